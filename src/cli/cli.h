@@ -1,0 +1,69 @@
+#pragma once
+
+// The command structure of flirtdex-cli: each command lives in its own file and
+// registers itself with a Registrar.
+
+#include "data/app_database.h"
+
+#include <QStringList>
+#include <QTextStream>
+
+#include <nlohmann/json.hpp>
+
+#include <functional>
+#include <stdexcept>
+
+namespace flirtdex::cli {
+
+using Json = nlohmann::ordered_json;
+
+// A call whose words are off: exit status 2.
+class UsageError : public std::runtime_error {
+public:
+    explicit UsageError(const QString& message) : std::runtime_error(message.toStdString()) {}
+};
+
+// The arguments after the command's name, taken apart by the command.
+class Arguments {
+public:
+    explicit Arguments(QStringList words) : _words(std::move(words)) {}
+
+    // Removes "--name" and says whether it was there.
+    bool takeFlag(const QString& name);
+    // Removes "--name VALUE" (or "--name=VALUE") and returns VALUE, or nothing.
+    std::optional<QString> takeOption(const QString& name);
+    // Removes the next word that does not start with "--", or nothing.
+    std::optional<QString> takePositional();
+    // Throws UsageError when words are left over.
+    void expectEnd() const;
+
+private:
+    QStringList _words;
+};
+
+struct Context {
+    AppDatabase& database;
+    Arguments& arguments;
+    QTextStream& out;
+};
+
+struct Command {
+    QString name;
+    QString usage;  // the arguments, shown in the help text
+    std::function<int(Context&)> run;
+};
+
+[[nodiscard]] const QList<Command>& commands();
+
+struct Registrar {
+    explicit Registrar(Command command);
+};
+
+// JSON of stored values: NULL as null, integers and reals as numbers, texts as
+// strings. Keys of a row follow its map.
+[[nodiscard]] Json toJson(const QVariant& value);
+[[nodiscard]] Json toJson(const Row& row);
+[[nodiscard]] Json toJson(const QString& text);
+void printJson(QTextStream& out, const Json& value);
+
+} // namespace flirtdex::cli

@@ -1,0 +1,130 @@
+#pragma once
+
+#include "data/clock.h"
+#include "data/store_types.h"
+
+#include <QFuture>
+#include <QMutex>
+#include <QObject>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+struct sqlite3;
+
+namespace flirtdex {
+
+// The data store: owns the data folder and the one SQLite connection of the
+// program. Every data operation is a member function defined in the src/data
+// file of its concern; no SQL is written anywhere else.
+//
+// Operations are called on the thread that owns the object (the GUI thread in
+// the program) and answer synchronously. Only the opening may run on a worker
+// thread (openAsync); an operation that finds the store closed opens it first,
+// waiting for an opening that is in progress. Failures throw StoreError.
+class AppDatabase : public QObject {
+    Q_OBJECT
+    Q_PROPERTY(int changes READ changes NOTIFY changesChanged)
+    Q_PROPERTY(bool demoMode READ demoMode NOTIFY demoModeChanged)
+
+public:
+    // programFolder: the folder that holds (or stands in for) the program; the
+    // data folder is "portable_data" inside it.
+    explicit AppDatabase(QString programFolder, std::shared_ptr<const Clock> clock = systemClock(),
+                         QObject* parent = nullptr);
+    ~AppDatabase() override;
+
+    // The program's store. The program creates it in main and registers it with
+    // setInstance; it is never null after that.
+    [[nodiscard]] static AppDatabase& instance();
+    static void setInstance(AppDatabase* database);
+
+    // ---- Opening and lifecycle ------------------------------------------------
+
+    // Starts opening on a worker thread, or returns the opening in progress, or a
+    // finished future when the store is open. Callers that ask while an opening
+    // runs share it: legacy copy, creation, upgrade and seeding run once.
+    [[nodiscard]] QFuture<void> openAsync();
+
+    // The open connection; opens synchronously when the store is closed.
+    // Throws StoreError when the database cannot be opened.
+    [[nodiscard]] sqlite3* db();
+
+    [[nodiscard]] bool isOpen() const;
+
+    // Switches between the normal and the demo database. The same value twice
+    // does nothing. Raises the change counter after opening the other file.
+    void useDemoMode(bool enabled);
+
+    [[nodiscard]] int changes() const { return _changes; }
+    [[nodiscard]] bool demoMode() const { return _demoMode; }
+
+    // Raises the change counter by one. May be called from any thread; observers
+    // are told on the store's own thread.
+    void notifyChanged();
+
+    [[nodiscard]] const QString& programFolder() const { return _programFolder; }
+    // The data folder; runs the copy of the older data folder first (does not
+    // create the data folder itself). Throws FileSystemError.
+    [[nodiscard]] QString storageRoot() const;
+    // The database file of the current world.
+    [[nodiscard]] QString databasePath() const;
+    // The file's user version, 0 when absent.
+    [[nodiscard]] int databaseSchemaVersion();
+
+    [[nodiscard]] const Clock& clock() const { return *_clock; }
+    [[nodiscard]] TimePoint now() const { return _clock->now(); }
+    [[nodiscard]] QString nowText() const { return timestamp(_clock->now()); }
+
+    // ---- Generic rows and settings -------------------------------------------
+
+    // All columns of all rows of a table of the program's schema. Throws for a
+    // name the schema does not have.
+    [[nodiscard]] Rows table(const QString& name);
+    // Updates the given columns of the row "id=?" of a table of the schema, then
+    // raises the change counter. Unknown table or column names are refused.
+    void update(const QString& table, const QString& id, const QVariantMap& values);
+
+    [[nodiscard]] std::optional<QString> setting(const QString& key);
+    // True only when the stored value is exactly "true".
+    [[nodiscard]] bool flag(const QString& key);
+    void setSetting(const QString& key, const QString& value);
+    void deleteSetting(const QString& key);
+
+    // Row counts of every table of the schema, in schema order.
+    [[nodiscard]] QList<QPair<QString, qint64>> tableCounts();
+
+signals:
+    void changesChanged();
+    void demoModeChanged();
+
+private:
+    void openNow();
+    sqlite3* openFile(const QString& path);
+    void closeHandle();
+
+    // Schema (schema.cpp)
+    static void createSchema(sqlite3* db);
+    static void upgradeSchema(sqlite3* db, int oldVersion);
+    static void createNegativeEvents(sqlite3* db);
+
+    // Default and demo data (seed.cpp)
+    void seed(sqlite3* db);
+    static void seedInterviewQuestions(sqlite3* db);
+    void seedDemo(sqlite3* db);
+
+    friend class SchemaTestAccess;
+
+    QString _programFolder;
+    std::shared_ptr<const Clock> _clock;
+
+    mutable QMutex _openLock;  // guards _db and _opening
+    sqlite3* _db = nullptr;
+    QFuture<void> _opening;
+
+    int _changes = 0;
+    bool _demoMode = false;
+};
+
+} // namespace flirtdex

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+
+// Every key the program stores in the table `settings`. Flags hold "true" or
+// "false" and count as set only when the value is exactly "true".
+namespace flirtdex::keys {
+
+using namespace Qt::StringLiterals;
+
+inline const QString appLanguage = u"app_language"_s;
+inline const QString themeMode = u"theme_mode"_s;
+inline const QString onboardingComplete = u"onboarding_complete"_s;
+inline const QString createdAt = u"created_at"_s;
+inline const QString negativeEventsEnabled = u"negative_events_enabled"_s;
+inline const QString personalInsidersEnabled = u"personal_insiders_enabled"_s;
+inline const QString automaticBackups = u"automatic_backups"_s;
+inline const QString updatePopupsDisabled = u"update_popups_disabled"_s;
+inline const QString skippedUpdateId = u"skipped_update_id"_s;
+inline const QString pinHash = u"pin_hash"_s;
+inline const QString pinSalt = u"pin_salt"_s;
+inline const QString flirtdexProgressMigrationDone = u"flirtdex_progress_migration_084_done"_s;
+inline const QString equippedEmblemId = u"equipped_emblem_id"_s;
+inline const QString equippedDesignId = u"equipped_design_id"_s;
+inline const QString bodyCountLevelSeen = u"body_count_level_seen"_s;
+inline const QString rewardsLegacyBackfill = u"rewards_legacy_backfill_v1"_s;
+inline const QString storeCheatEnabled = u"store_cheat_enabled"_s;
+inline const QString storeCheatSnapshot = u"store_cheat_snapshot"_s;
+inline const QString storeCheatEmblem = u"store_cheat_emblem"_s;
+inline const QString storeCheatDesign = u"store_cheat_design"_s;
+
+inline const QString flagTrue = u"true"_s;
+inline const QString flagFalse = u"false"_s;
+
+} // namespace flirtdex::keys

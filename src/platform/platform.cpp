@@ -1,0 +1,120 @@
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include <cstdlib>
+
+#ifdef _WIN32
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace flirtdex::platform {
+
+using namespace Qt::StringLiterals;
+
+QChar pathSeparator()
+{
+#ifdef _WIN32
+    return u'\\';
+#else
+    return u'/';
+#endif
+}
+
+QString joinPath(const QString& a, const QString& b)
+{
+    return a + pathSeparator() + b;
+}
+
+QString fileName(const QString& path)
+{
+    const qsizetype cut = std::max(path.lastIndexOf(u'/'), path.lastIndexOf(u'\\'));
+    return cut < 0 ? path : path.mid(cut + 1);
+}
+
+std::filesystem::path fsPath(const QString& path)
+{
+#ifdef _WIN32
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(path.toStdString());
+#endif
+}
+
+QString fromFsPath(const std::filesystem::path& path)
+{
+#ifdef _WIN32
+    return QString::fromStdWString(path.native());
+#else
+    return QString::fromStdString(path.native());
+#endif
+}
+
+QString executablePath()
+{
+#ifdef _WIN32
+    std::wstring buffer(32768, L'\0');
+    const DWORD length = GetModuleFileNameW(nullptr, buffer.data(), DWORD(buffer.size()));
+    buffer.resize(length);
+    std::error_code error;
+    const auto resolved = std::filesystem::canonical(std::filesystem::path(buffer), error);
+    return fromFsPath(error ? std::filesystem::path(buffer) : resolved);
+#else
+    std::error_code error;
+    const auto resolved = std::filesystem::canonical("/proc/self/exe", error);
+    if (!error)
+        return fromFsPath(resolved);
+    return QCoreApplication::applicationFilePath();
+#endif
+}
+
+QString programFolder()
+{
+    return fromFsPath(fsPath(executablePath()).parent_path());
+}
+
+QString desktopFolder()
+{
+#ifdef _WIN32
+    const QString profile = qEnvironmentVariable("USERPROFILE");
+    return profile.isEmpty() ? QString() : joinPath(profile, u"Desktop"_s);
+#else
+    return QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
+#endif
+}
+
+QString executableFileName(const QString& baseName)
+{
+#ifdef _WIN32
+    return baseName + u".exe"_s;
+#else
+    return baseName;
+#endif
+}
+
+QString updaterFileName()
+{
+    return executableFileName(u"flirtdex_updater"_s);
+}
+
+bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder)
+{
+    return QProcess::startDetached(program, arguments, workingFolder);
+}
+
+void exitProcess(int code)
+{
+    std::exit(code);
+}
+
+qint64 processId()
+{
+    return QCoreApplication::applicationPid();
+}
+
+} // namespace flirtdex::platform

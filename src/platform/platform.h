@@ -1,0 +1,52 @@
+#pragma once
+
+// Everything that differs between Windows and other systems lives here.
+
+#include <QString>
+#include <QStringList>
+
+#include <filesystem>
+
+namespace flirtdex::platform {
+
+// The separator the program joins its own paths with: a backslash on Windows,
+// a slash elsewhere.
+[[nodiscard]] QChar pathSeparator();
+
+// a + separator + b.
+[[nodiscard]] QString joinPath(const QString& a, const QString& b);
+
+// The last part of a path, split at either separator.
+[[nodiscard]] QString fileName(const QString& path);
+
+// The folder of the running program: the parent of its resolved executable path.
+[[nodiscard]] QString programFolder();
+
+// The resolved path of the running executable.
+[[nodiscard]] QString executablePath();
+
+// Conversions between the program's path texts and the file system's paths.
+[[nodiscard]] std::filesystem::path fsPath(const QString& path);
+[[nodiscard]] QString fromFsPath(const std::filesystem::path& path);
+
+// The user's desktop folder: "USERPROFILE" + "Desktop" on Windows, the desktop
+// folder of the session elsewhere; an empty text when there is none.
+[[nodiscard]] QString desktopFolder();
+
+// File name of the separate updater program in the program folder.
+[[nodiscard]] QString updaterFileName();
+
+// File name of an executable with the given base name.
+[[nodiscard]] QString executableFileName(const QString& baseName);
+
+// Starts a program as an independent process; returns false when it could not
+// be started.
+[[nodiscard]] bool startDetached(const QString& program, const QStringList& arguments, const QString& workingFolder = {});
+
+// Ends this process at once with the given exit code.
+[[noreturn]] void exitProcess(int code);
+
+// This process's id.
+[[nodiscard]] qint64 processId();
+
+} // namespace flirtdex::platform

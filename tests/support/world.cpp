@@ -1,0 +1,63 @@
+#include "support/world.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTimeZone>
+
+namespace flirtdex::test {
+
+using namespace Qt::StringLiterals;
+
+TimePoint localTime(int year, int month, int day, int hour, int minute, int second, int micro)
+{
+    const QDateTime local(QDate(year, month, day), QTime(hour, minute, second), Qt::LocalTime);
+    return TimePoint(std::chrono::microseconds(local.toMSecsSinceEpoch() * 1000 + micro));
+}
+
+TimePoint fixedNow()
+{
+    return localTime(2024, 5, 1, 18, 30, 5, 250000);
+}
+
+World::World()
+    : _clock(std::make_shared<FixedClock>(fixedNow()))
+{
+    EXPECT_TRUE(_folder.isValid());
+    _database = std::make_unique<AppDatabase>(_folder.path(), _clock);
+}
+
+QString World::dataFolder() const
+{
+    return _folder.path() + u"/portable_data"_s;
+}
+
+QString World::path(const QString& relative) const
+{
+    return _folder.path() + u'/' + relative;
+}
+
+void World::reopen()
+{
+    _database.reset();
+    _database = std::make_unique<AppDatabase>(_folder.path(), _clock);
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << path.toStdString();
+    file.write(bytes);
+}
+
+QByteArray readFile(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return file.readAll();
+}
+
+} // namespace flirtdex::test
