@@ -163,6 +163,9 @@ void AppDatabase::openNow()
         seedInterviewQuestions(handle);
         if (_demoMode)
             seedDemo(handle);
+        // The start bonus raises no change counter: nobody observes a store that
+        // is still opening, and a new journal starts at 0 changes.
+        backfillRewardPoints(handle);
     } catch (...) {
         // A failed seeding leaves the store closed; the next call tries again.
         sqlite3_close_v2(handle);
