@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/analyses.h"
 #include "data/clock.h"
 #include "data/records.h"
 #include "data/rewards.h"
@@ -204,6 +205,30 @@ public:
     void equipDesign(const std::optional<QString>& designId);
     // Store test mode: on saves purchases and worn items, off restores them.
     void setStoreCheat(bool enabled);
+
+    // ---- Analyses (ranking.cpp, compatibility.cpp, interview_analysis.cpp,
+    //      dashboard.cpp, achievements.cpp) --------------------------------
+    // All of them only read, except rankingWithChanges, which writes today's
+    // ranking snapshot; none raises the change counter.
+
+    // The scored persons in ranking order (place = position), each a copy with
+    // previous_rank (place in the newest snapshot on or before now minus
+    // days × 24 h, or NULL) and history_date (that snapshot's day, or NULL).
+    // First replaces today's snapshot rows of the ranked persons in one batch.
+    [[nodiscard]] Rows rankingWithChanges(int days);
+    // The person's current place, or nothing when not ranked.
+    [[nodiscard]] std::optional<int> rankForPerson(const QString& personId);
+    // One profile per active person, best score first.
+    [[nodiscard]] QList<CompatibilityProfile> compatibilityAnalysis();
+    // Negative events of the person; 0 while the feature is switched off.
+    [[nodiscard]] int negativeEventCount(const QString& personId);
+    // One row per starred answer of an active person (person_id, person_name,
+    // contact_ended, category, question, rating), by stored name and question.
+    [[nodiscard]] Rows interviewRatingsAnalysis();
+    // persons, events, favorites and goals (reached goal entries).
+    [[nodiscard]] Counts dashboard();
+    // The 14 achievement metrics, in board order.
+    [[nodiscard]] Counts achievements();
 
 signals:
     void changesChanged();

@@ -1,0 +1,244 @@
+// The compatibility analysis: seven factors per person from the user's own
+// numeric entries, a penalty for documented negative events, and the lines
+// that explain score and data basis.
+#include "data/analysis_text.h"
+#include "data/app_database.h"
+#include "data/compatibility_profile.h"
+#include "data/settings_keys.h"
+#include "data/sqlite_wrap.h"
+
+#include <algorithm>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr double greatestWeight = 100;
+constexpr int profileItems = 6;
+constexpr double strengthFrom = 0.75;
+constexpr double frictionBelow = 0.45;
+constexpr double listedFromWeight = 6;  // the favourite signal is never listed
+
+QList<double> starsOf(const QList<std::optional<int>>& stars)
+{
+    QList<double> given;
+    for (const auto& value : stars) {
+        if (value)
+            given.append(*value);
+    }
+    return given;
+}
+
+// The six profile items that make a profile helpful.
+int filledItems(const CompatibilityInput& input)
+{
+    const Row& person = input.person;
+    return int(!isBlank(person.value(u"name"_s))) + int(!isNullValue(person.value(u"status_id"_s)))
+           + int(!isBlank(person.value(u"location"_s))) + int(!isBlank(person.value(u"notes"_s)))
+           + int(!isBlank(person.value(u"profile_image"_s))) + int(input.hasTags);
+}
+
+} // namespace
+
+CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
+{
+    const Row& person = input.person;
+    CompatibilityProfile profile;
+    profile.personId = person.value(u"id"_s).toString();
+    profile.name = isBlank(person.value(u"name"_s)) ? u"Ohne Namen"_s : person.value(u"name"_s).toString();
+    profile.contactEnded = person.value(u"contact_ended"_s).toLongLong() == 1;
+
+    const auto add = [&profile](const QString& label, double weight, double value, const QString& detail) {
+        profile.factors.append({label, detail, weight, std::clamp(value, 0.0, 1.0)});
+    };
+
+    if (!input.ratings.isEmpty()) {
+        QList<double> fractions;
+        for (const RatedCategory& rating : input.ratings) {
+            const double range = rating.maxValue - rating.minValue;
+            fractions.append(range == 0 ? 0.5 : (rating.value - rating.minValue) / range);
+        }
+        const QVariant score = person.value(u"score"_s);
+        add(u"Profilbewertungen"_s, 35, *meanOf(fractions),
+            u"Ø "_s + oneDecimal(isNullValue(score) ? 0.0 : score.toDouble()) + u" / 10 aus "_s
+                + QString::number(fractions.size()) + u" Kategorien"_s);
+    } else {
+        profile.missing << u"Keine Profilbewertungen"_s;
+    }
+
+    QList<double> interviewStars;
+    bool answeredInText = false;
+    for (const InterviewAnswerInput& answer : input.answers) {
+        if (answer.stars)
+            interviewStars.append(*answer.stars);
+        answeredInText = answeredInText || !answer.answer.trimmed().isEmpty();
+    }
+    if (!interviewStars.isEmpty()) {
+        const double stars = *meanOf(interviewStars);
+        add(u"Interview-Sterne"_s, 25, stars / 5,
+            u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(interviewStars.size()) + u" Antworten"_s);
+    } else {
+        profile.missing << (answeredInText ? u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s
+                                           : u"Keine Interview-Bewertungen"_s);
+    }
+
+    if (!input.eventStars.isEmpty()) {
+        const auto entries = input.eventStars.size();
+        add(u"Gemeinsame Aktivität"_s, 6, double(entries) / 5, QString::number(entries) + u" Timeline-Einträge"_s);
+        const QList<double> eventStars = starsOf(input.eventStars);
+        if (!eventStars.isEmpty()) {
+            const double stars = *meanOf(eventStars);
+            add(u"Timeline-Bewertungen"_s, 9, stars / 5,
+                u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(eventStars.size()) + u" Einträgen"_s);
+        } else {
+            profile.missing << u"Timeline-Einträge ohne Sterne"_s;
+        }
+    } else {
+        profile.missing << u"Keine Timeline-Einträge"_s;
+    }
+
+    if (!input.goals.isEmpty()) {
+        QList<double> progress;
+        for (const LinkedGoal& goal : input.goals)
+            progress.append(goal.status.toLower() == u"erreicht"_s ? 1.0 : goal.progress.value_or(0) / 100);
+        const double reached = *meanOf(progress);
+        add(u"Flirtdex-Fortschritt"_s, 10, reached,
+            QString::number(progress.size()) + u" verknüpfte Ziele · "_s + QString::number(roundedPercent(reached))
+                + u"% Fortschritt"_s);
+    } else {
+        profile.missing << u"Keine verknüpften Flirtdex-Ziele"_s;
+    }
+
+    const int filled = filledItems(input);
+    add(u"Profilvollständigkeit"_s, 12, double(filled) / profileItems,
+        QString::number(filled) + u" von "_s + QString::number(profileItems)
+            + u" hilfreichen Profilangaben vorhanden"_s);
+    if (filled < profileItems)
+        profile.missing << QString::number(profileItems - filled) + u" Profilangaben fehlen"_s;
+
+    if (person.value(u"favorite"_s).toLongLong() == 1)
+        add(u"Favoriten-Signal"_s, 3, 1, u"Als Favorit markiert"_s);
+
+    double presentWeight = 0;
+    double weightedSum = 0;
+    for (const CompatibilityFactor& factor : profile.factors) {
+        presentWeight += factor.weight;
+        weightedSum += factor.weight * factor.value;
+        if (factor.weight < listedFromWeight)
+            continue;
+        if (factor.value >= strengthFrom)
+            profile.strengths << factor.label + u": "_s + factor.detail;
+        else if (factor.value < frictionBelow)
+            profile.frictions << factor.label + u": "_s + factor.detail;
+    }
+    const double baseScore = weightedSum / presentWeight * 100;
+    const int penalty = std::clamp(15 * input.negativeEvents, 0, 80);
+    profile.score = profile.contactEnded ? 0.0 : std::clamp(baseScore - penalty, 0.0, 100.0);
+    profile.dataBasis = presentWeight / greatestWeight * 100;
+
+    if (input.negativeEvents > 0)
+        profile.frictions << QString::number(input.negativeEvents) + u" negative Ereignis"_s
+                                 + (input.negativeEvents == 1 ? QString() : u"se"_s) + u" dokumentiert: Score um "_s
+                                 + QString::number(penalty) + u" Punkte reduziert"_s;
+    if (profile.contactEnded)
+        profile.frictions << u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s;
+    return profile;
+}
+
+void sortCompatibilityProfiles(QList<CompatibilityProfile>& profiles)
+{
+    std::stable_sort(profiles.begin(), profiles.end(),
+                     [](const CompatibilityProfile& a, const CompatibilityProfile& b) {
+                         if (a.score != b.score)
+                             return a.score > b.score;
+                         return a.dataBasis > b.dataBasis;
+                     });
+}
+
+int AppDatabase::negativeEventCount(const QString& personId)
+{
+    if (!flag(keys::negativeEventsEnabled))
+        return 0;
+    return int(sql::scalarInt(db(), "SELECT count(*) FROM negative_events WHERE person_id=?", {personId}));
+}
+
+QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
+{
+    // Each person's inputs are the rows ratingsFor, events, flirtdexForPerson,
+    // interviewAnswersForPerson, tagsForPerson and negativeEventCount give for
+    // it. They are read in one pass per table for all persons, in the order
+    // those operations use, so the means add up in the same order; events and
+    // goals have no index by person, and a read per person would grow with the
+    // square of the journal.
+    const Rows persons = this->persons({}, true);
+    QList<CompatibilityInput> inputs(persons.size());
+    QHash<QString, qsizetype> indexOf;
+    for (qsizetype i = 0; i < persons.size(); ++i) {
+        inputs[i].person = persons[i];
+        indexOf.insert(persons[i].value(u"id"_s).toString(), i);
+    }
+    const auto inputFor = [&](const sql::Statement& statement) -> CompatibilityInput* {
+        const auto found = indexOf.constFind(statement.text(0));
+        return found == indexOf.cend() ? nullptr : &inputs[*found];
+    };
+    const auto optionalInt = [](const sql::Statement& statement, int column) {
+        return statement.isNull(column) ? std::optional<int>() : std::optional<int>(int(statement.int64(column)));
+    };
+
+    sqlite3* handle = db();
+    const bool negativeEnabled = flag(keys::negativeEventsEnabled);
+    sql::Transaction reading(handle);
+
+    sql::Statement ratings(handle, "SELECT r.person_id,r.value,c.min_value,c.max_value FROM rating_categories c "
+                                   "JOIN ratings r ON r.category_id=c.id WHERE c.active=1 ORDER BY c.position");
+    while (ratings.step()) {
+        if (CompatibilityInput* input = inputFor(ratings))
+            input->ratings.append({ratings.value(1).toDouble(), ratings.value(2).toDouble(), ratings.value(3).toDouble()});
+    }
+
+    sql::Statement answers(handle, "SELECT a.person_id,a.answer,a.rating FROM interview_questions q "
+                                   "JOIN interview_answers a ON a.question_id=q.id WHERE q.active=1 ORDER BY q.position");
+    while (answers.step()) {
+        if (CompatibilityInput* input = inputFor(answers))
+            input->answers.append({answers.text(1), optionalInt(answers, 2)});
+    }
+
+    sql::Statement events(handle, "SELECT person_id,rating FROM events");
+    while (events.step()) {
+        if (CompatibilityInput* input = inputFor(events))
+            input->eventStars.append(optionalInt(events, 1));
+    }
+
+    sql::Statement goals(handle, "SELECT person_id,status,progress FROM flirtdex_entries "
+                                 "WHERE person_id IS NOT NULL ORDER BY created_at DESC");
+    while (goals.step()) {
+        if (CompatibilityInput* input = inputFor(goals))
+            input->goals.append({goals.text(1), goals.isNull(2) ? std::optional<double>() : goals.value(2).toDouble()});
+    }
+
+    sql::Statement tags(handle, "SELECT DISTINCT pt.person_id FROM person_tags pt JOIN tags t ON t.id=pt.tag_id");
+    while (tags.step()) {
+        if (CompatibilityInput* input = inputFor(tags))
+            input->hasTags = true;
+    }
+
+    if (negativeEnabled) {
+        sql::Statement negative(handle, "SELECT person_id,count(*) FROM negative_events GROUP BY person_id");
+        while (negative.step()) {
+            if (CompatibilityInput* input = inputFor(negative))
+                input->negativeEvents = int(negative.int64(1));
+        }
+    }
+    reading.commit();
+
+    QList<CompatibilityProfile> profiles;
+    profiles.reserve(inputs.size());
+    for (const CompatibilityInput& input : inputs)
+        profiles.append(compatibilityProfile(input));
+    sortCompatibilityProfiles(profiles);
+    return profiles;
+}
+
+} // namespace flirtdex

@@ -1,0 +1,75 @@
+#pragma once
+
+// The compatibility analysis of one person: factors, score, data basis and the
+// lines that explain them. compatibilityProfile is a pure function of what the
+// store read about the person, so every rule is testable without a database.
+
+#include "data/store_types.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+namespace flirtdex {
+
+// One signal that went into a score.
+struct CompatibilityFactor {
+    QString label;
+    QString detail;
+    double weight = 0;
+    double value = 0;  // 0..1, clamped when the factor is made
+};
+
+// The result for one person; nothing of it is stored.
+struct CompatibilityProfile {
+    QString personId;
+    QString name;           // as stored, or "Ohne Namen" when null or blank
+    double score = 0;       // 0..100
+    double dataBasis = 0;   // 0..100: present weights of the greatest possible 100
+    QList<CompatibilityFactor> factors;  // present factors, in factor order
+    QStringList strengths;
+    QStringList frictions;
+    QStringList missing;
+    bool contactEnded = false;
+};
+
+// A rated active category of the person.
+struct RatedCategory {
+    double value = 0;
+    double minValue = 0;
+    double maxValue = 10;
+};
+
+// A goal linked to the person.
+struct LinkedGoal {
+    QString status;
+    std::optional<double> progress;  // 0..100; a missing progress counts 0
+};
+
+// An answered interview question (active questions only).
+struct InterviewAnswerInput {
+    QString answer;
+    std::optional<int> stars;
+};
+
+// Everything the analysis reads about one person.
+struct CompatibilityInput {
+    // The persons query row: id, name, status_id, location, notes,
+    // profile_image, favorite, score and contact_ended are read.
+    Row person;
+    QList<RatedCategory> ratings;
+    QList<InterviewAnswerInput> answers;
+    QList<std::optional<int>> eventStars;  // one entry per timeline entry
+    QList<LinkedGoal> goals;
+    bool hasTags = false;
+    int negativeEvents = 0;  // 0 while negative events are switched off
+};
+
+[[nodiscard]] CompatibilityProfile compatibilityProfile(const CompatibilityInput& input);
+
+// Highest score first, then the larger data basis; equal profiles keep their order.
+void sortCompatibilityProfiles(QList<CompatibilityProfile>& profiles);
+
+} // namespace flirtdex
