@@ -6,8 +6,11 @@
 
 #include <QFile>
 #include <QHash>
+#include <QScopeGuard>
 #include <QSet>
 #include <QStringDecoder>
+
+#include <limits>
 
 #include <sqlite3.h>
 
@@ -71,10 +74,39 @@ QString trimmed(const QString& text)
 
 namespace {
 
-// Rows per transaction. Committing every row costs a sync per row; the rows of
-// an unfinished group are committed on the way out when a later row fails, so
-// every row before a failing one stays stored.
-constexpr int rowsPerTransaction = 1000;
+// Rows per transaction. Every commit waits for the disk; the rows of an
+// unfinished group are committed on the way out when a later row fails, so
+// every row before a failing one stays stored. A row lost to a crash is
+// imported again by the next run: rows of names that exist are skipped.
+constexpr int rowsPerTransaction = 50000;
+
+// Timestamps of the rows. Converting to local time reads the zone data on
+// every call; the text of the whole second is reused while the second lasts
+// (zone offsets change on whole seconds only).
+class RowTimestamps {
+public:
+    explicit RowTimestamps(const AppDatabase& database) : _database(database) {}
+
+    QString now()
+    {
+        const qint64 micros = _database.now().time_since_epoch().count();
+        const qint64 second = micros >= 0 ? micros / 1000000 : (micros - 999999) / 1000000;
+        if (second != _second) {
+            _second = second;
+            _prefix = timestamp(TimePoint(std::chrono::seconds(second))).left(19);
+        }
+        const qint64 fraction = micros - second * 1000000;
+        QString text = _prefix + u'.' + QString::number(fraction / 1000).rightJustified(3, u'0');
+        if (fraction % 1000 != 0)
+            text += QString::number(fraction % 1000).rightJustified(3, u'0');
+        return text;
+    }
+
+private:
+    const AppDatabase& _database;
+    qint64 _second = std::numeric_limits<qint64>::min();
+    QString _prefix;
+};
 
 // The database's lower(): only A to Z are folded.
 QString asciiLower(const QString& text)
@@ -122,6 +154,7 @@ AppDatabase::CsvImportResult AppDatabase::importPersonsCsv(const QString& path)
     // ("lower(name)=lower(?) AND deleted_at IS NULL"), kept up to date while
     // importing so each row is checked without a scan of the table.
     QSet<QString> activeNames;
+    activeNames.reserve(rows.size());
     {
         sql::Statement names(handle, "SELECT name FROM persons WHERE deleted_at IS NULL AND name IS NOT NULL");
         while (names.step())
@@ -132,8 +165,19 @@ AppDatabase::CsvImportResult AppDatabase::importPersonsCsv(const QString& path)
     sql::Statement insert(handle, "INSERT INTO persons(id,alias,name,location,status_id,created_at,updated_at) "
                                   "VALUES(?,?,?,?,?,?,?)");
 
+    // A large list touches more pages than the default cache holds; spilling
+    // them to the file in the middle of the transaction costs more than the
+    // inserts themselves. The connection's own size is put back at the end.
+    const qint64 cacheSize = sql::scalarInt(handle, "PRAGMA cache_size");
+    sql::exec(handle, "PRAGMA cache_size=-65536");
+    const auto restoreCache = qScopeGuard([&] {
+        const QByteArray statement = "PRAGMA cache_size=" + QByteArray::number(cacheSize);
+        sqlite3_exec(handle, statement.constData(), nullptr, nullptr, nullptr);
+    });
+    RowTimestamps timestamps(*this);
     CsvImportResult result;
     QList<QVariantList> pending;  // rows inserted in the open transaction
+    pending.reserve(std::min<qsizetype>(rows.size(), rowsPerTransaction));
     const auto commitPending = [&] {
         sql::exec(handle, "COMMIT");
         result.imported += int(pending.size());
@@ -162,7 +206,7 @@ AppDatabase::CsvImportResult AppDatabase::importPersonsCsv(const QString& path)
             }
             const QString place = cellAt(row, placeColumn);
             const QString id = newId();
-            const QString now = nowText();
+            const QString now = timestamps.now();
             const QVariantList values = {id, QString(u"_anonymous_"_s + id), name,
                                          place.isEmpty() ? QVariant() : QVariant(place), statusId, now, now};
             if (pending.isEmpty())
