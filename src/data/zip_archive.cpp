@@ -10,6 +10,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <optional>
 
 namespace flirtdex::zipfile {
 
@@ -152,25 +153,67 @@ struct ZipWriter::Output {
 
 namespace {
 
+// What every source that libzip reads from has: an error for libzip to ask about.
+struct ReadSource {
+    zip_error_t error;
+    ReadSource() { zip_error_init(&error); }
+    ~ReadSource() { zip_error_fini(&error); }
+    ReadSource(const ReadSource&) = delete;
+    ReadSource& operator=(const ReadSource&) = delete;
+};
+
+// The commands every read source answers alike; Source supplies size(),
+// open(), read() and close(). libzip owns the source and frees it.
+template <typename Source>
+zip_int64_t readSourceCallback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* self = static_cast<Source*>(state);
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &self->error);
+        if (!st)
+            return -1;
+        zip_stat_init(st);
+        st->size = zip_uint64_t(self->size());
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_OPEN:
+        return self->open();
+    case ZIP_SOURCE_READ:
+        return self->read(static_cast<char*>(data), qint64(length));
+    case ZIP_SOURCE_CLOSE:
+        self->close();
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&self->error, data, length);
+    case ZIP_SOURCE_FREE:
+        delete self;
+        return 0;
+    default:
+        zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
 // A file entry's data: read in chunks when libzip writes the entry, hashed on
 // the way. A file whose length changed since it was listed fails the export
 // instead of giving an entry that does not match its manifest line.
-struct FileSource {
+struct FileSource : ReadSource {
     QString path;
     qint64 expected = 0;
     QFile file;
     Sha256 hash;
     qint64 done = 0;
-    zip_error_t error;
     QString* message;
     WrittenFile* result;
 
     FileSource(QString p, qint64 size, QString* m, WrittenFile* r)
         : path(std::move(p)), expected(size), file(path), message(m), result(r)
     {
-        zip_error_init(&error);
     }
-    ~FileSource() { zip_error_fini(&error); }
 
     zip_int64_t fail(const QString& text)
     {
@@ -179,113 +222,69 @@ struct FileSource {
         return -1;
     }
 
-    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    [[nodiscard]] qint64 size() const { return expected; }
+
+    zip_int64_t open()
     {
-        auto* self = static_cast<FileSource*>(state);
-        switch (command) {
-        case ZIP_SOURCE_SUPPORTS:
-            return ZIP_SOURCE_SUPPORTS_READABLE;
-        case ZIP_SOURCE_STAT: {
-            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &self->error);
-            if (!st)
-                return -1;
-            zip_stat_init(st);
-            st->size = zip_uint64_t(self->expected);
-            st->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_OPEN:
-            if (!self->file.open(QIODevice::ReadOnly))
-                return self->fail(u"Die Mediendatei „"_s + self->path + u"“ konnte nicht gelesen werden: "_s
-                                  + self->file.errorString());
-            self->hash.reset();
-            self->done = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const qint64 wanted = std::min<qint64>(qint64(length), self->expected - self->done + 1);
-            const qint64 got = self->file.read(static_cast<char*>(data), wanted);
-            if (got < 0)
-                return self->fail(u"Die Mediendatei „"_s + self->path + u"“ konnte nicht gelesen werden: "_s
-                                  + self->file.errorString());
-            self->done += got;
-            if (self->done > self->expected || (got == 0 && self->done != self->expected))
-                return self->fail(u"Die Mediendatei „"_s + self->path
-                                  + u"“ hat sich während der Sicherung verändert."_s);
-            self->hash.add(static_cast<const char*>(data), got);
-            if (got == 0) {
-                self->result->size = self->done;
-                self->result->sha256 = self->hash.hex();
-            }
-            return got;
-        }
-        case ZIP_SOURCE_CLOSE:
-            self->file.close();
-            return 0;
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&self->error, data, length);
-        case ZIP_SOURCE_FREE:
-            delete self;
-            return 0;
-        default:
-            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(u"Die Mediendatei „"_s + path + u"“ konnte nicht gelesen werden: "_s + file.errorString());
+        hash.reset();
+        done = 0;
+        return 0;
     }
+
+    zip_int64_t read(char* data, qint64 length)
+    {
+        const qint64 got = file.read(data, std::min(length, expected - done + 1));
+        if (got < 0)
+            return fail(u"Die Mediendatei „"_s + path + u"“ konnte nicht gelesen werden: "_s + file.errorString());
+        done += got;
+        if (done > expected || (got == 0 && done != expected))
+            return fail(u"Die Mediendatei „"_s + path + u"“ hat sich während der Sicherung verändert."_s);
+        hash.add(data, got);
+        if (got == 0) {
+            result->size = done;
+            result->sha256 = hash.hex();
+        }
+        return got;
+    }
+
+    void close() { file.close(); }
 };
 
-// Bytes made only when the entry is written.
-struct GeneratedSource {
+// Bytes made only when the entry is written. libzip asks for the size when it
+// starts writing this entry, after the entries before it: the content is
+// built then, so it may describe them.
+struct GeneratedSource : ReadSource {
     std::function<QByteArray()> build;
-    QByteArray bytes;
-    bool built = false;
+    std::optional<QByteArray> bytes;
     qint64 position = 0;
-    zip_error_t error;
 
-    explicit GeneratedSource(std::function<QByteArray()> b) : build(std::move(b)) { zip_error_init(&error); }
-    ~GeneratedSource() { zip_error_fini(&error); }
+    explicit GeneratedSource(std::function<QByteArray()> b) : build(std::move(b)) {}
 
-    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    qint64 size()
     {
-        auto* self = static_cast<GeneratedSource*>(state);
-        switch (command) {
-        case ZIP_SOURCE_SUPPORTS:
-            return ZIP_SOURCE_SUPPORTS_READABLE;
-        case ZIP_SOURCE_STAT: {
-            auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &self->error);
-            if (!st)
-                return -1;
-            // libzip asks when it starts writing this entry, after the entries
-            // before it: the content is built then, so its size is known.
-            zip_stat_init(st);
-            if (!self->built) {
-                self->bytes = self->build();
-                self->built = true;
-            }
-            st->size = zip_uint64_t(self->bytes.size());
-            st->valid |= ZIP_STAT_SIZE;
-            return sizeof(zip_stat_t);
-        }
-        case ZIP_SOURCE_OPEN:
-            self->position = 0;
-            return 0;
-        case ZIP_SOURCE_READ: {
-            const qint64 count = std::min<qint64>(qint64(length), self->bytes.size() - self->position);
-            std::memcpy(data, self->bytes.constData() + self->position, size_t(count));
-            self->position += count;
-            return count;
-        }
-        case ZIP_SOURCE_CLOSE:
-            return 0;
-        case ZIP_SOURCE_ERROR:
-            return zip_error_to_data(&self->error, data, length);
-        case ZIP_SOURCE_FREE:
-            delete self;
-            return 0;
-        default:
-            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
-            return -1;
-        }
+        if (!bytes)
+            bytes = build();
+        return bytes->size();
     }
+
+    zip_int64_t open()
+    {
+        (void)size();
+        position = 0;
+        return 0;
+    }
+
+    zip_int64_t read(char* data, qint64 length)
+    {
+        const qint64 count = std::min(length, bytes->size() - position);
+        std::memcpy(data, bytes->constData() + position, size_t(count));
+        position += count;
+        return count;
+    }
+
+    void close() {}
 };
 
 } // namespace
@@ -351,7 +350,7 @@ void ZipWriter::addFile(const QString& entryName, const QString& filePath)
     const qint64 size = probe.size();
     _written.push_back(WrittenFile{entryName, size, QString()});
     auto* state = new FileSource(filePath, size, &_sourceError, &_written.back());
-    zip_source_t* source = zip_source_function(_archive, &FileSource::callback, state);
+    zip_source_t* source = zip_source_function(_archive, &readSourceCallback<FileSource>, state);
     if (!source)
         delete state;
     addSource(entryName, source);
@@ -360,7 +359,7 @@ void ZipWriter::addFile(const QString& entryName, const QString& filePath)
 void ZipWriter::addGenerated(const QString& entryName, std::function<QByteArray()> build)
 {
     auto* state = new GeneratedSource(std::move(build));
-    zip_source_t* source = zip_source_function(_archive, &GeneratedSource::callback, state);
+    zip_source_t* source = zip_source_function(_archive, &readSourceCallback<GeneratedSource>, state);
     if (!source)
         delete state;
     addSource(entryName, source);

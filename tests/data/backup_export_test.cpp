@@ -11,9 +11,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include <csignal>
-#include <random>
-#include <sys/resource.h>
 
 namespace flirtdex::test {
 namespace {
@@ -174,27 +171,11 @@ TEST_F(BackupExport, FailedWriteKeepsTheOldFile)
 {
     const QString target = world.path(u"safe/backup.kfxbackup"_s);
     writeFile(target, "the older good backup");
-    std::mt19937 random(7);
-    QByteArray noise(4 << 20, Qt::Uninitialized);
-    for (char& byte : noise)
-        byte = char(random());  // does not compress
-    writeFile(media(u"big.bin"_s), noise);
+    writeFile(media(u"big.bin"_s), incompressible(4 << 20, 7));
     (void)world.db().db();
-
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit before{};
-    getrlimit(RLIMIT_FSIZE, &before);
-    rlimit limited = before;
-    limited.rlim_cur = 1 << 20;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    bool failed = false;
-    try {
+    const bool failed = failsWithFileSizeLimit(1 << 20, [&] {
         (void)world.db().exportBackup({.automatic = false, .destinationPath = target});
-    } catch (const StoreError&) {
-        failed = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &before);
-
+    });
     EXPECT_TRUE(failed);
     EXPECT_EQ(readFile(target), "the older good backup");
     EXPECT_EQ(QDir(world.path(u"safe"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"backup.kfxbackup"_s});

@@ -8,9 +8,6 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include <csignal>
-#include <random>
-#include <sys/resource.h>
 
 namespace flirtdex::test {
 namespace {
@@ -280,28 +277,12 @@ TEST_F(BackupRestore, FailureInsideTheTransactionChangesNothing)
 // full disk): not even the safety backup is written.
 TEST_F(BackupRestore, FailureWhileUnpackingMediaChangesNothing)
 {
-    std::mt19937 random(11);
-    QByteArray noise(3 << 20, Qt::Uninitialized);
-    for (char& byte : noise)
-        byte = char(random());
-    writeFile(media(u"big.bin"_s), noise);
+    writeFile(media(u"big.bin"_s), incompressible(3 << 20, 11));
     const QString path = world.db().exportBackup({.automatic = false, .destinationPath = world.path(u"big.kfxbackup"_s)});
     QFile::remove(media(u"big.bin"_s));
     const State before = state();
 
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit saved{};
-    getrlimit(RLIMIT_FSIZE, &saved);
-    rlimit limited = saved;
-    limited.rlim_cur = 1 << 20;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    bool failed = false;
-    try {
-        world.db().restoreBackup(path);
-    } catch (const StoreError&) {
-        failed = true;
-    }
-    setrlimit(RLIMIT_FSIZE, &saved);
+    const bool failed = failsWithFileSizeLimit(1 << 20, [&] { world.db().restoreBackup(path); });
     EXPECT_TRUE(failed);
     EXPECT_EQ(state(), before);
 }

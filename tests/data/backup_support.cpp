@@ -10,6 +10,10 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <random>
+#include <sys/resource.h>
+
 namespace flirtdex::test {
 
 using namespace Qt::StringLiterals;
@@ -78,6 +82,33 @@ QByteArray runTool(const QString& program, const QStringList& arguments, const Q
 void rewriteBackup(const QString& source, const QString& target, const QString& snippet)
 {
     (void)runTool(u"python3"_s, {u"-c"_s, QString::fromUtf8(rewriteScript), source, target, snippet});
+}
+
+bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work)
+{
+    std::signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the end of the process
+    rlimit saved{};
+    getrlimit(RLIMIT_FSIZE, &saved);
+    rlimit limited = saved;
+    limited.rlim_cur = rlim_t(limitBytes);
+    setrlimit(RLIMIT_FSIZE, &limited);
+    bool failed = false;
+    try {
+        work();
+    } catch (const StoreError&) {
+        failed = true;
+    }
+    setrlimit(RLIMIT_FSIZE, &saved);
+    return failed;
+}
+
+QByteArray incompressible(qsizetype size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random());
+    return bytes;
 }
 
 QString databaseFingerprint(AppDatabase& database)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 namespace flirtdex::test {
 
 // True when an external program is installed.
@@ -24,6 +26,13 @@ QByteArray runTool(const QString& program, const QStringList& arguments, const Q
 // recomputes the media lines. patch_size = name makes that entry's declared
 // size one byte short.
 void rewriteBackup(const QString& source, const QString& target, const QString& snippet);
+
+// Runs work while writes beyond limitBytes into any file fail, as on a full
+// disk. Returns whether work threw StoreError.
+[[nodiscard]] bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work);
+
+// Bytes that do not compress, like a picture's.
+[[nodiscard]] QByteArray incompressible(qsizetype size, unsigned seed);
 
 // Every row of every table, as text, and every file below a folder with its
 // bytes' hash: equal fingerprints mean nothing changed.
