@@ -2,34 +2,13 @@
 // on them.
 #include "data/achievement_levels.h"
 #include "data/app_database.h"
-#include "data/data_folder.h"
 #include "data/sqlite_wrap.h"
-#include "platform/platform.h"
-
-#include <QDir>
 
 #include <algorithm>
 
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
-
-namespace {
-
-// Backup files directly in the backups folder of the data folder; 0 when the
-// folder does not exist.
-qint64 backupFiles(const QString& dataFolder)
-{
-    const QDir folder(platform::joinPath(dataFolder, QString::fromUtf16(datafolder::backupsFolder)));
-    qint64 count = 0;
-    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
-        if (name.endsWith(u".kfxbackup"_s))
-            ++count;
-    }
-    return count;
-}
-
-} // namespace
 
 const QList<AchievementFamily>& achievementFamilies()
 {
@@ -113,7 +92,7 @@ Counts AppDatabase::achievements()
     return {
         {u"profiles"_s, countOf(counts, u"persons")},
         {u"ratings"_s, count("SELECT count(*) FROM ratings")},
-        {u"backups"_s, backupFiles(storageRoot())},
+        {u"backups"_s, backupCount()},
         {u"events"_s, countOf(counts, u"events")},
         {u"favorites"_s, countOf(counts, u"favorites")},
         {u"goals"_s, count("SELECT count(*) FROM flirtdex_entries WHERE status='erreicht'")},
