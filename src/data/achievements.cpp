@@ -1,6 +1,7 @@
 // The achievement metrics read from the store and the board of levels built
 // on them.
 #include "data/achievement_levels.h"
+#include "data/analysis_queries.h"
 #include "data/app_database.h"
 #include "data/sqlite_wrap.h"
 
@@ -9,6 +10,16 @@
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// The order in which the metrics are listed.
+const QStringList metricOrder = {u"profiles"_s,   u"ratings"_s,    u"backups"_s,        u"events"_s,
+                                 u"favorites"_s,  u"goals"_s,      u"tags"_s,           u"customFields"_s,
+                                 u"interviews"_s, u"images"_s,     u"taggedProfiles"_s, u"eventRatings"_s,
+                                 u"ratedProfiles"_s, u"notes"_s};
+
+} // namespace
 
 const QList<AchievementFamily>& achievementFamilies()
 {
@@ -86,28 +97,19 @@ AchievementBoard achievementBoard(const Counts& metrics)
 
 Counts AppDatabase::achievements()
 {
-    const Counts counts = dashboard();
+    // Profiles, events and favourites come from the dashboard counts.
+    const Counts dashboardCounts = dashboard();
+    QHash<QString, qint64> values = {{u"profiles"_s, countOf(dashboardCounts, u"persons")},
+                                     {u"events"_s, countOf(dashboardCounts, u"events")},
+                                     {u"favorites"_s, countOf(dashboardCounts, u"favorites")},
+                                     {u"backups"_s, backupCount()}};
     sqlite3* handle = db();
-    const auto count = [handle](const char* query) { return sql::scalarInt(handle, query); };
-    return {
-        {u"profiles"_s, countOf(counts, u"persons")},
-        {u"ratings"_s, count("SELECT count(*) FROM ratings")},
-        {u"backups"_s, backupCount()},
-        {u"events"_s, countOf(counts, u"events")},
-        {u"favorites"_s, countOf(counts, u"favorites")},
-        {u"goals"_s, count("SELECT count(*) FROM flirtdex_entries WHERE status='erreicht'")},
-        {u"tags"_s, count("SELECT count(*) FROM tags")},
-        {u"customFields"_s, count("SELECT count(*) FROM custom_fields WHERE active=1")},
-        {u"interviews"_s, count("SELECT count(*) FROM interview_answers")},
-        {u"images"_s, count("SELECT count(*) FROM persons WHERE deleted_at IS NULL AND profile_image IS NOT NULL "
-                            "AND trim(profile_image)<>''")},
-        {u"taggedProfiles"_s, count("SELECT count(DISTINCT pt.person_id) FROM person_tags pt "
-                                    "INNER JOIN persons p ON p.id=pt.person_id WHERE p.deleted_at IS NULL")},
-        {u"eventRatings"_s, count("SELECT count(*) FROM events WHERE rating IS NOT NULL")},
-        {u"ratedProfiles"_s, count("SELECT count(DISTINCT person_id) FROM ratings")},
-        {u"notes"_s, count("SELECT count(*) FROM persons WHERE deleted_at IS NULL AND notes IS NOT NULL "
-                           "AND trim(notes)<>''")},
-    };
+    for (const queries::CountQuery& query : queries::achievementCounts())
+        values.insert(query.key, sql::scalarInt(handle, query.sql.toUtf8().constData()));
+    Counts metrics;
+    for (const QString& key : metricOrder)
+        metrics.append({key, values.value(key)});
+    return metrics;
 }
 
 } // namespace flirtdex

@@ -1,6 +1,7 @@
 // The compatibility analysis: seven factors per person from the user's own
 // numeric entries, a penalty for documented negative events, and the lines
 // that explain score and data basis.
+#include "data/analysis_queries.h"
 #include "data/analysis_text.h"
 #include "data/app_database.h"
 #include "data/compatibility_profile.h"
@@ -191,41 +192,39 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
     const bool negativeEnabled = flag(keys::negativeEventsEnabled);
     sql::Transaction reading(handle);
 
-    sql::Statement ratings(handle, "SELECT r.person_id,r.value,c.min_value,c.max_value FROM rating_categories c "
-                                   "JOIN ratings r ON r.category_id=c.id WHERE c.active=1 ORDER BY c.position");
+    const queries::CompatibilityReads& reads = queries::compatibilityReads();
+    sql::Statement ratings(handle, reads.ratings);
     while (ratings.step()) {
         if (CompatibilityInput* input = inputFor(ratings))
             input->ratings.append({ratings.value(1).toDouble(), ratings.value(2).toDouble(), ratings.value(3).toDouble()});
     }
 
-    sql::Statement answers(handle, "SELECT a.person_id,a.answer,a.rating FROM interview_questions q "
-                                   "JOIN interview_answers a ON a.question_id=q.id WHERE q.active=1 ORDER BY q.position");
+    sql::Statement answers(handle, reads.answers);
     while (answers.step()) {
         if (CompatibilityInput* input = inputFor(answers))
             input->answers.append({answers.text(1), optionalInt(answers, 2)});
     }
 
-    sql::Statement events(handle, "SELECT person_id,rating FROM events");
+    sql::Statement events(handle, reads.events);
     while (events.step()) {
         if (CompatibilityInput* input = inputFor(events))
             input->eventStars.append(optionalInt(events, 1));
     }
 
-    sql::Statement goals(handle, "SELECT person_id,status,progress FROM flirtdex_entries "
-                                 "WHERE person_id IS NOT NULL ORDER BY created_at DESC");
+    sql::Statement goals(handle, reads.goals);
     while (goals.step()) {
         if (CompatibilityInput* input = inputFor(goals))
             input->goals.append({goals.text(1), goals.isNull(2) ? std::optional<double>() : goals.value(2).toDouble()});
     }
 
-    sql::Statement tags(handle, "SELECT DISTINCT pt.person_id FROM person_tags pt JOIN tags t ON t.id=pt.tag_id");
+    sql::Statement tags(handle, reads.tagged);
     while (tags.step()) {
         if (CompatibilityInput* input = inputFor(tags))
             input->hasTags = true;
     }
 
     if (negativeEnabled) {
-        sql::Statement negative(handle, "SELECT person_id,count(*) FROM negative_events GROUP BY person_id");
+        sql::Statement negative(handle, reads.negativeEvents);
         while (negative.step()) {
             if (CompatibilityInput* input = inputFor(negative))
                 input->negativeEvents = int(negative.int64(1));

@@ -1,5 +1,6 @@
 // The dashboard: its four counts from the store and the figures of the start
 // page built from them and from the persons, goals and timeline lists.
+#include "data/analysis_queries.h"
 #include "data/analysis_text.h"
 #include "data/app_database.h"
 #include "data/dashboard_figures.h"
@@ -54,12 +55,10 @@ QString flirtdexStatusText(const Row& goal)
 Counts AppDatabase::dashboard()
 {
     sqlite3* handle = db();
-    return {
-        {u"persons"_s, sql::scalarInt(handle, "SELECT count(*) FROM persons WHERE deleted_at IS NULL")},
-        {u"events"_s, sql::scalarInt(handle, "SELECT count(*) FROM events")},
-        {u"favorites"_s, sql::scalarInt(handle, "SELECT count(*) FROM persons WHERE favorite=1 AND deleted_at IS NULL")},
-        {u"goals"_s, sql::scalarInt(handle, "SELECT count(*) FROM flirtdex_entries WHERE status='erreicht'")},
-    };
+    Counts counts;
+    for (const queries::CountQuery& query : queries::dashboardCounts())
+        counts.append({query.key, sql::scalarInt(handle, query.sql.toUtf8().constData())});
+    return counts;
 }
 
 DashboardFigures dashboardFigures(const Counts& counts, const Rows& persons, const Rows& goals, const Rows& events,

@@ -1,6 +1,7 @@
 // The interview analysis: every starred answer of an active person, and the
 // match ranking and category ranking the page builds from them.
 #include "data/interview_analysis.h"
+#include "data/analysis_queries.h"
 #include "data/analysis_text.h"
 #include "data/app_database.h"
 #include "data/sqlite_wrap.h"
@@ -13,13 +14,7 @@ using namespace Qt::StringLiterals;
 
 Rows AppDatabase::interviewRatingsAnalysis()
 {
-    sql::Statement statement(
-        db(), "SELECT p.id AS person_id,coalesce(nullif(p.name,''),'Ohne Namen') AS person_name,"
-              "CASE WHEN EXISTS(SELECT 1 FROM settings WHERE key='negative_events_enabled' AND value='true') "
-              "THEN p.contact_ended ELSE 0 END AS contact_ended,q.category,q.question,a.rating "
-              "FROM interview_answers a JOIN persons p ON p.id=a.person_id "
-              "JOIN interview_questions q ON q.id=a.question_id "
-              "WHERE p.deleted_at IS NULL AND a.rating IS NOT NULL ORDER BY p.name, q.position");
+    sql::Statement statement(db(), queries::interviewRatings());
     return statement.rows();
 }
 

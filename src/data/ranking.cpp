@@ -1,5 +1,6 @@
 // The ranking: places from the persons query in ranking order, the daily
 // snapshots that remember them, and the movement texts built on both.
+#include "data/analysis_queries.h"
 #include "data/analysis_text.h"
 #include "data/app_database.h"
 #include "data/ranking_texts.h"
@@ -39,8 +40,7 @@ Rows AppDatabase::rankingWithChanges(int days)
     if (!ranked.isEmpty()) {
         // One batch: the last computation of a day wins for every person in it.
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
-        sql::Statement insert(handle, "INSERT OR REPLACE INTO ranking_snapshots(snapshot_date,person_id,rank,score) "
-                                      "VALUES(?,?,?,?)");
+        sql::Statement insert(handle, queries::snapshotInsert());
         for (qsizetype i = 0; i < ranked.size(); ++i) {
             insert.reset();
             insert.bindAll({today, ranked[i].value(u"id"_s), qint64(i + 1), ranked[i].value(u"score"_s)}).run();
@@ -49,13 +49,13 @@ Rows AppDatabase::rankingWithChanges(int days)
     }
 
     const QString cutOff = dateKey(now() - std::chrono::hours(24) * days);
-    sql::Statement newest(handle, "SELECT max(snapshot_date) AS date FROM ranking_snapshots WHERE snapshot_date<=?");
+    sql::Statement newest(handle, queries::newestSnapshotDay());
     newest.bind(1, cutOff);
     const QVariant historyDate = newest.step() ? newest.value(0) : QVariant();
 
     QHash<QString, qint64> previous;
     if (!isNullValue(historyDate)) {
-        sql::Statement snapshot(handle, "SELECT person_id,rank FROM ranking_snapshots WHERE snapshot_date=?");
+        sql::Statement snapshot(handle, queries::snapshotRanks());
         snapshot.bind(1, historyDate);
         while (snapshot.step())
             previous.insert(snapshot.text(0), snapshot.int64(1));
