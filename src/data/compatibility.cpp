@@ -5,6 +5,7 @@
 #include "data/analysis_text.h"
 #include "data/app_database.h"
 #include "data/compatibility_profile.h"
+#include "data/record_queries.h"
 #include "data/settings_keys.h"
 #include "data/sqlite_wrap.h"
 
@@ -35,21 +36,40 @@ QList<double> starsOf(const QList<std::optional<int>>& stars)
 // The six profile items that make a profile helpful.
 int filledItems(const CompatibilityInput& input)
 {
-    const Row& person = input.person;
-    return int(!isBlank(person.value(u"name"_s))) + int(!isNullValue(person.value(u"status_id"_s)))
-           + int(!isBlank(person.value(u"location"_s))) + int(!isBlank(person.value(u"notes"_s)))
-           + int(!isBlank(person.value(u"profile_image"_s))) + int(input.hasTags);
+    const CompatibilityPerson& person = input.person;
+    const auto filled = [](const QString& text) { return int(!text.trimmed().isEmpty()); };
+    return filled(person.name.value_or(QString())) + int(person.hasStatus) + filled(person.location)
+           + filled(person.notes) + filled(person.profileImage) + int(input.hasTags);
+}
+
+std::optional<QString> optionalText(const QVariant& value)
+{
+    return isNullValue(value) ? std::nullopt : std::optional<QString>(value.toString());
 }
 
 } // namespace
 
+CompatibilityPerson CompatibilityPerson::fromRow(const Row& row)
+{
+    return {row.value(u"id"_s).toString(),
+            optionalText(row.value(u"name"_s)),
+            !isNullValue(row.value(u"status_id"_s)),
+            row.value(u"location"_s).toString(),
+            row.value(u"notes"_s).toString(),
+            row.value(u"profile_image"_s).toString(),
+            row.value(u"favorite"_s).toLongLong() == 1,
+            isNullValue(row.value(u"score"_s)) ? std::nullopt : std::optional<double>(row.value(u"score"_s).toDouble()),
+            row.value(u"contact_ended"_s).toLongLong() == 1};
+}
+
 CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
 {
-    const Row& person = input.person;
+    const CompatibilityPerson& person = input.person;
     CompatibilityProfile profile;
-    profile.personId = person.value(u"id"_s).toString();
-    profile.name = isBlank(person.value(u"name"_s)) ? u"Ohne Namen"_s : person.value(u"name"_s).toString();
-    profile.contactEnded = person.value(u"contact_ended"_s).toLongLong() == 1;
+    profile.personId = person.id;
+    const bool named = person.name && !person.name->trimmed().isEmpty();
+    profile.name = named ? *person.name : u"Ohne Namen"_s;
+    profile.contactEnded = person.contactEnded;
 
     const auto add = [&profile](const QString& label, double weight, double value, const QString& detail) {
         profile.factors.append({label, detail, weight, std::clamp(value, 0.0, 1.0)});
@@ -61,9 +81,8 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
             const double range = rating.maxValue - rating.minValue;
             fractions.append(range == 0 ? 0.5 : (rating.value - rating.minValue) / range);
         }
-        const QVariant score = person.value(u"score"_s);
         add(u"Profilbewertungen"_s, 35, *meanOf(fractions),
-            u"Ø "_s + oneDecimal(isNullValue(score) ? 0.0 : score.toDouble()) + u" / 10 aus "_s
+            u"Ø "_s + oneDecimal(person.score.value_or(0.0)) + u" / 10 aus "_s
                 + QString::number(fractions.size()) + u" Kategorien"_s);
     } else {
         profile.missing << u"Keine Profilbewertungen"_s;
@@ -119,7 +138,7 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
     if (filled < profileItems)
         profile.missing << QString::number(profileItems - filled) + u" Profilangaben fehlen"_s;
 
-    if (person.value(u"favorite"_s).toLongLong() == 1)
+    if (person.favorite)
         add(u"Favoriten-Signal"_s, 3, 1, u"Als Favorit markiert"_s);
 
     double presentWeight = 0;
@@ -173,12 +192,36 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
     // those operations use, so the means add up in the same order; events and
     // goals have no index by person, and a read per person would grow with the
     // square of the journal.
-    const Rows persons = this->persons({}, true);
-    QList<CompatibilityInput> inputs(persons.size());
+    sqlite3* handle = db();
+    const bool negativeEnabled = flag(keys::negativeEventsEnabled);
+    sql::Transaction reading(handle);
+    // The persons query in ranking order without the goal count, which the
+    // analysis does not read and which costs more than all other reads.
+    sql::Statement personQuery(handle, queries::persons(true, false));
+    personQuery.bind(1, u"%%"_s).bind(2, negativeEnabled ? 1 : 0);
+    QHash<QString, int> column;
+    for (int i = 0; i < personQuery.columnCount(); ++i)
+        column.insert(personQuery.columnName(i), i);
+    const auto at = [&column](const char16_t* name) { return column.value(QString::fromUtf16(name)); };
+    const int id = at(u"id"), name = at(u"name"), status = at(u"status_id"), location = at(u"location"),
+              notes = at(u"notes"), image = at(u"profile_image"), favorite = at(u"favorite"), score = at(u"score"),
+              ended = at(u"contact_ended");
+    QList<CompatibilityInput> inputs;
     QHash<QString, qsizetype> indexOf;
-    for (qsizetype i = 0; i < persons.size(); ++i) {
-        inputs[i].person = persons[i];
-        indexOf.insert(persons[i].value(u"id"_s).toString(), i);
+    while (personQuery.step()) {
+        CompatibilityInput input;
+        input.person = {personQuery.text(id),
+                        personQuery.isNull(name) ? std::nullopt : std::optional<QString>(personQuery.text(name)),
+                        !personQuery.isNull(status),
+                        personQuery.text(location),
+                        personQuery.text(notes),
+                        personQuery.text(image),
+                        personQuery.int64(favorite) == 1,
+                        personQuery.isNull(score) ? std::nullopt
+                                                  : std::optional<double>(personQuery.value(score).toDouble()),
+                        personQuery.int64(ended) == 1};
+        indexOf.insert(input.person.id, inputs.size());
+        inputs.append(std::move(input));
     }
     const auto inputFor = [&](const sql::Statement& statement) -> CompatibilityInput* {
         const auto found = indexOf.constFind(statement.text(0));
@@ -188,9 +231,6 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
         return statement.isNull(column) ? std::optional<int>() : std::optional<int>(int(statement.int64(column)));
     };
 
-    sqlite3* handle = db();
-    const bool negativeEnabled = flag(keys::negativeEventsEnabled);
-    sql::Transaction reading(handle);
 
     const queries::CompatibilityReads& reads = queries::compatibilityReads();
     sql::Statement ratings(handle, reads.ratings);

@@ -54,11 +54,25 @@ struct InterviewAnswerInput {
     std::optional<int> stars;
 };
 
+// The columns of the person row the analysis reads.
+struct CompatibilityPerson {
+    QString id;
+    std::optional<QString> name;  // nothing for NULL
+    bool hasStatus = false;       // status_id not NULL
+    QString location;             // NULL read as empty
+    QString notes;
+    QString profileImage;
+    bool favorite = false;
+    std::optional<double> score;
+    bool contactEnded = false;    // contact_ended equals 1
+
+    // From a row of the persons query.
+    [[nodiscard]] static CompatibilityPerson fromRow(const Row& row);
+};
+
 // Everything the analysis reads about one person.
 struct CompatibilityInput {
-    // The persons query row: id, name, status_id, location, notes,
-    // profile_image, favorite, score and contact_ended are read.
-    Row person;
+    CompatibilityPerson person;
     QList<RatedCategory> ratings;
     QList<InterviewAnswerInput> answers;
     QList<std::optional<int>> eventStars;  // one entry per timeline entry

@@ -42,12 +42,13 @@ const QString tagNamesOfGoal =
 
 } // namespace
 
-QString persons(bool rankingOrder)
+QString persons(bool rankingOrder, bool withGoalCount)
 {
     return u"SELECT "_s + personColumns(u"?2"_s)
-           + u",(SELECT count(*) FROM flirtdex_entries f WHERE f.person_id=p.id AND f.status='erreicht') "
-             "AS completed_flirtdex_count "
-             "FROM persons p LEFT JOIN statuses s ON s.id=p.status_id "
+           + (withGoalCount ? u",(SELECT count(*) FROM flirtdex_entries f WHERE f.person_id=p.id AND "
+                              "f.status='erreicht') AS completed_flirtdex_count"_s
+                            : QString())
+           + u" FROM persons p LEFT JOIN statuses s ON s.id=p.status_id "
              "WHERE p.deleted_at IS NULL AND (coalesce(p.name,'') LIKE ?1 OR coalesce(p.notes,'') LIKE ?1) "_s
            + (rankingOrder ? u"ORDER BY score DESC, p.favorite DESC, lower(coalesce(p.name,'')) ASC, p.id ASC"_s
                            : u"ORDER BY p.updated_at DESC"_s);

@@ -12,8 +12,10 @@ namespace flirtdex::queries {
 inline constexpr QStringView withoutName = u"Ohne Namen";
 
 // Active persons matching a LIKE pattern on name or notes, as person rows.
-// ?1 = pattern, ?2 = 1 when negative events are enabled (else 0).
-[[nodiscard]] QString persons(bool rankingOrder);
+// ?1 = pattern, ?2 = 1 when negative events are enabled (else 0). Without
+// withGoalCount the rows lack completed_flirtdex_count, whose per-person count
+// over all goal entries is the costliest part of the query.
+[[nodiscard]] QString persons(bool rankingOrder, bool withGoalCount = true);
 
 // One active person row (without the goal count). ?1 = enabled flag, ?2 = id.
 [[nodiscard]] QString personById();

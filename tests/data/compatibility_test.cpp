@@ -2,24 +2,27 @@
 #include "data/analysis_fixture.h"
 #include "data/settings_keys.h"
 
+#include <QRandomGenerator>
+
 namespace flirtdex::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
 // A person row with only a name.
-Row namedPerson(const QString& name)
+CompatibilityPerson namedPerson(const QString& name)
 {
-    return {{u"id"_s, u"p1"_s}, {u"name"_s, name}, {u"favorite"_s, 0}, {u"contact_ended"_s, 0}};
+    return CompatibilityPerson::fromRow({{u"id"_s, u"p1"_s}, {u"name"_s, name}, {u"favorite"_s, 0},
+                                         {u"contact_ended"_s, 0}, {u"score"_s, QVariant()}});
 }
 
 // Every profile item filled, every signal at its best.
 CompatibilityInput perfectInput()
 {
     CompatibilityInput input;
-    input.person = {{u"id"_s, u"p1"_s},        {u"name"_s, u"Anna"_s},       {u"status_id"_s, u"s"_s},
+    input.person = CompatibilityPerson::fromRow({{u"id"_s, u"p1"_s},        {u"name"_s, u"Anna"_s},       {u"status_id"_s, u"s"_s},
                     {u"location"_s, u"Wien"_s}, {u"notes"_s, u"Notiz"_s},      {u"profile_image"_s, u"a.jpg"_s},
-                    {u"favorite"_s, 1},         {u"score"_s, 10.0},            {u"contact_ended"_s, 0}};
+                    {u"favorite"_s, 1},         {u"score"_s, 10.0},            {u"contact_ended"_s, 0}});
     input.ratings = {{10, 0, 10}, {5, 1, 5}};
     input.answers = {{u"Ja"_s, 5}, {QString(), 5}};
     input.eventStars = {5, 5, 5, 5, 5, 5};
@@ -113,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Profilbewertungen", 1, "Ø 10.0 / 10 aus 2 Kategorien", "strength", nullptr},
         FactorCase{"MissingScoreReadsZero",
                    [](auto& in) {
-                       in.person.insert(u"score"_s, QVariant());
+                       in.person.score = std::nullopt;
                        in.ratings = {{2, 0, 10}};
                    },
                    "Profilbewertungen", 0.2, "Ø 0.0 / 10 aus 1 Kategorien", "friction", nullptr},
@@ -134,8 +137,8 @@ INSTANTIATE_TEST_SUITE_P(
                    "Flirtdex-Fortschritt", 0.285, "2 verknüpfte Ziele · 29% Fortschritt", "friction", nullptr},
         FactorCase{"BlankItemsAreMissing",
                    [](auto& in) {
-                       in.person.insert(u"location"_s, u" "_s);
-                       in.person.insert(u"profile_image"_s, QVariant());
+                       in.person.location = u" "_s;
+                       in.person.profileImage = QString();
                        in.hasTags = false;
                    },
                    "Profilvollständigkeit", 0.5, "3 von 6 hilfreichen Profilangaben vorhanden", "neither",
@@ -156,7 +159,7 @@ TEST_P(Penalty, ScoreAndFrictions)
     const PenaltyCase& c = GetParam();
     CompatibilityInput input = perfectInput();
     input.negativeEvents = c.negativeEvents;
-    input.person.insert(u"contact_ended"_s, c.contactEnded ? 1 : 0);
+    input.person.contactEnded = c.contactEnded;
     const CompatibilityProfile profile = compatibilityProfile(input);
     EXPECT_DOUBLE_EQ(profile.score, c.score);
     EXPECT_EQ(profile.frictions, c.frictions);
@@ -286,6 +289,99 @@ TEST_F(CompatibilityStoreTest, EndedContactsAndEqualScores)
     const CompatibilityProfile clara = db().compatibilityAnalysis().last();
     EXPECT_TRUE(clara.contactEnded);
     EXPECT_EQ(clara.frictions.last(), u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s);
+}
+
+// Every field, doubles to the last bit, as one text per profile.
+QString fingerprint(const CompatibilityProfile& profile)
+{
+    const auto number = [](double value) { return QString::number(value, 'g', 17); };
+    QStringList parts = {profile.personId, profile.name, number(profile.score), number(profile.dataBasis),
+                         profile.contactEnded ? u"ended"_s : u"open"_s};
+    for (const CompatibilityFactor& factor : profile.factors)
+        parts << factor.label << factor.detail << number(factor.weight) << number(factor.value);
+    parts << profile.strengths << profile.frictions << profile.missing;
+    return parts.join(u'|');
+}
+
+// The analysis reads each table once for all persons; its profiles must be
+// exactly those built from the per-person operations.
+TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
+{
+    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 6), {{u"min_value"_s, 5}, {u"max_value"_s, 5}});
+    db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 5), {{u"min_value"_s, 1}, {u"max_value"_s, 7}});
+    db().update(u"interview_questions"_s, u"interview_03"_s, {{u"active"_s, 0}});
+    const QString tag = addTag(u"rot"_s);
+    QRandomGenerator random(7);
+    for (int i = 0; i < 24; ++i) {
+        QVariantMap values;
+        if (random.bounded(2))
+            values.insert(u"location"_s, u"Wien"_s);
+        if (random.bounded(3) == 0)
+            values.insert(u"favorite"_s, 1);
+        if (random.bounded(5) == 0)
+            values.insert(u"contact_ended"_s, 1);
+        const QString id = addPerson(u"P"_s + QString::number(i % 9), values);
+        for (int category = 0; category < 7; ++category) {
+            if (random.bounded(2))
+                rate(id, random.bounded(1, 11) + random.bounded(10) / 10.0, category);
+        }
+        for (int question = 1; question <= 6; ++question) {
+            if (random.bounded(2))
+                db().saveInterviewAnswer(id, u"interview_0"_s + QString::number(question),
+                                         random.bounded(2) ? u"Text"_s : u" "_s,
+                                         random.bounded(3) ? std::optional<int>(random.bounded(1, 6)) : std::nullopt);
+        }
+        for (int event = random.bounded(7); event > 0; --event)
+            db().addEvent({id, {}, u"Treffen"_s, {}, localTime(2024, 1, 1 + event),
+                           random.bounded(3) ? std::optional<int>(random.bounded(1, 6)) : std::nullopt, {}});
+        for (int goal = random.bounded(4); goal > 0; --goal) {
+            tick();
+            db().addFlirtdex({u"Ziel"_s, {}, {}, id, 2, {}});
+        }
+        if (random.bounded(2))
+            db().togglePersonTag(id, tag, true);
+        for (int negative = random.bounded(3); negative > 0; --negative)
+            db().saveNegativeEvent(u"x"_s, std::nullopt, id, u"y"_s);
+        if (i % 7 == 6)
+            db().softDeletePerson(id);
+    }
+    // Some goals reached, one with a progress between 0 and 100.
+    const Rows goals = db().flirtdex();
+    for (qsizetype i = 0; i < goals.size(); i += 3)
+        db().update(u"flirtdex_entries"_s, goals[i].value(u"id"_s).toString(),
+                    {{u"status"_s, i % 2 ? u"Erreicht"_s : u"aktiv"_s}, {u"progress"_s, 57}});
+
+    QList<CompatibilityProfile> expected;
+    for (const Row& row : db().persons({}, true)) {
+        const QString id = row.value(u"id"_s).toString();
+        CompatibilityInput input;
+        input.person = CompatibilityPerson::fromRow(row);
+        for (const Row& rating : db().ratingsFor(id)) {
+            if (!rating.value(u"value"_s).isNull())
+                input.ratings.append({rating.value(u"value"_s).toDouble(), rating.value(u"min_value"_s).toDouble(),
+                                      rating.value(u"max_value"_s).toDouble()});
+        }
+        for (const Row& answer : db().interviewAnswersForPerson(id))
+            input.answers.append({answer.value(u"answer"_s).toString(),
+                                  answer.value(u"rating"_s).isNull() ? std::nullopt
+                                                                     : std::optional<int>(answer.value(u"rating"_s).toInt())});
+        for (const Row& event : db().events(id))
+            input.eventStars.append(event.value(u"rating"_s).isNull() ? std::nullopt
+                                                                      : std::optional<int>(event.value(u"rating"_s).toInt()));
+        for (const Row& goal : db().flirtdexForPerson(id))
+            input.goals.append({goal.value(u"status"_s).toString(), goal.value(u"progress"_s).toDouble()});
+        input.hasTags = !db().tagsForPerson(id).isEmpty();
+        input.negativeEvents = db().negativeEventCount(id);
+        expected.append(compatibilityProfile(input));
+    }
+    sortCompatibilityProfiles(expected);
+
+    const QList<CompatibilityProfile> actual = db().compatibilityAnalysis();
+    ASSERT_EQ(actual.size(), expected.size());
+    ASSERT_GT(actual.size(), 15);
+    for (qsizetype i = 0; i < actual.size(); ++i)
+        EXPECT_EQ(fingerprint(actual[i]), fingerprint(expected[i])) << i;
 }
 
 } // namespace
