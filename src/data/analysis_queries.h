@@ -9,13 +9,13 @@
 namespace flirtdex::queries {
 
 // One pass over a table for all persons; each statement's first column is the
-// person id. The order is that of the per-person operations (ratingsFor by
-// category position, interview answers by question position, goals newest
-// first), so means add up in the same order.
+// person id. Ratings and goals come in the order of the per-person
+// operations (ratingsFor by category position, goals newest first), so their
+// means add up in the same order; stars are counted and summed in SQL.
 struct CompatibilityReads {
     QString ratings;         // person_id, value, min_value, max_value (active categories)
-    QString answers;         // person_id, answer, rating (active questions)
-    QString events;          // person_id, rating
+    QString answers;         // person_id, answers, starred, star sum, any non-blank text (active questions)
+    QString events;          // person_id, entries, starred, star sum
     QString goals;           // person_id, status, progress
     QString tagged;          // person_id of every person with a tag
     QString negativeEvents;  // person_id, count (read only while the feature is on)

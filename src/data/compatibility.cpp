@@ -23,16 +23,6 @@ constexpr double strengthFrom = 0.75;
 constexpr double frictionBelow = 0.45;
 constexpr double listedFromWeight = 6;  // the favourite signal is never listed
 
-QList<double> starsOf(const QList<std::optional<int>>& stars)
-{
-    QList<double> given;
-    for (const auto& value : stars) {
-        if (value)
-            given.append(*value);
-    }
-    return given;
-}
-
 // The six profile items that make a profile helpful.
 int filledItems(const CompatibilityInput& input)
 {
@@ -88,30 +78,25 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
         profile.missing << u"Keine Profilbewertungen"_s;
     }
 
-    QList<double> interviewStars;
-    bool answeredInText = false;
-    for (const InterviewAnswerInput& answer : input.answers) {
-        if (answer.stars)
-            interviewStars.append(*answer.stars);
-        answeredInText = answeredInText || !answer.answer.trimmed().isEmpty();
-    }
-    if (!interviewStars.isEmpty()) {
-        const double stars = *meanOf(interviewStars);
+    const auto mean = [](const StarTally& tally) { return double(tally.sum) / double(tally.starred); };
+    if (input.interview.starred > 0) {
+        const double stars = mean(input.interview);
         add(u"Interview-Sterne"_s, 25, stars / 5,
-            u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(interviewStars.size()) + u" Antworten"_s);
+            u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(input.interview.starred) + u" Antworten"_s);
     } else {
-        profile.missing << (answeredInText ? u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s
-                                           : u"Keine Interview-Bewertungen"_s);
+        profile.missing << (input.interviewHasText
+                                ? u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s
+                                : u"Keine Interview-Bewertungen"_s);
     }
 
-    if (!input.eventStars.isEmpty()) {
-        const auto entries = input.eventStars.size();
+    if (input.timeline.entries > 0) {
+        const qint64 entries = input.timeline.entries;
         add(u"Gemeinsame Aktivität"_s, 6, double(entries) / 5, QString::number(entries) + u" Timeline-Einträge"_s);
-        const QList<double> eventStars = starsOf(input.eventStars);
-        if (!eventStars.isEmpty()) {
-            const double stars = *meanOf(eventStars);
+        if (input.timeline.starred > 0) {
+            const double stars = mean(input.timeline);
             add(u"Timeline-Bewertungen"_s, 9, stars / 5,
-                u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(eventStars.size()) + u" Einträgen"_s);
+                u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(input.timeline.starred)
+                    + u" Einträgen"_s);
         } else {
             profile.missing << u"Timeline-Einträge ohne Sterne"_s;
         }
@@ -227,9 +212,6 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
         const auto found = indexOf.constFind(statement.text(0));
         return found == indexOf.cend() ? nullptr : &inputs[*found];
     };
-    const auto optionalInt = [](const sql::Statement& statement, int column) {
-        return statement.isNull(column) ? std::optional<int>() : std::optional<int>(int(statement.int64(column)));
-    };
 
 
     const queries::CompatibilityReads& reads = queries::compatibilityReads();
@@ -241,14 +223,16 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
 
     sql::Statement answers(handle, reads.answers);
     while (answers.step()) {
-        if (CompatibilityInput* input = inputFor(answers))
-            input->answers.append({answers.text(1), optionalInt(answers, 2)});
+        if (CompatibilityInput* input = inputFor(answers)) {
+            input->interview = {answers.int64(1), answers.int64(2), answers.int64(3)};
+            input->interviewHasText = answers.int64(4) != 0;
+        }
     }
 
     sql::Statement events(handle, reads.events);
     while (events.step()) {
         if (CompatibilityInput* input = inputFor(events))
-            input->eventStars.append(optionalInt(events, 1));
+            input->timeline = {events.int64(1), events.int64(2), events.int64(3)};
     }
 
     sql::Statement goals(handle, reads.goals);

@@ -48,10 +48,29 @@ struct LinkedGoal {
     std::optional<double> progress;  // 0..100; a missing progress counts 0
 };
 
-// An answered interview question (active questions only).
-struct InterviewAnswerInput {
-    QString answer;
-    std::optional<int> stars;
+// Entries with optional stars, counted: all entries, the starred ones and
+// their star sum. Sums of whole stars are exact, so the mean is the same in
+// whatever order the entries come.
+struct StarTally {
+    qint64 entries = 0;
+    qint64 starred = 0;
+    qint64 sum = 0;
+
+    void add(std::optional<int> stars)
+    {
+        ++entries;
+        if (stars) {
+            ++starred;
+            sum += *stars;
+        }
+    }
+    [[nodiscard]] static StarTally of(std::initializer_list<std::optional<int>> stars)
+    {
+        StarTally tally;
+        for (const auto& value : stars)
+            tally.add(value);
+        return tally;
+    }
 };
 
 // The columns of the person row the analysis reads.
@@ -74,8 +93,9 @@ struct CompatibilityPerson {
 struct CompatibilityInput {
     CompatibilityPerson person;
     QList<RatedCategory> ratings;
-    QList<InterviewAnswerInput> answers;
-    QList<std::optional<int>> eventStars;  // one entry per timeline entry
+    StarTally interview;             // answers to active questions
+    bool interviewHasText = false;   // one of them has a non-blank text
+    StarTally timeline;              // every timeline entry
     QList<LinkedGoal> goals;
     bool hasTags = false;
     int negativeEvents = 0;  // 0 while negative events are switched off

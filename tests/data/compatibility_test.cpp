@@ -24,8 +24,9 @@ CompatibilityInput perfectInput()
                     {u"location"_s, u"Wien"_s}, {u"notes"_s, u"Notiz"_s},      {u"profile_image"_s, u"a.jpg"_s},
                     {u"favorite"_s, 1},         {u"score"_s, 10.0},            {u"contact_ended"_s, 0}});
     input.ratings = {{10, 0, 10}, {5, 1, 5}};
-    input.answers = {{u"Ja"_s, 5}, {QString(), 5}};
-    input.eventStars = {5, 5, 5, 5, 5, 5};
+    input.interview = StarTally::of({5, 5});
+    input.interviewHasText = true;
+    input.timeline = StarTally::of({5, 5, 5, 5, 5, 5});
     input.goals = {{u"Erreicht"_s, 0.0}, {u"erreicht"_s, std::nullopt}};
     input.hasTags = true;
     return input;
@@ -120,16 +121,20 @@ INSTANTIATE_TEST_SUITE_P(
                        in.ratings = {{2, 0, 10}};
                    },
                    "Profilbewertungen", 0.2, "Ø 0.0 / 10 aus 1 Kategorien", "friction", nullptr},
-        FactorCase{"StarsOf375AreAStrength", [](auto& in) { in.eventStars = {4, 4, 4, 3, std::nullopt}; },
+        FactorCase{"StarsOf375AreAStrength", [](auto& in) { in.timeline = StarTally::of({4, 4, 4, 3, std::nullopt}); },
                    "Timeline-Bewertungen", 0.75, "Ø 3.8 / 5 aus 4 Einträgen", "strength", nullptr},
-        FactorCase{"StarsOf225AreNeither", [](auto& in) { in.eventStars = {2, 2, 3, 2}; }, "Timeline-Bewertungen",
+        FactorCase{"StarsOf225AreNeither", [](auto& in) { in.timeline = StarTally::of({2, 2, 3, 2}); }, "Timeline-Bewertungen",
                    0.45, "Ø 2.3 / 5 aus 4 Einträgen", "neither", nullptr},
-        FactorCase{"EntriesWithoutStars", [](auto& in) { in.eventStars = {std::nullopt, std::nullopt}; },
+        FactorCase{"EntriesWithoutStars", [](auto& in) { in.timeline = StarTally::of({std::nullopt, std::nullopt}); },
                    "Gemeinsame Aktivität", 0.4, "2 Timeline-Einträge", "friction", "Timeline-Einträge ohne Sterne"},
-        FactorCase{"InterviewTextWithoutStars", [](auto& in) { in.answers = {{u" Ja "_s, std::nullopt}}; },
+        FactorCase{"InterviewTextWithoutStars", [](auto& in) { in.interview = StarTally::of({std::nullopt}); },
                    "Profilvollständigkeit", 1, "6 von 6 hilfreichen Profilangaben vorhanden", "strength",
                    "Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"},
-        FactorCase{"BlankInterviewTextCountsAsNone", [](auto& in) { in.answers = {{u"  "_s, std::nullopt}}; },
+        FactorCase{"NoInterviewText",
+                   [](auto& in) {
+                       in.interview = StarTally::of({std::nullopt});
+                       in.interviewHasText = false;
+                   },
                    "Profilvollständigkeit", 1, "6 von 6 hilfreichen Profilangaben vorhanden", "strength",
                    "Keine Interview-Bewertungen"},
         FactorCase{"GoalProgressRoundsHalfUp",
@@ -346,6 +351,11 @@ TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
         if (i % 7 == 6)
             db().softDeletePerson(id);
     }
+    // Answers written by older versions may carry other blanks around them.
+    const QStringList blanks = {u"\t\n"_s, u"\u00a0\u3000"_s, u" x\u2028"_s};
+    const Rows answered = db().table(u"interview_answers"_s);
+    for (qsizetype i = 0; i < answered.size(); i += 4)
+        db().update(u"interview_answers"_s, answered[i].value(u"id"_s).toString(), {{u"answer"_s, blanks[i % 3]}});
     // Some goals reached, one with a progress between 0 and 100.
     const Rows goals = db().flirtdex();
     for (qsizetype i = 0; i < goals.size(); i += 3)
@@ -362,13 +372,16 @@ TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
                 input.ratings.append({rating.value(u"value"_s).toDouble(), rating.value(u"min_value"_s).toDouble(),
                                       rating.value(u"max_value"_s).toDouble()});
         }
-        for (const Row& answer : db().interviewAnswersForPerson(id))
-            input.answers.append({answer.value(u"answer"_s).toString(),
-                                  answer.value(u"rating"_s).isNull() ? std::nullopt
-                                                                     : std::optional<int>(answer.value(u"rating"_s).toInt())});
+        const auto stars = [](const Row& row) {
+            return row.value(u"rating"_s).isNull() ? std::nullopt : std::optional<int>(row.value(u"rating"_s).toInt());
+        };
+        for (const Row& answer : db().interviewAnswersForPerson(id)) {
+            if (!answer.value(u"answer"_s).isNull() || !answer.value(u"rating"_s).isNull())
+                input.interview.add(stars(answer));
+            input.interviewHasText = input.interviewHasText || !answer.value(u"answer"_s).toString().trimmed().isEmpty();
+        }
         for (const Row& event : db().events(id))
-            input.eventStars.append(event.value(u"rating"_s).isNull() ? std::nullopt
-                                                                      : std::optional<int>(event.value(u"rating"_s).toInt()));
+            input.timeline.add(stars(event));
         for (const Row& goal : db().flirtdexForPerson(id))
             input.goals.append({goal.value(u"status"_s).toString(), goal.value(u"progress"_s).toDouble()});
         input.hasTags = !db().tagsForPerson(id).isEmpty();
