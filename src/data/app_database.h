@@ -295,9 +295,9 @@ public:
     [[nodiscard]] QList<CompatibilityProfile> compatibilityAnalysis();
     // Negative events of the person; 0 while the feature is switched off.
     [[nodiscard]] int negativeEventCount(const QString& personId);
-    // One row per starred answer of an active person (person_id, person_name,
-    // contact_ended, category, question, rating), by stored name and question.
-    [[nodiscard]] Rows interviewRatingsAnalysis();
+    // One row per starred answer of an active person, by stored name and
+    // question position.
+    [[nodiscard]] QList<InterviewRating> interviewRatingsAnalysis();
     // persons, events, favorites and goals (reached goal entries).
     [[nodiscard]] Counts dashboard();
     // The 14 achievement metrics, in board order.

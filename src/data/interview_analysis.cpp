@@ -12,10 +12,24 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
-Rows AppDatabase::interviewRatingsAnalysis()
+QList<InterviewRating> AppDatabase::interviewRatingsAnalysis()
 {
     sql::Statement statement(db(), queries::interviewRatings());
-    return statement.rows();
+    QList<InterviewRating> rows;
+    while (statement.step()) {
+        // Rows come grouped by person: repeat the previous texts instead of
+        // decoding them again.
+        const bool samePerson = !rows.isEmpty() && statement.text(0) == rows.last().personId;
+        InterviewRating row;
+        row.personId = samePerson ? rows.last().personId : statement.text(0);
+        row.personName = samePerson ? rows.last().personName : statement.text(1);
+        row.contactEnded = statement.int64(2) == 1;
+        row.category = statement.text(3);
+        row.question = statement.text(4);
+        row.rating = int(statement.int64(5));
+        rows.append(std::move(row));
+    }
+    return rows;
 }
 
 qint64 matchIndex(double average)
@@ -23,7 +37,7 @@ qint64 matchIndex(double average)
     return roundHalfAway(average * 20);
 }
 
-InterviewAnalysis summarizeInterviewRatings(const Rows& rows)
+InterviewAnalysis summarizeInterviewRatings(const QList<InterviewRating>& rows)
 {
     struct Sum {
         qint64 total = 0;
@@ -34,24 +48,21 @@ InterviewAnalysis summarizeInterviewRatings(const Rows& rows)
     QList<Sum> categorySums;
     QHash<QString, qsizetype> personIndex;
     QHash<QString, qsizetype> categoryIndex;
-    for (const Row& row : rows) {
-        const qint64 rating = row.value(u"rating"_s).toLongLong();
-        const QString personId = row.value(u"person_id"_s).toString();
-        auto person = personIndex.constFind(personId);
+    for (const InterviewRating& row : rows) {
+        const qint64 rating = row.rating;
+        auto person = personIndex.constFind(row.personId);
         if (person == personIndex.cend()) {
-            person = personIndex.insert(personId, analysis.persons.size());
-            analysis.persons.append({personId, row.value(u"person_name"_s).toString(),
-                                     row.value(u"contact_ended"_s).toLongLong() == 1, 0, 0, 0});
+            person = personIndex.insert(row.personId, analysis.persons.size());
+            analysis.persons.append({row.personId, row.personName, row.contactEnded, 0, 0, 0});
             personSums.append(Sum{});
         }
         personSums[*person].total += rating;
         ++personSums[*person].count;
 
-        const QString category = row.value(u"category"_s).toString();
-        auto found = categoryIndex.constFind(category);
+        auto found = categoryIndex.constFind(row.category);
         if (found == categoryIndex.cend()) {
-            found = categoryIndex.insert(category, analysis.categories.size());
-            analysis.categories.append({category, 0});
+            found = categoryIndex.insert(row.category, analysis.categories.size());
+            analysis.categories.append({row.category, 0});
             categorySums.append(Sum{});
         }
         categorySums[*found].total += rating;

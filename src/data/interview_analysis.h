@@ -4,14 +4,22 @@
 // interviewRatingsAnalysis: a match ranking of persons and the categories
 // that work best.
 
-#include "data/store_types.h"
-
 #include <QList>
 #include <QString>
 
 #include <optional>
 
 namespace flirtdex {
+
+// One starred answer of an active person, as interviewRatingsAnalysis reads it.
+struct InterviewRating {
+    QString personId;
+    QString personName;  // "Ohne Namen" when the name is NULL or empty
+    bool contactEnded = false;  // always false while negative events are off
+    QString category;
+    QString question;
+    int rating = 0;  // 1 to 5
+};
 
 struct InterviewPersonSummary {
     QString personId;
@@ -40,6 +48,6 @@ struct InterviewAnalysis {
 // Groups the rows by person and by category in the order of first
 // occurrence, averages the ratings and sorts by average, highest first; equal
 // averages keep the order of first occurrence.
-[[nodiscard]] InterviewAnalysis summarizeInterviewRatings(const Rows& rows);
+[[nodiscard]] InterviewAnalysis summarizeInterviewRatings(const QList<InterviewRating>& rows);
 
 } // namespace flirtdex

@@ -53,14 +53,17 @@ TEST_F(InterviewAnalysisTest, RowsFollowTheQueryAndSummariesSortStably)
     // Answers to a switched-off question still count.
     db().update(u"interview_questions"_s, u"interview_50"_s, {{u"active"_s, 0}});
 
-    const Rows rows = db().interviewRatingsAnalysis();
+    const QList<InterviewRating> rows = db().interviewRatingsAnalysis();
     QStringList seen;
-    for (const Row& row : rows)
-        seen << row.value(u"person_name"_s).toString() + u':' + row.value(u"rating"_s).toString();
+    for (const InterviewRating& row : rows)
+        seen << row.personName + u':' + QString::number(row.rating);
     // By stored name (the empty name first), then by question position.
     EXPECT_EQ(seen, (QStringList{u"Ohne Namen:4"_s, u"Anna:4"_s, u"Berta:3"_s, u"Berta:2"_s, u"Clara:1"_s}));
-    EXPECT_EQ(rows.first().keys(), (QStringList{u"category"_s, u"contact_ended"_s, u"person_id"_s,
-                                                u"person_name"_s, u"question"_s, u"rating"_s}));
+    EXPECT_EQ(rows.first().personId, nameless);
+    EXPECT_EQ(rows[2].personId, berta);
+    EXPECT_FALSE(rows[2].contactEnded);
+    EXPECT_EQ(rows[2].question, db().interviewQuestions().first().value(u"question"_s).toString());
+    EXPECT_EQ(rows[2].category, db().interviewQuestions().first().value(u"category"_s).toString());
 
     InterviewAnalysis analysis = summarizeInterviewRatings(rows);
     QStringList ranking;
@@ -83,8 +86,8 @@ TEST_F(InterviewAnalysisTest, RowsFollowTheQueryAndSummariesSortStably)
 TEST(InterviewSummary, CategoriesAndMatchIndex)
 {
     const auto row = [](const char* person, const char* category, int rating) {
-        return Row{{u"person_id"_s, QString::fromUtf8(person)}, {u"person_name"_s, QString::fromUtf8(person)},
-                   {u"contact_ended"_s, 0}, {u"category"_s, QString::fromUtf8(category)}, {u"rating"_s, rating}};
+        return InterviewRating{QString::fromUtf8(person), QString::fromUtf8(person), false,
+                               QString::fromUtf8(category), u"Frage"_s, rating};
     };
     const InterviewAnalysis analysis = summarizeInterviewRatings(
         {row("A", "Werte", 3), row("A", "Humor", 5), row("B", "Werte", 5), row("B", "Alltag", 4), row("B", "Humor", 5)});
