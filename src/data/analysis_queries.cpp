@@ -7,8 +7,8 @@ using namespace Qt::StringLiterals;
 const CompatibilityReads& compatibilityReads()
 {
     static const CompatibilityReads reads{
-        u"SELECT r.person_id,r.value,c.min_value,c.max_value FROM rating_categories c "
-        "JOIN ratings r ON r.category_id=c.id WHERE c.active=1 ORDER BY c.position"_s,
+        u"SELECT r.person_id,r.value,c.min_value,c.max_value,c.position FROM rating_categories c "
+        "JOIN ratings r ON r.category_id=c.id WHERE c.active=1"_s,
         // The blank test trims exactly the characters QString::trimmed() does.
         u"SELECT a.person_id,count(*),count(a.rating),coalesce(sum(a.rating),0),"
         "max(trim(coalesce(a.answer,''),char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,"

@@ -9,11 +9,11 @@
 namespace flirtdex::queries {
 
 // One pass over a table for all persons; each statement's first column is the
-// person id. Ratings and goals come in the order of the per-person
-// operations (ratingsFor by category position, goals newest first), so their
-// means add up in the same order; stars are counted and summed in SQL.
+// person id. Goals come newest first, as flirtdexForPerson gives them, and
+// ratings carry their category position, so that their means add up in the
+// order of the per-person operations; stars are counted and summed in SQL.
 struct CompatibilityReads {
-    QString ratings;         // person_id, value, min_value, max_value (active categories)
+    QString ratings;         // person_id, value, min_value, max_value, position (active categories)
     QString answers;         // person_id, answers, starred, star sum, any non-blank text (active questions)
     QString events;          // person_id, entries, starred, star sum
     QString goals;           // person_id, status, progress

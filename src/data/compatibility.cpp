@@ -215,10 +215,21 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
 
 
     const queries::CompatibilityReads& reads = queries::compatibilityReads();
+    // Sorting a person's few ratings by category position here is cheaper
+    // than sorting all ratings in SQL.
     sql::Statement ratings(handle, reads.ratings);
+    QList<QList<std::pair<qint64, RatedCategory>>> rated(inputs.size());
     while (ratings.step()) {
         if (CompatibilityInput* input = inputFor(ratings))
-            input->ratings.append({ratings.value(1).toDouble(), ratings.value(2).toDouble(), ratings.value(3).toDouble()});
+            rated[input - inputs.data()].append(
+                {ratings.int64(4),
+                 {ratings.value(1).toDouble(), ratings.value(2).toDouble(), ratings.value(3).toDouble()}});
+    }
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        std::stable_sort(rated[i].begin(), rated[i].end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& [position, rating] : rated[i])
+            inputs[i].ratings.append(rating);
     }
 
     sql::Statement answers(handle, reads.answers);
