@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <zip.h>
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -185,9 +186,10 @@ public:
     {
         std::vector<fs::path> files;
         for (auto it = fs::recursive_directory_iterator(_staging); it != fs::recursive_directory_iterator(); ++it) {
-            if (it->is_regular_file(  ))
+            if (it->is_regular_file())
                 files.push_back(fs::relative(it->path(), _staging));
         }
+        std::sort(files.begin(), files.end());  // the same order on every system
         for (const fs::path& relative : files) {
             const fs::path target = _program / relative;
             createFolders(target.parent_path());
