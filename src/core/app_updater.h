@@ -3,6 +3,8 @@
 // Self-update: finding a newer package in the update directory, downloading and
 // verifying it, and handing it to the separate updater program.
 
+#include "data/store_types.h"
+
 #include <QDateTime>
 #include <QException>
 #include <QFuture>
@@ -44,23 +46,20 @@ struct UpdateInstallInfo {
     std::optional<int> databaseSchemaVersion;  // what the package declares, when an integer
 };
 
-// A failure of a check, download or hand-off; the message is one German sentence.
-class UpdateError : public QException {
+// A failure of a check, download or hand-off; the message is one German
+// sentence. Unreachable marks a server that could not be reached at all.
+class UpdateError : public StoreError {
 public:
     enum class Kind { Failed, Unreachable };
     explicit UpdateError(QString message) : UpdateError(Kind::Failed, std::move(message)) {}
-    UpdateError(Kind kind, QString message);
+    UpdateError(Kind kind, QString message) : StoreError(std::move(message)), _kind(kind) {}
 
     [[nodiscard]] Kind kind() const noexcept { return _kind; }
-    [[nodiscard]] const QString& message() const noexcept { return _message; }
-    [[nodiscard]] const char* what() const noexcept override { return _utf8.constData(); }
     void raise() const override { throw *this; }
     [[nodiscard]] UpdateError* clone() const override { return new UpdateError(*this); }
 
 private:
     Kind _kind;
-    QString _message;
-    QByteArray _utf8;
 };
 
 // The user refused the installation at the confirmation.

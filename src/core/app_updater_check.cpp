@@ -89,13 +89,6 @@ QString UpdateCheck::identifier() const
     return {};
 }
 
-UpdateError::UpdateError(Kind kind, QString message)
-    : _kind(kind)
-    , _message(std::move(message))
-    , _utf8(_message.toUtf8())
-{
-}
-
 QString UpdateInstallCancelled::description()
 {
     return u"Die Installation wurde abgebrochen."_s;

@@ -157,10 +157,10 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
         return true;
     };
 
-    connect(reply, &QNetworkReply::readyRead, this, [=] {
-        if (state->done || !begin())
-            return;
-        const QByteArray chunk = reply->readAll();
+    // Hands a block of the body on; false when that failed the request.
+    const auto deliver = [state, sink, progress, fail](const QByteArray& chunk) -> bool {
+        if (chunk.isEmpty())
+            return true;
         state->received += chunk.size();
         try {
             if (sink)
@@ -171,7 +171,14 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
                 progress(state->received, state->length);
         } catch (...) {
             fail(std::current_exception());
+            return false;
         }
+        return true;
+    };
+
+    connect(reply, &QNetworkReply::readyRead, this, [=] {
+        if (!state->done && begin())
+            deliver(reply->readAll());
     });
     connect(reply, &QNetworkReply::finished, this, [=] {
         reply->deleteLater();
@@ -181,21 +188,8 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
             // An answer arrived: its status decides, whatever Qt calls its error.
             if (!begin())
                 return;
-            const QByteArray rest = reply->readAll();
-            if (!rest.isEmpty()) {
-                state->received += rest.size();
-                try {
-                    if (sink)
-                        sink(rest);
-                    else
-                        state->response.body += rest;
-                    if (progress)
-                        progress(state->received, state->length);
-                } catch (...) {
-                    fail(std::current_exception());
-                    return;
-                }
-            }
+            if (!deliver(reply->readAll()))
+                return;
             const QNetworkReply::NetworkError code = reply->error();
             if (code != QNetworkReply::NoError && code < QNetworkReply::ProtocolUnknownError
                 && state->response.ok()) {
