@@ -1,5 +1,6 @@
 // flirtdex-cli: the PIN before any command, and the update check.
 #include "core/app_security.h"
+#include "support/cli_runner.h"
 #include "support/update_server.h"
 #include "support/world.h"
 
@@ -10,60 +11,35 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 namespace flirtdex::test {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-struct CliRun {
-    int exitCode = -1;
-    QByteArray out;
-    QString err;
-};
-
-// A program folder with a copy of flirtdex-cli and the installed manifest.
+// A copy of the portable folder; the PIN is set up through the store.
 class Cli : public ::testing::Test {
 protected:
-    Cli()
+    PortableCopy::Result run(const QStringList& arguments, const QByteArray& input = {})
     {
-        const QString cli = QStringLiteral(FLIRTDEX_PORTABLE_DIR) + u"/flirtdex-cli"_s;
-        EXPECT_TRUE(QFile::copy(cli, program()));
-        QDir().mkpath(folder.path() + u"/assets"_s);
-        EXPECT_TRUE(QFile::copy(QStringLiteral(FLIRTDEX_PORTABLE_DIR) + u"/assets/update_manifest.json"_s,
-                                folder.path() + u"/assets/update_manifest.json"_s));
-    }
-    QString program() const { return folder.path() + u"/flirtdex-cli"_s; }
-
-    CliRun run(const QStringList& arguments, const QByteArray& input = {}, bool withoutTerminal = false)
-    {
-        QProcess process;
-        if (withoutTerminal)
-            process.setChildProcessModifier([] { setsid(); });  // no controlling terminal to ask
-        process.start(program(), arguments);
-        process.write(input);
-        process.closeWriteChannel();
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), process.readAllStandardOutput(), QString::fromUtf8(process.readAllStandardError())};
+        return program.cli(arguments, input);
     }
 
     void lockWith(const QString& pin)
     {
-        AppDatabase database(folder.path());
+        AppDatabase database(program.folder());
         QObject context;
         QFuture<void> done = AppSecurity::configurePin(database, pin, &context);
         ASSERT_TRUE(waitFor(done));
     }
 
-    QByteArray databaseBytes() const { return readFile(folder.path() + u"/portable_data/flirtdex.sqlite"_s); }
+    QByteArray databaseBytes() const { return readFile(program.dataFolder() + u"/flirtdex.sqlite"_s); }
 
-    QTemporaryDir folder;
+    PortableCopy program;
 };
 
 TEST_F(Cli, WorldWithoutPinAsksNothing)
 {
-    const CliRun result = run({u"info"_s}, {}, true);
+    const auto result = run({u"info"_s});
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(QJsonDocument::fromJson(result.out).isObject());
 }
@@ -75,16 +51,16 @@ TEST_F(Cli, PinFromStandardInput)
     const struct {
         QByteArray input;
         int exitCode;
-        QString err;
+        QByteArray err;
     } cases[] = {
         {"12 34\n", 0, {}},
         {"12 34\r\n", 0, {}},
-        {"1234\n", 1, u"PIN ist nicht korrekt.\n"_s},
-        {"12 34 \n", 1, u"PIN ist nicht korrekt.\n"_s},  // exactly as typed: the blank counts
-        {"", 1, u"PIN ist nicht korrekt.\n"_s},
+        {"1234\n", 1, "PIN ist nicht korrekt.\n"},
+        {"12 34 \n", 1, "PIN ist nicht korrekt.\n"},  // exactly as typed: the blank counts
+        {"", 1, "PIN ist nicht korrekt.\n"},
     };
     for (const auto& c : cases) {
-        const CliRun result = run({u"--pin-stdin"_s, u"info"_s}, c.input, true);
+        const auto result = run({u"--pin-stdin"_s, u"info"_s}, c.input);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.input.toStdString();
         if (c.exitCode == 0) {
             EXPECT_TRUE(QJsonDocument::fromJson(result.out).isObject());
@@ -99,17 +75,59 @@ TEST_F(Cli, PinFromStandardInput)
 TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)
 {
     lockWith(u"1234"_s);
-    const CliRun result = run({u"info"_s}, "1234\n", true);
+    const auto result = run({u"info"_s}, "1234\n");
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.isEmpty());
-    EXPECT_TRUE(result.err.contains(u"--pin-stdin"_s)) << result.err.toStdString();
+    EXPECT_TRUE(result.err.contains("--pin-stdin")) << result.err.toStdString();
+}
+
+TEST_F(Cli, PinFromTheTerminalIsNotEchoed)
+{
+    lockWith(u"4711"_s);
+    // Python's pty module gives the command a terminal of its own: wait for the
+    // prompt, type the PIN, pass on everything the terminal showed after it.
+    const QString script = uR"(
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:3])
+seen = b""
+while b"PIN: " not in seen:
+    seen += os.read(fd, 1024)
+os.write(fd, sys.argv[3].encode() + b"\n")
+shown = b""
+while True:
+    try:
+        chunk = os.read(fd, 1024)
+    except OSError:
+        break
+    if not chunk:
+        break
+    shown += chunk
+sys.stdout.buffer.write(shown)
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
+)"_s;
+    const struct {
+        QString pin;
+        int exitCode;
+        QByteArray shows;
+    } cases[] = {{u"4711"_s, 0, "schemaVersion"}, {u"0815"_s, 1, "PIN ist nicht korrekt."}};
+    for (const auto& c : cases) {
+        QProcess terminal;
+        terminal.start(u"python3"_s, {u"-c"_s, script, program.folder() + u"/flirtdex-cli"_s, u"info"_s, c.pin});
+        ASSERT_TRUE(terminal.waitForFinished(60000));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        EXPECT_EQ(terminal.exitCode(), c.exitCode) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.shows)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(c.pin.toUtf8())) << "the PIN was echoed: " << shown.toStdString();
+    }
 }
 
 TEST_F(Cli, CheckUpdateAgainstALocalServer)
 {
     UpdateServer server;
     server.put(u"update/Kavalor_Flirtdex_0.9.4.zip"_s, QByteArray(2048, 'z'));
-    const CliRun result = run({u"check-update"_s, u"--server"_s, server.directory().toString()});
+    const auto result = run({u"check-update"_s, u"--server"_s, server.directory().toString()});
     ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
     const QJsonObject out = QJsonDocument::fromJson(result.out).object();
     EXPECT_EQ(out.keys().size(), 8);
@@ -126,7 +144,7 @@ TEST_F(Cli, CheckUpdateAgainstALocalServer)
 TEST_F(Cli, CheckUpdateNeverFailsItself)
 {
     UpdateServer server;
-    const CliRun result = run({u"check-update"_s, u"--server"_s, server.url(u"/nothing/"_s).toString()});
+    const auto result = run({u"check-update"_s, u"--server"_s, server.url(u"/nothing/"_s).toString()});
     EXPECT_EQ(result.exitCode, 0);
     const QJsonObject out = QJsonDocument::fromJson(result.out).object();
     EXPECT_EQ(out.value(u"available"_s), false);
@@ -139,13 +157,13 @@ TEST_F(Cli, CheckUpdateServerMustBeHttpsOrLoopback)
 {
     for (const QString& server : {u"http://example.com/update/"_s, u"http://192.168.1.2/update/"_s, u"ftp://127.0.0.1/update/"_s,
                                   u"update"_s, u"https://"_s}) {
-        const CliRun result = run({u"check-update"_s, u"--server"_s, server});
+        const auto result = run({u"check-update"_s, u"--server"_s, server});
         EXPECT_EQ(result.exitCode, 2) << server.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
     // Accepted addresses get as far as the check, which reports what happened.
     for (const QString& server : {u"http://localhost:9/update/"_s, u"http://[::1]:9/update/"_s}) {
-        const CliRun result = run({u"check-update"_s, u"--server"_s, server});
+        const auto result = run({u"check-update"_s, u"--server"_s, server});
         EXPECT_EQ(result.exitCode, 0) << server.toStdString() << result.err.toStdString();
         EXPECT_EQ(QJsonDocument::fromJson(result.out).object().value(u"message"_s),
                   u"Der Update-Server ist gerade nicht erreichbar."_s);
