@@ -105,7 +105,8 @@ AppUpdater::Settings AppUpdater::programSettings(const AppDatabase& database)
     settings.directory = QUrl(QString::fromUtf8(build::updateUrl));
     settings.publicKey = QString::fromLatin1(build::updatePublicKey);
     settings.programFolder = database.programFolder();
-    settings.executablePath = platform::executablePath();
+    // The program's executable, also when the command-line program asks.
+    settings.executablePath = platform::joinPath(database.programFolder(), platform::executableFileName(u"flirtdex"_s));
     settings.startProcess = [](const QString& program, const QStringList& arguments) {
         return platform::startDetached(program, arguments);
     };
@@ -132,6 +133,61 @@ QFuture<QString> AppUpdater::remoteDigest(const QUrl& uri)
     return packageDigest(client, uri, this).then([client](const QString& digest) { return digest; });
 }
 
+namespace {
+
+// Steps 3 to 6 of a check: judges the package from its HEAD answer, by version,
+// else by date, else by entity tag or content digest.
+QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head, const QUrl& uri,
+                           const std::shared_ptr<http::Client>& digestClient, QObject* context)
+{
+    UpdateCheck result;
+    if (!head.ok()) {
+        result.message = u"Der Update-Server antwortet mit "_s + QString::number(head.status) + u'.';
+        return QtFuture::makeReadyFuture(result);
+    }
+    if (head.lastModifiedInvalid)
+        throw UpdateError(u"Der Update-Server sendet ein ungültiges Datum (last-modified)."_s);
+    result.uri = uri;
+    if (head.lastModified)
+        result.publishedAt = head.lastModified->toLocalTime();
+    bool ok = false;
+    const qint64 size = head.header("content-length").value_or(QByteArray()).trimmed().toLongLong(&ok);
+    if (ok)
+        result.size = size;
+    result.version = AppUpdater::versionTextOf(uri.path());
+    const std::optional<QString> installed = updater.installedVersion();
+
+    if (result.version && installed) {
+        result.available = AppUpdater::versionOf(*installed) < AppUpdater::versionOf(*result.version);
+        result.message = result.available ? u"Neue Version "_s + *result.version + u" ist verfügbar."_s
+                                          : u"Du verwendest bereits die aktuelle Version ("_s + *installed + u")."_s;
+        return QtFuture::makeReadyFuture(result);
+    }
+    if (result.publishedAt) {
+        result.available = *result.publishedAt > updater.installedAt().addSecs(2);
+        result.message = result.available
+                             ? u"Neue Version vom "_s + AppUpdater::date(*result.publishedAt) + u" ist verfügbar."_s
+                             : u"Du verwendest bereits die aktuelle Version."_s;
+        return QtFuture::makeReadyFuture(result);
+    }
+    const std::optional<QString> installedToken = updater.installedToken();
+    const auto decide = [installedToken](UpdateCheck result, const QString& token) {
+        result.token = token;
+        result.available = token != installedToken;
+        result.message = result.available ? u"Neue Version ist verfügbar."_s
+                                          : u"Du verwendest bereits die aktuelle Version."_s;
+        return result;
+    };
+    const QByteArray etag = head.header("etag").value_or(QByteArray());
+    if (!etag.isEmpty())
+        return QtFuture::makeReadyFuture(decide(result, u"etag:"_s + QString::fromUtf8(etag)));
+    return packageDigest(digestClient, uri, context).then(context, [result, decide](const QString& digest) {
+        return decide(result, digest);
+    });
+}
+
+} // namespace
+
 QFuture<UpdateCheck> AppUpdater::check()
 {
     auto client = http::makeClient(checkTimeoutMs);
@@ -139,52 +195,11 @@ QFuture<UpdateCheck> AppUpdater::check()
     return newestPackage(client, _settings.directory, this)
         .then(this,
               [this, client, digestClient](const QUrl& uri) {
-                  return client->head(uri).then(this, [this, uri, digestClient](const http::Response& head) {
-                      UpdateCheck result;
-                      if (!head.ok()) {
-                          result.message = u"Der Update-Server antwortet mit "_s + QString::number(head.status) + u'.';
-                          return QtFuture::makeReadyFuture(result);
-                      }
-                      if (head.lastModifiedInvalid)
-                          throw UpdateError(u"Der Update-Server sendet ein ungültiges Datum (last-modified)."_s);
-                      result.uri = uri;
-                      if (head.lastModified)
-                          result.publishedAt = head.lastModified->toLocalTime();
-                      bool ok = false;
-                      const qint64 size = head.header("content-length").value_or(QByteArray()).trimmed().toLongLong(&ok);
-                      if (ok)
-                          result.size = size;
-                      result.version = versionTextOf(uri.path());
-                      const std::optional<QString> installed = installedVersion();
-
-                      if (result.version && installed) {
-                          result.available = versionOf(*installed) < versionOf(*result.version);
-                          result.message = result.available
-                                               ? u"Neue Version "_s + *result.version + u" ist verfügbar."_s
-                                               : u"Du verwendest bereits die aktuelle Version ("_s + *installed + u")."_s;
-                          return QtFuture::makeReadyFuture(result);
-                      }
-                      if (result.publishedAt) {
-                          result.available = *result.publishedAt > installedAt().addSecs(2);
-                          result.message = result.available
-                                               ? u"Neue Version vom "_s + date(*result.publishedAt) + u" ist verfügbar."_s
-                                               : u"Du verwendest bereits die aktuelle Version."_s;
-                          return QtFuture::makeReadyFuture(result);
-                      }
-                      const auto decide = [this](UpdateCheck result, const QString& token) {
-                          result.token = token;
-                          result.available = token != installedToken();
-                          result.message = result.available ? u"Neue Version ist verfügbar."_s
-                                                            : u"Du verwendest bereits die aktuelle Version."_s;
-                          return result;
-                      };
-                      const QByteArray etag = head.header("etag").value_or(QByteArray());
-                      if (!etag.isEmpty())
-                          return QtFuture::makeReadyFuture(decide(result, u"etag:"_s + QString::fromUtf8(etag)));
-                      return packageDigest(digestClient, uri, this).then(this, [result, decide](const QString& digest) {
-                          return decide(result, digest);
-                      });
-                  }).unwrap();
+                  return client->head(uri)
+                      .then(this, [this, uri, digestClient](const http::Response& head) {
+                          return judge(*this, head, uri, digestClient, this);
+                      })
+                      .unwrap();
               })
         .unwrap()
         .onFailed(this, [](const UpdateError& error) {
@@ -197,6 +212,7 @@ QFuture<UpdateCheck> AppUpdater::check()
         })
         .onFailed(this, [] { return failedCheck(u"Update-Prüfung fehlgeschlagen."_s); })
         .then([client, digestClient](const UpdateCheck& result) {
+            // Closes both clients in every case, cancelling what is still open.
             client->close();
             digestClient->close();
             return result;
