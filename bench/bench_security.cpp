@@ -21,7 +21,8 @@ void derivePin(benchmark::State& state)
     for (auto _ : state)
         benchmark::DoNotOptimize(flirtdex::AppSecurity::deriveNow(u"1234"_s, salt));
 }
-BENCHMARK(derivePin)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+// One derivation per repetition: bench/security.sh takes the fastest of many.
+BENCHMARK(derivePin)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 } // namespace
 

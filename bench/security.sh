@@ -17,19 +17,30 @@ if [ "$ours_key" != "$reference_key" ]; then
   exit 1
 fi
 
-ours_ms=$("$program" --benchmark_format=json 2>/dev/null | python3 -c "
+# The machine may be shared: both sides derive one key at a time, in
+# alternating rounds, and the fastest single derivation of each counts.
+ours_round() {
+  "$program" --benchmark_format=json --benchmark_repetitions=6 2>/dev/null | python3 -c "
 import json, sys
-runs = [b for b in json.load(sys.stdin)['benchmarks'] if b['name'].startswith('derivePin')]
-print(runs[0]['real_time'])")
-reference_ms=$(python3 -c "
+print(min(b['real_time'] for b in json.load(sys.stdin)['benchmarks'] if b.get('run_type') == 'iteration'))"
+}
+reference_round() {
+  python3 -c "
 import hashlib, time
 salt = bytes.fromhex('$salt')
-hashlib.pbkdf2_hmac('sha256', b'$pin', salt, 210000, 32)
-rounds, start = 0, time.perf_counter()
-while time.perf_counter() - start < 2.0:
+best = float('inf')
+for _ in range(6):
+    t = time.perf_counter()
     hashlib.pbkdf2_hmac('sha256', b'$pin', salt, 210000, 32)
-    rounds += 1
-print((time.perf_counter() - start) / rounds * 1000)")
+    best = min(best, time.perf_counter() - t)
+print(best * 1000)"
+}
+ours_ms=1e9
+reference_ms=1e9
+for _ in 1 2 3 4; do
+  ours_ms=$(python3 -c "print(min($ours_ms, $(ours_round)))")
+  reference_ms=$(python3 -c "print(min($reference_ms, $(reference_round)))")
+done
 
 python3 - "$ours_ms" "$reference_ms" <<'PY'
 import sys
