@@ -10,6 +10,7 @@
 
 #include "data/app_database.h"
 #include "data/record_queries.h"
+#include "data/sqlite_wrap.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -118,8 +119,42 @@ void rewardSummary(benchmark::State& state)
     timeOperation(state, *journal, [](AppDatabase& db) { return db.rewardSummary().ownedIds; });
 }
 
+// The same query stepped and every value read, without building rows: shows
+// how much of an operation is the database and how much the row maps.
+void valuesOnly(benchmark::State& state, const QString& text, const QVariantList& parameters)
+{
+    for (auto _ : state) {
+        sql::Statement statement(journal->db(), text);
+        statement.bindAll(parameters);
+        std::size_t values = 0;
+        while (statement.step()) {
+            for (int column = 0; column < statement.columnCount(); ++column) {
+                QVariant value = statement.value(column);
+                benchmark::DoNotOptimize(value);
+                ++values;
+            }
+        }
+        benchmark::DoNotOptimize(values);
+    }
+}
+void eventsValuesOnly(benchmark::State& state)
+{
+    valuesOnly(state, queries::events(false), {0, queries::withoutName.toString()});
+}
+void searchValuesOnly(benchmark::State& state)
+{
+    valuesOnly(state, queries::searchAll(), {QString(u'%' + searchText + u'%'), queries::withoutName.toString()});
+}
+void flirtdexValuesOnly(benchmark::State& state)
+{
+    valuesOnly(state, queries::flirtdex(false), {});
+}
+
 } // namespace
 
+BENCHMARK(eventsValuesOnly)->Name("events_values_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(flirtdexValuesOnly)->Name("flirtdex_values_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(searchValuesOnly)->Name("search_values_only")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsDefault)->Name("persons")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsRanking)->Name("persons_ranking")->Unit(benchmark::kMillisecond);
 BENCHMARK(events)->Name("events")->Unit(benchmark::kMillisecond);
