@@ -229,9 +229,12 @@ private:
     void reward(sqlite3* db, QStringView action);
     // The one-time start bonus for a journal from before reward points.
     void backfillRewardPoints(sqlite3* db);
-    // Shared steps of saveNegativeEvent and savePersonalInsider.
+    // Shared steps of the negative events and the personal insiders.
     void saveNote(const char* table, const QString& content, const std::optional<QString>& id,
                   const QString& personId, const QString& title, QStringView addedAction, QStringView editedAction);
+    void deleteNote(const char* table, const QString& id);
+    // Shared steps of equipEmblem and equipDesign.
+    void equipItem(const QString& key, const std::optional<QString>& itemId, QStringView notBought);
 
     friend class SchemaTestAccess;
 
