@@ -121,10 +121,11 @@ void rewardSummary(benchmark::State& state)
 
 // The same query stepped and every value read, without building rows: shows
 // how much of an operation is the database and how much the row maps.
-void valuesOnly(benchmark::State& state, const QString& text, const QVariantList& parameters)
+void valuesOnly(benchmark::State& state, const QString& text, const QVariantList& parameters,
+                AppDatabase* database = journal.get())
 {
     for (auto _ : state) {
-        sql::Statement statement(journal->db(), text);
+        sql::Statement statement(database->db(), text);
         statement.bindAll(parameters);
         std::size_t values = 0;
         while (statement.step()) {
@@ -145,6 +146,14 @@ void searchValuesOnly(benchmark::State& state)
 {
     valuesOnly(state, queries::searchAll(), {QString(u'%' + searchText + u'%'), queries::withoutName.toString()});
 }
+void personsValuesOnly(benchmark::State& state)
+{
+    valuesOnly(state, queries::persons(true), {u"%%"_s, 0});
+}
+void personsValuesOnlyLarge(benchmark::State& state)
+{
+    valuesOnly(state, queries::persons(true), {u"%%"_s, 0}, largeJournal.get());
+}
 void flirtdexValuesOnly(benchmark::State& state)
 {
     valuesOnly(state, queries::flirtdex(false), {});
@@ -155,6 +164,8 @@ void flirtdexValuesOnly(benchmark::State& state)
 BENCHMARK(eventsValuesOnly)->Name("events_values_only")->Unit(benchmark::kMillisecond);
 BENCHMARK(flirtdexValuesOnly)->Name("flirtdex_values_only")->Unit(benchmark::kMillisecond);
 BENCHMARK(searchValuesOnly)->Name("search_values_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(personsValuesOnly)->Name("persons_ranking_values_only")->Unit(benchmark::kMillisecond);
+BENCHMARK(personsValuesOnlyLarge)->Name("persons_ranking_values_only_x10")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsDefault)->Name("persons")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsRanking)->Name("persons_ranking")->Unit(benchmark::kMillisecond);
 BENCHMARK(events)->Name("events")->Unit(benchmark::kMillisecond);

@@ -55,6 +55,12 @@ for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "rewa
     ratio = ours / theirs if theirs > 0 else float("inf")
     print(f"{name:<18}{ours:>10.2f}{theirs:>12.2f}{ratio:>8.2f}  {'ok  ' if ratio <= 1.5 else 'OVER'}"
           f"          ({store_wall[name]:.2f})")
+print("query alone (statement stepped and every value read, no row maps), store ms:")
+for name in ["persons_ranking", "events", "flirtdex", "search"]:
+    alone = store[name + "_values_only"]
+    print(f"  {name:<16}{alone:>10.2f}   rows add {store[name] - alone:.2f}")
+alone_growth = store["persons_ranking_values_only_x10"] / store["persons_ranking_values_only"]
+print(f"  persons_ranking x10 query alone {store['persons_ranking_values_only_x10']:.2f}, growth {alone_growth:.2f}x")
 for name in ["persons", "persons_ranking"]:
     growth = store[name + "_x10"] / store[name]
     print(f"{name + ' x10':<18}{store[name + '_x10']:>10.2f}  growth {growth:.2f}x  "
