@@ -1,14 +1,12 @@
 // The record commands of flirtdex-cli, run as the built program from a copy
 // of the portable folder.
-#include "data/data_folder.h"
-#include "support/world.h"
+#include "support/cli_runner.h"
 
-#include <QDir>
-#include <QFile>
+#include <gtest/gtest.h>
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 namespace flirtdex::test {
 namespace {
@@ -23,22 +21,10 @@ struct CliResult {
 
 class RecordsCli : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        ASSERT_TRUE(_folder.isValid());
-        datafolder::copyDirectory(QStringLiteral(FLIRTDEX_PORTABLE_DIR), _folder.path());
-        QFile::setPermissions(program(), QFile::permissions(program()) | QFile::ExeOwner);
-    }
-
-    [[nodiscard]] QString program() const { return _folder.path() + u"/flirtdex-cli"_s; }
-
     CliResult run(const QStringList& arguments)
     {
-        QProcess process;
-        process.start(program(), arguments);
-        EXPECT_TRUE(process.waitForFinished(60000));
-        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()),
-                QString::fromUtf8(process.readAllStandardError())};
+        const PortableCopy::Result result = _portable.cli(arguments);
+        return {result.exitCode, QString::fromUtf8(result.out), QString::fromUtf8(result.err)};
     }
 
     // One JSON object per line.
@@ -51,7 +37,7 @@ protected:
     }
 
 private:
-    QTemporaryDir _folder;
+    PortableCopy _portable;
 };
 
 TEST_F(RecordsCli, AddPersonListsSearchesAndEarnsPoints)
