@@ -77,6 +77,11 @@ public:
     [[nodiscard]] QString databasePath() const;
     // The file's user version, 0 when absent.
     [[nodiscard]] int databaseSchemaVersion();
+    // Copies the open world's database file, after a checkpoint so the file holds
+    // every committed change, to the desktop folder (the current folder when
+    // there is none) as "Kavalor_Flirtdex_vor_Update_<timestamp>.sqlite"; returns
+    // the new file. Throws StoreError.
+    QString copyDatabaseToDesktop();
 
     [[nodiscard]] const Clock& clock() const { return *_clock; }
     [[nodiscard]] TimePoint now() const { return _clock->now(); }
@@ -327,9 +332,12 @@ private:
     void reward(sqlite3* db, QStringView action);
     // The one-time start bonus for a journal from before reward points.
     void backfillRewardPoints(sqlite3* db);
-    // Shared steps of saveNegativeEvent and savePersonalInsider.
+    // Shared steps of the negative events and the personal insiders.
     void saveNote(const char* table, const QString& content, const std::optional<QString>& id,
                   const QString& personId, const QString& title, QStringView addedAction, QStringView editedAction);
+    void deleteNote(const char* table, const QString& id);
+    // Shared steps of equipEmblem and equipDesign.
+    void equipItem(const QString& key, const std::optional<QString>& itemId, QStringView notBought);
 
     friend class SchemaTestAccess;
 

@@ -146,9 +146,7 @@ void AppDatabase::saveNegativeEvent(const QString& content, const std::optional<
 
 void AppDatabase::deleteNegativeEvent(const QString& id)
 {
-    sql::Statement statement(db(), "DELETE FROM negative_events WHERE id=?");
-    statement.bind(1, id).run();
-    notifyChanged();
+    deleteNote("negative_events", id);
 }
 
 Rows AppDatabase::personalInsidersForPerson(const QString& personId)
@@ -167,9 +165,7 @@ void AppDatabase::savePersonalInsider(const QString& content, const std::optiona
 
 void AppDatabase::deletePersonalInsider(const QString& id)
 {
-    sql::Statement statement(db(), "DELETE FROM personal_insiders WHERE id=?");
-    statement.bind(1, id).run();
-    notifyChanged();
+    deleteNote("personal_insiders", id);
 }
 
 void AppDatabase::saveNote(const char* table, const QString& content, const std::optional<QString>& id,
@@ -184,6 +180,13 @@ void AppDatabase::saveNote(const char* table, const QString& content, const std:
                                          + u"(id,person_id,title,content,created_at,updated_at) VALUES(?,?,?,?,?,?)"_s);
     statement.bindAll({id.value_or(newId()), personId, title, content, now, now}).run();
     reward(handle, id ? editedAction : addedAction);
+    notifyChanged();
+}
+
+void AppDatabase::deleteNote(const char* table, const QString& id)
+{
+    sql::Statement statement(db(), u"DELETE FROM "_s + QString::fromLatin1(table) + u" WHERE id=?"_s);
+    statement.bind(1, id).run();
     notifyChanged();
 }
 

@@ -118,24 +118,23 @@ void AppDatabase::buyEmblem(const QString& itemId)
 
 void AppDatabase::equipEmblem(const std::optional<QString>& emblemId)
 {
-    if (!emblemId) {
-        deleteSetting(keys::equippedEmblemId);
-        return;
-    }
-    if (!rewardSummary().owns(*emblemId))
-        throw StoreError(rewards::messages::emblemNotBought.toString());
-    setSetting(keys::equippedEmblemId, *emblemId);
+    equipItem(keys::equippedEmblemId, emblemId, rewards::messages::emblemNotBought);
 }
 
 void AppDatabase::equipDesign(const std::optional<QString>& designId)
 {
-    if (!designId) {
-        deleteSetting(keys::equippedDesignId);
+    equipItem(keys::equippedDesignId, designId, rewards::messages::designNotBought);
+}
+
+void AppDatabase::equipItem(const QString& key, const std::optional<QString>& itemId, QStringView notBought)
+{
+    if (!itemId) {
+        deleteSetting(key);
         return;
     }
-    if (!rewardSummary().owns(*designId))
-        throw StoreError(rewards::messages::designNotBought.toString());
-    setSetting(keys::equippedDesignId, *designId);
+    if (!rewardSummary().owns(*itemId))
+        throw StoreError(notBought.toString());
+    setSetting(key, *itemId);
 }
 
 void AppDatabase::setStoreCheat(bool enabled)
