@@ -8,6 +8,7 @@
 //   bench_analyses [benchmark options]         times the operations on the
 //       journals in $FLIRTDEX_BENCH_JOURNAL (2,000 persons) and
 //       $FLIRTDEX_BENCH_JOURNAL_SMALL (200 persons); generates them when unset.
+#include "bench_timing.h"
 #include "journal_generator.h"
 
 #include "data/analysis_queries.h"
@@ -26,17 +27,12 @@
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
+using bench::openJournal;
+using bench::timeOperation;
 
 namespace {
 
 constexpr int rankingDays = 30;
-
-std::unique_ptr<AppDatabase> openJournal(const QString& folder)
-{
-    auto database = std::make_unique<AppDatabase>(folder);
-    (void)database->db();
-    return database;
-}
 
 // The records' standard journal shape scaled to the number of persons, with
 // negative events switched on and documented for one person in ten, so the
@@ -152,41 +148,29 @@ int printSql(const QString& name, const QString& folder)
 std::unique_ptr<AppDatabase> journal;
 std::unique_ptr<AppDatabase> smallJournal;
 
-template <typename Operation>
-void timeOperation(benchmark::State& state, AppDatabase& database, Operation operation)
-{
-    std::size_t items = 0;
-    for (auto _ : state) {
-        auto result = operation(database);
-        items = std::size_t(result.size());
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["items"] = double(items);
-}
-
 void compatibility(benchmark::State& state)
 {
-    timeOperation(state, *journal, [](AppDatabase& db) { return db.compatibilityAnalysis(); });
+    timeOperation(state, *journal, [](AppDatabase& db) { return db.compatibilityAnalysis(); }, "items");
 }
 void compatibilitySmall(benchmark::State& state)
 {
-    timeOperation(state, *smallJournal, [](AppDatabase& db) { return db.compatibilityAnalysis(); });
+    timeOperation(state, *smallJournal, [](AppDatabase& db) { return db.compatibilityAnalysis(); }, "items");
 }
 void ranking(benchmark::State& state)
 {
-    timeOperation(state, *journal, [](AppDatabase& db) { return db.rankingWithChanges(rankingDays); });
+    timeOperation(state, *journal, [](AppDatabase& db) { return db.rankingWithChanges(rankingDays); }, "items");
 }
 void interview(benchmark::State& state)
 {
-    timeOperation(state, *journal, [](AppDatabase& db) { return db.interviewRatingsAnalysis(); });
+    timeOperation(state, *journal, [](AppDatabase& db) { return db.interviewRatingsAnalysis(); }, "items");
 }
 void dashboard(benchmark::State& state)
 {
-    timeOperation(state, *journal, [](AppDatabase& db) { return db.dashboard(); });
+    timeOperation(state, *journal, [](AppDatabase& db) { return db.dashboard(); }, "items");
 }
 void achievements(benchmark::State& state)
 {
-    timeOperation(state, *journal, [](AppDatabase& db) { return db.achievements(); });
+    timeOperation(state, *journal, [](AppDatabase& db) { return db.achievements(); }, "items");
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 //   bench_records [benchmark options]          times the operations on the
 //       journals in $FLIRTDEX_BENCH_JOURNAL (and, for the growth of the person
 //       list, $FLIRTDEX_BENCH_JOURNAL_LARGE); generates them when unset.
+#include "bench_timing.h"
 #include "journal_generator.h"
 
 #include "data/app_database.h"
@@ -23,18 +24,13 @@
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
+using bench::openJournal;
+using bench::timeOperation;
 
 namespace {
 
 // The search text of the search benchmark: matches many persons, goals and events.
 const QString searchText = u"Bar"_s;
-
-std::unique_ptr<AppDatabase> openJournal(const QString& folder)
-{
-    auto database = std::make_unique<AppDatabase>(folder);
-    (void)database->db();
-    return database;
-}
 
 // Factor 1 is the standard journal. A larger factor serves the growth of the
 // person list only: persons, ratings and goals grow with it, while events and
@@ -73,18 +69,6 @@ int printSql(const QString& name)
 
 std::unique_ptr<AppDatabase> journal;
 std::unique_ptr<AppDatabase> largeJournal;
-
-template <typename Operation>
-void timeOperation(benchmark::State& state, AppDatabase& database, Operation operation)
-{
-    std::size_t rows = 0;
-    for (auto _ : state) {
-        auto result = operation(database);
-        rows = std::size_t(result.size());
-        benchmark::DoNotOptimize(result);
-    }
-    state.counters["rows"] = double(rows);
-}
 
 void personsDefault(benchmark::State& state)
 {
