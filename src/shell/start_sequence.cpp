@@ -1,5 +1,6 @@
 #include "start_sequence.h"
 
+#include <QFutureWatcher>
 #include <QPromise>
 
 namespace flirtdex {
@@ -40,10 +41,24 @@ void StartSequence::runFrom(qsizetype index)
         fail(index);
         return;
     }
-    // A cancelled future counts as a failure too: the step did not finish.
-    future.then(this, [this, index] { runFrom(index + 1); })
-        .onFailed(this, [this, index] { fail(index); })
-        .onCanceled(this, [this, index] { fail(index); });
+    // A watcher reports the end on this thread whether the step finishes at
+    // once, later on this thread, or on a worker.
+    auto* watcher = new QFutureWatcher<void>(this);
+    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, index] {
+        watcher->deleteLater();
+        QFuture<void> done = watcher->future();
+        // A cancelled future counts as a failure too: the step did not finish.
+        bool ok = !done.isCanceled();
+        if (ok) {
+            try {
+                done.waitForFinished();  // rethrows the step's exception
+            } catch (...) {
+                ok = false;
+            }
+        }
+        ok ? runFrom(index + 1) : fail(index);
+    });
+    watcher->setFuture(future);
 }
 
 void StartSequence::fail(qsizetype index)

@@ -18,6 +18,7 @@ StartupState::StartupState(AppDatabase& database, FlirtdexApp& app, int minimumM
     , _minimumMs(minimumMs)
 {
     _minimumWait.setSingleShot(true);
+    _minimumWait.setTimerType(Qt::PreciseTimer);
     connect(&_minimumWait, &QTimer::timeout, this, [this] {
         _waited = true;
         finishWhenDone();
