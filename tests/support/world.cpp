@@ -1,5 +1,7 @@
 #include "support/world.h"
 
+#include "data/sqlite_wrap.h"
+
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -42,6 +44,11 @@ void World::reopen()
 {
     _database.reset();
     _database = std::make_unique<AppDatabase>(_folder.path(), _clock);
+}
+
+qint64 count(AppDatabase& db, const char* query)
+{
+    return sql::scalarInt(db.db(), query);
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)

@@ -51,6 +51,9 @@ bool waitFor(const QFuture<T>& future, int timeoutMs = 60000)
     return future.isFinished();
 }
 
+// The first column of the first row of a query on the world's database.
+[[nodiscard]] qint64 count(AppDatabase& db, const char* query);
+
 // Writes a file with the given bytes, creating its folders.
 void writeFile(const QString& path, const QByteArray& bytes);
 [[nodiscard]] QByteArray readFile(const QString& path);
