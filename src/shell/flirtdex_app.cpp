@@ -26,12 +26,14 @@ FlirtdexApp::FlirtdexApp(QObject* parent)
 {
     if (qGuiApp)
         qGuiApp->installEventFilter(this);
+    QCoreApplication::installTranslator(&_translator);
 }
 
 FlirtdexApp::~FlirtdexApp()
 {
     if (currentApp == this)
         currentApp = nullptr;
+    QCoreApplication::removeTranslator(&_translator);
 }
 
 bool FlirtdexApp::eventFilter(QObject* watched, QEvent* event)
@@ -67,8 +69,7 @@ void FlirtdexApp::setLanguage(const QString& code)
     if (language == _language)
         return;
     _language = language;
-    if (_translator)
-        _translator->setProperty("language", _language);
+    _translator.setAppLanguage(_language);
     emit languageChanged();
     if (_engine)
         _engine->retranslate();

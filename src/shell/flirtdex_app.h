@@ -1,5 +1,6 @@
 #pragma once
 
+#include "l10n/translator.h"
 #include "theme.h"
 
 #include <QColor>
@@ -10,7 +11,6 @@
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
-class QTranslator;
 
 namespace flirtdex {
 
@@ -43,9 +43,6 @@ public:
     // The engine whose texts follow the language: a change of language
     // retranslates it, so every qsTr binding is drawn again at once.
     void setEngine(QQmlEngine* engine) { _engine = engine; }
-    // The translator installed on the application; it is told every language
-    // change before the engine retranslates.
-    void setTranslator(QTranslator* translator) { _translator = translator; }
 
     [[nodiscard]] const QString& language() const { return _language; }
     // "it" for Italian; any other code shows German.
@@ -91,7 +88,7 @@ private:
     QString _assetsFolder;
     Theme _theme;
     QPointer<QQmlEngine> _engine;
-    QTranslator* _translator = nullptr;
+    l10n::Translator _translator;  // installed on the application while this object lives
 };
 
 } // namespace flirtdex
