@@ -95,6 +95,78 @@ public:
     // Row counts of every table of the schema, in schema order.
     [[nodiscard]] QList<QPair<QString, qint64>> tableCounts();
 
+    // ---- Backup, restore and CSV import -----------------------------------------
+    //
+    // A backup file is a ZIP archive: "backup.json" (every table but the ranking
+    // history), one "media/…" entry per file of the media folder, and
+    // "manifest.json" with the SHA-256 checksums that a restore verifies before
+    // it changes anything. The synchronous forms run on the calling thread; the
+    // asynchronous forms read the database on the calling thread and build,
+    // hash, verify and unpack archives on a worker. While one of them runs the
+    // caller must not change stored data (the backup screen is modal then).
+
+    // The summary of a verified backup file.
+    struct BackupInfo {
+        std::optional<TimePoint> createdAt;  // absent when missing or unreadable
+        int schemaVersion = 0;
+        qint64 recordCount = 0;  // rows over all tables of the file
+        qint64 mediaCount = 0;
+    };
+
+    struct BackupTarget {
+        bool automatic = false;   // "auto_…" name in the backups folder, retention applies
+        QString destinationPath;  // the file to write; empty: generated name in the backups folder
+    };
+
+    struct CsvImportResult {
+        int imported = 0;
+        int skipped = 0;
+    };
+
+    // Writes a backup file and returns its path. The archive is written to a
+    // temporary file beside the target and renamed over it only when complete;
+    // a failure leaves the target as it was. After an automatic backup only the
+    // ten newest "auto_" backups remain. Records no activity, raises no change.
+    QString exportBackup(const BackupTarget& target);
+    QString exportBackup();  // the safety backup: "kfx_…" in the backups folder
+    [[nodiscard]] QFuture<QString> exportBackupAsync(const BackupTarget& target);
+
+    // Number of ".kfxbackup" files directly in the backups folder.
+    [[nodiscard]] int backupCount() const;
+
+    // Verifies a backup file completely (structure, checksums, tables, entry
+    // names) without changing anything. Throws StoreError with the German
+    // message of the first check that fails. Safe on any thread.
+    [[nodiscard]] BackupInfo inspectBackup(const QString& path) const;
+    [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path) const;
+
+    // Replaces all stored data and the media folder with the backup's content.
+    // Verifies the file and unpacks its media into a temporary folder first,
+    // then writes a safety backup, replaces every table in one transaction and
+    // swaps the media folders after the commit. Any failure before the commit
+    // leaves database and media folder as they were. Raises the change counter.
+    void restoreBackup(const QString& path);
+    // The file work runs on a worker; the transaction and the swap continue on
+    // the store's thread, which must run an event loop.
+    [[nodiscard]] QFuture<void> restoreBackupAsync(const QString& path);
+
+    // Creates one person per data row of a CSV list (columns "name"/"alias",
+    // "status", "ort") unless an active person of that name exists. Rows stored
+    // before a failing row stay stored. Raises the change counter when at least
+    // one person was created.
+    CsvImportResult importPersonsCsv(const QString& path);
+
+private:
+    // The "backup.json" text of the current database, written at createdAt.
+    [[nodiscard]] QByteArray backupJson(TimePoint createdAt);
+    struct PreparedRestore;
+    // Verifies the file and unpacks its media into a temporary folder beside
+    // the media folder. Touches no database, so it runs on any thread.
+    [[nodiscard]] static std::shared_ptr<PreparedRestore> prepareRestore(const QString& path,
+                                                                         const QString& dataFolder);
+    // The transaction, the questionnaire and the swap of the media folders.
+    void commitRestore(PreparedRestore& prepared);
+
 signals:
     void changesChanged();
     void demoModeChanged();

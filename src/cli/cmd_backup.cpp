@@ -1,0 +1,60 @@
+// flirtdex-cli backup export|inspect|restore: backup files from scripts.
+#include "cli/cli.h"
+
+namespace flirtdex::cli {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QString requirePath(Arguments& arguments)
+{
+    const std::optional<QString> path = arguments.takePositional();
+    if (!path)
+        throw UsageError(u"Der Pfad der Backup-Datei fehlt."_s);
+    return *path;
+}
+
+Json infoJson(const AppDatabase::BackupInfo& info)
+{
+    Json object = Json::object();
+    object["createdAt"] = info.createdAt ? toJson(timestamp(*info.createdAt)) : Json(nullptr);
+    object["schemaVersion"] = info.schemaVersion;
+    object["recordCount"] = info.recordCount;
+    object["mediaCount"] = info.mediaCount;
+    return object;
+}
+
+int runBackup(Context& context)
+{
+    Arguments& arguments = context.arguments;
+    const std::optional<QString> action = arguments.takePositional();
+    if (action == u"export"_s) {
+        AppDatabase::BackupTarget target;
+        target.automatic = arguments.takeFlag(u"--automatic"_s);
+        target.destinationPath = arguments.takePositional().value_or(QString());
+        arguments.expectEnd();
+        context.out << context.database.exportBackup(target) << u'\n';
+        return 0;
+    }
+    if (action == u"inspect"_s) {
+        const QString path = requirePath(arguments);
+        arguments.expectEnd();
+        printJson(context.out, infoJson(context.database.inspectBackup(path)));
+        return 0;
+    }
+    if (action == u"restore"_s) {
+        const QString path = requirePath(arguments);
+        arguments.expectEnd();
+        const AppDatabase::BackupInfo info = context.database.inspectBackup(path);
+        context.database.restoreBackup(path);
+        context.out << u"Backup wiederhergestellt: "_s << info.recordCount << u" Datensätze, "_s << info.mediaCount
+                    << u" Mediendateien."_s << u'\n';
+        return 0;
+    }
+    throw UsageError(u"Aufruf: backup export [PFAD] [--automatic] | backup inspect PFAD | backup restore PFAD"_s);
+}
+
+const Registrar backup({u"backup"_s, u"export [PFAD] [--automatic] | inspect PFAD | restore PFAD"_s, runBackup});
+
+} // namespace
+} // namespace flirtdex::cli

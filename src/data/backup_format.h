@@ -1,0 +1,67 @@
+#pragma once
+
+// The backup file format, shared by export, inspection and restore. Internal to
+// the data folder's code.
+
+#include "data/app_database.h"
+
+#include <QSet>
+#include <QStringList>
+
+#include <nlohmann/json.hpp>
+
+namespace flirtdex::backup {
+
+inline constexpr int formatVersion = 2;
+inline constexpr char16_t backupEntry[] = u"backup.json";
+inline constexpr char16_t manifestEntry[] = u"manifest.json";
+inline constexpr char16_t mediaPrefix[] = u"media/";
+inline constexpr char16_t fileSuffix[] = u".kfxbackup";
+
+// The 23 tables of a backup in order: a parent table always comes before the
+// tables that reference it. The ranking history is not part of a backup.
+[[nodiscard]] const QStringList& tableOrder();
+
+// The messages of the checks, in the order the checks run.
+namespace message {
+[[nodiscard]] QString invalidFormat();
+[[nodiscard]] QString checksumMismatch();
+[[nodiscard]] QString unsupportedVersion();
+[[nodiscard]] QString noReadableData();
+[[nodiscard]] QString tableMissing(const QString& table);
+[[nodiscard]] QString invalidRow(const QString& table);
+[[nodiscard]] QString unknownColumn(const QString& table, const QString& key);
+[[nodiscard]] QString forbiddenEntry(const QString& entry);
+[[nodiscard]] QString mediaCheckMissing();
+[[nodiscard]] QString mediaDamaged();
+} // namespace message
+
+// A backup file that passed every check.
+struct ReadBackup {
+    int backupVersion = 0;
+    nlohmann::json content;    // "backup.json"; data holds every one of the 23 tables
+    QStringList mediaEntries;  // names of the media entries, in archive order
+};
+
+// Reads and verifies a backup file; the first failing check throws StoreError
+// with its message. When mediaTarget is given, every media entry is written
+// below that folder while it is hashed, so a restore reads the archive once;
+// the caller removes the folder when the check fails. Touches nothing else.
+[[nodiscard]] ReadBackup readBackup(const QString& path, const QString& mediaTarget = {});
+
+// inspectBackup's summary; every value of data must be an array.
+[[nodiscard]] AppDatabase::BackupInfo summarize(const ReadBackup& backup);
+
+// The file a backup is written to: the destination path, or a generated name
+// ("auto_" or "kfx_" + milliseconds since 1970) in the backups folder.
+[[nodiscard]] QString targetPath(const AppDatabase::BackupTarget& target, const QString& dataFolder, TimePoint at);
+
+// The file part of an export: the archive of the given "backup.json" text and
+// every file below the data folder's media folder. Touches no database, so it
+// runs on any thread. Creates the backups folder and the target's folder.
+void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at);
+
+// True when the bytes are well-formed UTF-8.
+[[nodiscard]] bool isValidUtf8(const QByteArray& bytes);
+
+} // namespace flirtdex::backup

@@ -1,0 +1,129 @@
+#pragma once
+
+// Small RAII helpers over libzip and a streaming SHA-256, for the backup files.
+// Nothing here keeps a whole media file in memory: file entries are read,
+// hashed and compressed in chunks while the archive is written, and entries are
+// hashed chunk by chunk while they are read.
+
+#include <QByteArray>
+#include <QList>
+#include <QString>
+
+#include <ctime>
+#include <deque>
+#include <functional>
+#include <memory>
+
+struct zip;
+struct zip_source;
+
+namespace flirtdex::zipfile {
+
+// SHA-256 over data that arrives in pieces.
+class Sha256 {
+public:
+    Sha256();
+    ~Sha256();
+    Sha256(const Sha256&) = delete;
+    Sha256& operator=(const Sha256&) = delete;
+
+    void reset();
+    void add(const char* data, qint64 size);
+    void add(const QByteArray& bytes) { add(bytes.constData(), bytes.size()); }
+    // 64 lower-case hexadecimal digits; the object can be reset and used again.
+    [[nodiscard]] QString hex();
+
+    [[nodiscard]] static QString of(const QByteArray& bytes);
+
+private:
+    struct Context;
+    std::unique_ptr<Context> _context;
+};
+
+// What the writer learnt about a file entry while it was written.
+struct WrittenFile {
+    QString entryName;
+    qint64 size = 0;
+    QString sha256;
+};
+
+// Writes a new archive. Entries keep the order in which they are added; every
+// entry is deflated, carries the Unix mode 0644 and the given modification
+// time. Nothing is read or written before close(): then every entry is
+// streamed into a temporary file beside the target, which is flushed to disk
+// and renamed over the target only when the whole archive is complete. A
+// failure leaves neither a partial target nor a temporary file behind.
+// Errors throw StoreError.
+class ZipWriter {
+public:
+    ZipWriter(QString targetPath, std::time_t modified);
+    ~ZipWriter();
+    ZipWriter(const ZipWriter&) = delete;
+    ZipWriter& operator=(const ZipWriter&) = delete;
+
+    void addBytes(const QString& entryName, QByteArray bytes);
+    // The file is opened when its entry is written; its SHA-256 is computed
+    // from the same reads that feed the compressor.
+    void addFile(const QString& entryName, const QString& filePath);
+    // Content built when the entry is written, after every entry added before
+    // it, so it may use what written() reports about them.
+    void addGenerated(const QString& entryName, std::function<QByteArray()> build);
+
+    void close();
+
+    // The file entries written so far, in entry order.
+    [[nodiscard]] const std::deque<WrittenFile>& written() const { return _written; }
+
+private:
+    struct Output;
+    void addSource(const QString& entryName, zip_source* source);
+    [[noreturn]] void fail(const QString& what);
+
+    QString _target;
+    std::time_t _modified;
+    std::unique_ptr<Output> _output;
+    zip* _archive = nullptr;
+    std::deque<WrittenFile> _written;  // stable addresses: sources write into them
+    QString _sourceError;  // set by a source callback that failed
+};
+
+// One entry of an archive being read.
+struct EntryInfo {
+    qint64 index = 0;
+    QString name;
+    qint64 size = 0;  // declared uncompressed size
+    bool isFolder = false;
+    bool isLink = false;
+};
+
+// Reads an archive entry by entry. Errors throw StoreError.
+class ZipReader {
+public:
+    // Throws StoreError with the archive reader's error for a file that is no
+    // readable ZIP archive.
+    explicit ZipReader(const QString& path);
+    ~ZipReader();
+    ZipReader(const ZipReader&) = delete;
+    ZipReader& operator=(const ZipReader&) = delete;
+
+    [[nodiscard]] const QList<EntryInfo>& entries() const { return _entries; }
+    [[nodiscard]] const EntryInfo* find(const QString& name) const;
+
+    // Streams the entry's bytes to sink in chunks and returns its SHA-256. The
+    // reading never goes beyond the declared size: an entry whose data is
+    // longer or shorter than declared, or fails its CRC, throws StoreError
+    // with damagedMessage.
+    QString stream(const EntryInfo& entry, const std::function<void(const char*, qint64)>& sink,
+                   const QString& damagedMessage);
+
+    // The whole entry in memory, for the small JSON entries. An entry declared
+    // larger than maxSize throws StoreError with damagedMessage before any
+    // byte is read.
+    [[nodiscard]] QByteArray readAll(const EntryInfo& entry, qint64 maxSize, const QString& damagedMessage);
+
+private:
+    zip* _archive = nullptr;
+    QList<EntryInfo> _entries;
+};
+
+} // namespace flirtdex::zipfile

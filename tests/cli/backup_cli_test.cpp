@@ -1,0 +1,130 @@
+// flirtdex-cli backup and import-csv, run as the built program in a copy of
+// the portable folder.
+#include "support/world.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFileInfo>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <nlohmann/json.hpp>
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct CliRun {
+    int status = -1;
+    QString out;
+    QString err;
+};
+
+class BackupCli : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(folder.isValid());
+        const QString portable = QStringLiteral(FLIRTDEX_PORTABLE_DIR);
+        QDirIterator it(portable, QDir::Files, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            const QString source = it.next();
+            const QString target = folder.path() + source.mid(portable.size());
+            QDir().mkpath(QFileInfo(target).absolutePath());
+            ASSERT_TRUE(QFile::copy(source, target));
+            QFile::setPermissions(target, QFile(source).permissions());
+        }
+    }
+
+    CliRun cli(const QStringList& arguments)
+    {
+        QProcess process;
+        process.start(folder.path() + u"/flirtdex-cli"_s, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000));
+        return {process.exitCode(), QString::fromUtf8(process.readAllStandardOutput()).trimmed(),
+                QString::fromUtf8(process.readAllStandardError()).trimmed()};
+    }
+
+    QString path(const QString& relative) const { return folder.path() + u'/' + relative; }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(BackupCli, ExportsInspectsAndRestores)
+{
+    writeFile(path(u"portable_data/media/a.jpg"_s), "picture");
+    const CliRun safety = cli({u"backup"_s, u"export"_s});
+    ASSERT_EQ(safety.status, 0) << safety.err.toStdString();
+    EXPECT_TRUE(safety.out.startsWith(path(u"portable_data/backups/kfx_"_s))) << safety.out.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(safety.out));
+
+    const CliRun automatic = cli({u"backup"_s, u"export"_s, u"--automatic"_s});
+    EXPECT_TRUE(automatic.out.startsWith(path(u"portable_data/backups/auto_"_s))) << automatic.out.toStdString();
+
+    const QString chosen = path(u"saved/mine.kfxbackup"_s);
+    EXPECT_EQ(cli({u"backup"_s, u"export"_s, chosen}).out, chosen);
+
+    const CliRun inspected = cli({u"backup"_s, u"inspect"_s, chosen});
+    ASSERT_EQ(inspected.status, 0) << inspected.err.toStdString();
+    const auto info = nlohmann::ordered_json::parse(inspected.out.toStdString());
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : info.items())
+        keys.push_back(key);
+    EXPECT_EQ(keys, (std::vector<std::string>{"createdAt", "schemaVersion", "recordCount", "mediaCount"}));
+    EXPECT_TRUE(info["createdAt"].is_string());
+    EXPECT_EQ(info["schemaVersion"], 13);
+    EXPECT_EQ(info["mediaCount"], 1);
+
+    QFile::remove(path(u"portable_data/media/a.jpg"_s));
+    const CliRun restored = cli({u"backup"_s, u"restore"_s, chosen});
+    ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+    EXPECT_EQ(restored.out, u"Backup wiederhergestellt: "_s + QString::number(info["recordCount"].get<int>())
+                                + u" Datensätze, 1 Mediendateien."_s);
+    EXPECT_EQ(readFile(path(u"portable_data/media/a.jpg"_s)), "picture");
+}
+
+TEST_F(BackupCli, ImportsCsv)
+{
+    writeFile(path(u"list.csv"_s), "Name,Ort\nAnna,Berlin\nanna,Bonn\n");
+    const CliRun run = cli({u"import-csv"_s, path(u"list.csv"_s)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    EXPECT_EQ(run.out, uR"({"imported":1,"skipped":1})"_s);
+}
+
+struct Failure {
+    const char* name;
+    QStringList arguments;
+    int status;
+    QString message;  // the beginning of standard error
+    friend void PrintTo(const Failure& c, std::ostream* out) { *out << c.name; }
+};
+
+class BackupCliFailure : public BackupCli, public ::testing::WithParamInterface<Failure> {};
+
+TEST_P(BackupCliFailure, ReportsOnStandardError)
+{
+    writeFile(path(u"garbage.kfxbackup"_s), "no archive");
+    writeFile(path(u"semicolons.csv"_s), "NAME;ORT\nAnna;Berlin\n");
+    QStringList arguments;
+    for (const QString& word : GetParam().arguments)
+        arguments << (word.contains(u'.') ? path(word) : word);
+    const CliRun run = cli(arguments);
+    EXPECT_EQ(run.status, GetParam().status);
+    EXPECT_TRUE(run.err.startsWith(GetParam().message)) << run.err.toStdString();
+    EXPECT_TRUE(run.out.isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BackupCliFailure,
+    ::testing::Values(
+        Failure{"InspectNoArchive", {u"backup"_s, u"inspect"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
+        Failure{"RestoreNoArchive", {u"backup"_s, u"restore"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
+        Failure{"CsvWithoutName", {u"import-csv"_s, u"semicolons.csv"_s}, 1,
+                u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
+        Failure{"NoAction", {u"backup"_s}, 2, u"Aufruf: backup"_s},
+        Failure{"InspectWithoutPath", {u"backup"_s, u"inspect"_s}, 2, u"Der Pfad der Backup-Datei fehlt."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace
+} // namespace flirtdex::test
