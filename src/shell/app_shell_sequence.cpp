@@ -121,7 +121,7 @@ QFuture<void> AppShellState::backupStep()
 {
     if (!_database.flag(keys::automaticBackups))
         return doneFuture();
-    return bridge::automaticBackup(_database);
+    return QFuture<void>(_database.exportBackupAsync({.automatic = true, .destinationPath = {}}));
 }
 
 QFuture<void> AppShellState::updateStep()

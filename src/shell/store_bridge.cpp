@@ -36,10 +36,6 @@ void migrateLegacyFlirtdexProgress(AppDatabase&, const QSet<QString>&)
     missing();
 }
 
-QFuture<void> automaticBackup(AppDatabase&)
-{
-    return doneFuture();
-}
 
 } // namespace flirtdex::bridge
 

@@ -20,8 +20,6 @@ void setStoreCheat(AppDatabase& database, bool on);
 void savePerson(AppDatabase& database, const QVariantMap& values);
 [[nodiscard]] Rows legacyFlirtdexProgress(AppDatabase& database);
 void migrateLegacyFlirtdexProgress(AppDatabase& database, const QSet<QString>& selectedIds);
-// Writes an automatic backup off the GUI thread.
-[[nodiscard]] QFuture<void> automaticBackup(AppDatabase& database);
 } // namespace bridge
 
 } // namespace flirtdex

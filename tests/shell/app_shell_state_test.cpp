@@ -154,6 +154,21 @@ TEST_F(AppShellStateTest, APinLocksTheWindowBeforeAnythingElse)
     EXPECT_EQ(welcome.count(), 1);
 }
 
+TEST_F(AppShellStateTest, AutomaticBackupsWriteOneFileAtStartOnlyWhenSwitchedOn)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    for (const bool on : {false, true}) {
+        world.db().setSetting(keys::automaticBackups, on ? keys::flagTrue : keys::flagFalse);
+        AppShellState shell(world.db());
+        QSignalSpy finished(&shell, &AppShellState::startFinished);
+        shell.start();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(finished.first().at(0).toBool());
+        const QStringList files = QDir(world.dataFolder() + u"/backups"_s).entryList({u"auto_*.kfxbackup"_s});
+        EXPECT_EQ(files.size(), on ? 1 : 0);
+    }
+}
+
 TEST_F(AppShellStateTest, TheChangeCounterRaisesTheRevision)
 {
     AppShellState shell(world.db());
