@@ -39,7 +39,7 @@ int main(int argc, char* argv[])
 
     flirtdex::AppDatabase database(programFolder);
     flirtdex::AppDatabase::setInstance(&database);
-    flirtdex::FlirtdexApp root;
+    flirtdex::FlirtdexApp root(nullptr);
     root.setAssetsFolder(assets);
     flirtdex::FlirtdexApp::setInstance(&root);
     flirtdex::StartupState startup(database, root);

@@ -31,7 +31,7 @@ FocusScope {
         sequences: ["Ctrl+K"]
         context: Qt.WindowShortcut
         enabled: !state.locked
-        onActivated: palette.open()
+        onActivated: paletteDialog.open()
     }
     Shortcut {
         sequences: ["Ctrl+Shift+P"]
@@ -134,7 +134,8 @@ FocusScope {
     }
 
     CommandPalette {
-        id: palette
+        id: paletteDialog
+        entries: state.paletteEntries
         onChosen: (key) => state.runPaletteAction(key)
     }
     PersonEditorDialog {

@@ -7,8 +7,10 @@ import Flirtdex
 // Ctrl+K: jump to an action. A row closes the palette with its key; a click
 // outside closes it with no choice.
 AppDialog {
-    id: palette
+    id: paletteDialog
     objectName: "commandPalette"
+
+    required property var entries
 
     signal chosen(string key)
 
@@ -36,7 +38,7 @@ AppDialog {
             implicitHeight: contentHeight
             interactive: false
             keyNavigationEnabled: true
-            model: AppShellState.paletteEntries
+            model: paletteDialog.entries
             delegate: ItemDelegate {
                 id: row
                 required property var modelData
@@ -52,12 +54,13 @@ AppDialog {
                     Label { Layout.fillWidth: true; text: row.text }
                 }
                 onClicked: {
-                    palette.close();
-                    palette.chosen(row.modelData.key);
+                    paletteDialog.close();
+                    paletteDialog.chosen(row.modelData.key);
                 }
             }
-            Keys.onReturnPressed: list.currentItem.clicked()
-            Keys.onEnterPressed: list.currentItem.clicked()
+            currentIndex: 0
+            Keys.onReturnPressed: list.currentItem?.clicked()
+            Keys.onEnterPressed: list.currentItem?.clicked()
         }
     }
 }

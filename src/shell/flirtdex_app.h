@@ -33,7 +33,9 @@ class FlirtdexApp : public QObject {
     Q_PROPERTY(QString assetsFolder READ assetsFolder NOTIFY assetsFolderChanged)
 
 public:
-    explicit FlirtdexApp(QObject* parent = nullptr);
+    // Not default-constructible on purpose: QML must take the registered
+    // instance through create(), never build a second one.
+    explicit FlirtdexApp(QObject* parent);
     ~FlirtdexApp() override;
 
     static void setInstance(FlirtdexApp* app);

@@ -35,7 +35,7 @@ protected:
 
     QStringList steps;
     test::World world;
-    FlirtdexApp app;
+    FlirtdexApp app{nullptr};
 };
 
 TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)

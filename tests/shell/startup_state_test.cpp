@@ -19,7 +19,7 @@ TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
     EXPECT_TRUE(test::waitFor(world.db().openAsync()));
     world.db().setSetting(keys::appLanguage, u"it"_s);
     world.reopen();
-    FlirtdexApp app;
+    FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app, 300);
     QSignalSpy ready(&startup, &StartupState::readyChanged);
     QElapsedTimer timer;
@@ -37,7 +37,7 @@ TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
     test::World world;
     // The data folder's name taken by a file: nothing can be created there.
     test::writeFile(world.programFolder() + u"/portable_data"_s, "x");
-    FlirtdexApp app;
+    FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app, 0);
     QSignalSpy error(&startup, &StartupState::errorChanged);
     startup.start();
@@ -50,7 +50,7 @@ TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
 TEST(StartupState, MessagesRotateAndWrapAround)
 {
     test::World world;
-    FlirtdexApp app;
+    FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app);
     EXPECT_EQ(startup.message(), u"Leute werden zurechtgeschoben …"_s);
     for (int i = 0; i < 5; ++i)

@@ -90,7 +90,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ThemeModeFor,
 
 TEST(FlirtdexApp, ThemeModeAndLanguage)
 {
-    FlirtdexApp app;
+    FlirtdexApp app{nullptr};
     EXPECT_TRUE(app.theme()->dark());
     app.setThemeMode(u"light"_s);
     EXPECT_FALSE(app.theme()->dark());
