@@ -72,6 +72,11 @@ public:
     [[nodiscard]] QString databasePath() const;
     // The file's user version, 0 when absent.
     [[nodiscard]] int databaseSchemaVersion();
+    // Copies the open world's database file, after a checkpoint so the file holds
+    // every committed change, to the desktop folder (the current folder when
+    // there is none) as "Kavalor_Flirtdex_vor_Update_<timestamp>.sqlite"; returns
+    // the new file. Throws StoreError.
+    QString copyDatabaseToDesktop();
 
     [[nodiscard]] const Clock& clock() const { return *_clock; }
     [[nodiscard]] TimePoint now() const { return _clock->now(); }

@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#ifdef Q_OS_UNIX
+#include <unistd.h>
+#endif
+
 namespace flirtdex::test {
 
 using namespace Qt::StringLiterals;
@@ -21,6 +25,11 @@ PortableCopy::Result PortableCopy::cli(const QStringList& arguments, const QByte
     QProcess process;
     process.setProgram(_dir.path() + u"/flirtdex-cli"_s);
     process.setArguments(arguments);
+#ifdef Q_OS_UNIX
+    // Without a controlling terminal, as from a script: a PIN prompt must never
+    // wait for the terminal the tests were started from.
+    process.setChildProcessModifier([] { setsid(); });
+#endif
     process.start();
     EXPECT_TRUE(process.waitForStarted(10000));
     if (!input.isEmpty())

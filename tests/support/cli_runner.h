@@ -20,7 +20,8 @@ public:
         QByteArray out;
         QByteArray err;
     };
-    // Runs flirtdex-cli with the arguments, feeding the given standard input.
+    // Runs flirtdex-cli with the arguments, feeding the given standard input,
+    // without a controlling terminal.
     [[nodiscard]] Result cli(const QStringList& arguments, const QByteArray& input = {}) const;
 
 private:

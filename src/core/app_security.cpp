@@ -1,0 +1,146 @@
+// PIN key derivation and the PIN operations on the settings.
+#include "core/app_security.h"
+#include "data/app_database.h"
+#include "data/settings_keys.h"
+#include "data/store_types.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr auto base64Url = QByteArray::Base64UrlEncoding;
+
+// The stored hash and the PIN bytes are wiped from the worker's copies as soon as
+// they are no longer needed.
+void wipe(QByteArray& bytes)
+{
+    if (!bytes.isEmpty())
+        OPENSSL_cleanse(bytes.data(), size_t(bytes.size()));
+}
+
+// The stored hash and the decoded salt, or nothing when there is no usable lock.
+struct StoredLock {
+    QString hash;
+    QByteArray salt;
+};
+
+std::optional<StoredLock> storedLock(AppDatabase& database)
+{
+    const std::optional<QString> hash = database.setting(keys::pinHash);
+    const std::optional<QString> saltText = database.setting(keys::pinSalt);
+    if (!hash || !saltText)
+        return std::nullopt;
+    std::optional<QByteArray> salt = AppSecurity::decodeBase64Url(*saltText);
+    if (!salt)
+        return std::nullopt;
+    return StoredLock{*hash, std::move(*salt)};
+}
+
+} // namespace
+
+QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
+{
+    QByteArray password = pin.toUtf8();
+    QByteArray key(keyBytes, Qt::Uninitialized);
+    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
+                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                                     iterations, EVP_sha256(), keyBytes, reinterpret_cast<unsigned char*>(key.data()));
+    wipe(password);
+    if (ok != 1)
+        throw StoreError(u"Die PIN konnte nicht verarbeitet werden."_s);
+    QString encoded = encodeBase64Url(key);
+    wipe(key);
+    return encoded;
+}
+
+QFuture<QString> AppSecurity::derive(const QString& pin, const QByteArray& salt)
+{
+    return QtConcurrent::run([pin, salt] { return deriveNow(pin, salt); });
+}
+
+QByteArray AppSecurity::newSalt()
+{
+    QByteArray salt(saltBytes, Qt::Uninitialized);
+    if (RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), saltBytes) != 1)
+        throw StoreError(u"Der Zufallsgenerator des Systems steht nicht zur Verfügung."_s);
+    return salt;
+}
+
+std::optional<QByteArray> AppSecurity::decodeBase64Url(const QString& text)
+{
+    // Qt's decoder would accept the standard alphabet's "+" and "/" too.
+    for (const QChar c : text) {
+        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'_' && c != u'=')
+            return std::nullopt;
+    }
+    auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
+                                                 base64Url | QByteArray::AbortOnBase64DecodingErrors);
+    if (!result)
+        return std::nullopt;
+    return *result;
+}
+
+QString AppSecurity::encodeBase64Url(const QByteArray& bytes)
+{
+    return QString::fromLatin1(bytes.toBase64(base64Url));
+}
+
+bool AppSecurity::sameText(const QString& a, const QString& b)
+{
+    const QByteArray left = a.toUtf8();
+    const QByteArray right = b.toUtf8();
+    if (left.size() != right.size())
+        return false;  // the length of a derived key is no secret: always 44
+    return CRYPTO_memcmp(left.constData(), right.constData(), size_t(left.size())) == 0;
+}
+
+bool AppSecurity::isLockSet(AppDatabase& database)
+{
+    return database.setting(keys::pinHash).has_value() && database.setting(keys::pinSalt).has_value();
+}
+
+QFuture<bool> AppSecurity::checkPin(AppDatabase& database, const QString& pin, QObject* context)
+{
+    const std::optional<StoredLock> lock = storedLock(database);
+    if (!lock)
+        return QtFuture::makeReadyFuture(false);
+    return derive(pin, lock->salt).then(context, [stored = lock->hash](const QString& derived) {
+        return sameText(derived, stored);
+    });
+}
+
+bool AppSecurity::checkPinNow(AppDatabase& database, const QString& pin)
+{
+    const std::optional<StoredLock> lock = storedLock(database);
+    return lock && sameText(deriveNow(pin, lock->salt), lock->hash);
+}
+
+QFuture<void> AppSecurity::configurePin(AppDatabase& database, const QString& pin, QObject* context)
+{
+    const QByteArray salt = newSalt();
+    return derive(pin, salt).then(context, [&database, salt](const QString& derived) {
+        database.setSetting(keys::pinSalt, encodeBase64Url(salt));
+        database.setSetting(keys::pinHash, derived);
+    });
+}
+
+QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)
+{
+    return checkPin(database, pin, context).then(context, [&database](bool correct) {
+        if (correct) {
+            database.deleteSetting(keys::pinHash);
+            database.deleteSetting(keys::pinSalt);
+        }
+        return correct;
+    });
+}
+
+} // namespace flirtdex

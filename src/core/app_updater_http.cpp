@@ -1,0 +1,217 @@
+#include "core/app_updater_http.h"
+
+#include <QNetworkReply>
+#include <QNetworkRequest>
+#include <QPromise>
+
+namespace flirtdex::http {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Failures before any answer arrived: the server cannot be reached.
+bool isConnectFailure(QNetworkReply::NetworkError error)
+{
+    switch (error) {
+    case QNetworkReply::ConnectionRefusedError:
+    case QNetworkReply::HostNotFoundError:
+    case QNetworkReply::TimeoutError:
+    case QNetworkReply::OperationCanceledError:  // the transfer time-out aborts this way
+    case QNetworkReply::TemporaryNetworkFailureError:
+    case QNetworkReply::NetworkSessionFailedError:
+    case QNetworkReply::UnknownNetworkError:
+    case QNetworkReply::ProxyConnectionRefusedError:
+    case QNetworkReply::ProxyNotFoundError:
+    case QNetworkReply::ProxyTimeoutError:
+        return true;
+    default:
+        return false;
+    }
+}
+
+UpdateError networkError(QNetworkReply* reply)
+{
+    const QNetworkReply::NetworkError code = reply->error();
+    if (isConnectFailure(code))
+        return UpdateError(UpdateError::Kind::Unreachable,
+                           u"Der Update-Server ist gerade nicht erreichbar."_s);
+    if (code == QNetworkReply::SslHandshakeFailedError)
+        return UpdateError(u"Die sichere Verbindung zum Update-Server ist fehlgeschlagen ("_s + reply->errorString()
+                           + u")."_s);
+    return UpdateError(u"Netzwerkfehler ("_s + reply->errorString() + u")."_s);
+}
+
+void fillHeaders(QNetworkReply* reply, Response& response)
+{
+    response.status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).toInt();
+    for (const auto& [name, value] : reply->rawHeaderPairs())
+        response.headers.append({name.toLower(), value});
+    if (response.header("last-modified")) {
+        const QDateTime parsed = reply->header(QNetworkRequest::LastModifiedHeader).toDateTime();
+        if (parsed.isValid())
+            response.lastModified = parsed;
+        else
+            response.lastModifiedInvalid = true;
+    }
+}
+
+std::optional<qint64> contentLength(const Response& response)
+{
+    const std::optional<QByteArray> text = response.header("content-length");
+    bool ok = false;
+    const qint64 value = text ? text->trimmed().toLongLong(&ok) : 0;
+    return ok && value >= 0 ? std::optional<qint64>(value) : std::nullopt;
+}
+
+} // namespace
+
+std::optional<QByteArray> Response::header(const QByteArray& lowerCaseName) const
+{
+    for (const auto& [name, value] : headers) {
+        if (name == lowerCaseName)
+            return value;
+    }
+    return std::nullopt;
+}
+
+Client::Client(int timeoutMs, QObject* parent)
+    : QObject(parent)
+    , _timeoutMs(timeoutMs)
+{
+}
+
+Client::~Client()
+{
+    close();
+}
+
+void Client::close()
+{
+    for (QNetworkReply* reply : _manager.findChildren<QNetworkReply*>()) {
+        if (reply->isRunning())
+            reply->abort();
+    }
+}
+
+QFuture<Response> Client::get(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(_timeoutMs);
+    return send(_manager.get(request), {}, {}, {});
+}
+
+QFuture<Response> Client::head(const QUrl& url)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(_timeoutMs);
+    return send(_manager.head(request), {}, {}, {});
+}
+
+QFuture<Response> Client::stream(const QUrl& url, StartFn start, std::function<void(const QByteArray&)> sink,
+                                 ProgressFn progress)
+{
+    QNetworkRequest request(url);
+    request.setTransferTimeout(_timeoutMs);
+    return send(_manager.get(request), std::move(start), std::move(sink), std::move(progress));
+}
+
+QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::function<void(const QByteArray&)> sink,
+                               ProgressFn progress)
+{
+    struct State {
+        QPromise<Response> promise;
+        Response response;
+        bool started = false;
+        qint64 received = 0;
+        std::optional<qint64> length;
+        bool done = false;
+    };
+    auto state = std::make_shared<State>();
+    state->promise.start();
+
+    const auto fail = [state, reply](std::exception_ptr error) {
+        if (state->done)
+            return;
+        state->done = true;
+        state->promise.setException(error);
+        state->promise.finish();
+        reply->abort();
+    };
+    // The status is known once the first bytes of the final answer (after any
+    // redirect) arrive, or at the end of a body-less answer.
+    const auto begin = [state, reply, start, fail]() -> bool {
+        if (state->started)
+            return true;
+        state->started = true;
+        fillHeaders(reply, state->response);
+        state->length = contentLength(state->response);
+        if (start && state->response.status != 0) {
+            try {
+                start(state->response.status, state->length);
+            } catch (...) {
+                fail(std::current_exception());
+                return false;
+            }
+        }
+        return true;
+    };
+
+    // Hands a block of the body on; false when that failed the request.
+    const auto deliver = [state, sink, progress, fail](const QByteArray& chunk) -> bool {
+        if (chunk.isEmpty())
+            return true;
+        state->received += chunk.size();
+        try {
+            if (sink)
+                sink(chunk);
+            else
+                state->response.body += chunk;
+            if (progress)
+                progress(state->received, state->length);
+        } catch (...) {
+            fail(std::current_exception());
+            return false;
+        }
+        return true;
+    };
+
+    connect(reply, &QNetworkReply::readyRead, this, [=] {
+        if (!state->done && begin())
+            deliver(reply->readAll());
+    });
+    connect(reply, &QNetworkReply::finished, this, [=] {
+        reply->deleteLater();
+        if (state->done)
+            return;
+        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+            // An answer arrived: its status decides, whatever Qt calls its error.
+            if (!begin())
+                return;
+            if (!deliver(reply->readAll()))
+                return;
+            const QNetworkReply::NetworkError code = reply->error();
+            if (code != QNetworkReply::NoError && code < QNetworkReply::ProtocolUnknownError
+                && state->response.ok()) {
+                fail(std::make_exception_ptr(networkError(reply)));  // broken off in the middle
+                return;
+            }
+            state->done = true;
+            state->promise.addResult(state->response);
+            state->promise.finish();
+            return;
+        }
+        fail(std::make_exception_ptr(networkError(reply)));
+    });
+    return state->promise.future();
+}
+
+std::shared_ptr<Client> makeClient(int timeoutMs)
+{
+    return std::shared_ptr<Client>(new Client(timeoutMs), [](Client* client) {
+        client->close();
+        client->deleteLater();
+    });
+}
+
+} // namespace flirtdex::http

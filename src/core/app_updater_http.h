@@ -1,0 +1,66 @@
+#pragma once
+
+// The small HTTP client of the updater: GET and HEAD with a time-out, streamed
+// downloads, and failures as UpdateError. Lives on the thread that creates it.
+
+#include "core/app_updater.h"
+
+#include <QByteArray>
+#include <QFuture>
+#include <QNetworkAccessManager>
+#include <QObject>
+#include <QUrl>
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+class QNetworkReply;
+
+namespace flirtdex::http {
+
+struct Response {
+    int status = 0;
+    QByteArray body;
+    QList<QPair<QByteArray, QByteArray>> headers;  // as sent, names in lower case
+    std::optional<QDateTime> lastModified;  // parsed "last-modified"
+    bool lastModifiedInvalid = false;       // header present but not an HTTP date
+
+    [[nodiscard]] bool ok() const { return status >= 200 && status <= 299; }
+    [[nodiscard]] std::optional<QByteArray> header(const QByteArray& lowerCaseName) const;
+};
+
+// Received byte count and the stated content length, if any.
+using ProgressFn = std::function<void(qint64 received, std::optional<qint64> contentLength)>;
+// Called once the response's status is known; an exception thrown here fails the
+// request (and stops the transfer).
+using StartFn = std::function<void(int status, std::optional<qint64> contentLength)>;
+
+class Client : public QObject {
+public:
+    // timeoutMs: the request fails when no data moves for that long, connecting
+    // included.
+    explicit Client(int timeoutMs, QObject* parent = nullptr);
+    ~Client() override;
+
+    [[nodiscard]] QFuture<Response> get(const QUrl& url);
+    [[nodiscard]] QFuture<Response> head(const QUrl& url);
+    // Streams the body to `sink` as it arrives instead of keeping it.
+    [[nodiscard]] QFuture<Response> stream(const QUrl& url, StartFn start,
+                                           std::function<void(const QByteArray&)> sink, ProgressFn progress);
+
+    // Cancels every open request; their futures fail.
+    void close();
+
+private:
+    QFuture<Response> send(QNetworkReply* reply, StartFn start, std::function<void(const QByteArray&)> sink,
+                           ProgressFn progress);
+
+    int _timeoutMs;
+    QNetworkAccessManager _manager;
+};
+
+// A client that is closed and released on its thread when the last owner lets go.
+[[nodiscard]] std::shared_ptr<Client> makeClient(int timeoutMs);
+
+} // namespace flirtdex::http

@@ -1,0 +1,174 @@
+// flirtdex-cli: the PIN before any command, and the update check.
+#include "core/app_security.h"
+#include "support/cli_runner.h"
+#include "support/update_server.h"
+#include "support/world.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A copy of the portable folder; the PIN is set up through the store.
+class Cli : public ::testing::Test {
+protected:
+    PortableCopy::Result run(const QStringList& arguments, const QByteArray& input = {})
+    {
+        return program.cli(arguments, input);
+    }
+
+    void lockWith(const QString& pin)
+    {
+        AppDatabase database(program.folder());
+        QObject context;
+        QFuture<void> done = AppSecurity::configurePin(database, pin, &context);
+        ASSERT_TRUE(waitFor(done));
+    }
+
+    QByteArray databaseBytes() const { return readFile(program.dataFolder() + u"/flirtdex.sqlite"_s); }
+
+    PortableCopy program;
+};
+
+TEST_F(Cli, WorldWithoutPinAsksNothing)
+{
+    const auto result = run({u"info"_s});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QJsonDocument::fromJson(result.out).isObject());
+}
+
+TEST_F(Cli, PinFromStandardInput)
+{
+    lockWith(u"12 34"_s);
+    const QByteArray before = databaseBytes();
+    const struct {
+        QByteArray input;
+        int exitCode;
+        QByteArray err;
+    } cases[] = {
+        {"12 34\n", 0, {}},
+        {"12 34\r\n", 0, {}},
+        {"1234\n", 1, "PIN ist nicht korrekt.\n"},
+        {"12 34 \n", 1, "PIN ist nicht korrekt.\n"},  // exactly as typed: the blank counts
+        {"", 1, "PIN ist nicht korrekt.\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = run({u"--pin-stdin"_s, u"info"_s}, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.input.toStdString();
+        if (c.exitCode == 0) {
+            EXPECT_TRUE(QJsonDocument::fromJson(result.out).isObject());
+        } else {
+            EXPECT_EQ(result.err, c.err);
+            EXPECT_TRUE(result.out.isEmpty());
+        }
+    }
+    EXPECT_EQ(databaseBytes(), before);
+}
+
+TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)
+{
+    lockWith(u"1234"_s);
+    const auto result = run({u"info"_s}, "1234\n");
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.isEmpty());
+    EXPECT_TRUE(result.err.contains("--pin-stdin")) << result.err.toStdString();
+}
+
+TEST_F(Cli, PinFromTheTerminalIsNotEchoed)
+{
+    lockWith(u"4711"_s);
+    // Python's pty module gives the command a terminal of its own: wait for the
+    // prompt, type the PIN, pass on everything the terminal showed after it.
+    const QString script = uR"(
+import os, pty, sys
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(sys.argv[1], sys.argv[1:3])
+seen = b""
+while b"PIN: " not in seen:
+    seen += os.read(fd, 1024)
+os.write(fd, sys.argv[3].encode() + b"\n")
+shown = b""
+while True:
+    try:
+        chunk = os.read(fd, 1024)
+    except OSError:
+        break
+    if not chunk:
+        break
+    shown += chunk
+sys.stdout.buffer.write(shown)
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
+)"_s;
+    const struct {
+        QString pin;
+        int exitCode;
+        QByteArray shows;
+    } cases[] = {{u"4711"_s, 0, "schemaVersion"}, {u"0815"_s, 1, "PIN ist nicht korrekt."}};
+    for (const auto& c : cases) {
+        QProcess terminal;
+        terminal.start(u"python3"_s, {u"-c"_s, script, program.folder() + u"/flirtdex-cli"_s, u"info"_s, c.pin});
+        ASSERT_TRUE(terminal.waitForFinished(60000));
+        const QByteArray shown = terminal.readAllStandardOutput();
+        EXPECT_EQ(terminal.exitCode(), c.exitCode) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(c.shows)) << shown.toStdString();
+        EXPECT_FALSE(shown.contains(c.pin.toUtf8())) << "the PIN was echoed: " << shown.toStdString();
+    }
+}
+
+TEST_F(Cli, CheckUpdateAgainstALocalServer)
+{
+    UpdateServer server;
+    server.put(u"update/Kavalor_Flirtdex_0.9.4.zip"_s, QByteArray(2048, 'z'));
+    const auto result = run({u"check-update"_s, u"--server"_s, server.directory().toString()});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QJsonObject out = QJsonDocument::fromJson(result.out).object();
+    EXPECT_EQ(out.keys().size(), 8);
+    EXPECT_EQ(out.value(u"available"_s), true);
+    EXPECT_EQ(out.value(u"message"_s), u"Neue Version 0.9.4 ist verfügbar."_s);
+    EXPECT_EQ(out.value(u"version"_s), u"0.9.4"_s);
+    EXPECT_TRUE(QDateTime::fromString(out.value(u"publishedAt"_s).toString(), Qt::ISODate).isValid());
+    EXPECT_EQ(out.value(u"size"_s), 2048);
+    EXPECT_TRUE(out.value(u"token"_s).isNull());
+    EXPECT_EQ(out.value(u"uri"_s), server.url(u"/update/Kavalor_Flirtdex_0.9.4.zip"_s).toString());
+    EXPECT_EQ(out.value(u"identifier"_s), u"0.9.4"_s);
+}
+
+TEST_F(Cli, CheckUpdateNeverFailsItself)
+{
+    UpdateServer server;
+    const auto result = run({u"check-update"_s, u"--server"_s, server.url(u"/nothing/"_s).toString()});
+    EXPECT_EQ(result.exitCode, 0);
+    const QJsonObject out = QJsonDocument::fromJson(result.out).object();
+    EXPECT_EQ(out.value(u"available"_s), false);
+    EXPECT_EQ(out.value(u"message"_s), u"Update-Prüfung fehlgeschlagen: Das Update-Verzeichnis antwortet mit 404."_s);
+    EXPECT_TRUE(out.value(u"uri"_s).isNull());
+    EXPECT_EQ(out.value(u"identifier"_s), u""_s);
+}
+
+TEST_F(Cli, CheckUpdateServerMustBeHttpsOrLoopback)
+{
+    for (const QString& server : {u"http://example.com/update/"_s, u"http://192.168.1.2/update/"_s, u"ftp://127.0.0.1/update/"_s,
+                                  u"update"_s, u"https://"_s}) {
+        const auto result = run({u"check-update"_s, u"--server"_s, server});
+        EXPECT_EQ(result.exitCode, 2) << server.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    // Accepted addresses get as far as the check, which reports what happened.
+    for (const QString& server : {u"http://localhost:9/update/"_s, u"http://[::1]:9/update/"_s}) {
+        const auto result = run({u"check-update"_s, u"--server"_s, server});
+        EXPECT_EQ(result.exitCode, 0) << server.toStdString() << result.err.toStdString();
+        EXPECT_EQ(QJsonDocument::fromJson(result.out).object().value(u"message"_s),
+                  u"Der Update-Server ist gerade nicht erreichbar."_s);
+    }
+}
+
+} // namespace
+} // namespace flirtdex::test

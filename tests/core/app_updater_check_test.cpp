@@ -1,0 +1,241 @@
+#include "updater_fixture.h"
+
+#include <QCryptographicHash>
+#include <QSslConfiguration>
+#include <QTcpServer>
+#include <QTimeZone>
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// ---- Finding the newest package in a listing ------------------------------------
+
+struct ListingCase {
+    const char* name;
+    QList<QPair<QString, QByteArray>> files;  // below update/
+    QString expectedPath;                     // path of the newest package, or the error
+};
+
+class Listing : public UpdaterTest, public ::testing::WithParamInterface<ListingCase> {};
+
+TEST_P(Listing, NewestPackage)
+{
+    UpdateServer server;
+    for (const auto& [name, bytes] : GetParam().files)
+        server.put(u"update/"_s + name, bytes);
+    AppUpdater updater(world.db(), settings(server.directory()));
+    QFuture<QUrl> future = updater.latestZipUri();
+    ASSERT_TRUE(waitFor(future));
+    QString seen;
+    try {
+        seen = future.result().path();
+    } catch (const UpdateError& error) {
+        seen = error.message();
+    }
+    EXPECT_EQ(seen, GetParam().expectedPath);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, Listing,
+    ::testing::Values(
+        // The server's own listing: 0.10.0 (10,000) beats 0.9.3 (9,003); the text file is ignored.
+        ListingCase{"versionsCompareAsNumbers",
+                    {{u"x-0.9.3.zip"_s, "PK"}, {u"x-0.10.0.zip"_s, "PK"}, {u"notes.txt"_s, "x"}},
+                    u"/update/x-0.10.0.zip"_s},
+        // No versions: both count 0, the first link of the page wins; ".ZIP" counts.
+        ListingCase{"upperCaseAndPageOrder", {{u"A.ZIP"_s, "PK"}, {u"b.zip"_s, "PK"}}, u"/update/A.ZIP"_s},
+        // A link with a query is no package; relative and root links are resolved
+        // against the directory; equal versions keep their page order.
+        ListingCase{"handWrittenPage",
+                    {{u"index.html"_s,
+                      "<a href=\"pkg-9.9.9.zip?download=1\">x</a> <a HREF=\"sub/app-1.2.3.zip\">a</a>"
+                      " <a href=\"/files/app-1.2.3.zip\">b</a> <a href=\"old-1.0.0.zip\">c</a>"}},
+                    u"/update/sub/app-1.2.3.zip"_s},
+        ListingCase{"noPackage", {{u"readme.txt"_s, "x"}},
+                    u"Im Update-Verzeichnis wurde keine ZIP-Datei gefunden."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Deciding by version ------------------------------------------------------
+
+struct VersionCase {
+    const char* name;
+    QString installed;
+    QString package;
+    bool available;
+    QString message;
+};
+
+class ByVersion : public UpdaterTest, public ::testing::WithParamInterface<VersionCase> {};
+
+TEST_P(ByVersion, ComparesInstalledAndPackageVersion)
+{
+    const VersionCase& c = GetParam();
+    installManifest(c.installed);
+    UpdateServer server;
+    server.put(u"update/"_s + c.package, QByteArray(1234, 'z'));
+    const UpdateCheck result = check(server.directory());
+    EXPECT_EQ(result.available, c.available);
+    EXPECT_EQ(result.message, c.message);
+    EXPECT_EQ(result.version, AppUpdater::versionTextOf(c.package));
+    EXPECT_EQ(result.size, 1234);
+    EXPECT_TRUE(result.publishedAt.has_value());
+    EXPECT_FALSE(result.token.has_value());
+    EXPECT_EQ(result.uri, server.url(u"/update/"_s + c.package));
+    EXPECT_EQ(result.identifier(), *result.version);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Versions, ByVersion,
+    ::testing::Values(
+        VersionCase{"equal", u"0.9.3"_s, u"app_0.9.3.zip"_s, false,
+                    u"Du verwendest bereits die aktuelle Version (0.9.3)."_s},
+        VersionCase{"newer", u"0.9.3"_s, u"app_0.9.4.zip"_s, true, u"Neue Version 0.9.4 ist verfügbar."_s},
+        VersionCase{"installedNewer", u"1.0.0"_s, u"app_0.10.0.zip"_s, false,
+                    u"Du verwendest bereits die aktuelle Version (1.0.0)."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Deciding by date ------------------------------------------------------------
+
+struct DateCase {
+    const char* name;
+    int executableSecondsBefore;  // the executable's time, before the package's
+    QString lastInstalledAt;      // in update_state.json, or empty
+    bool available;
+};
+
+class ByDate : public UpdaterTest, public ::testing::WithParamInterface<DateCase> {};
+
+TEST_P(ByDate, NeedsMoreThanTwoSecondsOverTheInstalledTime)
+{
+    const DateCase& c = GetParam();
+    const QDateTime published(QDate(2024, 5, 1), QTime(16, 30, 6), QTimeZone::utc());
+    setExecutableTime(published.addSecs(-c.executableSecondsBefore));
+    if (!c.lastInstalledAt.isEmpty())
+        writeState({{u"lastInstalledAt"_s, c.lastInstalledAt}});
+    UpdateServer server({.lastModified = u"Wed, 01 May 2024 16:30:06 GMT"_s});
+    server.put(u"update/app.zip"_s, "PK");
+
+    const UpdateCheck result = check(server.directory());
+    EXPECT_EQ(result.available, c.available);
+    EXPECT_EQ(result.message, c.available ? u"Neue Version vom 01.05.2024 18:30 ist verfügbar."_s
+                                          : u"Du verwendest bereits die aktuelle Version."_s);
+    ASSERT_TRUE(result.publishedAt.has_value());
+    EXPECT_EQ(*result.publishedAt, published);
+    EXPECT_FALSE(result.version.has_value());
+    EXPECT_FALSE(result.token.has_value());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Margin, ByDate,
+    ::testing::Values(DateCase{"oneSecondIsWithinTheMargin", 1, {}, false},
+                      DateCase{"twoSecondsAreWithinTheMargin", 2, {}, false},
+                      DateCase{"threeSecondsAreNewer", 3, {}, true},
+                      // A later installation time from update_state.json counts instead.
+                      DateCase{"laterInstallation", 60, u"2024-05-01T16:30:05.000Z"_s, false},
+                      DateCase{"unparsableInstallationIsIgnored", 60, u"gestern"_s, true},
+                      DateCase{"earlierInstallationIsIgnored", 60, u"2024-05-01T10:00:00Z"_s, true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- Deciding by token -----------------------------------------------------------
+
+TEST_F(UpdaterTest, EntityTagIsTheTokenWithoutDownload)
+{
+    UpdateServer server({.noLastModified = true, .etag = u"\"abc-123\""_s});
+    server.put(u"update/app.zip"_s, "PK");
+    UpdateCheck result = check(server.directory());
+    EXPECT_TRUE(result.available);
+    EXPECT_EQ(result.message, u"Neue Version ist verfügbar."_s);
+    EXPECT_EQ(result.token, u"etag:\"abc-123\""_s);
+    EXPECT_FALSE(server.requests().contains(u"GET /update/app.zip"_s)) << server.requests().join(u", "_s).toStdString();
+
+    writeState({{u"lastInstalledToken"_s, u"etag:\"abc-123\""_s}});
+    result = check(server.directory());
+    EXPECT_FALSE(result.available);
+    EXPECT_EQ(result.message, u"Du verwendest bereits die aktuelle Version."_s);
+}
+
+TEST_F(UpdaterTest, WithoutEntityTagTheDigestNeedsOneDownload)
+{
+    UpdateServer server({.noLastModified = true});
+    const QByteArray package(100'000, 'q');
+    server.put(u"update/app.zip"_s, package);
+    const UpdateCheck result = check(server.directory());
+    const QString digest = u"content:"_s
+                           + QString::fromLatin1(QCryptographicHash::hash(package, QCryptographicHash::Sha256).toHex());
+    EXPECT_TRUE(result.available);
+    EXPECT_EQ(result.token, digest);
+    EXPECT_EQ(result.identifier(), digest);
+    EXPECT_EQ(server.requests().count(u"GET /update/app.zip"_s), 1);
+}
+
+// ---- Failures become messages ----------------------------------------------------
+
+TEST_F(UpdaterTest, FailuresBecomeMessages)
+{
+    UpdateServer server;
+    server.put(u"update/index.html"_s, "<a href=\"gone-1.0.0.zip\">gone</a>");
+
+    QTcpServer closed;  // a port that nothing listens on any more
+    ASSERT_TRUE(closed.listen(QHostAddress::LocalHost));
+    const QUrl refused(u"http://127.0.0.1:"_s + QString::number(closed.serverPort()) + u"/update/"_s);
+    closed.close();
+
+    const struct {
+        QUrl directory;
+        QString message;
+    } cases[] = {
+        {server.url(u"/missing/"_s), u"Update-Prüfung fehlgeschlagen: Das Update-Verzeichnis antwortet mit 404."_s},
+        {server.directory(), u"Der Update-Server antwortet mit 404."_s},
+        {refused, u"Der Update-Server ist gerade nicht erreichbar."_s},
+    };
+    for (const auto& c : cases) {
+        const UpdateCheck result = check(c.directory);
+        EXPECT_FALSE(result.available) << c.directory.toString().toStdString();
+        EXPECT_EQ(result.message, c.message);
+    }
+}
+
+TEST_F(UpdaterTest, HttpsWithTheServersCertificateTrusted)
+{
+    UpdateServer server({.tls = true});
+    server.put(u"update/app_0.9.4.zip"_s, "PK");
+
+    // Not trusted yet: the TLS failure is a failed check, not an unreachable server.
+    UpdateCheck result = check(server.directory());
+    EXPECT_FALSE(result.available);
+    EXPECT_TRUE(result.message.startsWith(u"Update-Prüfung fehlgeschlagen: "_s)) << result.message.toStdString();
+
+    const QSslConfiguration original = QSslConfiguration::defaultConfiguration();
+    QSslConfiguration trusting = original;
+    trusting.addCaCertificates(server.certificateFile());
+    QSslConfiguration::setDefaultConfiguration(trusting);
+    result = check(server.directory());
+    QSslConfiguration::setDefaultConfiguration(original);
+    EXPECT_TRUE(result.available);
+    EXPECT_EQ(result.message, u"Neue Version 0.9.4 ist verfügbar."_s);
+}
+
+// ---- Small rules -------------------------------------------------------------------
+
+TEST(UpdateRules, VersionValuesAndDates)
+{
+    EXPECT_EQ(AppUpdater::versionOf(u"x-0.9.3.zip"_s), 9'003);
+    EXPECT_EQ(AppUpdater::versionOf(u"1.0.0"_s), 1'000'000);
+    EXPECT_EQ(AppUpdater::versionOf(u"app.zip"_s), 0);
+    EXPECT_EQ(AppUpdater::versionOf(u"v2.1.3-rc1.5.6.7"_s), 2'001'003);
+    EXPECT_EQ(AppUpdater::versionTextOf(u"/update/app_12.0.10.zip"_s), u"12.0.10"_s);
+    EXPECT_EQ(AppUpdater::versionTextOf(u"/update/app_1.2.zip"_s), std::nullopt);
+    EXPECT_EQ(AppUpdater::date(QDateTime(QDate(2024, 3, 7), QTime(8, 5))), u"07.03.2024 08:05"_s);
+
+    UpdateCheck c;
+    EXPECT_EQ(c.identifier(), QString());
+    c.uri = QUrl(u"https://x.example/update/a.zip"_s);
+    EXPECT_EQ(c.identifier(), u"https://x.example/update/a.zip"_s);
+    c.token = u"etag:\"t\""_s;
+    EXPECT_EQ(c.identifier(), u"etag:\"t\""_s);
+}
+
+} // namespace
+} // namespace flirtdex::test
