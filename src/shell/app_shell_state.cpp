@@ -1,9 +1,11 @@
 #include "app_shell_state.h"
 
+#include "core/app_security.h"
 #include "data/app_database.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
 #include "store_bridge.h"
+#include "when_done.h"
 
 namespace flirtdex {
 
@@ -107,7 +109,7 @@ QString AppShellState::navigationHeading() const
 
 void AppShellState::decideLock()
 {
-    const bool locked = _database.setting(keys::pinHash).has_value() && _database.setting(keys::pinSalt).has_value();
+    const bool locked = AppSecurity::isLockSet(_database);
     if (locked != _locked) {
         _locked = locked;
         emit lockedChanged();
@@ -128,7 +130,7 @@ void AppShellState::start()
     // the prompt.
     if (_database.isOpen())
         decideLock();
-    _database.openAsync().then(this, [this] {
+    whenDone(_database.openAsync(), this, [this](const QFuture<void>&) {
         decideLock();
         ++_revision;
         emit revisionChanged();

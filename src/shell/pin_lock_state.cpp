@@ -1,10 +1,8 @@
 #include "pin_lock_state.h"
 
+#include "core/app_security.h"
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "store_bridge.h"
-
-#include <QFuture>
+#include "when_done.h"
 
 namespace flirtdex {
 
@@ -12,7 +10,18 @@ using namespace Qt::StringLiterals;
 
 namespace {
 const QString wrongPin = u"PIN ist nicht korrekt."_s;
-constexpr auto base64Url = QByteArray::Base64UrlEncoding;
+
+// The result of a finished future, or nothing when it failed.
+template <typename T>
+std::optional<T> resultOf(QFuture<T>& future)
+{
+    try {
+        if (!future.isCanceled())
+            return future.result();
+    } catch (...) {
+    }
+    return std::nullopt;
+}
 } // namespace
 
 PinLockState::PinLockState(QObject* parent)
@@ -28,7 +37,7 @@ PinLockState::PinLockState(AppDatabase& database, QObject* parent)
 
 bool PinLockState::lockSet() const
 {
-    return _database.setting(keys::pinHash).has_value() && _database.setting(keys::pinSalt).has_value();
+    return AppSecurity::isLockSet(_database);
 }
 
 void PinLockState::setBusy(bool busy)
@@ -52,43 +61,16 @@ void PinLockState::clearError()
     setError({});
 }
 
-// Derives the key of the typed PIN with the stored salt and hands "correct?"
-// to then on the GUI thread. A salt that is not valid URL-safe Base64 (the
-// program never writes one) counts as a wrong PIN and leaves the settings alone.
-template <typename Then>
-void PinLockState::check(const QString& pin, Then then)
-{
-    const auto hash = _database.setting(keys::pinHash);
-    const auto saltText = _database.setting(keys::pinSalt);
-    if (!hash || !saltText) {
-        then(false);
-        return;
-    }
-    const auto salt = QByteArray::fromBase64Encoding(saltText->toLatin1(),
-                                                     base64Url | QByteArray::AbortOnBase64DecodingErrors);
-    if (!salt) {
-        then(false);
-        return;
-    }
-    setBusy(true);
-    bridge::derivePin(pin, *salt)
-        .then(this,
-              [this, expected = *hash, then](const QString& derived) {
-                  setBusy(false);
-                  then(derived == expected);
-              })
-        .onFailed(this, [this, then] {
-            setBusy(false);
-            then(false);
-        });
-}
-
 void PinLockState::unlock(const QString& pin)
 {
     if (_busy)
         return;
-    check(pin, [this](bool correct) {
-        if (correct) {
+    setBusy(true);
+    // A salt that is not valid URL-safe Base64 (the program never writes one)
+    // counts as a wrong PIN and leaves the settings alone.
+    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this](QFuture<bool> done) {
+        setBusy(false);
+        if (resultOf(done).value_or(false)) {
             setError({});
             emit unlocked();
         } else {
@@ -109,26 +91,18 @@ bool PinLockState::acceptSetup(const QString& pin, const QString& repeated)
 
 void PinLockState::configure(const QString& pin)
 {
-    const QByteArray salt = bridge::newPinSalt();
-    try {
-        _database.setSetting(keys::pinSalt, QString::fromLatin1(salt.toBase64(base64Url)));
-    } catch (const StoreError& failure) {
-        emit message(failure.message());
-        return;
-    }
     setBusy(true);
-    bridge::derivePin(pin, salt)
-        .then(this,
-              [this](const QString& derived) {
-                  setBusy(false);
-                  _database.setSetting(keys::pinHash, derived);
-                  emit configured();
-                  emit message(u"PIN-Sperre ist aktiviert."_s);
-              })
-        .onFailed(this, [this](const StoreError& failure) {
-            setBusy(false);
+    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<void> done) {
+        setBusy(false);
+        try {
+            done.waitForFinished();
+        } catch (const StoreError& failure) {
             emit message(failure.message());
-        });
+            return;
+        }
+        emit configured();
+        emit message(u"PIN-Sperre ist aktiviert."_s);
+    });
 }
 
 bool PinLockState::beginDisable()
@@ -141,15 +115,10 @@ bool PinLockState::beginDisable()
 
 void PinLockState::disable(const QString& pin)
 {
-    check(pin, [this](bool correct) {
-        if (!correct) {
-            emit message(wrongPin);
-            return;
-        }
-        _database.deleteSetting(keys::pinHash);
-        _database.deleteSetting(keys::pinSalt);
-        emit busyChanged();
-        emit message(u"PIN-Sperre deaktiviert."_s);
+    setBusy(true);
+    whenDone(AppSecurity::disablePin(_database, pin, this), this, [this](QFuture<bool> done) {
+        setBusy(false);
+        emit message(resultOf(done).value_or(false) ? u"PIN-Sperre deaktiviert."_s : wrongPin);
     });
 }
 

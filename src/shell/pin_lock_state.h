@@ -56,8 +56,6 @@ signals:
     void message(const QString& text);
 
 private:
-    template <typename Then>
-    void check(const QString& pin, Then then);
     void setBusy(bool busy);
     void setError(const QString& error);
 

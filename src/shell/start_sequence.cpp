@@ -1,6 +1,7 @@
 #include "start_sequence.h"
 
-#include <QFutureWatcher>
+#include "when_done.h"
+
 #include <QPromise>
 
 namespace flirtdex {
@@ -41,12 +42,7 @@ void StartSequence::runFrom(qsizetype index)
         fail(index);
         return;
     }
-    // A watcher reports the end on this thread whether the step finishes at
-    // once, later on this thread, or on a worker.
-    auto* watcher = new QFutureWatcher<void>(this);
-    connect(watcher, &QFutureWatcher<void>::finished, this, [this, watcher, index] {
-        watcher->deleteLater();
-        QFuture<void> done = watcher->future();
+    whenDone(future, this, [this, index](QFuture<void> done) {
         // A cancelled future counts as a failure too: the step did not finish.
         bool ok = !done.isCanceled();
         if (ok) {
@@ -58,7 +54,6 @@ void StartSequence::runFrom(qsizetype index)
         }
         ok ? runFrom(index + 1) : fail(index);
     });
-    watcher->setFuture(future);
 }
 
 void StartSequence::fail(qsizetype index)

@@ -3,6 +3,7 @@
 #include "data/app_database.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
+#include "when_done.h"
 
 #include <QCoreApplication>
 #include <QFuture>
@@ -41,21 +42,21 @@ const QStringList& StartupState::messages()
 void StartupState::start()
 {
     _minimumWait.start(_minimumMs);
-    _database.openAsync()
-        .then(this,
-              [this] {
-                  _opened = true;
-                  finishWhenDone();
-              })
-        .onFailed(this,
-                  [this](const StoreError& failure) {
-                      _error = failure.message();
-                      emit errorChanged();
-                  })
-        .onFailed(this, [this] {
+    whenDone(_database.openAsync(), this, [this](QFuture<void> opening) {
+        try {
+            opening.waitForFinished();
+        } catch (const StoreError& failure) {
+            _error = failure.message();
+        } catch (...) {
             _error = u"Die Datenbank konnte nicht geöffnet werden."_s;
+        }
+        if (!_error.isEmpty()) {
             emit errorChanged();
-        });
+            return;
+        }
+        _opened = true;
+        finishWhenDone();
+    });
 }
 
 void StartupState::finishWhenDone()

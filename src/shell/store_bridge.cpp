@@ -39,21 +39,6 @@ void migrateLegacyFlirtdexProgress(AppDatabase&, const QSet<QString>&)
 
 } // namespace flirtdex::bridge
 
-namespace flirtdex::bridge {
-QFuture<QString> derivePin(const QString&, const QByteArray&)
-{
-    QPromise<QString> promise;
-    promise.start();
-    promise.setException(std::make_exception_ptr(StoreError(u"Diese Funktion ist in dieser Version noch nicht verfügbar."_s)));
-    promise.finish();
-    return promise.future();
-}
-
-QByteArray newPinSalt()
-{
-    return {};
-}
-} // namespace flirtdex::bridge
 
 namespace flirtdex::bridge {
 const QList<BodyCountLevel>& bodyCountLevels()

@@ -25,13 +25,6 @@ void migrateLegacyFlirtdexProgress(AppDatabase& database, const QSet<QString>& s
 } // namespace flirtdex
 
 namespace flirtdex::bridge {
-// The PIN key derivation, off the GUI thread: URL-safe Base64 with padding.
-[[nodiscard]] QFuture<QString> derivePin(const QString& pin, const QByteArray& salt);
-// 16 bytes from a cryptographically secure source.
-[[nodiscard]] QByteArray newPinSalt();
-} // namespace flirtdex::bridge
-
-namespace flirtdex::bridge {
 struct BodyCountLevel {
     int level = 1;
     int threshold = 0;

@@ -123,10 +123,33 @@ TEST(PinLock, AnInvalidSaltCountsAsWrongAndChangesNothing)
     world.db().setSetting(keys::pinSalt, u"***"_s);
     world.db().setSetting(keys::pinHash, u"abc="_s);
     PinLockState lock(world.db());
+    QSignalSpy error(&lock, &PinLockState::errorChanged);
     lock.unlock(u"1234"_s);
+    ASSERT_TRUE(error.wait(10000));
     EXPECT_EQ(lock.error(), u"PIN ist nicht korrekt."_s);
     EXPECT_EQ(world.db().setting(keys::pinSalt), u"***"_s);
     EXPECT_EQ(world.db().setting(keys::pinHash), u"abc="_s);
+}
+
+TEST(PinLock, SetUpThenSwitchOffWithTheRightPinOnly)
+{
+    test::World world;
+    PinLockState lock(world.db());
+    QSignalSpy message(&lock, &PinLockState::message);
+    lock.configure(u"1234 "_s);
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"PIN-Sperre ist aktiviert."_s);
+    EXPECT_TRUE(lock.lockSet());
+
+    lock.disable(u"1234"_s);  // without the trailing blank: wrong
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"PIN ist nicht korrekt."_s);
+    EXPECT_TRUE(lock.lockSet());
+
+    lock.disable(u"1234 "_s);
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"PIN-Sperre deaktiviert."_s);
+    EXPECT_FALSE(lock.lockSet());
 }
 
 TEST(GoalSelection, TicksFollowTheGoalOrder)

@@ -1,4 +1,5 @@
 // The real window, loaded offscreen and driven with keys and clicks.
+#include "core/app_security.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
 #include "l10n/localized_text.h"
@@ -208,6 +209,43 @@ TEST_F(Window, TheWelcomeShowsAtTheFirstStartAndItsConfirmShowsThePeoplePage)
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("welcomeDialog"); }, 2000));
     EXPECT_EQ(shell->property("pageIndex").toInt(), 1);
+}
+
+TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
+{
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSetting(keys::pinSalt, AppSecurity::encodeBase64Url(salt));
+    world.db().setSetting(keys::pinHash, AppSecurity::deriveNow(u"1234"_s, salt));
+    world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
+    load();
+    // Stored content is hidden from the first frame of the main window on.
+    EXPECT_TRUE(item("lockCover")->isVisible());
+    EXPECT_FALSE(item("pageStack")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("pinPrompt"); }, 2000));
+    QTest::qWait(250);
+
+    key(Qt::Key_Escape);
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(opened("pinPrompt"));
+    EXPECT_FALSE(opened("commandPalette"));
+
+    type("9999");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("pinFieldError")->property("text").toString().isEmpty(); }, 10000));
+    EXPECT_EQ(item("pinFieldError")->property("text").toString(), u"PIN ist nicht korrekt."_s);
+    EXPECT_TRUE(opened("pinPrompt"));
+    EXPECT_FALSE(opened("welcomeDialog"));
+    EXPECT_EQ(item("pinFieldInput")->property("text").toString(), u"9999"_s);  // kept as typed
+
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Backspace);
+    type("1234");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened("pinPrompt"); }, 10000));
+    EXPECT_FALSE(item("lockCover")->isVisible());
+    EXPECT_TRUE(item("pageStack")->isVisible());
+    // The start sequence goes on: the welcome follows the unlock.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
 }
 
 // Every QML file of the module compiles without an error or a warning.
