@@ -24,6 +24,7 @@ FocusScope {
         onPinPromptRequested: pinPrompt.open()
         onWelcomeRequested: welcome.open()
         onMigrationRequested: (goals) => migration.openWith(goals)
+        onStartupUpdateCheck: updates.flow.checkAtStart()
         Component.onCompleted: state.start()
     }
 
@@ -154,6 +155,10 @@ FocusScope {
     MigrationDialog {
         id: migration
         onAnswered: (ids) => state.migrationAnswered(ids)
+    }
+    UpdateDialogs {
+        id: updates
+        onMessage: (text) => shortMessage.show(text)
     }
     ShortMessage {
         id: shortMessage

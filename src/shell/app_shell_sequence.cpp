@@ -126,8 +126,10 @@ QFuture<void> AppShellState::backupStep()
 
 QFuture<void> AppShellState::updateStep()
 {
-    if (_database.flag(keys::updatePopupsDisabled))
-        return doneFuture();
+    // The check runs without blocking the window until it has something to
+    // show; the sequence ends here.
+    if (!_database.flag(keys::updatePopupsDisabled))
+        emit startupUpdateCheck();
     return doneFuture();
 }
 

@@ -93,7 +93,8 @@ signals:
     void pinPromptRequested();
     void welcomeRequested();
     void migrationRequested(const QVariantList& goals);
-    void updateOfferRequested(const QVariantMap& check);
+    // The last step: the window runs the update check at start.
+    void startupUpdateCheck();
     void stepStarted(const QString& name);
     void startFinished(bool completed);
 

@@ -36,6 +36,8 @@ protected:
         previousHandler = qInstallMessageHandler(collectWarnings);
         EXPECT_TRUE(test::waitFor(world.db().openAsync()));
         world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+        // No request to the update server from the tests.
+        world.db().setSetting(keys::updatePopupsDisabled, keys::flagTrue);
     }
     ~Window() override
     {
