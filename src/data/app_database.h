@@ -1,11 +1,15 @@
 #pragma once
 
 #include "data/clock.h"
+#include "data/records.h"
+#include "data/rewards.h"
 #include "data/store_types.h"
 
 #include <QFuture>
+#include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QSet>
 #include <QString>
 
 #include <memory>
@@ -100,6 +104,112 @@ public:
     // Row counts of every table of the schema, in schema order.
     [[nodiscard]] QList<QPair<QString, qint64>> tableCounts();
 
+    // ---- Persons (persons.cpp) ------------------------------------------------
+    // A person row holds every column of persons plus status_name, score and,
+    // from persons() only, completed_flirtdex_count; contact_ended reads 0
+    // unless negative events are switched on.
+
+    // Active persons whose name or notes contain the trimmed query (LIKE, so
+    // "%" and "_" act as wildcards), in ranking order or newest change first.
+    [[nodiscard]] Rows persons(const QString& query = {}, bool rankingOrder = false);
+    // The active person of that id, or nothing (also for a trashed person).
+    [[nodiscard]] std::optional<Row> personById(const QString& id);
+    // Inserts (no or NULL "id") or updates a person from column values; only
+    // columns of persons are accepted, anything else is refused before writing.
+    // Applies the alias rule, records person_added or person_edited.
+    void savePerson(const QVariantMap& values);
+    // Throws "Dieses Profil wurde nicht gefunden oder ist gelöscht." when no
+    // active person has that id; records person_edited otherwise.
+    void updatePersonProfile(const QString& id, const PersonProfile& profile);
+    void softDeletePerson(const QString& id);
+    void restorePerson(const QString& id);
+    // Deletes the row; its dependent rows go with it, its goals lose the link.
+    void purgePerson(const QString& id);
+    // Trashed persons with status_name, newest deletion first.
+    [[nodiscard]] Rows trash();
+    void toggleFavorite(const QString& id, bool favorite);
+    void togglePersonTag(const QString& personId, const QString& tagId, bool selected);
+    [[nodiscard]] Rows tagsForPerson(const QString& personId);
+    // Copies the picture into the media folder as "<person id><extension>" and
+    // stores its path; returns that path. A failed copy changes nothing.
+    QString copyAvatar(const QString& pictureFile, const QString& personId);
+    // Hits with kind ("Person", "Flirtdex", "Timeline"), id, title and detail.
+    [[nodiscard]] Rows searchAll(const QString& text);
+
+    // ---- Timeline and goals (timeline.cpp, goal_migration.cpp) ---------------
+
+    // Events with person_name, contact_ended, type_name and tag_names, newest
+    // first; all events, or those of one person (trashed persons included).
+    [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
+    // Inserts the event, then its tag links one by one (not one transaction).
+    void addEvent(const EventDraft& event);
+    void updateEvent(const QString& id, const EventChange& change);
+    void deleteEvent(const QString& id);
+    // Goal entries with category_name, person_name and tag_names, newest first.
+    [[nodiscard]] Rows flirtdex();
+    // One person's goal entries, as flirtdex() without person_name.
+    [[nodiscard]] Rows flirtdexForPerson(const QString& personId);
+    // Inserts a goal entry with status "Idee", then its tag links.
+    void addFlirtdex(const GoalDraft& goal);
+    void deleteFlirtdex(const QString& id);
+    // Saves an edited goal entry: the row through update(), then its tag links
+    // replaced; raises the counter for both steps and records nothing.
+    void saveFlirtdexEdit(const QString& id, const GoalEdit& edit);
+    // Settles goals of the old percentage model that need no decision and
+    // returns those that do (0 < progress < 100). Raises no counter.
+    [[nodiscard]] Rows legacyFlirtdexProgress();
+    // Applies the user's decision: ticked goals are reached, the others active.
+    void migrateLegacyFlirtdexProgress(const QSet<QString>& reachedIds);
+
+    // ---- Profile details (details.cpp, interview_answers.cpp) ---------------
+
+    // Active rating categories with the person's value (or NULL) as "value".
+    [[nodiscard]] Rows ratingsFor(const QString& personId);
+    // Replaces the person's rating in that category; records rating_saved.
+    void saveRating(const QString& personId, const QString& categoryId, double value);
+    [[nodiscard]] Rows customFields();
+    // Field id to value text ("" for NULL).
+    [[nodiscard]] QMap<QString, QString> customValues(const QString& personId);
+    void addCustomField(const QString& name, const QString& fieldType);
+    void saveCustomValue(const QString& fieldId, const QString& personId, const QString& value);
+    [[nodiscard]] Rows savedFilters();
+    void saveFilter(const QString& name, const SavedFilterConfig& config);
+    void deleteSavedFilter(const QString& id);
+    // Empty unless negative events are switched on.
+    [[nodiscard]] Rows negativeEventsForPerson(const QString& personId);
+    // A new entry without id; an existing id replaces that entry.
+    void saveNegativeEvent(const QString& content, const std::optional<QString>& id, const QString& personId,
+                           const QString& title);
+    void deleteNegativeEvent(const QString& id);
+    [[nodiscard]] Rows personalInsidersForPerson(const QString& personId);
+    void savePersonalInsider(const QString& content, const std::optional<QString>& id, const QString& personId,
+                             const QString& title);
+    void deletePersonalInsider(const QString& id);
+    [[nodiscard]] Rows interviewQuestions();
+    // One row per active question with the person's answer, rating and
+    // updated_at (NULL when unanswered).
+    [[nodiscard]] Rows interviewAnswersForPerson(const QString& personId);
+    // Stores the trimmed answer, or removes it when it is blank without stars;
+    // records interview_saved in both cases.
+    void saveInterviewAnswer(const QString& personId, const QString& questionId, const QString& answer,
+                             std::optional<int> rating);
+    // Appends a row to "statuses", "event_types", "flirtdex_categories" or
+    // "rating_categories" at position = row count; other tables are refused.
+    void insertCategory(const QString& table, const QString& name);
+
+    // ---- Rewards and store (rewards.cpp, store.cpp) -------------------------
+
+    [[nodiscard]] RewardSummary rewardSummary();
+    // Buys an emblem or a design in one transaction. Throws with the store's
+    // message when the item is unknown, owned or too dear.
+    void buyEmblem(const QString& itemId);
+    // Wears an owned emblem, or none with nothing.
+    void equipEmblem(const std::optional<QString>& emblemId);
+    // Activates an owned design, or none with nothing. The caller sets the accent.
+    void equipDesign(const std::optional<QString>& designId);
+    // Store test mode: on saves purchases and worn items, off restores them.
+    void setStoreCheat(bool enabled);
+
     // ---- Backup, restore and CSV import -----------------------------------------
     //
     // A backup file is a ZIP archive: "backup.json" (every table but the ranking
@@ -190,6 +300,18 @@ private:
     void seed(sqlite3* db);
     static void seedInterviewQuestions(sqlite3* db);
     void seedDemo(sqlite3* db);
+
+    // Records and rewards
+    // Appends one activity_log row for the action; raises nothing.
+    void reward(sqlite3* db, QStringView action);
+    // The one-time start bonus for a journal from before reward points.
+    void backfillRewardPoints(sqlite3* db);
+    // Shared steps of the negative events and the personal insiders.
+    void saveNote(const char* table, const QString& content, const std::optional<QString>& id,
+                  const QString& personId, const QString& title, QStringView addedAction, QStringView editedAction);
+    void deleteNote(const char* table, const QString& id);
+    // Shared steps of equipEmblem and equipDesign.
+    void equipItem(const QString& key, const std::optional<QString>& itemId, QStringView notBought);
 
     friend class SchemaTestAccess;
 

@@ -125,6 +125,9 @@ sqlite3* AppDatabase::openFile(const QString& path)
 
     try {
         sql::exec(handle, "PRAGMA foreign_keys = ON");
+        // Lists read the whole journal; a page cache of 16 MiB keeps a large one
+        // in memory instead of reading it from the file on every reload.
+        sql::exec(handle, "PRAGMA cache_size = -65536");
         const int version = int(sql::scalarInt(handle, "PRAGMA user_version"));
         if (version != schema::currentVersion) {
             sql::Transaction transaction(handle, sql::Transaction::Kind::Exclusive);
@@ -163,6 +166,13 @@ void AppDatabase::openNow()
         seedInterviewQuestions(handle);
         if (_demoMode)
             seedDemo(handle);
+        // The person list counts every person's reached goals; without an index
+        // on the goal's person that costs persons × goals. Created at every
+        // opening so files from older versions get it too; it changes no data.
+        sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_idx ON flirtdex_entries(person_id)");
+        // The start bonus raises no change counter: nobody observes a store that
+        // is still opening, and a new journal starts at 0 changes.
+        backfillRewardPoints(handle);
     } catch (...) {
         // A failed seeding leaves the store closed; the next call tries again.
         sqlite3_close_v2(handle);

@@ -20,7 +20,7 @@ struct Question {
 };
 
 // The questionnaire: identifiers "interview_01" to "interview_50", positions 0 to 49.
-constexpr std::array<Question, 50> interviewQuestions = {{
+constexpr std::array<Question, 50> questionnaire = {{
     {u"Vibe & Einvernehmen", u"War von Anfang an klar, dass ihr beide Bock auf den Abend hattet?"},
     {u"Vibe & Einvernehmen", u"Wie entspannt und locker war die Stimmung zwischen euch?"},
     {u"Vibe & Einvernehmen", u"Konntet ihr offen sagen, was für euch passt und was nicht?"},
@@ -166,8 +166,8 @@ void AppDatabase::seedInterviewQuestions(sqlite3* db)
 {
     sql::Transaction transaction(db);
     sql::Statement statement(db, "INSERT OR IGNORE INTO interview_questions(id,category,question,position) VALUES(?,?,?,?)");
-    for (int index = 0; index < int(interviewQuestions.size()); ++index) {
-        const Question& question = interviewQuestions.at(index);
+    for (int index = 0; index < int(questionnaire.size()); ++index) {
+        const Question& question = questionnaire.at(index);
         statement.reset();
         statement.bind(1, u"interview_"_s + QString::number(index + 1).rightJustified(2, u'0'))
             .bind(2, QString::fromUtf16(question.category))

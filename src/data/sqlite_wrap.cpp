@@ -2,6 +2,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace flirtdex::sql {
 
 using namespace Qt::StringLiterals;
@@ -153,8 +155,22 @@ Row Statement::row() const
 Rows Statement::rows()
 {
     Rows result;
-    while (step())
-        result.append(row());
+    if (!step())
+        return result;
+    // Column names are made once and shared by every row; inserting them in
+    // key order with a hint keeps building a row linear in its columns.
+    const int count = columnCount();
+    QList<std::pair<QString, int>> columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns.append({columnName(i), i});
+    std::sort(columns.begin(), columns.end());
+    do {
+        Row row;
+        for (const auto& [name, index] : std::as_const(columns))
+            row.insert(row.cend(), name, value(index));
+        result.append(std::move(row));
+    } while (step());
     return result;
 }
 

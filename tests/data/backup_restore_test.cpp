@@ -111,7 +111,8 @@ TEST_F(BackupRestore, AsynchronousFormsGiveTheSameResults)
     EXPECT_EQ(*info.createdAt, fixedNow());
     EXPECT_EQ(info.schemaVersion, 13);
     EXPECT_EQ(info.mediaCount, 2);
-    EXPECT_EQ(info.recordCount, 3 + 5 + 2 + 7 + 5 + 1 + 49);  // settings, catalogues, persons, questions
+    // settings (with the reward marker), catalogues, persons, questions
+    EXPECT_EQ(info.recordCount, 4 + 5 + 2 + 7 + 5 + 1 + 49);
 
     const int before = world.db().changes();
     QFuture<void> restored = world.db().restoreBackupAsync(source);

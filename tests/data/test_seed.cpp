@@ -34,7 +34,9 @@ TEST(DefaultData, NewDatabaseHoldsTheCatalogues)
     EXPECT_EQ(names(db, "SELECT name FROM event_types ORDER BY position"),
               (QStringList{u"Kennenlernen"_s, u"Date"_s, u"Treffen"_s, u"Nachricht"_s, u"Besonderes Ereignis"_s}));
     EXPECT_EQ(names(db, "SELECT name FROM flirtdex_categories"), QStringList{u"Dating-Ziele"_s});
-    EXPECT_EQ(count(db, "SELECT count(*) FROM settings"), 3);
+    // The three seeded rows and the marker of the reward start bonus.
+    EXPECT_EQ(count(db, "SELECT count(*) FROM settings"), 4);
+    EXPECT_EQ(db.setting(keys::rewardsLegacyBackfill), u"true"_s);
     EXPECT_EQ(db.setting(keys::onboardingComplete), u"false"_s);
     EXPECT_EQ(db.setting(keys::themeMode), u"dark"_s);
     EXPECT_EQ(db.setting(keys::createdAt), u"2024-05-01T18:30:05.250"_s);

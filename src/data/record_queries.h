@@ -1,0 +1,38 @@
+#pragma once
+
+// The texts of the larger read queries, kept in one place so that the store
+// and the benchmark that compares it with the sqlite3 tool run the same SQL.
+// Parameters are numbered; each function names what they are.
+
+#include <QString>
+
+namespace flirtdex::queries {
+
+// The text shown for a person without a name.
+inline constexpr QStringView withoutName = u"Ohne Namen";
+
+// Active persons matching a LIKE pattern on name or notes, as person rows.
+// ?1 = pattern, ?2 = 1 when negative events are enabled (else 0).
+[[nodiscard]] QString persons(bool rankingOrder);
+
+// One active person row (without the goal count). ?1 = enabled flag, ?2 = id.
+[[nodiscard]] QString personById();
+
+// Timeline events with person, type and tag names, newest first.
+// ?1 = enabled flag, ?2 = the text for a person without a name,
+// ?3 = person id (only when forPerson).
+[[nodiscard]] QString events(bool forPerson);
+
+// Goal entries with category, person and tag names, newest first. With
+// forPerson, ?1 = person id and no person_name column.
+[[nodiscard]] QString flirtdex(bool forPerson);
+
+// Persons, goal entries and events matching a LIKE pattern, kinds in the order
+// Person, Flirtdex, Timeline, then by title. ?1 = pattern, ?2 = the text for a
+// person without a name.
+[[nodiscard]] QString searchAll();
+
+// Sum of all earned points.
+[[nodiscard]] QString earnedPoints();
+
+} // namespace flirtdex::queries
