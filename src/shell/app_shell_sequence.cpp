@@ -5,7 +5,6 @@
 #include "data/app_database.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
-#include "store_bridge.h"
 
 namespace flirtdex {
 
@@ -95,7 +94,7 @@ QFuture<void> AppShellState::migrationStep()
     if (_database.flag(keys::flirtdexProgressMigrationDone))
         return doneFuture();
     QVariantList goals;
-    for (const Row& goal : bridge::legacyFlirtdexProgress(_database))
+    for (const Row& goal : _database.legacyFlirtdexProgress())
         goals.append(goal);
     if (goals.isEmpty()) {
         _database.setSetting(keys::flirtdexProgressMigrationDone, keys::flagTrue);
@@ -109,7 +108,7 @@ QFuture<void> AppShellState::migrationStep()
 void AppShellState::migrationAnswered(const QStringList& selectedIds)
 {
     try {
-        bridge::migrateLegacyFlirtdexProgress(_database, QSet<QString>(selectedIds.begin(), selectedIds.end()));
+        _database.migrateLegacyFlirtdexProgress(QSet<QString>(selectedIds.begin(), selectedIds.end()));
     } catch (const StoreError& failure) {
         failAnswer(failure.message());
         return;

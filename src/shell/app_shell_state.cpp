@@ -4,7 +4,6 @@
 #include "data/app_database.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
-#include "store_bridge.h"
 #include "when_done.h"
 
 namespace flirtdex {
@@ -145,7 +144,7 @@ void AppShellState::handleSearch(const QString& text)
     if (command == u"#freeshopnow"_s || command == u"#closetheshopnow"_s) {
         const bool on = command == u"#freeshopnow"_s;
         try {
-            bridge::setStoreCheat(_database, on);
+            _database.setStoreCheat(on);
         } catch (const StoreError& failure) {
             emit message(failure.message());
             return;
@@ -197,7 +196,7 @@ void AppShellState::setDemoMode(bool on)
 void AppShellState::addPerson(const QVariantMap& values)
 {
     try {
-        bridge::savePerson(_database, values);
+        _database.savePerson(values);
     } catch (const StoreError& failure) {
         emit message(u"Profil konnte nicht gespeichert werden: "_s + failure.message());
     }

@@ -2,7 +2,7 @@
 
 #include "data/app_database.h"
 #include "data/settings_keys.h"
-#include "store_bridge.h"
+#include "data/rewards.h"
 
 #include <QTimer>
 
@@ -14,14 +14,14 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const bridge::BodyCountLevel& levelAt(int index)
+const BodyCountLevel& levelAt(int index)
 {
-    return bridge::bodyCountLevels().at(index);
+    return bodyCountLevels()[static_cast<std::size_t>(index)];
 }
 
 bool isTop(int index)
 {
-    return index + 1 >= bridge::bodyCountLevels().size();
+    return static_cast<std::size_t>(index) + 1 >= bodyCountLevels().size();
 }
 
 } // namespace
@@ -39,13 +39,7 @@ BodyCountState::BodyCountState(AppDatabase& database, QObject* parent)
 
 int BodyCountState::levelIndexFor(int count)
 {
-    const auto& levels = bridge::bodyCountLevels();
-    int index = 0;
-    for (int i = 0; i < levels.size(); ++i) {
-        if (levels.at(i).threshold <= count)
-            index = i;
-    }
-    return index;
+    return bodyCountLevelFor(count).level - 1;
 }
 
 double BodyCountState::progressFor(int count)
@@ -124,7 +118,7 @@ void BodyCountState::reload()
 {
     int count = 0;
     try {
-        count = bridge::personCount(_database);
+        count = static_cast<int>(_database.persons().size());
     } catch (const StoreError&) {
         return;  // the card keeps what it showed
     }

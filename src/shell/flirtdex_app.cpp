@@ -3,7 +3,7 @@
 #include "build_config.h"
 #include "data/app_database.h"
 #include "data/settings_keys.h"
-#include "store_bridge.h"
+#include "data/rewards.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -138,8 +138,8 @@ QString FlirtdexApp::assetUrl(const QString& relativePath) const
 void FlirtdexApp::applyStoredSettings(AppDatabase& database)
 {
     setLanguage(database.setting(keys::appLanguage).value_or(u"de"_s));
-    const auto design = bridge::designColor(database.setting(keys::equippedDesignId).value_or(QString()));
-    setAccent(QColor::fromRgba(design.value_or(Theme::defaultAccent)));
+    const auto* design = rewards::designById(database.setting(keys::equippedDesignId));
+    setAccent(QColor::fromRgba(design ? design->color : rewards::defaultAccent));
 }
 
 } // namespace flirtdex

@@ -3,9 +3,9 @@
 #include "data/app_database.h"
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
-#include "store_bridge.h"
+#include "data/rewards.h"
 
-#include <QUrl>
+#include <QRegularExpression>
 
 namespace flirtdex {
 
@@ -25,10 +25,13 @@ RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
 void RewardHeaderState::reload()
 {
     try {
-        _balance = bridge::rewardBalance(_database);
-        const QString asset = bridge::emblemAsset(_database.setting(keys::equippedEmblemId).value_or(QString()));
+        const RewardSummary summary = _database.rewardSummary();
+        _balance = summary.balance();
+        // The catalogue names pictures from the program folder ("assets/…").
+        const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
         const FlirtdexApp* app = FlirtdexApp::instance();
-        _emblemSource = asset.isEmpty() || !app ? QString() : app->assetUrl(asset);
+        _emblemSource = !emblem || !app ? QString()
+                                        : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
     } catch (const StoreError&) {
         return;
     }

@@ -33,7 +33,7 @@ signals:
 
 private:
     AppDatabase& _database;
-    int _balance = 0;
+    qint64 _balance = 0;
     QString _emblemSource;
 };
 

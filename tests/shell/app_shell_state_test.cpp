@@ -50,6 +50,37 @@ TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)
     EXPECT_EQ(shell.query(), QString());
 }
 
+TEST_F(AppShellStateTest, StoreTestModeCommandsAreNotSearches)
+{
+    AppShellState shell(world.db());
+    QSignalSpy message(&shell, &AppShellState::message);
+    QSignalSpy cleared(&shell, &AppShellState::clearSearch);
+    shell.handleSearch(u"#FreeShopNow "_s);
+    EXPECT_TRUE(world.db().flag(keys::storeCheatEnabled));
+    EXPECT_EQ(shell.pageIndex(), 0);
+    EXPECT_EQ(shell.query(), QString());
+    EXPECT_EQ(cleared.count(), 1);
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"Testmodus aktiv: Store-Items sind temporär kostenlos."_s);
+    shell.handleSearch(u"#closetheshopnow"_s);
+    EXPECT_FALSE(world.db().flag(keys::storeCheatEnabled));
+    EXPECT_EQ(message.takeFirst().at(0).toString(),
+              u"Testmodus beendet: ursprünglicher Store-Besitz wurde wiederhergestellt."_s);
+    EXPECT_EQ(shell.pageIndex(), 0);
+}
+
+TEST_F(AppShellStateTest, ANewPersonIsSavedWithTheEditorsValues)
+{
+    AppShellState shell(world.db());
+    shell.addPerson({{u"name"_s, u"Mia"_s}, {u"status_id"_s, QVariant()}, {u"location"_s, u"Köln"_s},
+                     {u"notes"_s, QVariant()}, {u"contact_ended"_s, 0}});
+    const Rows persons = world.db().persons();
+    ASSERT_EQ(persons.size(), 1);
+    EXPECT_EQ(persons.first().value(u"name"_s), u"Mia"_s);
+    EXPECT_EQ(persons.first().value(u"location"_s), u"Köln"_s);
+    EXPECT_TRUE(persons.first().value(u"notes"_s).isNull());
+}
+
 TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
 {
     AppShellState shell(world.db());
@@ -110,9 +141,13 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
     EXPECT_TRUE(shell.starting());
 
     QSignalSpy finished(&shell, &AppShellState::startFinished);
+    QSignalSpy update(&shell, &AppShellState::startupUpdateCheck);
     shell.welcomeAnswered(true);
     ASSERT_TRUE(finished.wait(2000));
     EXPECT_TRUE(finished.first().at(0).toBool());
+    // No old goals: the migration marks itself done; the update check is asked for.
+    EXPECT_TRUE(world.db().flag(keys::flirtdexProgressMigrationDone));
+    EXPECT_EQ(update.count(), 1);
     EXPECT_EQ(shell.pageIndex(), 1);
     EXPECT_TRUE(world.db().flag(keys::onboardingComplete));
 }

@@ -73,6 +73,39 @@ TEST_F(BodyCountCheck, FirstStartIsSilentAndARiseIsAnnouncedOnce)
     EXPECT_EQ(levelUp.count(), 0);
 }
 
+TEST_F(BodyCountCheck, RisesAreAnnouncedOnceAndDropsAreSilent)
+{
+    QStringList ids;
+    for (int i = 0; i < 4; ++i) {
+        world.db().savePerson(QVariantMap{{u"name"_s, QString(u"P"_s + QString::number(i))}});
+    }
+    for (const Row& person : world.db().persons())
+        ids << person.value(u"id"_s).toString();
+    BodyCountState card(world.db());
+    QSignalSpy levelUp(&card, &BodyCountState::levelUp);
+    QObject::connect(&world.db(), &AppDatabase::changesChanged, &card, &BodyCountState::reload);
+    card.reload();
+    settle();
+    EXPECT_EQ(seen(), u"2"_s);  // first start: silent
+    EXPECT_EQ(levelUp.count(), 0);
+
+    world.db().savePerson(QVariantMap{{u"name"_s, u"Fünf"_s}});
+    settle();
+    ASSERT_EQ(levelUp.count(), 1);
+    EXPECT_EQ(levelUp.first().at(1).toString(), u"Level 3: Charmanter Chaot!"_s);
+    EXPECT_EQ(seen(), u"3"_s);
+    settle();
+    EXPECT_EQ(levelUp.count(), 1);  // the setting's own change brings no second dialog
+
+    world.db().softDeletePerson(ids.at(0));
+    settle();
+    EXPECT_EQ(seen(), u"2"_s);
+    EXPECT_EQ(levelUp.count(), 1);
+    world.db().restorePerson(ids.at(0));
+    settle();
+    EXPECT_EQ(levelUp.count(), 2);
+}
+
 TEST_F(BodyCountCheck, PrivacyShowsLevelOneAndChecksNothing)
 {
     world.db().setSetting(keys::bodyCountLevelSeen, u"4"_s);
