@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Flirtdex
 
@@ -110,7 +111,7 @@ FocusScope {
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
-        highlighted: true
+        Material.background: FlirtdexApp.theme.primary
         radius: 16
         padding: 18
         font.capitalization: Font.MixedCase

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import Flirtdex
 
 // A dialog's main button: filled, and pressed by Enter anywhere in its dialog
@@ -12,7 +13,8 @@ Button {
     required property string label
 
     text: qsTr(button.label)
-    highlighted: true
+    Material.background: FlirtdexApp.theme.primary
+    Material.foreground: FlirtdexApp.theme.onPrimary
     font.capitalization: Font.MixedCase
     Accessible.name: qsTr(button.label)
 

@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Flirtdex
 
@@ -45,7 +46,8 @@ Item {
                 spacing: 6
                 Button {
                     text: qsTr("Jetzt aktualisieren")
-                    highlighted: true
+                    Material.background: FlirtdexApp.theme.primary
+                    Material.foreground: FlirtdexApp.theme.onPrimary
                     font.capitalization: Font.MixedCase
                     icon.source: ""
                     Accessible.name: text
@@ -150,7 +152,8 @@ Item {
                 TextButton { label: "Abbrechen"; onClicked: { confirmation.close(); flow.answerConfirmation(false); } }
                 Button {
                     text: qsTr("Installieren")
-                    highlighted: true
+                    Material.background: FlirtdexApp.theme.primary
+                    Material.foreground: FlirtdexApp.theme.onPrimary
                     font.capitalization: Font.MixedCase
                     Accessible.name: text
                     onClicked: { confirmation.close(); flow.answerConfirmation(true); }
