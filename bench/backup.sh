@@ -56,9 +56,20 @@ inspect_wall=$wall inspect_rss=$rss
 "$driver" csv "$work/list.csv" "$lines"
 fresh="$work/fresh"
 "$driver" generate "$fresh" 0 0 0 >/dev/null
+# The reference loads the same rows into the persons table of an identical world:
+# .import into a staging table, then one INSERT … SELECT that makes identifiers,
+# aliases and timestamps and looks up the statuses, with foreign keys on, as the
+# program's import does.
+cp -r "$fresh" "$work/reference-world"
 ref_start=$(now)
-sqlite3 "$work/reference.sqlite" "CREATE TABLE persons_import(name TEXT, ort TEXT, status TEXT);" \
-  ".import --csv --skip 1 $work/list.csv persons_import"
+sqlite3 "$work/reference-world/portable_data/flirtdex.sqlite" "PRAGMA foreign_keys = ON;" \
+  "CREATE TEMP TABLE persons_import(name TEXT, ort TEXT, status TEXT);" \
+  ".import --csv --skip 1 $work/list.csv persons_import" \
+  "BEGIN; INSERT INTO persons(id,alias,name,location,status_id,created_at,updated_at)
+     SELECT u, '_anonymous_' || u, trim(name), nullif(trim(ort),''),
+            (SELECT s.id FROM statuses s WHERE lower(s.name)=lower(trim(status)) LIMIT 1),
+            strftime('%Y-%m-%dT%H:%M:%f','now','localtime'), strftime('%Y-%m-%dT%H:%M:%f','now','localtime')
+     FROM (SELECT lower(hex(randomblob(16))) AS u, * FROM persons_import); COMMIT;"
 ref_import=$(since "$ref_start")
 measure "$driver" import "$fresh" "$work/list.csv"
 import_wall=$wall import_rss=$rss
