@@ -118,7 +118,7 @@ void BodyCountState::reload()
 {
     int count = 0;
     try {
-        count = static_cast<int>(_database.persons().size());
+        count = static_cast<int>(_database.activePersonCount());
     } catch (const StoreError&) {
         return;  // the card keeps what it showed
     }
