@@ -35,5 +35,5 @@ xvfb-run -a -s "-screen 0 1280x820x24" bash -c "
   echo \"first frame, minimal Qt Quick window: \$best_min ms (best of 5)\"
   echo \"first frame, start-up screen:         \$best_app ms (best of 5)\"
   awk -v a=\$best_app -v m=\$best_min 'BEGIN { printf \"ratio: %.2f (goal: at most 2)\\n\", a / m }'
-  '$probe' app '$work' 2>/dev/null | awk '/longest_gap_ms/ {print \"longest frame gap while opening 2,000 persons: \" \$2 \" ms (goal: at most 50)\"} /longest_gap_ends_at_ms/ {print \"  (it ends \" \$2 \" ms after the window was created; \" \$4 \" frames drawn while opening)\"} /rebuild_ms/ {print \"one change of the counter, window and ten page frames: \" \$2 \" ms\"}'
+  '$probe' app '$work' 2>/dev/null | awk '/longest_gap_ms/ {print \"longest frame gap while opening 2,000 persons: \" \$2 \" ms (goal: at most 50)\"} /longest_gap_ends_at_ms/ {print \"  (it ends \" \$2 \" ms after the window was created; \" \$4 \" frames drawn while opening)\"} /longest_stall_ms/ {print \"longest block of the GUI thread while opening: \" \$2 \" ms (4 ms heartbeat)\"} /rebuild_ms/ {print \"one change of the counter, window and ten page frames: \" \$2 \" ms\"}'
 "

@@ -3,7 +3,7 @@
 //   frame_probe generate FOLDER    writes a journal of 2,000 persons into FOLDER
 //   frame_probe app FOLDER         the program's start-up on FOLDER
 // Prints "first_frame_epoch_ms", and for app also the longest gap between two
-// frames while the store opens and the time one change of the counter takes
+// frames and the longest block of the GUI thread while the store opens and the time one change of the counter takes
 // to rebuild the window frame and the ten page frames.
 #include "data/app_database.h"
 #include "flirtdex_app.h"
@@ -69,11 +69,25 @@ int run(QGuiApplication&, const QString& folder)
     qint64 longestAt = 0;
     int frames = 0;
     bool opening = true;
+    // The render loop draws only while something moves, so a long frame gap
+    // can be idle time; a 4 ms heartbeat shows how long the GUI thread was
+    // really blocked.
+    QElapsedTimer sinceBeat;
+    qint64 longestStall = 0;
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+        if (opening && sinceBeat.isValid())
+            longestStall = std::max(longestStall, sinceBeat.elapsed());
+        sinceBeat.start();
+    });
+    heartbeat.start(4);
     // Connected before the window exists, so the opening ends before the
     // window builds the application in reaction to the same signal.
     QObject::connect(&startup, &StartupState::readyChanged, &startup, [&] {
         opening = false;
         std::printf("longest_gap_ms %lld\n", static_cast<long long>(longestGap));
+        std::printf("longest_stall_ms %lld\n", static_cast<long long>(longestStall));
         std::printf("longest_gap_ends_at_ms %lld frames %d\n", static_cast<long long>(longestAt), frames);
         std::fflush(stdout);
     });
