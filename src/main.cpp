@@ -1,10 +1,14 @@
-// The program's entry: opens the normal world off the GUI thread and shows the
-// window.
+// The program's entry: shows the start-up screen at once and opens the normal
+// world off the GUI thread; the window continues from there.
 #include "data/app_database.h"
+#include "flirtdex_app.h"
+#include "fonts.h"
 #include "platform/platform.h"
-#include "store_status.h"
+#include "startup_state.h"
 
 #include <QGuiApplication>
+#include <QIcon>
+#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
@@ -24,17 +28,28 @@ int main(int argc, char* argv[])
 #endif
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Kavalor Flirtdex"_s);
+    // The toolkit speaks English (US); the program's own texts are translated by itself.
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(u"Material"_s);
 
-    flirtdex::AppDatabase database(flirtdex::platform::programFolder());
-    flirtdex::AppDatabase::setInstance(&database);
+    const QString programFolder = flirtdex::platform::programFolder();
+    const QString assets = flirtdex::platform::joinPath(programFolder, u"assets"_s);
+    QGuiApplication::setWindowIcon(QIcon(flirtdex::platform::joinPath(assets, u"app_icon.png"_s)));
+    flirtdex::loadBundledFonts(assets);
 
-    flirtdex::StoreStatus status(database);
+    flirtdex::AppDatabase database(programFolder);
+    flirtdex::AppDatabase::setInstance(&database);
+    flirtdex::FlirtdexApp root(nullptr);
+    root.setAssetsFolder(assets);
+    flirtdex::FlirtdexApp::setInstance(&root);
+    flirtdex::StartupState startup(database, root);
+
     QQmlApplicationEngine engine;
-    engine.setInitialProperties({{u"status"_s, QVariant::fromValue(&status)}});
+    root.setEngine(&engine);
+    engine.setInitialProperties({{u"startup"_s, QVariant::fromValue(&startup)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);
     engine.load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
-    status.start();
+    startup.start();
     return QGuiApplication::exec();
 }

@@ -113,6 +113,8 @@ public:
     // Active persons whose name or notes contain the trimmed query (LIKE, so
     // "%" and "_" act as wildcards), in ranking order or newest change first.
     [[nodiscard]] Rows persons(const QString& query = {}, bool rankingOrder = false);
+    // The number of active persons (not in the trash): the body count.
+    [[nodiscard]] qint64 activePersonCount();
     // The active person of that id, or nothing (also for a trashed person).
     [[nodiscard]] std::optional<Row> personById(const QString& id);
     // Inserts (no or NULL "id") or updates a person from column values; only

@@ -1,54 +1,54 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Flirtdex
 
+// The program's window: the start-up screen until the store is open, then the
+// application with a cross-fade of 360 ms.
 ApplicationWindow {
     id: window
 
-    required property StoreStatus status
+    required property StartupState startup
+    readonly property Theme theme: FlirtdexApp.theme
+    property bool startupGone: false
 
-    width: 960
-    height: 640
+    width: 1280
+    height: 820
+    minimumWidth: 480
+    minimumHeight: 520
     visible: true
-    title: status.title
-    Material.theme: Material.Dark
-    Material.accent: "#B58CFF"
-    color: "#101016"
+    title: shellLoader.item ? qsTr(shellLoader.item.title) : qsTr(FlirtdexApp.title)
 
-    ColumnLayout {
-        anchors.centerIn: parent
-        spacing: 12
+    Material.theme: window.theme.dark ? Material.Dark : Material.Light
+    Material.accent: window.theme.primary
+    Material.primary: window.theme.primary
+    Material.background: window.theme.window
+    Material.foreground: window.theme.text
+    color: window.theme.window
+    Behavior on color { ColorAnimation { duration: 200 } }
 
-        BusyIndicator {
-            objectName: "openingIndicator"
-            Layout.alignment: Qt.AlignHCenter
-            running: !window.status.ready && window.status.error === ""
-            visible: running
-            Accessible.name: qsTr("Datenbank wird geöffnet")
-        }
-        Label {
-            objectName: "databasePathLabel"
-            Layout.alignment: Qt.AlignHCenter
-            visible: window.status.ready
-            text: qsTr("Datenbank: ") + window.status.databasePath
-        }
-        Label {
-            objectName: "schemaVersionLabel"
-            Layout.alignment: Qt.AlignHCenter
-            visible: window.status.ready
-            text: qsTr("Schema-Version: ") + window.status.schemaVersion
-        }
-        Label {
-            objectName: "errorLabel"
-            Layout.alignment: Qt.AlignHCenter
-            Layout.maximumWidth: window.width - 48
-            visible: window.status.error !== ""
-            wrapMode: Text.Wrap
-            color: Material.color(Material.Red, Material.Shade300)
-            text: window.status.error
-        }
+    Loader {
+        id: shellLoader
+        objectName: "shellLoader"
+        anchors.fill: parent
+        active: window.startup.ready
+        opacity: status === Loader.Ready ? 1 : 0
+        Behavior on opacity { NumberAnimation { duration: 360 } }
+        sourceComponent: AppShell {}
+    }
+
+    Loader {
+        id: startupLoader
+        anchors.fill: parent
+        // Kept until the fade has ended, then removed with its timer and animation.
+        active: !window.startupGone
+        opacity: window.startup.ready ? 0 : 1
+        Behavior on opacity { NumberAnimation { duration: 360 } }
+        sourceComponent: StartupScreen { startup: window.startup }
+    }
+    Timer {
+        interval: 380
+        running: window.startup.ready
+        onTriggered: window.startupGone = true
     }
 }

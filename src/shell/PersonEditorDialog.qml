@@ -1,0 +1,159 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// Creates a person or edits a person's basic data. It writes nothing: accepted
+// hands the values to the caller, which saves them.
+AppDialog {
+    id: dialog
+    objectName: "personEditorDialog"
+
+    signal accepted(var values)
+    signal message(string text)
+
+    function openNew() {
+        dialog.openFor({});
+    }
+    function openFor(person: var) {
+        editor.load(person);
+        nameField.text = editor.name;
+        locationField.text = editor.location;
+        notesField.text = editor.notes;
+        dialog.open();
+        nameField.forceActiveFocus();
+    }
+
+    width: Math.min(680, parent ? parent.width - 32 : 680)
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+
+    PersonEditorState {
+        id: editor
+        onMessage: (text) => dialog.message(text)
+    }
+
+    ScrollView {
+        implicitWidth: 640
+        implicitHeight: form.implicitHeight
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            id: form
+            width: parent.width
+            spacing: 14
+
+            RowLayout {
+                spacing: 14
+                Rectangle {
+                    implicitWidth: 44
+                    implicitHeight: 44
+                    radius: 22
+                    color: FlirtdexApp.theme.primaryContainer
+                    Icon {
+                        anchors.centerIn: parent
+                        name: editor.headingIcon
+                        color: FlirtdexApp.theme.onPrimaryContainer
+                    }
+                }
+                Label {
+                    objectName: "editorHeading"
+                    text: qsTr(editor.heading)
+                    font.pixelSize: 22
+                    font.weight: Font.DemiBold
+                }
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr(editor.intro)
+                wrapMode: Text.Wrap
+                color: FlirtdexApp.theme.textMuted
+            }
+            LabeledField {
+                id: nameField
+                objectName: "nameField"
+                Layout.fillWidth: true
+                label: "Name *"
+                icon: "person_outline"
+                KeyNavigation.tab: locationField.field
+            }
+            CheckDelegate {
+                objectName: "contactEndedBox"
+                Layout.fillWidth: true
+                visible: editor.negativeEventsEnabled
+                checked: editor.contactEnded
+                text: qsTr("Kontakt beendet")
+                Accessible.name: qsTr("Kontakt beendet")
+                onToggled: editor.contactEnded = checked
+                contentItem: ColumnLayout {
+                    spacing: 2
+                    Label { text: qsTr("Kontakt beendet") }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Markiert das Profil als nicht mehr relevant für neue Kontakte und Analysen.")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: FlirtdexApp.theme.textMuted
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                spacing: 10
+                Icon { name: "flag_outlined"; color: FlirtdexApp.theme.textMuted }
+                ComboBox {
+                    objectName: "statusChoice"
+                    Layout.fillWidth: true
+                    model: editor.statusChoices
+                    textRole: "name"
+                    valueRole: "id"
+                    currentIndex: editor.statusIndex
+                    displayText: qsTr("Status") + ": " + qsTr(currentText)
+                    Accessible.name: qsTr("Status")
+                    onActivated: editor.statusId = currentValue
+                }
+            }
+            LabeledField {
+                id: locationField
+                objectName: "locationField"
+                Layout.fillWidth: true
+                label: "Ort (optional)"
+                icon: "location_on_outlined"
+            }
+            Label {
+                text: qsTr("Notizen")
+                font.weight: Font.DemiBold
+            }
+            TextArea {
+                id: notesField
+                objectName: "notesField"
+                Layout.fillWidth: true
+                Layout.minimumHeight: 6 * 22
+                Layout.maximumHeight: 10 * 22 + 24
+                placeholderText: qsTr("Platz für ausführliche private Notizen …")
+                wrapMode: TextEdit.Wrap
+                Accessible.name: qsTr("Private Notiz (optional)")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    label: "Abbrechen"
+                    onClicked: dialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "saveButton"
+                    label: "Speichern"
+                    onClicked: {
+                        const values = editor.confirm(nameField.text, locationField.text, notesField.text);
+                        if (values.name !== undefined) {
+                            dialog.close();
+                            dialog.accepted(values);
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

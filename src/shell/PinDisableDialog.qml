@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// Switches the PIN lock off after the current PIN. Call start(), not open():
+// without a lock it only reports that none is set.
+AppDialog {
+    id: dialog
+    objectName: "pinDisableDialog"
+
+    signal message(string text)
+
+    function start() {
+        if (lock.beginDisable())
+            dialog.open();
+    }
+
+    title: "PIN-Sperre deaktivieren"
+    width: Math.min(420, parent ? parent.width - 32 : 420)
+
+    onOpened: {
+        current.text = "";
+        current.forceActiveFocus();
+    }
+
+    PinLockState {
+        id: lock
+        onMessage: (text) => dialog.message(text)
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 14
+
+        LabeledField {
+            id: current
+            objectName: "pinCurrent"
+            Layout.fillWidth: true
+            label: "Aktuelle PIN"
+            echoMode: TextInput.Password
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            TextButton {
+                label: "Abbrechen"
+                onClicked: dialog.close()
+            }
+            DialogConfirmButton {
+                label: "Deaktivieren"
+                onClicked: {
+                    dialog.close();
+                    lock.disable(current.text);
+                }
+            }
+        }
+    }
+}

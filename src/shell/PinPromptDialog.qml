@@ -1,0 +1,65 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The PIN prompt at start: opaque, closed by nothing but the right PIN.
+AppDialog {
+    id: dialog
+    objectName: "pinPrompt"
+
+    signal unlocked()
+
+    barrierDismissible: false
+    icon: "lock_outline"
+    title: "Flirtdex entsperren"
+    width: Math.min(420, parent ? parent.width - 32 : 420)
+    Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
+
+    onOpened: pinField.forceActiveFocus()
+
+    PinLockState {
+        id: lock
+        onUnlocked: {
+            dialog.close();
+            dialog.unlocked();
+        }
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 14
+
+        Label {
+            Layout.fillWidth: true
+            horizontalAlignment: Text.AlignHCenter
+            text: qsTr("Gib deine lokale PIN ein.")
+            wrapMode: Text.Wrap
+        }
+        LabeledField {
+            id: pinField
+            objectName: "pinField"
+            Layout.fillWidth: true
+            label: "PIN"
+            echoMode: TextInput.Password
+            error: lock.error
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            BusyIndicator {
+                implicitWidth: 32
+                implicitHeight: 32
+                running: lock.busy
+                visible: lock.busy
+            }
+            Item { Layout.fillWidth: true }
+            DialogConfirmButton {
+                objectName: "unlockButton"
+                label: "Entsperren"
+                enabled: !lock.busy
+                onClicked: lock.unlock(pinField.text)
+            }
+        }
+    }
+}

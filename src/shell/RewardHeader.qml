@@ -1,0 +1,45 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The reward display: the worn emblem (animated) or the stars icon, and the
+// balance. A click asks for the store page.
+ToolButton {
+    id: header
+    objectName: "rewardHeader"
+
+    required property int revision
+
+    signal storeRequested()
+
+    onRevisionChanged: rewards.reload()
+    Component.onCompleted: rewards.reload()
+    onClicked: header.storeRequested()
+    Accessible.name: qsTr("Belohnungen") + " " + rewards.label
+
+    RewardHeaderState {
+        id: rewards
+    }
+
+    contentItem: RowLayout {
+        spacing: 6
+        AnimatedEmblem {
+            visible: rewards.emblemSource !== ""
+            source: rewards.emblemSource
+            size: 30
+        }
+        Icon {
+            visible: rewards.emblemSource === ""
+            name: "stars_outlined"
+            color: FlirtdexApp.theme.primary
+        }
+        Label {
+            objectName: "rewardBalance"
+            text: rewards.label
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
+        }
+    }
+}

@@ -1,0 +1,85 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The title bar: the title, the search box, the body count and reward
+// displays and the privacy button; in a narrow window also the menu button.
+Rectangle {
+    id: bar
+
+    required property AppShellState shellState
+    required property bool narrow
+
+    signal menuRequested()
+
+    function clearSearch() {
+        search.text = "";
+    }
+
+    implicitHeight: 64
+    color: FlirtdexApp.theme.titleBar
+    Behavior on color { ColorAnimation { duration: 200 } }
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 10
+
+        ToolButton {
+            objectName: "menuButton"
+            visible: bar.narrow
+            contentItem: Icon { name: "menu"; color: FlirtdexApp.theme.text }
+            Accessible.name: qsTr("Navigation öffnen")
+            onClicked: bar.menuRequested()
+        }
+        Label {
+            objectName: "windowTitle"
+            Layout.fillWidth: true
+            text: qsTr(bar.shellState.title)
+            elide: Text.ElideRight
+            font.pixelSize: 20
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
+        }
+        TextField {
+            id: search
+            objectName: "searchField"
+            Layout.preferredWidth: bar.narrow ? 160 : 300
+            placeholderText: qsTr("Suchen …")
+            leftPadding: 38
+            selectByMouse: true
+            Accessible.name: qsTr("Suchen …")
+            onTextEdited: bar.shellState.handleSearch(search.text)
+            Icon {
+                anchors.left: parent.left
+                anchors.leftMargin: 10
+                anchors.verticalCenter: parent.verticalCenter
+                name: "search"
+                size: 20
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+        BodyCountHeader {
+            visible: !bar.narrow || bar.width > 640
+            privacy: bar.shellState.privacy
+            revision: bar.shellState.revision
+        }
+        RewardHeader {
+            revision: bar.shellState.revision
+        }
+        ToolButton {
+            objectName: "privacyButton"
+            contentItem: Icon {
+                name: bar.shellState.privacy ? "visibility_off" : "visibility"
+                color: FlirtdexApp.theme.text
+            }
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Privacy Mode (Strg+Umschalt+P)")
+            Accessible.name: qsTr("Privacy Mode (Strg+Umschalt+P)")
+            onClicked: bar.shellState.togglePrivacy()
+        }
+    }
+}

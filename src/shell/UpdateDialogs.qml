@@ -1,0 +1,164 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Flirtdex
+
+// The three update dialogs: the offer, the download with its progress and
+// countdown, and the confirmation. Their buttons are not Enter-confirm buttons,
+// so Enter answers none of them.
+Item {
+    id: dialogs
+
+    readonly property alias flow: flow
+
+    signal message(string text)
+
+    UpdateFlowState {
+        id: flow
+        onOfferRequested: offer.open()
+        onDownloadRequested: download.open()
+        onConfirmationRequested: confirmation.open()
+        onDownloadClosed: download.close()
+        onMessage: (text) => dialogs.message(text)
+    }
+
+    AppDialog {
+        id: offer
+        objectName: "updateOffer"
+        barrierDismissible: !flow.automatic
+        icon: "system_update_outlined"
+        title: flow.offerTitle
+        width: Math.min(520, parent ? parent.width - 32 : 520)
+
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 16
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: flow.offerParts.map(part => qsTr(part)).join("")
+            }
+            Flow {
+                Layout.fillWidth: true
+                layoutDirection: Qt.RightToLeft
+                spacing: 6
+                Button {
+                    text: qsTr("Jetzt aktualisieren")
+                    Material.background: FlirtdexApp.theme.primary
+                    Material.foreground: FlirtdexApp.theme.onPrimary
+                    font.capitalization: Font.MixedCase
+                    icon.source: ""
+                    Accessible.name: text
+                    onClicked: { offer.close(); flow.answerOffer("install"); }
+                }
+                TextButton { label: "Später"; onClicked: { offer.close(); flow.answerOffer("later"); } }
+                TextButton { label: "Diese Version überspringen"; onClicked: { offer.close(); flow.answerOffer("skip"); } }
+                TextButton {
+                    visible: flow.automatic
+                    label: "Hinweise ausschalten"
+                    onClicked: { offer.close(); flow.answerOffer("disable"); }
+                }
+            }
+        }
+    }
+
+    AppDialog {
+        id: download
+        objectName: "updateDownload"
+        barrierDismissible: false
+        icon: "downloading_outlined"
+        title: "Update wird geladen"
+        width: Math.min(480, parent ? parent.width - 32 : 480)
+        onOpened: flow.startDownload()
+
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 12
+            Label {
+                objectName: "updateStatus"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: flow.error !== "" ? qsTr("Update fehlgeschlagen: ") + qsTr(flow.error) : qsTr(flow.status)
+            }
+            ProgressBar {
+                Layout.fillWidth: true
+                indeterminate: flow.progress < 0
+                value: Math.max(0, flow.progress)
+            }
+            Label {
+                text: qsTr(flow.sizesLine)
+                font.pixelSize: 12
+                color: FlirtdexApp.theme.textMuted
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Nach dem Download übernimmt das separate Update-Fenster das Entpacken und den Neustart.")
+            }
+            TextButton {
+                Layout.alignment: Qt.AlignRight
+                visible: flow.error !== ""
+                label: "Schließen"
+                onClicked: download.close()
+            }
+        }
+    }
+
+    AppDialog {
+        id: confirmation
+        objectName: "updateConfirmation"
+        barrierDismissible: false
+        icon: "system_update_outlined"
+        title: "Update jetzt installieren?"
+        width: Math.min(520, parent ? parent.width - 32 : 520)
+
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 12
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("Der Download ist abgeschlossen. Nach deiner Zustimmung wird die App geschlossen und der Updater installiert die neue Version.")
+            }
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr(flow.schemaSentence)
+                color: flow.schemaRises ? FlirtdexApp.theme.primary : FlirtdexApp.theme.text
+            }
+            CheckDelegate {
+                Layout.fillWidth: true
+                visible: flow.schemaRises
+                checked: flow.desktopCopy
+                text: qsTr("Datenbankkopie auf dem Desktop erstellen")
+                Accessible.name: text
+                onToggled: flow.desktopCopy = checked
+                contentItem: ColumnLayout {
+                    Label { text: qsTr("Datenbankkopie auf dem Desktop erstellen") }
+                    Label {
+                        Layout.fillWidth: true
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 12
+                        color: FlirtdexApp.theme.textMuted
+                        text: qsTr("Empfohlen: Eine zusätzliche .sqlite-Kopie wird vor der Anpassung angelegt.")
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton { label: "Abbrechen"; onClicked: { confirmation.close(); flow.answerConfirmation(false); } }
+                Button {
+                    text: qsTr("Installieren")
+                    Material.background: FlirtdexApp.theme.primary
+                    Material.foreground: FlirtdexApp.theme.onPrimary
+                    font.capitalization: Font.MixedCase
+                    Accessible.name: text
+                    onClicked: { confirmation.close(); flow.answerConfirmation(true); }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,205 @@
+#include "app_shell_state.h"
+
+#include "core/app_security.h"
+#include "data/app_database.h"
+#include "data/settings_keys.h"
+#include "flirtdex_app.h"
+#include "when_done.h"
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QVariantMap entry(std::initializer_list<std::pair<QString, QVariant>> values)
+{
+    QVariantMap map;
+    for (const auto& [key, value] : values)
+        map.insert(key, value);
+    return map;
+}
+
+} // namespace
+
+AppShellState::AppShellState(QObject* parent)
+    : AppShellState(AppDatabase::instance(), parent)
+{
+}
+
+AppShellState::AppShellState(AppDatabase& database, QObject* parent)
+    : QObject(parent)
+    , _database(database)
+{
+    connect(&_sequence, &StartSequence::stepStarted, this, &AppShellState::stepStarted);
+    connect(&_sequence, &StartSequence::finished, this, [this](bool completed) {
+        _pending.reset();
+        emit startingChanged();
+        emit startFinished(completed);
+    });
+    buildSequence();
+}
+
+QVariantList AppShellState::pages()
+{
+    static const QVariantList list{
+        entry({{u"title"_s, u"Dashboard"_s}, {u"icon"_s, u"dashboard_outlined"_s},
+               {u"heading"_s, u"Dein Überblick"_s}, {u"subtitle"_s, u"Gedächtnis war gestern. Datenbank ist heute."_s}}),
+        entry({{u"title"_s, u"Personen"_s}, {u"icon"_s, u"people_outline"_s}, {u"heading"_s, u"Personen"_s},
+               {u"subtitle"_s, u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s}}),
+        entry({{u"title"_s, u"Timeline"_s}, {u"icon"_s, u"timeline"_s}, {u"heading"_s, u"Timeline"_s},
+               {u"subtitle"_s, u"Deine Begegnungen und besonderen Momente – nach Jahren sortiert."_s}}),
+        entry({{u"title"_s, u"Rankings"_s}, {u"icon"_s, u"leaderboard_outlined"_s}, {u"heading"_s, u"Rankings"_s},
+               {u"subtitle"_s, u"Bei gleicher Wertung stehen Favoriten zuerst, danach wird nach Name sortiert."_s}}),
+        entry({{u"title"_s, u"Flirtdex"_s}, {u"icon"_s, u"auto_awesome_motion"_s}, {u"heading"_s, u"Flirtdex"_s},
+               {u"subtitle"_s, u"Persönliche Ziele – klar, privat und ohne Druck."_s}}),
+        entry({{u"title"_s, u"Interview"_s}, {u"icon"_s, u"forum_outlined"_s}, {u"heading"_s, u"Interview"_s},
+               {u"subtitle"_s, u"Private Fragen für erwachsene, freiwillige Begegnungen – nur lokal gespeichert."_s}}),
+        entry({{u"title"_s, u"Statistiken"_s}, {u"icon"_s, u"insights_outlined"_s}, {u"heading"_s, u"Statistiken"_s},
+               {u"subtitle"_s,
+                u"Aus deinen lokalen Einträgen berechnet – fehlende Bewertungen zählen nicht als Null."_s}}),
+        entry({{u"title"_s, u"Achievements"_s}, {u"icon"_s, u"emoji_events_outlined"_s},
+               {u"heading"_s, u"Achievements"_s}, {u"subtitle"_s, u"Kleine Meilensteine für große Datenbank-Energie."_s}}),
+        entry({{u"title"_s, u"Backup & Daten"_s}, {u"icon"_s, u"backup_outlined"_s}, {u"heading"_s, u"Backup & Daten"_s},
+               {u"subtitle"_s, u"Eine Datei für deinen vollständigen Umzug und Notfall-Backup."_s}}),
+        entry({{u"title"_s, u"Einstellungen"_s}, {u"icon"_s, u"settings_outlined"_s}, {u"heading"_s, u"Einstellungen"_s},
+               {u"subtitle"_s, u"Du bestimmst Kategorien, Gewichte und deine Daten."_s}}),
+    };
+    return list;
+}
+
+QVariantList AppShellState::paletteEntries()
+{
+    static const QVariantList list{
+        entry({{u"key"_s, u"person"_s}, {u"label"_s, u"Person hinzufügen"_s}, {u"icon"_s, u"person_add"_s}}),
+        entry({{u"key"_s, u"flirtdex"_s}, {u"label"_s, u"Flirtdex öffnen"_s}, {u"icon"_s, u"flag"_s}}),
+        entry({{u"key"_s, u"backup"_s}, {u"label"_s, u"Backup erstellen"_s}, {u"icon"_s, u"backup"_s}}),
+        entry({{u"key"_s, u"privacy"_s}, {u"label"_s, u"Privacy Mode"_s}, {u"icon"_s, u"visibility_off"_s}}),
+        entry({{u"key"_s, u"settings"_s}, {u"label"_s, u"Einstellungen"_s}, {u"icon"_s, u"settings"_s}}),
+    };
+    return list;
+}
+
+void AppShellState::setPageIndex(int index)
+{
+    if (index < 0 || index > 9 || index == _pageIndex)
+        return;
+    _pageIndex = index;
+    emit pageIndexChanged();
+}
+
+void AppShellState::setPrivacy(bool on)
+{
+    if (on == _privacy)
+        return;
+    _privacy = on;
+    emit privacyChanged();
+}
+
+QString AppShellState::title() const
+{
+    return _privacy ? u"Workspace"_s : FlirtdexApp::title();
+}
+
+QString AppShellState::navigationHeading() const
+{
+    return _demo ? u"DEMO FLIRTDEX"_s : u"FLIRTDEX"_s;
+}
+
+void AppShellState::decideLock()
+{
+    const bool locked = AppSecurity::isLockSet(_database);
+    if (locked != _locked) {
+        _locked = locked;
+        emit lockedChanged();
+    }
+}
+
+void AppShellState::start()
+{
+    if (_started)
+        return;
+    _started = true;
+    connect(&_database, &AppDatabase::changesChanged, this, [this] {
+        ++_revision;
+        emit revisionChanged();
+    });
+    // The store is normally open by the time the window exists; deciding the
+    // lock here, before the first frame, keeps stored content hidden behind
+    // the prompt.
+    if (_database.isOpen())
+        decideLock();
+    whenDone(_database.openAsync(), this, [this](const QFuture<void>&) {
+        decideLock();
+        ++_revision;
+        emit revisionChanged();
+        _sequence.start();
+        emit startingChanged();
+    });
+}
+
+void AppShellState::handleSearch(const QString& text)
+{
+    const QString command = text.trimmed().toLower();
+    if (command == u"#freeshopnow"_s || command == u"#closetheshopnow"_s) {
+        const bool on = command == u"#freeshopnow"_s;
+        try {
+            _database.setStoreCheat(on);
+        } catch (const StoreError& failure) {
+            emit message(failure.message());
+            return;
+        }
+        emit clearSearch();
+        if (!_query.isEmpty()) {
+            _query.clear();
+            emit queryChanged();
+        }
+        emit message(on ? u"Testmodus aktiv: Store-Items sind temporär kostenlos."_s
+                        : u"Testmodus beendet: ursprünglicher Store-Besitz wurde wiederhergestellt."_s);
+        return;
+    }
+    if (_query != text) {
+        _query = text;
+        emit queryChanged();
+    }
+    setPageIndex(1);
+}
+
+void AppShellState::runPaletteAction(const QString& key)
+{
+    if (key == u"person"_s)
+        emit personDialogRequested();
+    else if (key == u"flirtdex"_s)
+        setPageIndex(4);
+    else if (key == u"backup"_s)
+        setPageIndex(8);
+    else if (key == u"privacy"_s)
+        togglePrivacy();
+    else if (key == u"settings"_s)
+        setPageIndex(9);
+}
+
+void AppShellState::setDemoMode(bool on)
+{
+    try {
+        _database.useDemoMode(on);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+        return;
+    }
+    if (_demo != on) {
+        _demo = on;
+        emit demoChanged();
+    }
+}
+
+void AppShellState::addPerson(const QVariantMap& values)
+{
+    try {
+        _database.savePerson(values);
+    } catch (const StoreError& failure) {
+        emit message(u"Profil konnte nicht gespeichert werden: "_s + failure.message());
+    }
+}
+
+} // namespace flirtdex

@@ -1,0 +1,127 @@
+#pragma once
+
+#include "start_sequence.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace flirtdex {
+
+class AppDatabase;
+
+// The main window's state: page, privacy mode, demo flag, search text, the
+// window title and navigation heading, the command palette, and the start
+// sequence (theme, PIN, welcome, goal migration, automatic backup, update check).
+//
+// Steps that need a dialog ask for it with a signal and wait until QML reports
+// the answer through the matching invokable. None of the state is stored.
+class AppShellState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
+    Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
+    Q_PROPERTY(QString title READ title NOTIFY privacyChanged)
+    Q_PROPERTY(QString navigationHeading READ navigationHeading NOTIFY demoChanged)
+    Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+    Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    Q_PROPERTY(QVariantList paletteEntries READ paletteEntries CONSTANT)
+
+public:
+    explicit AppShellState(QObject* parent = nullptr);
+    explicit AppShellState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] int pageIndex() const { return _pageIndex; }
+    void setPageIndex(int index);
+    [[nodiscard]] bool privacy() const { return _privacy; }
+    void setPrivacy(bool on);
+    [[nodiscard]] bool demo() const { return _demo; }
+    [[nodiscard]] const QString& query() const { return _query; }
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString navigationHeading() const;
+    [[nodiscard]] bool locked() const { return _locked; }
+    [[nodiscard]] int revision() const { return _revision; }
+    [[nodiscard]] bool starting() const { return _sequence.running(); }
+    [[nodiscard]] static QVariantList pages();
+    [[nodiscard]] static QVariantList paletteEntries();
+
+    // Attaches to the change counter and runs the start sequence once the store
+    // is open. The lock is decided before this returns, so a window with a PIN
+    // never draws its content unlocked.
+    Q_INVOKABLE void start();
+
+    // The search box changed: a store test-mode command, or the people page
+    // with the text as typed.
+    Q_INVOKABLE void handleSearch(const QString& text);
+    // Carries out a command palette entry by its key.
+    Q_INVOKABLE void runPaletteAction(const QString& key);
+    Q_INVOKABLE void togglePrivacy() { setPrivacy(!_privacy); }
+    // Switches between the normal and the demo database.
+    Q_INVOKABLE void setDemoMode(bool on);
+    // Saves the values of the person editor as a new person; reports a failure
+    // as a short message.
+    Q_INVOKABLE void addPerson(const QVariantMap& values);
+
+    // Answers of the start sequence's dialogs.
+    Q_INVOKABLE void unlocked();
+    Q_INVOKABLE void welcomeAnswered(bool yes);
+    Q_INVOKABLE void migrationAnswered(const QStringList& selectedIds);
+
+signals:
+    void pageIndexChanged();
+    void privacyChanged();
+    void demoChanged();
+    void queryChanged();
+    void lockedChanged();
+    void revisionChanged();
+    void startingChanged();
+
+    // A short message at the bottom of the window (4 seconds).
+    void message(const QString& text);
+    void clearSearch();
+    void personDialogRequested();
+    void pinPromptRequested();
+    void welcomeRequested();
+    void migrationRequested(const QVariantList& goals);
+    // The last step: the window runs the update check at start.
+    void startupUpdateCheck();
+    void stepStarted(const QString& name);
+    void startFinished(bool completed);
+
+private:
+    void buildSequence();
+    QFuture<void> waitForAnswer();
+    void answer();
+    void failAnswer(const QString& message);
+    void decideLock();
+
+    QFuture<void> themeStep();
+    QFuture<void> unlockStep();
+    QFuture<void> welcomeStep();
+    QFuture<void> migrationStep();
+    QFuture<void> backupStep();
+    QFuture<void> updateStep();
+
+    AppDatabase& _database;
+    StartSequence _sequence;
+    std::shared_ptr<QPromise<void>> _pending;
+    int _pageIndex = 0;
+    bool _privacy = false;
+    bool _demo = false;
+    bool _locked = false;
+    bool _started = false;
+    int _revision = 0;
+    QString _query;
+};
+
+} // namespace flirtdex

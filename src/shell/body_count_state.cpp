@@ -1,0 +1,166 @@
+#include "body_count_state.h"
+
+#include "data/app_database.h"
+#include "data/settings_keys.h"
+#include "data/rewards.h"
+
+#include <QTimer>
+
+#include <algorithm>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const BodyCountLevel& levelAt(int index)
+{
+    return bodyCountLevels()[static_cast<std::size_t>(index)];
+}
+
+bool isTop(int index)
+{
+    return static_cast<std::size_t>(index) + 1 >= bodyCountLevels().size();
+}
+
+} // namespace
+
+BodyCountState::BodyCountState(QObject* parent)
+    : BodyCountState(AppDatabase::instance(), parent)
+{
+}
+
+BodyCountState::BodyCountState(AppDatabase& database, QObject* parent)
+    : QObject(parent)
+    , _database(database)
+{
+}
+
+int BodyCountState::levelIndexFor(int count)
+{
+    return bodyCountLevelFor(count).level - 1;
+}
+
+double BodyCountState::progressFor(int count)
+{
+    const int index = levelIndexFor(count);
+    if (isTop(index))
+        return 1.0;
+    const int from = levelAt(index).threshold;
+    const int to = levelAt(index + 1).threshold;
+    return std::clamp(static_cast<double>(count - from) / (to - from), 0.0, 1.0);
+}
+
+QStringList BodyCountState::detailPartsFor(int count)
+{
+    const int index = levelIndexFor(count);
+    QStringList parts{levelAt(index).text, u"\n\n"_s, u"Body Count: "_s + QString::number(count)};
+    if (isTop(index)) {
+        parts << u"\n"_s << u"Ziel erreicht: Sex-Gott-Status"_s;
+    } else {
+        const auto& next = levelAt(index + 1);
+        parts << u"\n"_s
+              << u"Noch "_s + QString::number(next.threshold - count) + u" bis Level "_s
+                     + QString::number(next.level) + u"."_s;
+    }
+    return parts;
+}
+
+QString BodyCountState::levelUpTitleFor(int count)
+{
+    const auto& level = levelAt(levelIndexFor(count));
+    return u"Level "_s + QString::number(level.level) + u": "_s + level.title + u"!"_s;
+}
+
+QStringList BodyCountState::levelUpPartsFor(int count)
+{
+    const int index = levelIndexFor(count);
+    const QString goal =
+        isTop(index) ? u"Sex-Gott-Status gesichert"_s : QString::number(levelAt(index + 1).threshold);
+    return {levelAt(index).text, u"\n\n"_s,
+            u"Body Count: "_s + QString::number(count) + u" · Nächstes Ziel: "_s + goal};
+}
+
+QString BodyCountState::label() const
+{
+    const auto& level = levelAt(levelIndexFor(shownCount()));
+    return u"LVL "_s + QString::number(level.level) + u" · "_s + level.title;
+}
+
+QColor BodyCountState::color() const
+{
+    return QColor::fromRgba(levelAt(levelIndexFor(shownCount())).color);
+}
+
+QString BodyCountState::emoji() const
+{
+    return levelAt(levelIndexFor(shownCount())).emoji;
+}
+
+QString BodyCountState::detailTitle() const
+{
+    const auto& level = levelAt(levelIndexFor(shownCount()));
+    return u"Level "_s + QString::number(level.level) + u": "_s + level.title;
+}
+
+void BodyCountState::setPrivacy(bool on)
+{
+    if (on == _privacy)
+        return;
+    _privacy = on;
+    emit privacyChanged();
+    emit shownChanged();
+    scheduleCheck();
+}
+
+void BodyCountState::reload()
+{
+    int count = 0;
+    try {
+        count = static_cast<int>(_database.activePersonCount());
+    } catch (const StoreError&) {
+        return;  // the card keeps what it showed
+    }
+    if (count != _count) {
+        _count = count;
+        emit shownChanged();
+    }
+    scheduleCheck();
+}
+
+void BodyCountState::scheduleCheck()
+{
+    // The placeholder count of loading and privacy mode never starts a check.
+    if (_privacy || _count < 0 || _count == _scheduledFor)
+        return;
+    _scheduledFor = _count;
+    QTimer::singleShot(0, this, &BodyCountState::runLevelCheck);
+}
+
+void BodyCountState::runLevelCheck()
+{
+    if (_checking || _privacy || _count < 0)
+        return;
+    _checking = true;
+    const int count = _count;
+    const auto& level = levelAt(levelIndexFor(count));
+    try {
+        bool isNumber = false;
+        const auto stored = _database.setting(keys::bodyCountLevelSeen);
+        const int seen = stored ? stored->toInt(&isNumber) : 0;
+        if (!isNumber) {
+            // A first start never congratulates.
+            _database.setSetting(keys::bodyCountLevelSeen, QString::number(level.level));
+        } else if (seen != level.level) {
+            _database.setSetting(keys::bodyCountLevelSeen, QString::number(level.level));
+            if (level.level > seen)
+                emit levelUp(level.emoji, levelUpTitleFor(count), levelUpPartsFor(count));
+        }
+    } catch (const StoreError&) {
+        // The check is silent; the busy mark is cleared below.
+    }
+    _checking = false;
+}
+
+} // namespace flirtdex

@@ -1,0 +1,145 @@
+#include "flirtdex_app.h"
+
+#include "build_config.h"
+#include "data/app_database.h"
+#include "data/settings_keys.h"
+#include "data/rewards.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QUrl>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QQmlEngine>
+#include <QTranslator>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+FlirtdexApp* currentApp = nullptr;
+} // namespace
+
+FlirtdexApp::FlirtdexApp(QObject* parent)
+    : QObject(parent)
+{
+    if (qGuiApp)
+        qGuiApp->installEventFilter(this);
+    QCoreApplication::installTranslator(&_translator);
+}
+
+FlirtdexApp::~FlirtdexApp()
+{
+    if (currentApp == this)
+        currentApp = nullptr;
+    QCoreApplication::removeTranslator(&_translator);
+}
+
+bool FlirtdexApp::eventFilter(QObject* watched, QEvent* event)
+{
+    // The system's light or dark setting reaches Qt 6.4 as a palette change.
+    if (watched == qGuiApp && event->type() == QEvent::ApplicationPaletteChange && _themeMode == u"system"_s)
+        rebuildTheme();
+    return QObject::eventFilter(watched, event);
+}
+
+void FlirtdexApp::setInstance(FlirtdexApp* app)
+{
+    currentApp = app;
+}
+
+FlirtdexApp* FlirtdexApp::instance()
+{
+    return currentApp;
+}
+
+FlirtdexApp* FlirtdexApp::create(QQmlEngine* engine, QJSEngine*)
+{
+    Q_ASSERT(currentApp);
+    QJSEngine::setObjectOwnership(currentApp, QJSEngine::CppOwnership);
+    if (!currentApp->_engine)
+        currentApp->_engine = engine;
+    return currentApp;
+}
+
+void FlirtdexApp::setLanguage(const QString& code)
+{
+    const QString language = code == u"it"_s ? u"it"_s : u"de"_s;
+    if (language == _language)
+        return;
+    _language = language;
+    _translator.setAppLanguage(_language);
+    emit languageChanged();
+    if (_engine)
+        _engine->retranslate();
+}
+
+void FlirtdexApp::setAccent(QColor accent)
+{
+    if (accent == _theme.accent())
+        return;
+    _theme.set(accent, _theme.dark());
+    emit accentChanged();
+}
+
+QString FlirtdexApp::themeModeFor(const QString& stored)
+{
+    if (stored == u"light"_s || stored == u"system"_s)
+        return stored;
+    return u"dark"_s;
+}
+
+void FlirtdexApp::setThemeMode(const QString& mode)
+{
+    const QString normalized = themeModeFor(mode);
+    if (normalized == _themeMode)
+        return;
+    _themeMode = normalized;
+    rebuildTheme();
+    emit themeModeChanged();
+}
+
+bool FlirtdexApp::systemIsDark() const
+{
+    // Qt 6.4 has no colour-scheme hint yet; the platform palette tells the same.
+    return QGuiApplication::palette().color(QPalette::Window).lightness() < 128;
+}
+
+void FlirtdexApp::rebuildTheme()
+{
+    const bool dark = _themeMode == u"light"_s ? false : _themeMode == u"system"_s ? systemIsDark() : true;
+    _theme.set(_theme.accent(), dark);
+}
+
+QString FlirtdexApp::title()
+{
+    return u"Kavalor Flirtdex · v"_s + version();
+}
+
+QString FlirtdexApp::version()
+{
+    return QString::fromLatin1(build::appVersion);
+}
+
+void FlirtdexApp::setAssetsFolder(const QString& folder)
+{
+    if (folder == _assetsFolder)
+        return;
+    _assetsFolder = folder;
+    emit assetsFolderChanged();
+}
+
+QString FlirtdexApp::assetUrl(const QString& relativePath) const
+{
+    return QUrl::fromLocalFile(QDir(_assetsFolder).absoluteFilePath(relativePath)).toString();
+}
+
+void FlirtdexApp::applyStoredSettings(AppDatabase& database)
+{
+    setLanguage(database.setting(keys::appLanguage).value_or(u"de"_s));
+    const auto* design = rewards::designById(database.setting(keys::equippedDesignId));
+    setAccent(QColor::fromRgba(design ? design->color : rewards::defaultAccent));
+}
+
+} // namespace flirtdex

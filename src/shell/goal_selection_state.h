@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QObject>
+#include <QSet>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The goals of the one-time percentage migration and the ids the user ticked.
+class GoalSelectionState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QVariantList goals READ goals NOTIFY goalsChanged)
+    Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY selectionChanged)
+
+public:
+    using QObject::QObject;
+
+    // New goals; nothing is ticked.
+    Q_INVOKABLE void reset(const QVariantList& goals);
+    Q_INVOKABLE void setSelected(const QString& id, bool selected);
+
+    [[nodiscard]] const QVariantList& goals() const { return _goals; }
+    // The ticked ids in the order of the goals.
+    [[nodiscard]] QStringList selectedIds() const;
+
+signals:
+    void goalsChanged();
+    void selectionChanged();
+
+private:
+    QVariantList _goals;
+    QSet<QString> _selected;
+};
+
+} // namespace flirtdex

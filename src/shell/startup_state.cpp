@@ -1,0 +1,88 @@
+#include "startup_state.h"
+
+#include "data/app_database.h"
+#include "data/settings_keys.h"
+#include "flirtdex_app.h"
+#include "when_done.h"
+
+#include <QCoreApplication>
+#include <QFuture>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+StartupState::StartupState(AppDatabase& database, FlirtdexApp& app, int minimumMs, QObject* parent)
+    : QObject(parent)
+    , _database(database)
+    , _app(app)
+    , _minimumMs(minimumMs)
+{
+    _minimumWait.setSingleShot(true);
+    _minimumWait.setTimerType(Qt::PreciseTimer);
+    connect(&_minimumWait, &QTimer::timeout, this, [this] {
+        _waited = true;
+        finishWhenDone();
+    });
+}
+
+const QStringList& StartupState::messages()
+{
+    static const QStringList texts{
+        u"Leute werden zurechtgeschoben …"_s,
+        u"Das Flirtdex wird entstaubt …"_s,
+        u"Rankings werden nochmal sehr genau geprüft …"_s,
+        u"Der Interviewer sucht seine besten Fragen raus …"_s,
+        u"Die Notizen werden vor peinlichen Lücken gerettet …"_s,
+        u"Sterne werden poliert und in Position gebracht …"_s,
+    };
+    return texts;
+}
+
+void StartupState::start()
+{
+    _minimumWait.start(_minimumMs);
+    whenDone(_database.openAsync(), this, [this](QFuture<void> opening) {
+        try {
+            opening.waitForFinished();
+        } catch (const StoreError& failure) {
+            _error = failure.message();
+        } catch (...) {
+            _error = u"Die Datenbank konnte nicht geöffnet werden."_s;
+        }
+        if (!_error.isEmpty()) {
+            emit errorChanged();
+            return;
+        }
+        _opened = true;
+        finishWhenDone();
+    });
+}
+
+void StartupState::finishWhenDone()
+{
+    if (!_opened || !_waited || _ready)
+        return;
+    try {
+        _app.applyStoredSettings(_database);
+    } catch (const StoreError& failure) {
+        _error = failure.message();
+        emit errorChanged();
+        return;
+    }
+    _ready = true;
+    emit readyChanged();
+}
+
+void StartupState::nextMessage()
+{
+    _messageIndex = (_messageIndex + 1) % static_cast<int>(messages().size());
+    emit messageIndexChanged();
+}
+
+void StartupState::quit()
+{
+    QCoreApplication::exit(1);
+}
+
+} // namespace flirtdex

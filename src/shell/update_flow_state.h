@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/app_updater.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QPromise>
+#include <QStringList>
+#include <QTimer>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+#include <optional>
+
+namespace flirtdex {
+
+// The user's side of updating: the check at start and on demand, the offer
+// with its four answers, the download with its progress and countdown, and the
+// confirmation that says what happens to the database.
+//
+// Texts are handed to QML as pieces; each piece is translated on its own.
+class UpdateFlowState : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString offerTitle READ offerTitle NOTIFY offerChanged)
+    Q_PROPERTY(QStringList offerParts READ offerParts NOTIFY offerChanged)
+    Q_PROPERTY(bool automatic READ automatic NOTIFY offerChanged)
+    Q_PROPERTY(QString status READ status NOTIFY downloadChanged)
+    Q_PROPERTY(QString error READ error NOTIFY downloadChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY downloadChanged)
+    Q_PROPERTY(QString sizesLine READ sizesLine NOTIFY downloadChanged)
+    Q_PROPERTY(QString schemaSentence READ schemaSentence NOTIFY confirmationChanged)
+    Q_PROPERTY(bool schemaRises READ schemaRises NOTIFY confirmationChanged)
+    Q_PROPERTY(bool desktopCopy READ desktopCopy WRITE setDesktopCopy NOTIFY confirmationChanged)
+
+public:
+    explicit UpdateFlowState(QObject* parent = nullptr);
+    UpdateFlowState(AppDatabase& database, AppUpdater::Settings settings, QObject* parent = nullptr);
+
+    // At start: nothing when update_popups_disabled is "true"; otherwise checks
+    // and offers a package unless it is the skipped one. Silent on failure.
+    Q_INVOKABLE void checkAtStart();
+    // From the settings screen: always offers an available package; otherwise
+    // reports the check's message.
+    Q_INVOKABLE void checkNow();
+    // "disable", "skip", "later" or "install".
+    Q_INVOKABLE void answerOffer(const QString& answer);
+    // Starts the download once per offer.
+    Q_INVOKABLE void startDownload();
+    Q_INVOKABLE void answerConfirmation(bool install);
+
+    // Shows a check as the offer (also used by tests).
+    void offer(const UpdateCheck& check, bool automatic);
+    // Takes one progress report of the download.
+    void reportProgress(const UpdateDownloadProgress& report);
+    void reportFailure(const QString& description);
+    void setInstallInfo(const UpdateInstallInfo& info);
+
+    [[nodiscard]] QString offerTitle() const;
+    [[nodiscard]] QStringList offerParts() const;
+    [[nodiscard]] bool automatic() const { return _automatic; }
+    [[nodiscard]] const QString& status() const { return _status; }
+    [[nodiscard]] const QString& error() const { return _error; }
+    // 0 after an error; received/expected limited to 0..1; -1 for a running bar.
+    [[nodiscard]] double progress() const;
+    [[nodiscard]] QString sizesLine() const;
+    [[nodiscard]] QString schemaSentence() const;
+    [[nodiscard]] bool schemaRises() const;
+    [[nodiscard]] bool desktopCopy() const { return _desktopCopy; }
+    void setDesktopCopy(bool on);
+
+signals:
+    void offerChanged();
+    void downloadChanged();
+    void confirmationChanged();
+    void offerRequested();
+    void downloadRequested();
+    void confirmationRequested();
+    void downloadClosed();
+    void message(const QString& text);
+
+private:
+    void countdownThen(int seconds, std::shared_ptr<QPromise<void>> promise);
+
+    AppDatabase& _database;
+    std::unique_ptr<AppUpdater> _updater;
+    std::optional<UpdateCheck> _check;
+    bool _automatic = false;
+    bool _started = false;
+    QString _status;
+    QString _error;
+    qint64 _received = 0;
+    std::optional<qint64> _expected;
+    UpdateInstallInfo _info;
+    bool _desktopCopy = true;
+    std::shared_ptr<QPromise<void>> _confirmation;
+};
+
+} // namespace flirtdex

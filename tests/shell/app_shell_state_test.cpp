@@ -1,0 +1,220 @@
+#include "app_shell_state.h"
+#include "data/settings_keys.h"
+#include "flirtdex_app.h"
+#include "support/world.h"
+
+#include <QDir>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class AppShellStateTest : public ::testing::Test {
+protected:
+    AppShellStateTest()
+    {
+        FlirtdexApp::setInstance(&app);
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+    }
+    ~AppShellStateTest() override { FlirtdexApp::setInstance(nullptr); }
+
+    // Starts the sequence and collects the steps until it waits or ends.
+    QStringList startAndCollect(AppShellState& shell)
+    {
+        steps.clear();
+        QObject::connect(&shell, &AppShellState::stepStarted, &shell, [this](const QString& s) { steps << s; });
+        shell.start();
+        for (int i = 0; i < 20; ++i)
+            QCoreApplication::processEvents();
+        return steps;
+    }
+
+    QStringList steps;
+    test::World world;
+    FlirtdexApp app{nullptr};
+};
+
+TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)
+{
+    AppShellState shell(world.db());
+    shell.handleSearch(u" a"_s);
+    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_EQ(shell.query(), u" a"_s);
+    shell.setPageIndex(0);
+    shell.handleSearch(QString());
+    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_EQ(shell.query(), QString());
+}
+
+TEST_F(AppShellStateTest, StoreTestModeCommandsAreNotSearches)
+{
+    AppShellState shell(world.db());
+    QSignalSpy message(&shell, &AppShellState::message);
+    QSignalSpy cleared(&shell, &AppShellState::clearSearch);
+    shell.handleSearch(u"#FreeShopNow "_s);
+    EXPECT_TRUE(world.db().flag(keys::storeCheatEnabled));
+    EXPECT_EQ(shell.pageIndex(), 0);
+    EXPECT_EQ(shell.query(), QString());
+    EXPECT_EQ(cleared.count(), 1);
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"Testmodus aktiv: Store-Items sind temporär kostenlos."_s);
+    shell.handleSearch(u"#closetheshopnow"_s);
+    EXPECT_FALSE(world.db().flag(keys::storeCheatEnabled));
+    EXPECT_EQ(message.takeFirst().at(0).toString(),
+              u"Testmodus beendet: ursprünglicher Store-Besitz wurde wiederhergestellt."_s);
+    EXPECT_EQ(shell.pageIndex(), 0);
+}
+
+TEST_F(AppShellStateTest, ANewPersonIsSavedWithTheEditorsValues)
+{
+    AppShellState shell(world.db());
+    shell.addPerson({{u"name"_s, u"Mia"_s}, {u"status_id"_s, QVariant()}, {u"location"_s, u"Köln"_s},
+                     {u"notes"_s, QVariant()}, {u"contact_ended"_s, 0}});
+    const Rows persons = world.db().persons();
+    ASSERT_EQ(persons.size(), 1);
+    EXPECT_EQ(persons.first().value(u"name"_s), u"Mia"_s);
+    EXPECT_EQ(persons.first().value(u"location"_s), u"Köln"_s);
+    EXPECT_TRUE(persons.first().value(u"notes"_s).isNull());
+}
+
+TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
+{
+    AppShellState shell(world.db());
+    QSignalSpy person(&shell, &AppShellState::personDialogRequested);
+    const QStringList keys{u"person"_s, u"flirtdex"_s, u"backup"_s, u"privacy"_s, u"settings"_s};
+    ASSERT_EQ(AppShellState::paletteEntries().size(), keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i)
+        EXPECT_EQ(AppShellState::paletteEntries().at(i).toMap().value(u"key"_s).toString(), keys.at(i));
+
+    shell.runPaletteAction(u"person"_s);
+    EXPECT_EQ(person.count(), 1);
+    shell.runPaletteAction(u"flirtdex"_s);
+    EXPECT_EQ(shell.pageIndex(), 4);
+    shell.runPaletteAction(u"backup"_s);
+    EXPECT_EQ(shell.pageIndex(), 8);
+    EXPECT_FALSE(QDir(world.dataFolder() + u"/backups"_s).exists() &&
+                 !QDir(world.dataFolder() + u"/backups"_s).isEmpty());
+    shell.runPaletteAction(u"privacy"_s);
+    EXPECT_TRUE(shell.privacy());
+    EXPECT_EQ(shell.title(), u"Workspace"_s);
+    shell.runPaletteAction(u"privacy"_s);
+    EXPECT_EQ(shell.title(), u"Kavalor Flirtdex · v0.9.3"_s);
+    shell.runPaletteAction(u"settings"_s);
+    EXPECT_EQ(shell.pageIndex(), 9);
+    shell.runPaletteAction(u"unknown"_s);
+    EXPECT_EQ(shell.pageIndex(), 9);
+}
+
+TEST_F(AppShellStateTest, TenPagesInNavigationOrder)
+{
+    const QVariantList pages = AppShellState::pages();
+    ASSERT_EQ(pages.size(), 10);
+    EXPECT_EQ(pages.at(0).toMap().value(u"title"_s), u"Dashboard"_s);
+    EXPECT_EQ(pages.at(8).toMap().value(u"title"_s), u"Backup & Daten"_s);
+    EXPECT_EQ(pages.at(9).toMap().value(u"icon"_s), u"settings_outlined"_s);
+}
+
+TEST_F(AppShellStateTest, DemoSwitchChangesTheHeadingAfterTheStoreSwitched)
+{
+    AppShellState shell(world.db());
+    EXPECT_EQ(shell.navigationHeading(), u"FLIRTDEX"_s);
+    shell.setDemoMode(true);
+    EXPECT_TRUE(world.db().demoMode());
+    EXPECT_EQ(shell.navigationHeading(), u"DEMO FLIRTDEX"_s);
+    shell.setDemoMode(false);
+    EXPECT_EQ(shell.navigationHeading(), u"FLIRTDEX"_s);
+}
+
+TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
+{
+    world.db().setSetting(keys::themeMode, u"light"_s);
+    AppShellState shell(world.db());
+    QSignalSpy welcome(&shell, &AppShellState::welcomeRequested);
+    const QStringList steps = startAndCollect(shell);
+    EXPECT_EQ(steps, (QStringList{u"theme"_s, u"unlock"_s, u"welcome"_s}));
+    EXPECT_EQ(app.themeMode(), u"light"_s);
+    EXPECT_EQ(welcome.count(), 1);
+    EXPECT_TRUE(shell.starting());
+
+    QSignalSpy finished(&shell, &AppShellState::startFinished);
+    QSignalSpy update(&shell, &AppShellState::startupUpdateCheck);
+    shell.welcomeAnswered(true);
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_TRUE(finished.first().at(0).toBool());
+    // No old goals: the migration marks itself done; the update check is asked for.
+    EXPECT_TRUE(world.db().flag(keys::flirtdexProgressMigrationDone));
+    EXPECT_EQ(update.count(), 1);
+    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_TRUE(world.db().flag(keys::onboardingComplete));
+}
+
+TEST_F(AppShellStateTest, AnsweredWelcomeIsNotShownAgainAndLaterKeepsTheDashboard)
+{
+    {
+        AppShellState shell(world.db());
+        startAndCollect(shell);
+        shell.welcomeAnswered(false);
+        EXPECT_EQ(shell.pageIndex(), 0);
+    }
+    AppShellState again(world.db());
+    QSignalSpy welcome(&again, &AppShellState::welcomeRequested);
+    QSignalSpy finished(&again, &AppShellState::startFinished);
+    again.start();
+    ASSERT_TRUE(finished.wait(2000));
+    EXPECT_EQ(welcome.count(), 0);
+}
+
+TEST_F(AppShellStateTest, APinLocksTheWindowBeforeAnythingElse)
+{
+    world.db().setSetting(keys::pinSalt, u"AAAAAAAAAAAAAAAAAAAAAA=="_s);
+    world.db().setSetting(keys::pinHash, u"x"_s);
+    AppShellState shell(world.db());
+    QSignalSpy prompt(&shell, &AppShellState::pinPromptRequested);
+    QSignalSpy welcome(&shell, &AppShellState::welcomeRequested);
+    shell.start();
+    // Decided before the first frame, not when the sequence reaches the step.
+    EXPECT_TRUE(shell.locked());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(prompt.count(), 1);
+    EXPECT_EQ(welcome.count(), 0);
+    shell.unlocked();
+    EXPECT_FALSE(shell.locked());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(welcome.count(), 1);
+}
+
+TEST_F(AppShellStateTest, AutomaticBackupsWriteOneFileAtStartOnlyWhenSwitchedOn)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    for (const bool on : {false, true}) {
+        world.db().setSetting(keys::automaticBackups, on ? keys::flagTrue : keys::flagFalse);
+        AppShellState shell(world.db());
+        QSignalSpy finished(&shell, &AppShellState::startFinished);
+        shell.start();
+        ASSERT_TRUE(finished.wait(20000));
+        EXPECT_TRUE(finished.first().at(0).toBool());
+        const QStringList files = QDir(world.dataFolder() + u"/backups"_s).entryList({u"auto_*.kfxbackup"_s});
+        EXPECT_EQ(files.size(), on ? 1 : 0);
+    }
+}
+
+TEST_F(AppShellStateTest, TheChangeCounterRaisesTheRevision)
+{
+    AppShellState shell(world.db());
+    shell.start();
+    for (int i = 0; i < 5; ++i)
+        QCoreApplication::processEvents();
+    const int before = shell.revision();
+    world.db().setSetting(u"app_language"_s, u"de"_s);
+    QCoreApplication::processEvents();
+    EXPECT_GT(shell.revision(), before);
+}
+
+} // namespace
+} // namespace flirtdex

@@ -1,0 +1,64 @@
+#include "data/settings_keys.h"
+#include "flirtdex_app.h"
+#include "startup_state.h"
+#include "support/world.h"
+
+#include <QElapsedTimer>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
+{
+    test::World world;
+    EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+    world.db().setSetting(keys::appLanguage, u"it"_s);
+    world.reopen();
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 300);
+    QSignalSpy ready(&startup, &StartupState::readyChanged);
+    QElapsedTimer timer;
+    timer.start();
+    startup.start();
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_GE(timer.elapsed(), 290);
+    EXPECT_TRUE(startup.ready());
+    EXPECT_EQ(app.language(), u"it"_s);
+    EXPECT_EQ(app.accent().rgba(), Theme::defaultAccent);
+}
+
+TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
+{
+    test::World world;
+    // The data folder's name taken by a file: nothing can be created there.
+    test::writeFile(world.programFolder() + u"/portable_data"_s, "x");
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 0);
+    QSignalSpy error(&startup, &StartupState::errorChanged);
+    startup.start();
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_FALSE(startup.error().isEmpty());
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(startup.ready());
+}
+
+TEST(StartupState, MessagesRotateAndWrapAround)
+{
+    test::World world;
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app);
+    EXPECT_EQ(startup.message(), u"Leute werden zurechtgeschoben …"_s);
+    for (int i = 0; i < 5; ++i)
+        startup.nextMessage();
+    EXPECT_EQ(startup.message(), u"Sterne werden poliert und in Position gebracht …"_s);
+    startup.nextMessage();
+    EXPECT_EQ(startup.messageIndex(), 0);
+}
+
+} // namespace
+} // namespace flirtdex

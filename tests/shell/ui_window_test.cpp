@@ -1,0 +1,273 @@
+// The real window, loaded offscreen and driven with keys and clicks.
+#include "core/app_security.h"
+#include "data/settings_keys.h"
+#include "flirtdex_app.h"
+#include "l10n/localized_text.h"
+#include "startup_state.h"
+#include "support/world.h"
+
+#include <QDirIterator>
+#include <QQmlApplicationEngine>
+#include <QQmlComponent>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QStringList qmlWarnings;
+
+void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(u"QStandardPaths"_s))
+        qmlWarnings << message;
+}
+
+class Window : public ::testing::Test {
+protected:
+    Window()
+    {
+        qmlWarnings.clear();
+        previousHandler = qInstallMessageHandler(collectWarnings);
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+        world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+        // No request to the update server from the tests.
+        world.db().setSetting(keys::updatePopupsDisabled, keys::flagTrue);
+    }
+    ~Window() override
+    {
+        engine.reset();
+        qInstallMessageHandler(previousHandler);
+        FlirtdexApp::setInstance(nullptr);
+        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(u'\n').toStdString();
+    }
+
+    // Loads the window, waits for the main window and the end of the start
+    // sequence (or for it to wait on a dialog).
+    void load()
+    {
+        AppDatabase::setInstance(&world.db());
+        FlirtdexApp::setInstance(&app);
+        app.setAssetsFolder(QStringLiteral(FLIRTDEX_PORTABLE_DIR "/assets"));
+        startup = std::make_unique<StartupState>(world.db(), app, 0);
+        engine = std::make_unique<QQmlApplicationEngine>();
+        app.setEngine(engine.get());
+        engine->setInitialProperties({{u"startup"_s, QVariant::fromValue(startup.get())}});
+        engine->load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
+        ASSERT_FALSE(engine->rootObjects().isEmpty());
+        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+        ASSERT_NE(window, nullptr);
+        startup->start();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return find("shellState") != nullptr; }, 5000));
+        shell = find("shellState");
+        window->requestActivate();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+        QTest::qWait(50);
+    }
+
+    // Items by object name: the visual tree (delegates and popups included),
+    // then the object tree (popups themselves). A visible match wins.
+    QObject* find(const char* name)
+    {
+        const QString wanted = QString::fromLatin1(name);
+        QObject* found = nullptr;
+        QList<QQuickItem*> queue{window->contentItem()->parentItem() ? window->contentItem()->parentItem()
+                                                                     : window->contentItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem* next = queue.takeFirst();
+            if (next->objectName() == wanted && (!found || next->isVisible()))
+                found = next;
+            queue.append(next->childItems());
+        }
+        return found ? found : window->findChild<QObject*>(wanted);
+    }
+    QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
+    bool opened(const char* name) { return find(name) && find(name)->property("opened").toBool(); }
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
+    {
+        QTest::keyClick(window, k, modifiers);
+        QTest::qWait(20);
+    }
+    void type(const char* text)
+    {
+        for (const char* c = text; *c; ++c)
+            QTest::keyClick(window, *c);
+        QTest::qWait(20);
+    }
+    void click(QQuickItem* target)
+    {
+        ASSERT_NE(target, nullptr);
+        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
+        QTest::qWait(20);
+    }
+
+    QtMessageHandler previousHandler = nullptr;
+    test::World world;
+    FlirtdexApp app{nullptr};
+    std::unique_ptr<StartupState> startup;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QObject* shell = nullptr;
+};
+
+TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
+{
+    load();
+    EXPECT_EQ(engine->singletonInstance<FlirtdexApp*>(qmlTypeId("Flirtdex", 1, 0, "FlirtdexApp")), &app);
+    EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Kavalor Flirtdex · v0.9.3"_s);
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(shell->property("privacy").toBool());
+    EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Workspace"_s);
+    EXPECT_EQ(window->title(), u"Workspace"_s);
+
+    key(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("commandPalette"); }, 2000));
+    // The palette answers the keyboard: the first entry is current, Down and
+    // Enter choose "Flirtdex öffnen".
+    QTest::qWait(300);
+    key(Qt::Key_Down);
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("commandPalette"); }, 2000));
+    EXPECT_EQ(shell->property("pageIndex").toInt(), 4);
+}
+
+TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
+{
+    load();
+    shell->setProperty("pageIndex", 1);
+    QTest::qWait(20);
+    click(item("addPersonButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
+    QTest::qWait(250);
+
+    // A blank name: Enter keeps the dialog open with the message.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(opened("personEditorDialog"));
+    EXPECT_EQ(item("shortMessage")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
+
+    type("Mia");
+    item("notesField")->forceActiveFocus();
+    type("eins");
+    key(Qt::Key_Return);
+    type("zwei");
+    EXPECT_TRUE(opened("personEditorDialog"));
+    EXPECT_EQ(item("notesField")->property("text").toString(), u"eins\nzwei"_s);
+
+    // Keypad Enter in the single-line location field saves.
+    find("locationFieldInput")->setProperty("focus", true);
+    qobject_cast<QQuickItem*>(find("locationFieldInput"))->forceActiveFocus();
+    QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("personEditorDialog"); }, 2000));
+}
+
+TEST_F(Window, ANarrowWindowHasADrawerThatClosesAfterAChoice)
+{
+    load();
+    window->resize(700, 700);
+    QTest::qWait(50);
+    EXPECT_FALSE(item("navigationColumn")->isVisible());
+    EXPECT_DOUBLE_EQ(item("searchField")->width(), 160.0);
+    click(item("menuButton"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("navigationDrawer"); }, 2000));
+    QTest::qWait(400);
+    click(item("nav2"));
+    EXPECT_EQ(shell->property("pageIndex").toInt(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("navigationDrawer"); }, 2000));
+
+    window->resize(1200, 800);
+    QTest::qWait(50);
+    EXPECT_TRUE(item("navigationColumn")->isVisible());
+    EXPECT_DOUBLE_EQ(item("searchField")->width(), 300.0);
+}
+
+TEST_F(Window, SwitchingToItalianChangesVisibleTextsAtOnce)
+{
+    load();
+    const QString german = u"Einstellungen"_s;
+    const QString italian = l10n::localizedText(german, u"it"_s);
+    ASSERT_NE(italian, german);
+    QObject* row = find("nav9");
+    EXPECT_EQ(row->property("text").toString(), german);
+    app.setLanguage(u"it"_s);
+    EXPECT_EQ(row->property("text").toString(), italian);
+    app.setLanguage(u"de"_s);
+    EXPECT_EQ(row->property("text").toString(), german);
+}
+
+TEST_F(Window, TheWelcomeShowsAtTheFirstStartAndItsConfirmShowsThePeoplePage)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
+    load();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
+    QTest::qWait(250);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(opened("welcomeDialog"));  // must be answered
+    key(Qt::Key_Return);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("welcomeDialog"); }, 2000));
+    EXPECT_EQ(shell->property("pageIndex").toInt(), 1);
+}
+
+TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
+{
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSetting(keys::pinSalt, AppSecurity::encodeBase64Url(salt));
+    world.db().setSetting(keys::pinHash, AppSecurity::deriveNow(u"1234"_s, salt));
+    world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
+    load();
+    // Stored content is hidden from the first frame of the main window on.
+    EXPECT_TRUE(item("lockCover")->isVisible());
+    EXPECT_FALSE(item("pageStack")->isVisible());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("pinPrompt"); }, 2000));
+    QTest::qWait(250);
+
+    key(Qt::Key_Escape);
+    key(Qt::Key_K, Qt::ControlModifier);
+    EXPECT_TRUE(opened("pinPrompt"));
+    EXPECT_FALSE(opened("commandPalette"));
+
+    type("9999");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("pinFieldError")->property("text").toString().isEmpty(); }, 10000));
+    EXPECT_EQ(item("pinFieldError")->property("text").toString(), u"PIN ist nicht korrekt."_s);
+    EXPECT_TRUE(opened("pinPrompt"));
+    EXPECT_FALSE(opened("welcomeDialog"));
+    EXPECT_EQ(item("pinFieldInput")->property("text").toString(), u"9999"_s);  // kept as typed
+
+    for (int i = 0; i < 4; ++i)
+        key(Qt::Key_Backspace);
+    type("1234");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !opened("pinPrompt"); }, 10000));
+    EXPECT_FALSE(item("lockCover")->isVisible());
+    EXPECT_TRUE(item("pageStack")->isVisible());
+    // The start sequence goes on: the welcome follows the unlock.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
+}
+
+// Every QML file of the module compiles without an error or a warning.
+TEST(QmlSelfTest, EveryFileCompiles)
+{
+    qmlWarnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    QQmlEngine engine;
+    int files = 0;
+    QDirIterator it(u":/Flirtdex"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        QQmlComponent component(&engine, QUrl(u"qrc"_s + path));
+        EXPECT_TRUE(component.isReady()) << path.toStdString() << ": " << component.errorString().toStdString();
+        ++files;
+    }
+    qInstallMessageHandler(previous);
+    EXPECT_GT(files, 20);
+    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace flirtdex
