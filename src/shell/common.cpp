@@ -1,5 +1,7 @@
 #include "common.h"
 
+#include "data/analysis_text.h"
+
 #include <QSet>
 
 #include <cmath>
@@ -10,14 +12,13 @@ using namespace Qt::StringLiterals;
 
 QString Common::date(const QString& text)
 {
-    return text.size() < 10 ? text : text.left(10);
+    return datePart(text);
 }
 
+// The views and the analyses name a person by one rule, kept in the core.
 QString Common::personLabel(const QVariantMap& person)
 {
-    const QVariant name = person.value(u"name"_s);
-    const QString label = name.isValid() && !name.isNull() ? name.toString().trimmed() : QString();
-    return label.isEmpty() ? u"Ohne Namen"_s : label;
+    return flirtdex::personLabel(person);
 }
 
 QString Common::personInitial(const QVariantMap& person)
