@@ -166,10 +166,15 @@ void AppDatabase::openNow()
         seedInterviewQuestions(handle);
         if (_demoMode)
             seedDemo(handle);
-        // The person list counts every person's reached goals; without an index
-        // on the goal's person that costs persons × goals. Created at every
-        // opening so files from older versions get it too; it changes no data.
+        // Indexes of the program's own beyond the stored schema, created at
+        // every opening so files from older versions get them too; they change
+        // no data. The person list counts every person's reached goals, which
+        // without the first costs persons × goals. The second lets the
+        // compatibility analysis tally each person's entries and stars from the
+        // index alone and finds one person's timeline without reading every
+        // entry.
         sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_idx ON flirtdex_entries(person_id)");
+        sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_idx ON events(person_id,rating)");
         // The start bonus raises no change counter: nobody observes a store that
         // is still opening, and a new journal starts at 0 changes.
         backfillRewardPoints(handle);
