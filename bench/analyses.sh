@@ -38,7 +38,9 @@ for b in runs:
 
 def tool_seconds(database, script_text, repeats):
     """Run the script `repeats` times in one sqlite3 process, output discarded."""
-    script = ".output /dev/null\n" + script_text * repeats
+    # The tool gets the page cache the store's connection has, so both read
+    # the journal from memory and neither pays for reading the file again.
+    script = ".output /dev/null\nPRAGMA cache_size = -65536;\n" + script_text * repeats
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     subprocess.run(["sqlite3", database], input=script.encode(), check=True)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
