@@ -74,27 +74,7 @@ print(f"sqlite3 tool, six reads per person, 200 persons: {per_person:.2f} ms "
       f"(store analysis {small:.2f} ms, ratio {small / per_person:.2f})")
 PY
 
-# Processor times on a shared machine move by a tenth from run to run. The
-# instructions the analysis executes do not: counted under callgrind, one run of
-# each size shows whether the work itself grows linearly.
-if command -v valgrind >/dev/null; then
-  for persons in 200 2000; do
-    FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
-      valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$persons" \
-      --toggle-collect='flirtdex::AppDatabase::compatibilityAnalysis()' \
-      "$bench" --benchmark_filter="^compatibility_${persons}\$" --benchmark_min_time=0.000001 >/dev/null 2>&1
-  done
-  python3 - "$work" <<'PY'
-import sys
-work = sys.argv[1]
-def instructions(persons):
-    for line in open(f"{work}/callgrind.{persons}"):
-        if line.startswith("summary:"):
-            return int(line.split()[1])
-small, large = instructions(200), instructions(2000)
-print(f"compatibility instructions: {small / 1e6:.1f} M at 200 persons, {large / 1e6:.1f} M at 2,000, "
-      f"growth {large / small:.2f}x")
-PY
-else
-  echo "compatibility instructions: valgrind not installed, not counted"
-fi
+source "$(dirname "$0")/instruction_growth.bash"
+export FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small"
+instruction_growth compatibility 'flirtdex::AppDatabase::compatibilityAnalysis()' "$bench" \
+  compatibility_200 "200 persons" compatibility_2000 "2,000"

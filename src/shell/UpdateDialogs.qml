@@ -41,21 +41,55 @@ Item {
                 wrapMode: Text.Wrap
                 text: flow.offerParts.map(part => qsTr(part)).join("")
             }
-            Flow {
-                Layout.fillWidth: true
-                layoutDirection: Qt.RightToLeft
-                spacing: 6
-                FilledButton {
-                    label: "Jetzt aktualisieren"
-                    iconName: "download"
-                    onClicked: { offer.close(); flow.answerOffer("install"); }
+            // The answers read in their order: one row at the right while they
+            // fit side by side, otherwise one answer per line.
+            GridLayout {
+                id: answers
+
+                readonly property real rowWidth: {
+                    let sum = skipAnswer.implicitWidth + laterAnswer.implicitWidth + installAnswer.implicitWidth
+                              + 3 * columnSpacing;
+                    if (flow.automatic)
+                        sum += disableAnswer.implicitWidth + columnSpacing;
+                    return sum;
                 }
-                TextButton { label: "Später"; onClicked: { offer.close(); flow.answerOffer("later"); } }
-                TextButton { label: "Diese Version überspringen"; onClicked: { offer.close(); flow.answerOffer("skip"); } }
+                readonly property bool inOneRow: rowWidth <= width
+
+                Layout.fillWidth: true
+                columns: inOneRow ? 5 : 1
+                columnSpacing: 6
+                rowSpacing: 2
+                // Takes the free width: before the row, or above the lines,
+                // where it widens the one column so the answers sit at the right.
+                Item {
+                    Layout.fillWidth: true
+                    Layout.preferredHeight: 0
+                }
                 TextButton {
+                    id: disableAnswer
+                    Layout.alignment: Qt.AlignRight
                     visible: flow.automatic
                     label: "Hinweise ausschalten"
                     onClicked: { offer.close(); flow.answerOffer("disable"); }
+                }
+                TextButton {
+                    id: skipAnswer
+                    Layout.alignment: Qt.AlignRight
+                    label: "Diese Version überspringen"
+                    onClicked: { offer.close(); flow.answerOffer("skip"); }
+                }
+                TextButton {
+                    id: laterAnswer
+                    Layout.alignment: Qt.AlignRight
+                    label: "Später"
+                    onClicked: { offer.close(); flow.answerOffer("later"); }
+                }
+                FilledButton {
+                    id: installAnswer
+                    Layout.alignment: Qt.AlignRight
+                    label: "Jetzt aktualisieren"
+                    iconName: "download"
+                    onClicked: { offer.close(); flow.answerOffer("install"); }
                 }
             }
         }

@@ -28,6 +28,29 @@ QByteArray package(const QByteArray& manifestJson)
     return test::makeZip({{u"flirtdex"_s, "new program"}, {u"assets/update_manifest.json"_s, manifestJson}});
 }
 
+QRectF sceneRect(const QQuickItem* item)
+{
+    return item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+}
+
+// The buttons lie inside the area, apart, and read in the given order: each
+// one to the right of the one before on the same line, or on a line below it.
+void expectInReadingOrder(const QList<QQuickItem*>& buttons, const QQuickItem* area)
+{
+    const QRectF bounds = sceneRect(area).adjusted(-0.5, -0.5, 0.5, 0.5);
+    for (qsizetype i = 0; i < buttons.size(); ++i) {
+        ASSERT_NE(buttons[i], nullptr) << i;
+        const QRectF rect = sceneRect(buttons[i]);
+        EXPECT_TRUE(bounds.contains(rect)) << i;
+        if (i == 0)
+            continue;
+        const QRectF before = sceneRect(buttons[i - 1]);
+        const bool rightOnSameLine = std::abs(rect.center().y() - before.center().y()) < 1
+                                     && rect.left() >= before.right();
+        EXPECT_TRUE(rightOnSameLine || rect.top() >= before.bottom()) << "button " << i << " out of order";
+    }
+}
+
 class UpdateDialogs : public test::Window {
 protected:
     UpdateDialogs()
@@ -83,9 +106,11 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
     const QString offerText = text("updateOfferText");
     EXPECT_TRUE(offerText.contains(u"\n\nDownload: 0 KB\nVeröffentlicht: "_s)) << offerText.toStdString();
     EXPECT_TRUE(offerText.endsWith(u"\n\nDeine Daten in portable_data bleiben beim Update erhalten."_s));
+    QList<QQuickItem*> answers;
     for (const QString& label : {u"Hinweise ausschalten"_s, u"Diese Version überspringen"_s, u"Später"_s,
                                  u"Jetzt aktualisieren"_s})
-        EXPECT_NE(withText(label), nullptr) << label.toStdString();
+        answers << withText(label);
+    expectInReadingOrder(answers, qobject_cast<QQuickItem*>(find("updateOffer")->property("contentItem").value<QObject*>()));
 
     // Asked at start it must be answered; Enter answers nothing.
     key(Qt::Key_Escape);
@@ -122,6 +147,9 @@ TEST_F(UpdateDialogs, ASkippedVersionIsOfferedAgainOnlyOnDemand)
     EXPECT_EQ(text("shortMessage"), u"Prüfe auf Updates …"_s);
     ASSERT_TRUE(waitOpened("updateOffer"));
     EXPECT_EQ(withText(u"Hinweise ausschalten"_s), nullptr);
+    expectInReadingOrder({withText(u"Diese Version überspringen"_s), withText(u"Später"_s),
+                          withText(u"Jetzt aktualisieren"_s)},
+                         qobject_cast<QQuickItem*>(find("updateOffer")->property("contentItem").value<QObject*>()));
     // Asked for, it closes with a click outside, as "later".
     clickAt({10, 10});
     ASSERT_TRUE(waitClosed("updateOffer"));
