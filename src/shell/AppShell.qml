@@ -10,6 +10,9 @@ import Flirtdex
 FocusScope {
     id: shell
 
+    // False while the window builds the shell behind the start-up screen: the
+    // start sequence (and with it every dialog) begins once it is shown.
+    property bool shown: true
     readonly property bool narrow: shell.width < 760
     readonly property string title: state.title
     readonly property alias state: state
@@ -26,8 +29,9 @@ FocusScope {
         onWelcomeRequested: welcome.open()
         onMigrationRequested: (goals) => migration.openWith(goals)
         onStartupUpdateCheck: updates.flow.checkAtStart()
-        Component.onCompleted: state.start()
+        Component.onCompleted: if (shell.shown) state.start()
     }
+    onShownChanged: if (shell.shown) state.start()
 
     Shortcut {
         sequences: ["Ctrl+K"]

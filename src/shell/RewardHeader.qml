@@ -14,8 +14,9 @@ ToolButton {
 
     signal storeRequested()
 
+    // The shell raises the revision once it runs and the store is open; the
+    // first load waits for that, so building the shell reads nothing.
     onRevisionChanged: rewards.reload()
-    Component.onCompleted: rewards.reload()
     onClicked: header.storeRequested()
     Accessible.name: qsTr("Belohnungen") + " " + rewards.label
 

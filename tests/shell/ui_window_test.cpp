@@ -63,7 +63,8 @@ protected:
         window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
         ASSERT_NE(window, nullptr);
         startup->start();
-        ASSERT_TRUE(QTest::qWaitFor([&] { return find("shellState") != nullptr; }, 5000));
+        // The shell is built in the background and shown once complete.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 5000));
         shell = find("shellState");
         window->requestActivate();
         EXPECT_TRUE(QTest::qWaitForWindowActive(window));
