@@ -4,6 +4,7 @@
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
 #include "data/rewards.h"
+#include "when_done.h"
 
 #include <QRegularExpression>
 
@@ -24,18 +25,25 @@ RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
 
 void RewardHeaderState::reload()
 {
-    try {
-        const RewardSummary summary = _database.rewardSummary();
-        _balance = summary.balance();
-        // The catalogue names pictures from the program folder ("assets/…").
-        const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
-        const FlirtdexApp* app = FlirtdexApp::instance();
-        _emblemSource = !emblem || !app ? QString()
-                                        : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
-    } catch (const StoreError&) {
-        return;
-    }
-    emit changed();
+    const int request = ++_request;
+    whenDone(_database.readInBackground([](AppDatabase& database) { return database.rewardSummary(); }), this,
+             [this, request](QFuture<RewardSummary> reading) {
+                 if (request != _request)
+                     return;
+                 RewardSummary summary;
+                 try {
+                     summary = reading.result();
+                 } catch (const StoreError&) {
+                     return;  // the display keeps what it showed
+                 }
+                 _balance = summary.balance();
+                 // The catalogue names pictures from the program folder ("assets/…").
+                 const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
+                 const FlirtdexApp* app = FlirtdexApp::instance();
+                 _emblemSource = !emblem || !app ? QString()
+                                                 : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
+                 emit changed();
+             });
 }
 
 QString RewardHeaderState::label() const

@@ -20,6 +20,8 @@ public:
     explicit RewardHeaderState(AppDatabase& database, QObject* parent = nullptr);
 
     // Loads balance and emblem again (on every change of the change counter).
+    // The sum over the activity log runs on a worker thread, so a large journal
+    // costs the GUI thread no frame; changed follows with the newest answer.
     Q_INVOKABLE void reload();
 
     // balance + " ✦"; 0 while loading.
@@ -33,6 +35,7 @@ signals:
 
 private:
     AppDatabase& _database;
+    int _request = 0;  // the newest reload: older answers are dropped
     qint64 _balance = 0;
     QString _emblemSource;
 };
