@@ -70,12 +70,14 @@ FocusScope {
                 visible: !shell.narrow
                 shellState: state
             }
-            StackLayout {
+            // One page at a time. Plain visibility rather than a StackLayout:
+            // built in slices behind the start-up screen, the StackLayout of
+            // this Qt version showed the second page for the first.
+            Item {
                 id: pages
                 objectName: "pageStack"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                currentIndex: state.pageIndex
 
                 Repeater {
                     model: state.pages
@@ -83,6 +85,8 @@ FocusScope {
                         required property var modelData
                         required property int index
                         objectName: "page" + index
+                        anchors.fill: parent
+                        visible: index === state.pageIndex
                         // Every change of stored data rebuilds each page; the
                         // revision is what the pages' contents reload on.
                         readonly property int revision: state.revision
