@@ -28,7 +28,7 @@ ApplicationWindow {
     Behavior on color { ColorAnimation { duration: 200 } }
 
     // The application is built in small slices between the frames of the
-    // start-up screen as soon as the store is open, and faded in once it is
+    // start-up screen as soon as the store is open, and shown once it is
     // complete and the start-up is ready: no frame waits for its creation.
     readonly property bool handingOver: window.startup.ready && shellLoader.status === Loader.Ready
 
@@ -39,18 +39,19 @@ ApplicationWindow {
         active: window.startup.opened
         asynchronous: true
         visible: window.handingOver
-        opacity: window.handingOver ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 360 } }
         sourceComponent: AppShell { shown: window.handingOver }
     }
 
+    // The cross-fade: the opaque start-up screen fades out over the application,
+    // so every frame of it shows both mixed. The animator runs on the render
+    // thread and keeps the fade going while the application starts up.
     Loader {
         id: startupLoader
         anchors.fill: parent
         // Kept until the fade has ended, then removed with its timer and animation.
         active: !window.startupGone
         opacity: window.handingOver ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 360 } }
+        Behavior on opacity { OpacityAnimator { duration: 360 } }
         sourceComponent: StartupScreen { startup: window.startup }
     }
     Timer {

@@ -14,9 +14,10 @@ ToolButton {
 
     signal storeRequested()
 
-    // The shell raises the revision once it runs and the store is open; the
-    // first load waits for that, so building the shell reads nothing.
+    // The balance is summed on a worker, so the header loads while the window
+    // builds it behind the start-up screen.
     onRevisionChanged: rewards.reload()
+    Component.onCompleted: rewards.reload()
     onClicked: header.storeRequested()
     Accessible.name: qsTr("Belohnungen") + " " + rewards.label
 

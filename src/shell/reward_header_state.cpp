@@ -25,25 +25,39 @@ RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
 
 void RewardHeaderState::reload()
 {
-    const int request = ++_request;
+    if (_reading) {
+        _stale = _readAt != _database.changes();
+        return;
+    }
+    if (_readAt == _database.changes())
+        return;
+    _readAt = _database.changes();
+    _reading = true;
+    _stale = false;
     whenDone(_database.readInBackground([](AppDatabase& database) { return database.rewardSummary(); }), this,
-             [this, request](QFuture<RewardSummary> reading) {
-                 if (request != _request)
+             [this](QFuture<RewardSummary> reading) {
+                 _reading = false;
+                 if (_stale) {
+                     reload();  // the answer is already old
                      return;
-                 RewardSummary summary;
-                 try {
-                     summary = reading.result();
-                 } catch (const StoreError&) {
-                     return;  // the display keeps what it showed
                  }
-                 _balance = summary.balance();
-                 // The catalogue names pictures from the program folder ("assets/…").
-                 const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
-                 const FlirtdexApp* app = FlirtdexApp::instance();
-                 _emblemSource = !emblem || !app ? QString()
-                                                 : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
-                 emit changed();
+                 try {
+                     apply(reading.result());
+                 } catch (const StoreError&) {
+                     _readAt = -1;  // the display keeps what it showed; the next reload tries again
+                 }
              });
+}
+
+void RewardHeaderState::apply(const RewardSummary& summary)
+{
+    _balance = summary.balance();
+    // The catalogue names pictures from the program folder ("assets/…").
+    const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
+    const FlirtdexApp* app = FlirtdexApp::instance();
+    _emblemSource = !emblem || !app ? QString()
+                                    : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
+    emit changed();
 }
 
 QString RewardHeaderState::label() const

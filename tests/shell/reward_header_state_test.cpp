@@ -12,7 +12,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The balance is summed on a worker; the display takes the newest answer.
+// The balance is summed on a worker; reloads asked for while it runs become
+// one, and the display takes the newest answer.
 TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestReload)
 {
     test::World world;
@@ -30,6 +31,11 @@ TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestReload)
     ASSERT_TRUE(changed.wait(5000));
     QTest::qWait(100);  // an older answer arriving late must not replace it
     EXPECT_EQ(header.label(), QString::number(second) + u" ✦"_s);
+    EXPECT_EQ(changed.count(), 1);
+
+    // Nothing changed since: the window's second reload at the hand-over reads nothing.
+    header.reload();
+    QTest::qWait(100);
     EXPECT_EQ(changed.count(), 1);
 }
 
