@@ -13,12 +13,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
+// A world whose stored language is Italian, opened afresh as at a start.
+void storeItalian(test::World& world)
 {
-    test::World world;
     EXPECT_TRUE(test::waitFor(world.db().openAsync()));
     world.db().setSetting(keys::appLanguage, u"it"_s);
     world.reopen();
+}
+
+TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
+{
+    test::World world;
+    storeItalian(world);
     FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app, 300);
     QSignalSpy ready(&startup, &StartupState::readyChanged);
@@ -37,9 +43,7 @@ TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
 TEST(StartupState, OpenedBeforeTheMinimumWaitEndsWithTheLanguageStillGerman)
 {
     test::World world;
-    EXPECT_TRUE(test::waitFor(world.db().openAsync()));
-    world.db().setSetting(keys::appLanguage, u"it"_s);
-    world.reopen();
+    storeItalian(world);
     FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app, 60000);
     QSignalSpy opened(&startup, &StartupState::openedChanged);
