@@ -9,9 +9,11 @@
 #   and its first second (goal: at most 50 ms);
 # - the time one change of the counter takes to rebuild the window frame and
 #   the ten page frames.
-# The start-up runs RUNS times (default 5) on copies of the same world; the
-# gaps are given as lowest, median and highest run, since the machine's other
-# work shows in single runs. FRAME_PROBE_GAPS=1 lists every gap above 16 ms.
+# The start-up runs RUNS times (default 5) on copies of the same world, each
+# copy twice: its first start (welcome dialog, first body count check with its
+# write) and the next, normal start. The gaps are given as lowest, median and
+# highest run, since the machine's other work shows in single runs.
+# FRAME_PROBE_GAPS=1 lists every gap above 16 ms.
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}
@@ -44,15 +46,20 @@ echo "first frame, start-up screen:         $best_app ms (best of 5)"
 awk -v a="$best_app" -v m="$best_min" 'BEGIN { printf "ratio: %.2f (goal: at most 2)\n", a / m }'
 for ((i = 0; i < runs; i++)); do
   rm -rf "$work/world" && cp -r "$work/model" "$work/world"
-  "$probe" app "$work/world" 2>&1 >"$work/run$i.txt" | grep '^gap' >&2 || true
+  for start in first next; do
+    "$probe" app "$work/world" 2>&1 >"$work/$start$i.txt" | sed "s/^/$start start: /" | grep 'start: gap' >&2 || true
+  done
 done
 spread() {  # lowest / median / highest of one figure over the runs
-  awk -v key="$1" '$1 == key {print $2}' "$work"/run*.txt | sort -n |
-    awk '{v[NR] = $1} END {printf "%.0f / %.0f / %.0f ms", v[1], v[int((NR + 1) / 2)], v[NR]}'
+  awk -v key="$2" '$1 == key {print $2}' "$work/$1"*.txt | sort -n |
+    awk '{v[NR] = $1} END {printf "%3.0f / %3.0f / %3.0f ms", v[1], v[int((NR + 1) / 2)], v[NR]}'
 }
-echo "longest frame gap while opening 2,000 persons: $(spread opening_gap_ms) (lowest / median / highest of $runs runs; goal: at most 50)"
-echo "longest frame gap through the hand-over:       $(spread handover_gap_ms) (goal: at most 50)"
-echo "longest block of the GUI thread (4 ms beat):   $(spread longest_stall_ms)"
-awk '/rebuild_ms/ {print "one change of the counter, window and ten page frames: " $2 " ms"; exit}' "$work/run0.txt"
+echo "longest frame gap (lowest / median / highest of $runs runs; goal: at most 50 ms)"
+for start in first next; do
+  echo "  $start start, while opening 2,000 persons: $(spread $start opening_gap_ms)"
+  echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
+  echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
+done
+awk '/rebuild_ms/ {print "one change of the counter, window and ten page frames: " $2 " ms"; exit}' "$work/next0.txt"
 EOF
 xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs"
