@@ -6,7 +6,8 @@
 # (goal: each at most 2 times the tool). The analysis reads each table once for
 # all persons; the tool also runs the per-person form (six reads per person) on
 # the 200-person journal for reference. Times are processor time (user +
-# system), so other load on a shared machine does not distort the ratios.
+# system), and each side's best of several runs, so other load on a shared
+# machine distorts the ratios as little as it can.
 set -euo pipefail
 build=${1:?build folder}
 bench="$build/bench/bench_analyses"
@@ -16,8 +17,8 @@ trap 'rm -rf "$work"' EXIT
 "$bench" --generate "$work/large" 2000 >/dev/null
 "$bench" --generate "$work/small" 200 >/dev/null
 FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
-  "$bench" --benchmark_min_time=1 --benchmark_format=json --benchmark_out="$work/store.json" \
-  --benchmark_out_format=json >/dev/null
+  "$bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_format=json \
+  --benchmark_out="$work/store.json" --benchmark_out_format=json >/dev/null
 
 for name in compatibility ranking interview dashboard achievements; do
   "$bench" --sql "$name" "$work/large" >"$work/$name.sql"
@@ -30,11 +31,16 @@ import json, resource, subprocess, sys
 
 work = sys.argv[1]
 runs = json.load(open(f"{work}/store.json"))["benchmarks"]
-store = {b["name"]: b["cpu_time"] for b in runs}
+store = {}
+for b in runs:
+    if b.get("run_type", "iteration") == "iteration":
+        store[b["run_name"]] = min(store.get(b["run_name"], float("inf")), b["cpu_time"])
 
 def tool_seconds(database, script_text, repeats):
     """Run the script `repeats` times in one sqlite3 process, output discarded."""
-    script = ".output /dev/null\n" + script_text * repeats
+    # The tool gets the page cache the store's connection has, so both read
+    # the journal from memory and neither pays for reading the file again.
+    script = ".output /dev/null\nPRAGMA cache_size = -65536;\n" + script_text * repeats
     before = resource.getrusage(resource.RUSAGE_CHILDREN)
     subprocess.run(["sqlite3", database], input=script.encode(), check=True)
     after = resource.getrusage(resource.RUSAGE_CHILDREN)
@@ -67,3 +73,28 @@ per_person = tool_ms("small", "per_person_small")
 print(f"sqlite3 tool, six reads per person, 200 persons: {per_person:.2f} ms "
       f"(store analysis {small:.2f} ms, ratio {small / per_person:.2f})")
 PY
+
+# Processor times on a shared machine move by a tenth from run to run. The
+# instructions the analysis executes do not: counted under callgrind, one run of
+# each size shows whether the work itself grows linearly.
+if command -v valgrind >/dev/null; then
+  for persons in 200 2000; do
+    FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
+      valgrind --tool=callgrind --callgrind-out-file="$work/callgrind.$persons" \
+      --toggle-collect='flirtdex::AppDatabase::compatibilityAnalysis()' \
+      "$bench" --benchmark_filter="^compatibility_${persons}\$" --benchmark_min_time=0.000001 >/dev/null 2>&1
+  done
+  python3 - "$work" <<'PY'
+import sys
+work = sys.argv[1]
+def instructions(persons):
+    for line in open(f"{work}/callgrind.{persons}"):
+        if line.startswith("summary:"):
+            return int(line.split()[1])
+small, large = instructions(200), instructions(2000)
+print(f"compatibility instructions: {small / 1e6:.1f} M at 200 persons, {large / 1e6:.1f} M at 2,000, "
+      f"growth {large / small:.2f}x")
+PY
+else
+  echo "compatibility instructions: valgrind not installed, not counted"
+fi

@@ -9,10 +9,12 @@ const CompatibilityReads& compatibilityReads()
     static const CompatibilityReads reads{
         u"SELECT r.person_id,r.value,c.min_value,c.max_value,c.position FROM rating_categories c "
         "JOIN ratings r ON r.category_id=c.id WHERE c.active=1"_s,
-        // The blank test trims exactly the characters QString::trimmed() does.
+        // An answer has text when it holds a character that QString::trimmed()
+        // would not remove. The pattern finds the first such character without
+        // copying the answer, which trimming it in SQL would do for every row.
         u"SELECT a.person_id,count(*),count(a.rating),coalesce(sum(a.rating),0),"
-        "max(trim(coalesce(a.answer,''),char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,"
-        "8199,8200,8201,8202,8232,8233,8239,8287,12288))<>'') FROM interview_questions q "
+        "max(coalesce(a.answer,'') GLOB '*[^'||char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,"
+        "8198,8199,8200,8201,8202,8232,8233,8239,8287,12288)||']*') FROM interview_questions q "
         "JOIN interview_answers a ON a.question_id=q.id WHERE q.active=1 GROUP BY a.person_id"_s,
         u"SELECT person_id,count(*),count(rating),coalesce(sum(rating),0) FROM events GROUP BY person_id"_s,
         u"SELECT person_id,status,progress FROM flirtdex_entries WHERE person_id IS NOT NULL "

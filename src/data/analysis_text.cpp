@@ -60,11 +60,15 @@ QString oneDecimal(double value)
            + QString::number(magnitude % 10);
 }
 
-QString personLabel(const Row& person)
+QString nameLabel(const QVariant& name)
 {
-    const QVariant name = person.value(u"name"_s);
     const QString label = isNullValue(name) ? QString() : name.toString().trimmed();
     return label.isEmpty() ? u"Ohne Namen"_s : label;
+}
+
+QString personLabel(const Row& person)
+{
+    return nameLabel(person.value(u"name"_s));
 }
 
 QString datePart(const QString& timestamp)

@@ -25,6 +25,8 @@ namespace flirtdex {
 
 // The common label of a person row: the trimmed name, or "Ohne Namen".
 [[nodiscard]] QString personLabel(const Row& person);
+// The same label from the name value alone (NULL or text).
+[[nodiscard]] QString nameLabel(const QVariant& name);
 // The date part of a timestamp: its first 10 characters; a shorter text comes
 // back unchanged.
 [[nodiscard]] QString datePart(const QString& timestamp);

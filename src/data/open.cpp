@@ -138,6 +138,31 @@ sqlite3* AppDatabase::db()
     return _db;
 }
 
+namespace {
+
+// Indexes that only speed up reading. They are created at every opening so that
+// files from older versions get them too; they change no stored data, and
+// older versions read such a file unchanged.
+void createReadIndexes(sqlite3* handle)
+{
+    // The person list sums every person's ratings and counts its reached
+    // goals. With the value and the status in the index, each person costs one
+    // seek into a small index instead of one row read per rating and goal,
+    // which made the list grow faster than the number of persons.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS ratings_person_value_idx ON ratings(person_id, category_id, value)");
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_status_idx "
+                      "ON flirtdex_entries(person_id, status)");
+    // The compatibility analysis tallies each person's timeline entries and
+    // stars from this index alone, and one person's timeline is found without
+    // reading every entry.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_idx ON events(person_id, rating)");
+    // Its first column alone, which earlier versions created, is covered by
+    // the index above.
+    sql::exec(handle, "DROP INDEX IF EXISTS flirtdex_entries_person_idx");
+}
+
+} // namespace
+
 sqlite3* AppDatabase::openFile(const QString& path)
 {
     sqlite3* handle = nullptr;
@@ -155,7 +180,7 @@ sqlite3* AppDatabase::openFile(const QString& path)
 
     try {
         sql::exec(handle, "PRAGMA foreign_keys = ON");
-        // Lists read the whole journal; a page cache of 16 MiB keeps a large one
+        // Lists read the whole journal; a page cache of 64 MiB keeps a large one
         // in memory instead of reading it from the file on every reload.
         sql::exec(handle, "PRAGMA cache_size = -65536");
         const int version = int(sql::scalarInt(handle, "PRAGMA user_version"));
@@ -196,10 +221,7 @@ void AppDatabase::openNow()
         seedInterviewQuestions(handle);
         if (_demoMode)
             seedDemo(handle);
-        // The person list counts every person's reached goals; without an index
-        // on the goal's person that costs persons × goals. Created at every
-        // opening so files from older versions get it too; it changes no data.
-        sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_idx ON flirtdex_entries(person_id)");
+        createReadIndexes(handle);
         // The start bonus raises no change counter: nobody observes a store that
         // is still opening, and a new journal starts at 0 changes.
         backfillRewardPoints(handle);

@@ -143,13 +143,41 @@ QString Statement::text(int index) const
 
 bool Statement::isNull(int index) const { return sqlite3_column_type(_stmt, index) == SQLITE_NULL; }
 
+Statement::Layout Statement::layout() const
+{
+    // Ascending names; a name given twice keeps its last column, as it would
+    // when inserted into a map one column after the other.
+    const int count = columnCount();
+    QList<std::pair<QString, int>> columns;
+    columns.reserve(count);
+    for (int i = 0; i < count; ++i)
+        columns.append({columnName(i), i});
+    std::stable_sort(columns.begin(), columns.end(),
+                     [](const auto& a, const auto& b) { return a.first < b.first; });
+    Layout result;
+    QStringList names;
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i + 1 < columns.size() && columns.at(i + 1).first == columns.at(i).first)
+            continue;
+        names.append(columns.at(i).first);
+        result.columns.append(columns.at(i).second);
+    }
+    result.header = Row::HeaderPointer(new Row::Header(std::move(names)));
+    return result;
+}
+
+Row Statement::rowWith(const Layout& layout) const
+{
+    QList<QVariant> values;
+    values.reserve(layout.columns.size());
+    for (const int column : layout.columns)
+        values.append(value(column));
+    return Row(layout.header, std::move(values));
+}
+
 Row Statement::row() const
 {
-    Row result;
-    const int count = columnCount();
-    for (int i = 0; i < count; ++i)
-        result.insert(columnName(i), value(i));
-    return result;
+    return rowWith(layout());
 }
 
 Rows Statement::rows()
@@ -157,19 +185,10 @@ Rows Statement::rows()
     Rows result;
     if (!step())
         return result;
-    // Column names are made once and shared by every row; inserting them in
-    // key order with a hint keeps building a row linear in its columns.
-    const int count = columnCount();
-    QList<std::pair<QString, int>> columns;
-    columns.reserve(count);
-    for (int i = 0; i < count; ++i)
-        columns.append({columnName(i), i});
-    std::sort(columns.begin(), columns.end());
+    // One header for every row of the result.
+    const Layout shared = layout();
     do {
-        Row row;
-        for (const auto& [name, index] : std::as_const(columns))
-            row.insert(row.cend(), name, value(index));
-        result.append(std::move(row));
+        result.append(rowWith(shared));
     } while (step());
     return result;
 }

@@ -47,6 +47,13 @@ public:
     [[nodiscard]] Rows rows();
 
 private:
+    // The shared header of the result's rows and, per name, its column.
+    struct Layout {
+        Row::HeaderPointer header;
+        QList<int> columns;
+    };
+    [[nodiscard]] Layout layout() const;
+    [[nodiscard]] Row rowWith(const Layout& layout) const;
     void prepare(const QByteArray& text);
 
     sqlite3* _db = nullptr;

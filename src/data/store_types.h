@@ -1,16 +1,11 @@
 #pragma once
 
+#include "data/row.h"
+
 #include <QException>
-#include <QList>
 #include <QString>
-#include <QVariantMap>
 
 namespace flirtdex {
-
-// One row as the store returns it: column name to value. An invalid QVariant is
-// SQL NULL and stays distinct from an empty text.
-using Row = QVariantMap;
-using Rows = QList<Row>;
 
 // A failure of a store operation. The message is one German sentence that a
 // screen can show behind its prefix; it never carries journal content or secrets.

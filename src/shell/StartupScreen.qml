@@ -73,27 +73,61 @@ Rectangle {
             text: qsTr("Einen kleinen Moment …")
             color: "#C9C3DA"
         }
+        // The rotating message. Two labels share one place: at every change
+        // the one in front takes the new message's key and fades in while the
+        // other fades out, so both are drawn at once for the 180 ms of the
+        // cross-fade. Each holds its key, not a text, so a language change
+        // still reaches both; only the one in front is exposed to assistive
+        // technology.
         Item {
+            id: message
+            objectName: "startupMessage"
+
+            property bool firstInFront: true
+
             Layout.fillWidth: true
             Layout.topMargin: 22
             implicitHeight: 44
 
-            Label {
-                id: messageLabel
-                objectName: "startupMessage"
+            // Set once, not bound: the label in front keeps its message while
+            // it fades out.
+            Component.onCompleted: first.key = screen.startup.message
+
+            Connections {
+                target: screen.startup
+                function onMessageIndexChanged() {
+                    if (message.firstInFront)
+                        second.key = screen.startup.message;
+                    else
+                        first.key = screen.startup.message;
+                    message.firstInFront = !message.firstInFront;
+                }
+            }
+
+            component MessageLabel: Label {
+                id: label
+                required property bool inFront
+                property string key
                 anchors.fill: parent
                 horizontalAlignment: Text.AlignHCenter
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
-                text: qsTr(screen.startup.message)
+                text: qsTr(label.key)
                 color: "#FFB3DA"
-                Behavior on text {
-                    SequentialAnimation {
-                        NumberAnimation { target: messageLabel; property: "opacity"; to: 0; duration: 90 }
-                        PropertyAction {}
-                        NumberAnimation { target: messageLabel; property: "opacity"; to: 1; duration: 90 }
-                    }
-                }
+                opacity: label.inFront ? 1 : 0
+                Accessible.ignored: !label.inFront
+                Behavior on opacity { NumberAnimation { duration: 180 } }
+            }
+
+            MessageLabel {
+                id: first
+                objectName: "startupMessageFirst"
+                inFront: message.firstInFront
+            }
+            MessageLabel {
+                id: second
+                objectName: "startupMessageSecond"
+                inFront: !message.firstInFront
             }
         }
         Rectangle {

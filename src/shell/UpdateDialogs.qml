@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Flirtdex
 
@@ -17,6 +16,7 @@ Item {
 
     UpdateFlowState {
         id: flow
+        objectName: "updateFlow"
         onOfferRequested: offer.open()
         onDownloadRequested: download.open()
         onConfirmationRequested: confirmation.open()
@@ -36,6 +36,7 @@ Item {
             width: parent ? parent.width : implicitWidth
             spacing: 16
             Label {
+                objectName: "updateOfferText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: flow.offerParts.map(part => qsTr(part)).join("")
@@ -44,13 +45,9 @@ Item {
                 Layout.fillWidth: true
                 layoutDirection: Qt.RightToLeft
                 spacing: 6
-                Button {
-                    text: qsTr("Jetzt aktualisieren")
-                    Material.background: FlirtdexApp.theme.primary
-                    Material.foreground: FlirtdexApp.theme.onPrimary
-                    font.capitalization: Font.MixedCase
-                    icon.source: ""
-                    Accessible.name: text
+                FilledButton {
+                    label: "Jetzt aktualisieren"
+                    iconName: "download"
                     onClicked: { offer.close(); flow.answerOffer("install"); }
                 }
                 TextButton { label: "Später"; onClicked: { offer.close(); flow.answerOffer("later"); } }
@@ -83,11 +80,13 @@ Item {
                 text: flow.error !== "" ? qsTr("Update fehlgeschlagen: ") + qsTr(flow.error) : qsTr(flow.status)
             }
             ProgressBar {
+                objectName: "updateProgress"
                 Layout.fillWidth: true
                 indeterminate: flow.progress < 0
                 value: Math.max(0, flow.progress)
             }
             Label {
+                objectName: "updateSizes"
                 text: qsTr(flow.sizesLine)
                 font.pixelSize: 12
                 color: FlirtdexApp.theme.textMuted
@@ -123,12 +122,14 @@ Item {
                 text: qsTr("Der Download ist abgeschlossen. Nach deiner Zustimmung wird die App geschlossen und der Updater installiert die neue Version.")
             }
             Label {
+                objectName: "updateSchemaSentence"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
                 text: qsTr(flow.schemaSentence)
                 color: flow.schemaRises ? FlirtdexApp.theme.primary : FlirtdexApp.theme.text
             }
             CheckDelegate {
+                objectName: "desktopCopyBox"
                 Layout.fillWidth: true
                 visible: flow.schemaRises
                 checked: flow.desktopCopy
@@ -150,12 +151,9 @@ Item {
                 Layout.fillWidth: true
                 Item { Layout.fillWidth: true }
                 TextButton { label: "Abbrechen"; onClicked: { confirmation.close(); flow.answerConfirmation(false); } }
-                Button {
-                    text: qsTr("Installieren")
-                    Material.background: FlirtdexApp.theme.primary
-                    Material.foreground: FlirtdexApp.theme.onPrimary
-                    font.capitalization: Font.MixedCase
-                    Accessible.name: text
+                FilledButton {
+                    label: "Installieren"
+                    iconName: "install_desktop_outlined"
                     onClicked: { confirmation.close(); flow.answerConfirmation(true); }
                 }
             }

@@ -93,9 +93,7 @@ QFuture<void> AppShellState::migrationStep()
 {
     if (_database.flag(keys::flirtdexProgressMigrationDone))
         return doneFuture();
-    QVariantList goals;
-    for (const Row& goal : _database.legacyFlirtdexProgress())
-        goals.append(goal);
+    const QVariantList goals = toVariantList(_database.legacyFlirtdexProgress());
     if (goals.isEmpty()) {
         _database.setSetting(keys::flirtdexProgressMigrationDone, keys::flagTrue);
         return doneFuture();

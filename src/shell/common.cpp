@@ -18,7 +18,7 @@ QString Common::date(const QString& text)
 // The views and the analyses name a person by one rule, kept in the core.
 QString Common::personLabel(const QVariantMap& person)
 {
-    return flirtdex::personLabel(person);
+    return nameLabel(person.value(u"name"_s));
 }
 
 QString Common::personInitial(const QVariantMap& person)

@@ -23,6 +23,11 @@ UpdateFlowState::UpdateFlowState(AppDatabase& database, AppUpdater::Settings set
 {
 }
 
+void UpdateFlowState::setUpdaterSettings(AppUpdater::Settings settings)
+{
+    _updater = std::make_unique<AppUpdater>(_database, std::move(settings));
+}
+
 void UpdateFlowState::checkAtStart()
 {
     if (_database.flag(keys::updatePopupsDisabled))

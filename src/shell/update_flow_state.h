@@ -49,6 +49,9 @@ public:
     Q_INVOKABLE void startDownload();
     Q_INVOKABLE void answerConfirmation(bool install);
 
+    // Another server, key, program folder or process start for the checks and
+    // downloads that follow; the view's state is created with the program's.
+    void setUpdaterSettings(AppUpdater::Settings settings);
     // Shows a check as the offer (also used by tests).
     void offer(const UpdateCheck& check, bool automatic);
     // Takes one progress report of the download.

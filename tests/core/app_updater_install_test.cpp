@@ -217,7 +217,7 @@ TEST_F(Install, MissingUpdaterProgram)
 
 TEST_F(Install, UpdaterThatCannotStartIsAnError)
 {
-    startResult = false;
+    handOff.startSucceeds = false;
     UpdateServer server;
     install(serve(server, manifest("{}")));
     EXPECT_EQ(failure, u"Das separate Update-Programm konnte nicht gestartet werden."_s);

@@ -1,9 +1,10 @@
 #pragma once
 
-// A program folder with its own store, an AppUpdater on it that records the
-// hand-off instead of starting a process and ending the test, and a server.
+// A program folder with its own store and an AppUpdater on it that records the
+// hand-off instead of starting a process and ending the test.
 
 #include "core/app_updater.h"
+#include "support/fake_program.h"
 #include "support/update_server.h"
 #include "support/world.h"
 
@@ -15,43 +16,13 @@
 
 namespace flirtdex::test {
 
-struct HandOff {
-    bool started = false;
-    QString program;
-    QStringList arguments;
-    std::optional<int> exitCode;
-};
-
 class UpdaterTest : public ::testing::Test {
 protected:
-    UpdaterTest()
-    {
-        writeFile(world.path(u"flirtdex"_qs), "program");
-        installManifest(u"0.9.3"_qs);
-    }
+    UpdaterTest() { installProgram(world, u"0.9.3"_qs); }
 
-    AppUpdater::Settings settings(const QUrl& directory)
-    {
-        AppUpdater::Settings s;
-        s.directory = directory;
-        s.publicKey = testPublicKey();
-        s.programFolder = world.programFolder();
-        s.executablePath = world.path(u"flirtdex"_qs);
-        s.startProcess = [this](const QString& program, const QStringList& arguments) {
-            handOff.started = true;
-            handOff.program = program;
-            handOff.arguments = arguments;
-            return startResult;
-        };
-        s.exitProcess = [this](int code) { handOff.exitCode = code; };
-        return s;
-    }
+    AppUpdater::Settings settings(const QUrl& directory) { return recordingSettings(world, handOff, directory); }
 
-    void installManifest(const QString& version)
-    {
-        writeFile(world.path(u"assets/update_manifest.json"_qs),
-                  QJsonDocument(QJsonObject{{u"appVersion"_qs, version}}).toJson());
-    }
+    void installManifest(const QString& version) { test::installManifest(world, version); }
 
     void setExecutableTime(const QDateTime& at)
     {
@@ -75,7 +46,6 @@ protected:
 
     World world;
     HandOff handOff;
-    bool startResult = true;
 };
 
 } // namespace flirtdex::test

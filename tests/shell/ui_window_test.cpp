@@ -1,16 +1,11 @@
 // The real window, loaded offscreen and driven with keys and clicks.
 #include "core/app_security.h"
 #include "data/settings_keys.h"
-#include "flirtdex_app.h"
 #include "l10n/localized_text.h"
-#include "startup_state.h"
-#include "support/world.h"
+#include "ui_window.h"
 
 #include <QDirIterator>
-#include <QQmlApplicationEngine>
 #include <QQmlComponent>
-#include <QQuickItem>
-#include <QQuickWindow>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -20,102 +15,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-QStringList qmlWarnings;
-
-void collectWarnings(QtMsgType type, const QMessageLogContext&, const QString& message)
-{
-    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(u"QStandardPaths"_s))
-        qmlWarnings << message;
-}
-
-class Window : public ::testing::Test {
-protected:
-    Window()
-    {
-        qmlWarnings.clear();
-        previousHandler = qInstallMessageHandler(collectWarnings);
-        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
-        world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
-        // No request to the update server from the tests.
-        world.db().setSetting(keys::updatePopupsDisabled, keys::flagTrue);
-    }
-    ~Window() override
-    {
-        engine.reset();
-        qInstallMessageHandler(previousHandler);
-        FlirtdexApp::setInstance(nullptr);
-        EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(u'\n').toStdString();
-    }
-
-    // Loads the window, waits for the main window and the end of the start
-    // sequence (or for it to wait on a dialog).
-    void load()
-    {
-        AppDatabase::setInstance(&world.db());
-        FlirtdexApp::setInstance(&app);
-        app.setAssetsFolder(QStringLiteral(FLIRTDEX_PORTABLE_DIR "/assets"));
-        startup = std::make_unique<StartupState>(world.db(), app, 0);
-        engine = std::make_unique<QQmlApplicationEngine>();
-        app.setEngine(engine.get());
-        engine->setInitialProperties({{u"startup"_s, QVariant::fromValue(startup.get())}});
-        engine->load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
-        ASSERT_FALSE(engine->rootObjects().isEmpty());
-        window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
-        ASSERT_NE(window, nullptr);
-        startup->start();
-        // The shell is built in the background and shown once complete.
-        ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 5000));
-        shell = find("shellState");
-        window->requestActivate();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-        QTest::qWait(50);
-    }
-
-    // Items by object name: the visual tree (delegates and popups included),
-    // then the object tree (popups themselves). A visible match wins.
-    QObject* find(const char* name)
-    {
-        const QString wanted = QString::fromLatin1(name);
-        QObject* found = nullptr;
-        QList<QQuickItem*> queue{window->contentItem()->parentItem() ? window->contentItem()->parentItem()
-                                                                     : window->contentItem()};
-        while (!queue.isEmpty()) {
-            QQuickItem* next = queue.takeFirst();
-            if (next->objectName() == wanted && (!found || next->isVisible()))
-                found = next;
-            queue.append(next->childItems());
-        }
-        return found ? found : window->findChild<QObject*>(wanted);
-    }
-    QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
-    bool opened(const char* name) { return find(name) && find(name)->property("opened").toBool(); }
-    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier)
-    {
-        QTest::keyClick(window, k, modifiers);
-        QTest::qWait(20);
-    }
-    void type(const char* text)
-    {
-        for (const char* c = text; *c; ++c)
-            QTest::keyClick(window, *c);
-        QTest::qWait(20);
-    }
-    void click(QQuickItem* target)
-    {
-        ASSERT_NE(target, nullptr);
-        const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
-        QTest::mouseClick(window, Qt::LeftButton, {}, centre.toPoint());
-        QTest::qWait(20);
-    }
-
-    QtMessageHandler previousHandler = nullptr;
-    test::World world;
-    FlirtdexApp app{nullptr};
-    std::unique_ptr<StartupState> startup;
-    std::unique_ptr<QQmlApplicationEngine> engine;
-    QQuickWindow* window = nullptr;
-    QObject* shell = nullptr;
-};
+using test::Window;
 
 TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
 {
@@ -259,8 +159,7 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
 // Every QML file of the module compiles without an error or a warning.
 TEST(QmlSelfTest, EveryFileCompiles)
 {
-    qmlWarnings.clear();
-    const QtMessageHandler previous = qInstallMessageHandler(collectWarnings);
+    const QtMessageHandler previous = test::collectWarnings();
     QQmlEngine engine;
     int files = 0;
     QDirIterator it(u":/Flirtdex"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
@@ -272,7 +171,8 @@ TEST(QmlSelfTest, EveryFileCompiles)
     }
     qInstallMessageHandler(previous);
     EXPECT_GT(files, 20);
-    EXPECT_TRUE(qmlWarnings.isEmpty()) << qmlWarnings.join(u'\n').toStdString();
+    const QStringList warnings = test::takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 } // namespace
