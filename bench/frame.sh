@@ -3,37 +3,63 @@
 # - first frame: from process start to the first frame of the start-up screen,
 #   against a minimal Qt Quick window with one text started the same way
 #   (goal: within 2x);
-# - the longest gap between two frames of the start-up screen while a world
-#   of 2,000 persons opens, over its whole 3 seconds (goal: no gap above 50 ms);
+# - the longest gap between two frames while a world of 2,000 persons opens
+#   behind the start-up screen, over its whole 3 seconds (goal: at most 50 ms);
+# - the longest gap through the hand-over: the cross-fade to the application
+#   and its first second (goal: at most 50 ms);
 # - the time one change of the counter takes to rebuild the window frame and
 #   the ten page frames.
+# The start-up runs RUNS times (default 5) on copies of the same world, each
+# copy twice: its first start (welcome dialog, first body count check with its
+# write) and the next, normal start. The gaps are given as lowest, median and
+# highest run, since the machine's other work shows in single runs.
+# FRAME_PROBE_GAPS=1 lists every gap above 16 ms.
 set -euo pipefail
 build=${1:?build folder}
+runs=${RUNS:-5}
 probe=$(cd "$build" && pwd)/bench/frame_probe
-here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp -r "$build/portable/assets" "$work/assets"
-QT_QPA_PLATFORM=offscreen "$probe" generate "$work" 2>/dev/null
+mkdir "$work/model"
+cp -r "$build/portable/assets" "$work/model/assets"
+QT_QPA_PLATFORM=offscreen "$probe" generate "$work/model" 2>/dev/null
 
-measure() {  # prints the first frame in ms after the launch
+cat > "$work/inside.sh" <<'EOF'
+set -euo pipefail
+probe=$1 work=$2 runs=$3
+first_frame() {  # ms from the launch to the first frame
   local start end
   start=$(date +%s%3N)
   end=$("$@" 2>/dev/null | awk '/first_frame_epoch_ms/ {print $2}')
   echo $((end - start))
 }
-
-xvfb-run -a -s "-screen 0 1280x820x24" bash -c "
-  set -e
-  best_min=999999; best_app=999999
-  for i in 1 2 3 4 5; do
-    m=\$( $(declare -f measure); measure '$probe' minimal )
-    a=\$( $(declare -f measure); measure '$probe' app '$work' )
-    [ \$m -lt \$best_min ] && best_min=\$m
-    [ \$a -lt \$best_app ] && best_app=\$a
+best_min=999999 best_app=999999
+for i in 1 2 3 4 5; do
+  m=$(first_frame "$probe" minimal)
+  rm -rf "$work/world" && cp -r "$work/model" "$work/world"
+  a=$(first_frame "$probe" app "$work/world")
+  ((m < best_min)) && best_min=$m
+  ((a < best_app)) && best_app=$a
+done
+echo "first frame, minimal Qt Quick window: $best_min ms (best of 5)"
+echo "first frame, start-up screen:         $best_app ms (best of 5)"
+awk -v a="$best_app" -v m="$best_min" 'BEGIN { printf "ratio: %.2f (goal: at most 2)\n", a / m }'
+for ((i = 0; i < runs; i++)); do
+  rm -rf "$work/world" && cp -r "$work/model" "$work/world"
+  for start in first next; do
+    "$probe" app "$work/world" 2>&1 >"$work/$start$i.txt" | sed "s/^/$start start: /" | grep 'start: gap' >&2 || true
   done
-  echo \"first frame, minimal Qt Quick window: \$best_min ms (best of 5)\"
-  echo \"first frame, start-up screen:         \$best_app ms (best of 5)\"
-  awk -v a=\$best_app -v m=\$best_min 'BEGIN { printf \"ratio: %.2f (goal: at most 2)\\n\", a / m }'
-  '$probe' app '$work' 2>/dev/null | awk '/longest_gap_ms/ {print \"longest frame gap while opening 2,000 persons: \" \$2 \" ms (goal: at most 50)\"} /longest_gap_ends_at_ms/ {print \"  (it ends \" \$2 \" ms after the window was created; \" \$4 \" frames drawn while opening)\"} /longest_stall_ms/ {print \"longest block of the GUI thread while opening: \" \$2 \" ms (4 ms heartbeat)\"} /rebuild_ms/ {print \"one change of the counter, window and ten page frames: \" \$2 \" ms\"}'
-"
+done
+spread() {  # lowest / median / highest of one figure over the runs
+  awk -v key="$2" '$1 == key {print $2}' "$work/$1"*.txt | sort -n |
+    awk '{v[NR] = $1} END {printf "%3.0f / %3.0f / %3.0f ms", v[1], v[int((NR + 1) / 2)], v[NR]}'
+}
+echo "longest frame gap (lowest / median / highest of $runs runs; goal: at most 50 ms)"
+for start in first next; do
+  echo "  $start start, while opening 2,000 persons: $(spread $start opening_gap_ms)"
+  echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
+  echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
+done
+awk '/rebuild_ms/ {print "one change of the counter, window and ten page frames: " $2 " ms"; exit}' "$work/next0.txt"
+EOF
+xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs"

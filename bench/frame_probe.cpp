@@ -2,9 +2,17 @@
 //   frame_probe minimal            a Qt Quick window with one text (the reference)
 //   frame_probe generate FOLDER    writes a journal of 2,000 persons into FOLDER
 //   frame_probe app FOLDER         the program's start-up on FOLDER
-// Prints "first_frame_epoch_ms", and for app also the longest gap between two
-// frames and the longest block of the GUI thread while the store opens and the time one change of the counter takes
-// to rebuild the window frame and the ten page frames.
+// Prints "first_frame_epoch_ms"; for app also the longest gap between two
+// frames while the store opens ("opening_gap_ms") and through the hand-over to
+// the application until it has drawn for one second ("handover_gap_ms"), the
+// longest block of the GUI thread, and the time one change of the counter
+// takes to rebuild the window frame and the ten page frames.
+//
+// The window is asked for a new frame after every frame, so an idle scene
+// counts as drawing: a gap is time in which the window could not have shown a
+// change. With FRAME_PROBE_GAPS=1 every gap above 16 ms is listed on standard
+// error with the CPU time the GUI thread, the thread that drew and the whole
+// process spent inside it, which tells real work from waiting for a core.
 #include "data/app_database.h"
 #include "flirtdex_app.h"
 #include "fonts.h"
@@ -14,13 +22,18 @@
 #include <QDateTime>
 #include <QElapsedTimer>
 #include <QGuiApplication>
+#include <QMutex>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
+#include <pthread.h>
+#include <time.h>
+
 #include <cstdio>
+#include <vector>
 
 Q_IMPORT_QML_PLUGIN(FlirtdexPlugin)
 
@@ -52,8 +65,108 @@ int minimal(QGuiApplication& app)
     return QGuiApplication::exec();
 }
 
+double cpuMs(clockid_t clock)
+{
+    timespec now{};
+    clock_gettime(clock, &now);
+    return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// One drawn frame: when it was shown and the CPU time spent up to then.
+struct Frame {
+    double at;
+    double guiCpu;
+    double drawCpu;
+    double processCpu;
+};
+
+class Recorder {
+public:
+    Recorder()
+    {
+        _clock.start();
+        pthread_getcpuclockid(pthread_self(), &_guiClock);
+    }
+    [[nodiscard]] double now() const { return static_cast<double>(_clock.nsecsElapsed()) / 1e6; }
+
+    // Called on the thread that draws (the GUI thread or the render thread).
+    void frame()
+    {
+        const Frame f{now(), cpuMs(_guiClock), cpuMs(CLOCK_THREAD_CPUTIME_ID), cpuMs(CLOCK_PROCESS_CPUTIME_ID)};
+        QMutexLocker lock(&_lock);
+        _frames.push_back(f);
+    }
+    void beat()
+    {
+        const double at = now();
+        if (_lastBeat >= 0 && at - _lastBeat > _longestStall.second - _longestStall.first)
+            _longestStall = {_lastBeat, at};
+        _lastBeat = at;
+    }
+    [[nodiscard]] std::pair<double, double> longestStall() const { return _longestStall; }
+
+    struct Gap {
+        Frame from;
+        Frame to;
+        [[nodiscard]] double length() const { return to.at - from.at; }
+    };
+    // The longest gap between two frames that ends within (after, until].
+    [[nodiscard]] Gap longestGap(double after, double until, const char* phase) const
+    {
+        QMutexLocker lock(&_lock);
+        Gap longest{};
+        for (std::size_t i = 1; i < _frames.size(); ++i) {
+            const Gap gap{_frames[i - 1], _frames[i]};
+            if (gap.to.at <= after || gap.to.at > until)
+                continue;
+            if (_listGaps && gap.length() > 16.0)
+                std::fprintf(stderr, "gap %-8s at %7.1f ms: %6.1f ms  gui cpu %6.1f  draw cpu %6.1f  process cpu %6.1f\n",
+                             phase, gap.from.at, gap.length(), gap.to.guiCpu - gap.from.guiCpu,
+                             gap.to.drawCpu - gap.from.drawCpu, gap.to.processCpu - gap.from.processCpu);
+            if (gap.length() > longest.length())
+                longest = gap;
+        }
+        return longest;
+    }
+    [[nodiscard]] int framesWithin(double after, double until) const
+    {
+        QMutexLocker lock(&_lock);
+        int count = 0;
+        for (const Frame& f : _frames)
+            count += f.at > after && f.at <= until ? 1 : 0;
+        return count;
+    }
+
+private:
+    QElapsedTimer _clock;
+    clockid_t _guiClock{};
+    mutable QMutex _lock;
+    std::vector<Frame> _frames;
+    double _lastBeat = -1;
+    std::pair<double, double> _longestStall{0, 0};
+    bool _listGaps = qEnvironmentVariableIntValue("FRAME_PROBE_GAPS") != 0;
+};
+
+void printGap(const char* name, const Recorder::Gap& gap)
+{
+    std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
+}
+
+void measureRebuild(AppDatabase& database)
+{
+    QElapsedTimer timer;
+    constexpr int rounds = 20;
+    timer.start();
+    for (int i = 0; i < rounds; ++i) {
+        database.notifyChanged();
+        QCoreApplication::processEvents();
+    }
+    std::printf("rebuild_ms %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6 / rounds);
+}
+
 int run(QGuiApplication&, const QString& folder)
 {
+    Recorder recorder;
     QQuickStyle::setStyle(u"Material"_s);
     loadBundledFonts(folder + u"/assets"_s);
     AppDatabase database(folder);
@@ -62,67 +175,49 @@ int run(QGuiApplication&, const QString& folder)
     root.setAssetsFolder(folder + u"/assets"_s);
     FlirtdexApp::setInstance(&root);
     StartupState startup(database, root);
-    QElapsedTimer sinceFrame;
-    QElapsedTimer sinceStart;
-    sinceStart.start();
-    qint64 longestGap = 0;
-    qint64 longestAt = 0;
-    int frames = 0;
-    bool opening = true;
-    // The render loop draws only while something moves, so a long frame gap
-    // can be idle time; a 4 ms heartbeat shows how long the GUI thread was
-    // really blocked.
-    QElapsedTimer sinceBeat;
-    qint64 longestStall = 0;
-    QTimer heartbeat;
-    heartbeat.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-        if (opening && sinceBeat.isValid())
-            longestStall = std::max(longestStall, sinceBeat.elapsed());
-        sinceBeat.start();
-    });
-    heartbeat.start(4);
-    // Connected before the window exists, so the opening ends before the
-    // window builds the application in reaction to the same signal.
-    QObject::connect(&startup, &StartupState::readyChanged, &startup, [&] {
-        opening = false;
-        std::printf("longest_gap_ms %lld\n", static_cast<long long>(longestGap));
-        std::printf("longest_stall_ms %lld\n", static_cast<long long>(longestStall));
-        std::printf("longest_gap_ends_at_ms %lld frames %d\n", static_cast<long long>(longestAt), frames);
-        std::fflush(stdout);
-    });
+
+    double readyAt = -1;
+    double goneAt = -1;
+    QObject::connect(&startup, &StartupState::readyChanged, &startup, [&] { readyAt = recorder.now(); });
+
     QQmlApplicationEngine engine;
     root.setEngine(&engine);
     engine.setInitialProperties({{u"startup"_s, QVariant::fromValue(&startup)}});
     engine.load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     printFirstFrame(window);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { recorder.frame(); }, Qt::DirectConnection);
+    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
 
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] {
-        if (opening && sinceFrame.isValid() && sinceFrame.elapsed() > longestGap) {
-            longestGap = sinceFrame.elapsed();
-            longestAt = sinceStart.elapsed();
+    // The render loop can hide a blocked GUI thread behind its own timing; a
+    // 4 ms heartbeat shows how long the GUI thread was really blocked. It also
+    // notices the end of the cross-fade (the start-up screen is gone).
+    QTimer heartbeat;
+    heartbeat.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+        recorder.beat();
+        if (goneAt < 0 && window->property("startupGone").toBool()) {
+            goneAt = recorder.now();
+            // The application draws for one second, then the figures follow.
+            QTimer::singleShot(1000, window, [&] {
+                const double end = recorder.now();
+                heartbeat.stop();
+                printGap("opening_gap_ms", recorder.longestGap(0, readyAt, "opening"));
+                printGap("handover_gap_ms", recorder.longestGap(readyAt, end, "handover"));
+                const auto [stallFrom, stallTo] = recorder.longestStall();
+                std::printf("longest_stall_ms %.1f at_ms %.1f\n", stallTo - stallFrom, stallFrom);
+                std::printf("ready_at_ms %.1f gone_at_ms %.1f frames_opening %d frames_handover %d\n", readyAt, goneAt,
+                            recorder.framesWithin(0, readyAt), recorder.framesWithin(readyAt, end));
+                measureRebuild(database);
+                std::fflush(stdout);
+                QCoreApplication::quit();
+            });
         }
-        ++frames;
-        sinceFrame.start();
     });
+    heartbeat.start(4);
+
     // The opening starts once the start-up screen is on screen, as in the program.
     QTimer::singleShot(0, &startup, [&] { startup.start(); });
-    QObject::connect(&startup, &StartupState::readyChanged, window, [&] {
-        // Let the window settle, then time changes of the counter.
-        QTimer::singleShot(1500, window, [&] {
-            QElapsedTimer timer;
-            constexpr int rounds = 20;
-            timer.start();
-            for (int i = 0; i < rounds; ++i) {
-                database.notifyChanged();
-                QCoreApplication::processEvents();
-            }
-            std::printf("rebuild_ms %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6 / rounds);
-            std::fflush(stdout);
-            QCoreApplication::quit();
-        });
-    });
     return QGuiApplication::exec();
 }
 

@@ -10,11 +10,15 @@
 #include <QMap>
 #include <QMutex>
 #include <QObject>
+#include <QReadWriteLock>
+#include <QWaitCondition>
+#include <QtConcurrent/QtConcurrentRun>
 #include <QSet>
 #include <QString>
 
 #include <memory>
 #include <optional>
+#include <type_traits>
 
 struct sqlite3;
 
@@ -25,9 +29,10 @@ namespace flirtdex {
 // file of its concern; no SQL is written anywhere else.
 //
 // Operations are called on the thread that owns the object (the GUI thread in
-// the program) and answer synchronously. Only the opening may run on a worker
-// thread (openAsync); an operation that finds the store closed opens it first,
-// waiting for an opening that is in progress. Failures throw StoreError.
+// the program) and answer synchronously. Only the opening (openAsync) and
+// read-only queries handed to readInBackground may run on a worker thread; an
+// operation that finds the store closed opens it first, waiting for an opening
+// that is in progress. Failures throw StoreError.
 class AppDatabase : public QObject {
     Q_OBJECT
     Q_PROPERTY(int changes READ changes NOTIFY changesChanged)
@@ -57,6 +62,22 @@ public:
     [[nodiscard]] sqlite3* db();
 
     [[nodiscard]] bool isOpen() const;
+
+    // Runs read(*this) on a worker thread, for a query too slow for a frame of
+    // the GUI thread. read must only read: it shares the one connection with
+    // the GUI thread, whose statements and transactions go on meanwhile (it may
+    // see a transaction that is not committed yet, and fails with StoreError
+    // when that one is rolled back). Switching worlds and destroying the store
+    // wait for reads in progress. The future carries read's result or failure.
+    template <typename Read>
+    [[nodiscard]] auto readInBackground(Read read) -> QFuture<std::invoke_result_t<Read&, AppDatabase&>>
+    {
+        beginBackgroundRead();
+        return QtConcurrent::run([this, read = std::move(read)]() mutable {
+            const BackgroundRead running(*this);
+            return read(*this);
+        });
+    }
 
     // Switches between the normal and the demo database. The same value twice
     // does nothing. Raises the change counter after opening the other file.
@@ -315,6 +336,20 @@ signals:
     void demoModeChanged();
 
 private:
+    // Holds off a world switch while a background read runs, and counts it.
+    class BackgroundRead {
+    public:
+        explicit BackgroundRead(AppDatabase& database);
+        ~BackgroundRead();
+        BackgroundRead(const BackgroundRead&) = delete;
+        BackgroundRead& operator=(const BackgroundRead&) = delete;
+
+    private:
+        AppDatabase& _database;
+    };
+    void beginBackgroundRead();
+    void waitForBackgroundReads();
+
     void openNow();
     sqlite3* openFile(const QString& path);
     void closeHandle();
@@ -349,6 +384,10 @@ private:
     mutable QMutex _openLock;  // guards _db and _opening
     sqlite3* _db = nullptr;
     QFuture<void> _opening;
+    QReadWriteLock _switchLock;  // read: a background read runs; write: the world changes
+    QMutex _readsLock;           // guards _backgroundReads
+    QWaitCondition _readsDone;
+    int _backgroundReads = 0;    // handed over, not yet finished
 
     int _changes = 0;
     bool _demoMode = false;

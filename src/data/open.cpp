@@ -7,6 +7,8 @@
 
 #include <QCoreApplication>
 #include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -29,6 +31,7 @@ AppDatabase::AppDatabase(QString programFolder, std::shared_ptr<const Clock> clo
 
 AppDatabase::~AppDatabase()
 {
+    waitForBackgroundReads();
     // An opening still running on a worker must not outlive the object.
     QFuture<void> pending;
     {
@@ -69,6 +72,33 @@ QString AppDatabase::databasePath() const
     const QString dataFolder = platform::joinPath(_programFolder, QString::fromUtf16(datafolder::folderName));
     return platform::joinPath(dataFolder, QString::fromUtf16(_demoMode ? datafolder::demoDatabase
                                                                       : datafolder::normalDatabase));
+}
+
+AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database)
+    : _database(database)
+{
+    _database._switchLock.lockForRead();
+}
+
+AppDatabase::BackgroundRead::~BackgroundRead()
+{
+    _database._switchLock.unlock();
+    QMutexLocker lock(&_database._readsLock);
+    if (--_database._backgroundReads == 0)
+        _database._readsDone.wakeAll();
+}
+
+void AppDatabase::beginBackgroundRead()
+{
+    QMutexLocker lock(&_readsLock);
+    ++_backgroundReads;
+}
+
+void AppDatabase::waitForBackgroundReads()
+{
+    QMutexLocker lock(&_readsLock);
+    while (_backgroundReads > 0)
+        _readsDone.wait(&_readsLock);
 }
 
 bool AppDatabase::isOpen() const
@@ -231,10 +261,14 @@ void AppDatabase::useDemoMode(bool enabled)
             }
         }
     }
-    closeHandle();
-    _demoMode = enabled;
-    emit demoModeChanged();
-    (void)db();
+    {
+        // No background read may use the old connection or open the new one.
+        QWriteLocker switching(&_switchLock);
+        closeHandle();
+        _demoMode = enabled;
+        emit demoModeChanged();
+        (void)db();
+    }
     notifyChanged();
 }
 

@@ -10,6 +10,9 @@ import Flirtdex
 FocusScope {
     id: shell
 
+    // False while the window builds the shell behind the start-up screen: the
+    // start sequence (and with it every dialog) begins once it is shown.
+    property bool shown: true
     readonly property bool narrow: shell.width < 760
     readonly property string title: state.title
     readonly property alias state: state
@@ -26,8 +29,9 @@ FocusScope {
         onWelcomeRequested: welcome.open()
         onMigrationRequested: (goals) => migration.openWith(goals)
         onStartupUpdateCheck: updates.flow.checkAtStart()
-        Component.onCompleted: state.start()
+        Component.onCompleted: if (shell.shown) state.start()
     }
+    onShownChanged: if (shell.shown) state.start()
 
     Shortcut {
         sequences: ["Ctrl+K"]
@@ -66,12 +70,14 @@ FocusScope {
                 visible: !shell.narrow
                 shellState: state
             }
-            StackLayout {
+            // One page at a time. Plain visibility rather than a StackLayout:
+            // built in slices behind the start-up screen, the StackLayout of
+            // this Qt version showed the second page for the first.
+            Item {
                 id: pages
                 objectName: "pageStack"
                 Layout.fillWidth: true
                 Layout.fillHeight: true
-                currentIndex: state.pageIndex
 
                 Repeater {
                     model: state.pages
@@ -79,6 +85,8 @@ FocusScope {
                         required property var modelData
                         required property int index
                         objectName: "page" + index
+                        anchors.fill: parent
+                        visible: index === state.pageIndex
                         // Every change of stored data rebuilds each page; the
                         // revision is what the pages' contents reload on.
                         readonly property int revision: state.revision

@@ -13,8 +13,9 @@ ItemDelegate {
     required property bool privacy
     required property int revision
 
+    // The shell raises the revision once it runs and the store is open; the
+    // first load waits for that, so building the shell reads nothing.
     onRevisionChanged: levels.reload()
-    Component.onCompleted: levels.reload()
 
     implicitWidth: 210
     implicitHeight: 46

@@ -17,7 +17,7 @@ ApplicationWindow {
     minimumWidth: 480
     minimumHeight: 520
     visible: true
-    title: shellLoader.item ? qsTr(shellLoader.item.title) : qsTr(FlirtdexApp.title)
+    title: window.handingOver ? qsTr(shellLoader.item.title) : qsTr(FlirtdexApp.title)
 
     Material.theme: window.theme.dark ? Material.Dark : Material.Light
     Material.accent: window.theme.primary
@@ -27,28 +27,36 @@ ApplicationWindow {
     color: window.theme.window
     Behavior on color { ColorAnimation { duration: 200 } }
 
+    // The application is built in small slices between the frames of the
+    // start-up screen as soon as the store is open, and shown once it is
+    // complete and the start-up is ready: no frame waits for its creation.
+    readonly property bool handingOver: window.startup.ready && shellLoader.status === Loader.Ready
+
     Loader {
         id: shellLoader
         objectName: "shellLoader"
         anchors.fill: parent
-        active: window.startup.ready
-        opacity: status === Loader.Ready ? 1 : 0
-        Behavior on opacity { NumberAnimation { duration: 360 } }
-        sourceComponent: AppShell {}
+        active: window.startup.opened
+        asynchronous: true
+        visible: window.handingOver
+        sourceComponent: AppShell { shown: window.handingOver }
     }
 
+    // The cross-fade: the opaque start-up screen fades out over the application,
+    // so every frame of it shows both mixed. The animator runs on the render
+    // thread and keeps the fade going while the application starts up.
     Loader {
         id: startupLoader
         anchors.fill: parent
         // Kept until the fade has ended, then removed with its timer and animation.
         active: !window.startupGone
-        opacity: window.startup.ready ? 0 : 1
-        Behavior on opacity { NumberAnimation { duration: 360 } }
+        opacity: window.handingOver ? 0 : 1
+        Behavior on opacity { OpacityAnimator { duration: 360 } }
         sourceComponent: StartupScreen { startup: window.startup }
     }
     Timer {
         interval: 380
-        running: window.startup.ready
+        running: window.handingOver
         onTriggered: window.startupGone = true
     }
 }

@@ -14,6 +14,8 @@ ToolButton {
 
     signal storeRequested()
 
+    // The balance is summed on a worker, so the header loads while the window
+    // builds it behind the start-up screen.
     onRevisionChanged: rewards.reload()
     Component.onCompleted: rewards.reload()
     onClicked: header.storeRequested()

@@ -135,11 +135,17 @@ QString FlirtdexApp::assetUrl(const QString& relativePath) const
     return QUrl::fromLocalFile(QDir(_assetsFolder).absoluteFilePath(relativePath)).toString();
 }
 
-void FlirtdexApp::applyStoredSettings(AppDatabase& database)
+FlirtdexApp::StoredLook FlirtdexApp::readStoredLook(AppDatabase& database)
 {
-    setLanguage(database.setting(keys::appLanguage).value_or(u"de"_s));
     const auto* design = rewards::designById(database.setting(keys::equippedDesignId));
-    setAccent(QColor::fromRgba(design ? design->color : rewards::defaultAccent));
+    return {database.setting(keys::appLanguage).value_or(u"de"_s),
+            QColor::fromRgba(design ? design->color : rewards::defaultAccent)};
+}
+
+void FlirtdexApp::applyStoredLook(const StoredLook& look)
+{
+    setLanguage(look.language);
+    setAccent(look.accent);
 }
 
 } // namespace flirtdex

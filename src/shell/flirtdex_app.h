@@ -68,9 +68,15 @@ public:
     [[nodiscard]] static QString title();
     [[nodiscard]] static QString version();
 
-    // Applies the stored language and the colour of the active design, read from
-    // the open store. Absent or unknown values give "de" and the default accent.
-    void applyStoredSettings(AppDatabase& database);
+    // The stored language and the colour of the active design. Absent or
+    // unknown values give "de" and the default accent.
+    struct StoredLook {
+        QString language;
+        QColor accent;
+    };
+    // Reads them from the open store; only reads, so a worker may call it.
+    [[nodiscard]] static StoredLook readStoredLook(AppDatabase& database);
+    void applyStoredLook(const StoredLook& look);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

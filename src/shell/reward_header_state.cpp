@@ -4,6 +4,7 @@
 #include "data/settings_keys.h"
 #include "flirtdex_app.h"
 #include "data/rewards.h"
+#include "when_done.h"
 
 #include <QRegularExpression>
 
@@ -24,17 +25,38 @@ RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
 
 void RewardHeaderState::reload()
 {
-    try {
-        const RewardSummary summary = _database.rewardSummary();
-        _balance = summary.balance();
-        // The catalogue names pictures from the program folder ("assets/…").
-        const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
-        const FlirtdexApp* app = FlirtdexApp::instance();
-        _emblemSource = !emblem || !app ? QString()
-                                        : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
-    } catch (const StoreError&) {
+    if (_reading) {
+        _stale = _readAt != _database.changes();
         return;
     }
+    if (_readAt == _database.changes())
+        return;
+    _readAt = _database.changes();
+    _reading = true;
+    _stale = false;
+    whenDone(_database.readInBackground([](AppDatabase& database) { return database.rewardSummary(); }), this,
+             [this](QFuture<RewardSummary> reading) {
+                 _reading = false;
+                 if (_stale) {
+                     reload();  // the answer is already old
+                     return;
+                 }
+                 try {
+                     apply(reading.result());
+                 } catch (const StoreError&) {
+                     _readAt = -1;  // the display keeps what it showed; the next reload tries again
+                 }
+             });
+}
+
+void RewardHeaderState::apply(const RewardSummary& summary)
+{
+    _balance = summary.balance();
+    // The catalogue names pictures from the program folder ("assets/…").
+    const auto* emblem = rewards::emblemById(summary.equippedEmblemId);
+    const FlirtdexApp* app = FlirtdexApp::instance();
+    _emblemSource = !emblem || !app ? QString()
+                                    : app->assetUrl(QString(emblem->asset).remove(QRegularExpression(u"^assets/"_s)));
     emit changed();
 }
 

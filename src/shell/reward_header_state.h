@@ -7,6 +7,7 @@
 namespace flirtdex {
 
 class AppDatabase;
+struct RewardSummary;
 
 // The reward display of the title bar: the balance and the worn emblem.
 class RewardHeaderState : public QObject {
@@ -20,6 +21,12 @@ public:
     explicit RewardHeaderState(AppDatabase& database, QObject* parent = nullptr);
 
     // Loads balance and emblem again (on every change of the change counter).
+    // The sum over the activity log runs on a worker thread, so a large journal
+    // costs the GUI thread no frame. Reloads asked for while one runs become a
+    // single one after it; changed follows with the newest answer only. A
+    // reload when the store's change counter has not moved since the last one
+    // reads nothing: the window loads the header while it is being built and
+    // again when it is shown.
     Q_INVOKABLE void reload();
 
     // balance + " ✦"; 0 while loading.
@@ -33,6 +40,11 @@ signals:
 
 private:
     AppDatabase& _database;
+    void apply(const RewardSummary& summary);
+
+    bool _reading = false;  // a read runs on a worker
+    int _readAt = -1;       // the change counter when the last read started
+    bool _stale = false;    // a reload was asked for while it ran
     qint64 _balance = 0;
     QString _emblemSource;
 };

@@ -2,11 +2,11 @@
 
 #include "data/app_database.h"
 #include "data/settings_keys.h"
-#include "flirtdex_app.h"
 #include "when_done.h"
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace flirtdex {
 
@@ -39,22 +39,48 @@ const QStringList& StartupState::messages()
     return texts;
 }
 
+StartupState::~StartupState()
+{
+    // The reading worker uses the store and this object's fields.
+    if (_reading.isValid())
+        _reading.waitForFinished();
+}
+
+template <typename T>
+bool StartupState::failed(QFuture<T> step)
+{
+    try {
+        step.waitForFinished();  // rethrows the step's failure
+        return false;
+    } catch (const StoreError& failure) {
+        _error = failure.message();
+    } catch (...) {
+        _error = u"Die Datenbank konnte nicht geöffnet werden."_s;
+    }
+    emit errorChanged();
+    return true;
+}
+
 void StartupState::start()
 {
     _minimumWait.start(_minimumMs);
-    whenDone(_database.openAsync(), this, [this](QFuture<void> opening) {
-        try {
-            opening.waitForFinished();
-        } catch (const StoreError& failure) {
-            _error = failure.message();
-        } catch (...) {
-            _error = u"Die Datenbank konnte nicht geöffnet werden."_s;
-        }
-        if (!_error.isEmpty()) {
-            emit errorChanged();
+    whenDone(_database.openAsync(), this, [this](const QFuture<void>& opening) {
+        if (!failed(opening))
+            readStoredLook();
+    });
+}
+
+void StartupState::readStoredLook()
+{
+    // Even two small reads stay off the GUI thread: the start-up screen keeps
+    // drawing while the store answers.
+    _reading = QtConcurrent::run([database = &_database] { return FlirtdexApp::readStoredLook(*database); });
+    whenDone(_reading, this, [this](const QFuture<FlirtdexApp::StoredLook>& reading) {
+        if (failed(reading))
             return;
-        }
+        _look = reading.result();
         _opened = true;
+        emit openedChanged();
         finishWhenDone();
     });
 }
@@ -63,13 +89,7 @@ void StartupState::finishWhenDone()
 {
     if (!_opened || !_waited || _ready)
         return;
-    try {
-        _app.applyStoredSettings(_database);
-    } catch (const StoreError& failure) {
-        _error = failure.message();
-        emit errorChanged();
-        return;
-    }
+    _app.applyStoredLook(_look);
     _ready = true;
     emit readyChanged();
 }

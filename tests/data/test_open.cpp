@@ -8,9 +8,13 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
+
+#include <thread>
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
@@ -129,4 +133,49 @@ TEST(Opening, AsyncOpeningCarriesTheGermanError)
     auto future = world.db().openAsync().onFailed(&context, [&](const StoreError& error) { message = error.message(); });
     ASSERT_TRUE(waitFor(future));
     EXPECT_TRUE(message.contains(u"konnte nicht angelegt werden"_s)) << message.toStdString();
+}
+
+TEST(BackgroundRead, AnswersFromAWorkerAndCarriesTheStoreError)
+{
+    World world;
+    world.db().savePerson({{u"name"_s, u"Anna"_s}});
+    const QThread* mainThread = QThread::currentThread();
+    auto count = world.db().readInBackground([mainThread](AppDatabase& db) {
+        EXPECT_NE(QThread::currentThread(), mainThread);
+        return db.activePersonCount();
+    });
+    ASSERT_TRUE(waitFor(count));
+    EXPECT_EQ(count.result(), 1);
+
+    auto failing = world.db().readInBackground([](AppDatabase& db) {
+        sql::Statement statement(db.db(), "SELECT no_such_column FROM persons");
+        return statement.step();
+    });
+    ASSERT_TRUE(waitFor(failing));
+    EXPECT_THROW((void)failing.result(), StoreError);
+}
+
+// A read that is still running keeps the world it started in: the switch to
+// the demo world waits instead of closing the connection under it.
+TEST(BackgroundRead, SwitchingWorldsWaitsForAReadInProgress)
+{
+    World world;
+    ASSERT_TRUE(waitFor(world.db().openAsync()));
+    QSemaphore started;
+    QSemaphore proceed;
+    auto count = world.db().readInBackground([&](AppDatabase& db) {
+        started.release();
+        proceed.acquire();
+        return db.activePersonCount();
+    });
+    started.acquire();
+    std::thread release([&] {
+        QThread::msleep(150);
+        proceed.release();
+    });
+    world.db().useDemoMode(true);
+    release.join();
+    ASSERT_TRUE(waitFor(count));
+    EXPECT_EQ(count.result(), 0);  // the empty normal world, not the demo world
+    EXPECT_GT(world.db().activePersonCount(), 0);
 }

@@ -13,12 +13,18 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
+// A world whose stored language is Italian, opened afresh as at a start.
+void storeItalian(test::World& world)
 {
-    test::World world;
     EXPECT_TRUE(test::waitFor(world.db().openAsync()));
     world.db().setSetting(keys::appLanguage, u"it"_s);
     world.reopen();
+}
+
+TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
+{
+    test::World world;
+    storeItalian(world);
     FlirtdexApp app{nullptr};
     StartupState startup(world.db(), app, 300);
     QSignalSpy ready(&startup, &StartupState::readyChanged);
@@ -30,6 +36,22 @@ TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
     EXPECT_TRUE(startup.ready());
     EXPECT_EQ(app.language(), u"it"_s);
     EXPECT_EQ(app.accent().rgba(), Theme::defaultAccent);
+}
+
+// The window builds the application while the start-up screen still shows;
+// the stored language is applied only when the start-up is ready.
+TEST(StartupState, OpenedBeforeTheMinimumWaitEndsWithTheLanguageStillGerman)
+{
+    test::World world;
+    storeItalian(world);
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 60000);
+    QSignalSpy opened(&startup, &StartupState::openedChanged);
+    startup.start();
+    ASSERT_TRUE(opened.wait(10000));
+    EXPECT_TRUE(startup.opened());
+    EXPECT_FALSE(startup.ready());
+    EXPECT_EQ(app.language(), u"de"_s);
 }
 
 TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
@@ -45,6 +67,7 @@ TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
     EXPECT_FALSE(startup.error().isEmpty());
     QCoreApplication::processEvents();
     EXPECT_FALSE(startup.ready());
+    EXPECT_FALSE(startup.opened());
 }
 
 TEST(StartupState, MessagesRotateAndWrapAround)

@@ -65,7 +65,8 @@ void Window::load(bool waitForShell)
     if (!waitForShell)
         return;
     startup->start();
-    ASSERT_TRUE(QTest::qWaitFor([&] { return find("shellState") != nullptr; }, 5000));
+    // The shell is built in the background and shown once complete.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 5000));
     shell = find("shellState");
     window->requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));

@@ -22,6 +22,9 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     load();
     EXPECT_EQ(engine->singletonInstance<FlirtdexApp*>(qmlTypeId("Flirtdex", 1, 0, "FlirtdexApp")), &app);
     EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Kavalor Flirtdex · v0.9.3"_s);
+    // The shell is built in slices; still only the current page shows.
+    EXPECT_TRUE(item("page0")->isVisible());
+    EXPECT_FALSE(item("page1")->isVisible());
     key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(shell->property("privacy").toBool());
     EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Workspace"_s);
@@ -36,6 +39,8 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("commandPalette"); }, 2000));
     EXPECT_EQ(shell->property("pageIndex").toInt(), 4);
+    EXPECT_TRUE(item("page4")->isVisible());
+    EXPECT_FALSE(item("page0")->isVisible());
 }
 
 TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
