@@ -174,9 +174,8 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
     // Each person's inputs are the rows ratingsFor, events, flirtdexForPerson,
     // interviewAnswersForPerson, tagsForPerson and negativeEventCount give for
     // it. They are read in one pass per table for all persons, in the order
-    // those operations use, so the means add up in the same order; events and
-    // goals have no index by person, and a read per person would grow with the
-    // square of the journal.
+    // those operations use, so the means add up in the same order; six reads
+    // per person cost many times one pass per table.
     sqlite3* handle = db();
     const bool negativeEnabled = flag(keys::negativeEventsEnabled);
     sql::Transaction reading(handle);
