@@ -26,35 +26,18 @@ done
 "$bench" --sql compatibility "$work/small" >"$work/compatibility_small.sql"
 "$bench" --sql compatibility_per_person "$work/small" >"$work/per_person_small.sql"
 
-python3 - "$work" <<'PY'
-import json, resource, subprocess, sys
+python3 - "$work" "$(dirname "$0")" <<'PY'
+import sys
 
 work = sys.argv[1]
-runs = json.load(open(f"{work}/store.json"))["benchmarks"]
-store = {}
-for b in runs:
-    if b.get("run_type", "iteration") == "iteration":
-        store[b["run_name"]] = min(store.get(b["run_name"], float("inf")), b["cpu_time"])
+sys.path.insert(0, sys.argv[2])
+import sqlite_tool
 
-def tool_seconds(database, script_text, repeats):
-    """Run the script `repeats` times in one sqlite3 process, output discarded."""
-    # The tool gets the page cache the store's connection has, so both read
-    # the journal from memory and neither pays for reading the file again.
-    script = ".output /dev/null\nPRAGMA cache_size = -65536;\n" + script_text * repeats
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(["sqlite3", database], input=script.encode(), check=True)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+store, _ = sqlite_tool.best_runs(f"{work}/store.json")
 
 def tool_ms(journal, name):
     database = f"{work}/{journal}/portable_data/flirtdex.sqlite"
-    text = open(f"{work}/{name}.sql").read()
-    # Start-up and opening cost is measured with zero repeats and taken off.
-    base = min(tool_seconds(database, text, 0) for _ in range(3))
-    once = tool_seconds(database, text, 1) - base
-    repeats = max(3, min(100, int(1.0 / max(once, 1e-4))))
-    best = min(tool_seconds(database, text, repeats) for _ in range(3))
-    return (best - base) / repeats * 1000.0
+    return sqlite_tool.tool_ms(database, "", open(f"{work}/{name}.sql").read(), 100)
 
 print(f"{'operation':<22}{'store ms':>10}{'sqlite3 ms':>12}{'ratio':>8}  goal <= 2")
 rows = [("compatibility_2000", "large", "compatibility"), ("compatibility_200", "small", "compatibility_small"),

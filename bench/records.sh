@@ -21,39 +21,22 @@ for name in persons persons_ranking events flirtdex search rewards; do
   "$bench" --sql "$name" >"$work/$name.sql"
 done
 
-python3 - "$work" <<'PY'
-import json, resource, subprocess, sys, time
+python3 - "$work" "$(dirname "$0")" <<'PY'
+import sys
 
 work = sys.argv[1]
-database = f"{work}/standard/portable_data/flirtdex.sqlite"
-runs = json.load(open(f"{work}/store.json"))["benchmarks"]
-# Each operation's best of its runs: other load on a shared machine only ever
-# adds time.
-store, store_wall = {}, {}
-for b in runs:
-    if b.get("run_type", "iteration") == "iteration" and b["cpu_time"] < store.get(b["run_name"], float("inf")):
-        store[b["run_name"]], store_wall[b["run_name"]] = b["cpu_time"], b["real_time"]
+sys.path.insert(0, sys.argv[2])
+import sqlite_tool
 
-def tool_seconds(sql_text, repeats, database=database):
-    """Run the SQL `repeats` times in one sqlite3 process, output discarded."""
-    params = "".join(line + "\n" for line in sql_text.splitlines() if line.startswith(".param"))
-    query = "\n".join(line for line in sql_text.splitlines() if not line.startswith(".param"))
-    # The tool gets the page cache the store's connection has, so both read
-    # the journal from memory and neither pays for reading the file again.
-    script = ".output /dev/null\nPRAGMA cache_size = -65536;\n" + params + (query + "\n") * repeats
-    before = resource.getrusage(resource.RUSAGE_CHILDREN)
-    subprocess.run(["sqlite3", database], input=script.encode(), check=True)
-    after = resource.getrusage(resource.RUSAGE_CHILDREN)
-    return (after.ru_utime - before.ru_utime) + (after.ru_stime - before.ru_stime)
+database = f"{work}/standard/portable_data/flirtdex.sqlite"
+store, store_wall = sqlite_tool.best_runs(f"{work}/store.json")
 
 def tool_ms(name, database=database):
-    sql_text = open(f"{work}/{name}.sql").read()
-    # Start-up and opening cost is measured with zero repeats and taken off.
-    base = min(tool_seconds(sql_text, 0, database) for _ in range(3))
-    once = tool_seconds(sql_text, 1, database) - base
-    repeats = max(3, min(200, int(1.0 / max(once, 1e-4))))
-    best = min(tool_seconds(sql_text, repeats, database) for _ in range(3))
-    return (best - base) / repeats * 1000.0
+    """The parameters are set once; the query runs repeatedly."""
+    lines = open(f"{work}/{name}.sql").read().splitlines()
+    params = "".join(line + "\n" for line in lines if line.startswith(".param"))
+    query = "\n".join(line for line in lines if not line.startswith(".param")) + "\n"
+    return sqlite_tool.tool_ms(database, params, query, 200)
 
 print(f"{'operation':<18}{'store ms':>10}{'sqlite3 ms':>12}{'ratio':>8}  goal <= 1.5   (store wall ms)")
 for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "rewards"]:

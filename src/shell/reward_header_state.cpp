@@ -25,19 +25,16 @@ RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
 
 void RewardHeaderState::reload()
 {
-    if (_reading) {
-        _stale = _readAt != _database.changes();
-        return;
-    }
-    if (_readAt == _database.changes())
+    // One read at a time: a reload asked for while it runs is taken up when
+    // it ends, from the change counter.
+    if (_reading || _readAt == _database.changes())
         return;
     _readAt = _database.changes();
     _reading = true;
-    _stale = false;
     whenDone(_database.readInBackground([](AppDatabase& database) { return database.rewardSummary(); }), this,
              [this](QFuture<RewardSummary> reading) {
                  _reading = false;
-                 if (_stale) {
+                 if (_readAt != _database.changes()) {
                      reload();  // the answer is already old
                      return;
                  }

@@ -44,7 +44,6 @@ private:
 
     bool _reading = false;  // a read runs on a worker
     int _readAt = -1;       // the change counter when the last read started
-    bool _stale = false;    // a reload was asked for while it ran
     qint64 _balance = 0;
     QString _emblemSource;
 };
