@@ -16,6 +16,7 @@
 #include "data/record_queries.h"
 #include "data/settings_keys.h"
 #include "data/sqlite_wrap.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -177,6 +178,8 @@ void achievements(benchmark::State& state)
 
 int main(int argc, char** argv)
 {
+    // As in the programs, so the store is measured with the heap it runs with.
+    flirtdex::platform::tuneAllocator();
     QCoreApplication application(argc, argv);
     const QStringList arguments = application.arguments();
     if (arguments.size() >= 4 && arguments.at(1) == u"--generate"_s) {

@@ -12,6 +12,7 @@
 #include "data/app_database.h"
 #include "data/record_queries.h"
 #include "data/sqlite_wrap.h"
+#include "platform/platform.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
@@ -161,6 +162,8 @@ BENCHMARK(personsRankingLarge)->Name("persons_ranking_x10")->Unit(benchmark::kMi
 
 int main(int argc, char** argv)
 {
+    // As in the programs, so the store is measured with the heap it runs with.
+    flirtdex::platform::tuneAllocator();
     QCoreApplication app(argc, argv);
     const QStringList arguments = QCoreApplication::arguments();
     if (arguments.size() >= 3 && arguments.at(1) == u"--generate"_s) {

@@ -62,6 +62,7 @@ bool unlock(AppDatabase& database, bool pinFromStdin, QTextStream& err)
 
 int main(int argc, char* argv[])
 {
+    flirtdex::platform::tuneAllocator();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream err(stderr);

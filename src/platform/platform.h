@@ -49,4 +49,9 @@ namespace flirtdex::platform {
 // This process's id.
 [[nodiscard]] qint64 processId();
 
+// Tunes the C library's heap for the program's pattern: lists of many small
+// values kept until the next reload frees them together. Called first thing in
+// main(); does nothing where there is nothing to tune.
+void tuneAllocator();
+
 } // namespace flirtdex::platform
