@@ -26,7 +26,8 @@ done
 "$bench" --sql compatibility "$work/small" >"$work/compatibility_small.sql"
 "$bench" --sql compatibility_per_person "$work/small" >"$work/per_person_small.sql"
 
-python3 - "$work" "$(dirname "$0")" <<'PY'
+FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
+python3 - "$work" "$(dirname "$0")" "$bench" <<'PY'
 import sys
 
 work = sys.argv[1]
@@ -48,6 +49,9 @@ for bench_name, journal, sql_name in rows:
     ratio = ours / theirs if theirs > 0 else float("inf")
     print(f"{bench_name:<22}{ours:>10.2f}{theirs:>12.2f}{ratio:>8.2f}  {'ok' if ratio <= 2 else 'OVER'}")
 
+# The growth from the best of the repetitions above and of eight further rounds
+# that run both sizes one after the other.
+sqlite_tool.interleaved_best(sys.argv[3], ["compatibility_200", "compatibility_2000"], 8, store)
 small, large = store["compatibility_200"], store["compatibility_2000"]
 print(f"compatibility per person: {small / 200 * 1000:.1f} us at 200 persons, {large / 2000 * 1000:.1f} us at 2,000")
 growth = large / small

@@ -21,7 +21,8 @@ for name in persons persons_ranking events flirtdex search rewards; do
   "$bench" --sql "$name" >"$work/$name.sql"
 done
 
-python3 - "$work" "$(dirname "$0")" <<'PY'
+FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$work/large" \
+python3 - "$work" "$(dirname "$0")" "$bench" <<'PY'
 import sys
 
 work = sys.argv[1]
@@ -51,6 +52,10 @@ for name in ["persons_ranking", "events", "flirtdex", "search"]:
 alone_growth = store["persons_ranking_values_only_x10"] / store["persons_ranking_values_only"]
 print(f"  persons_ranking x10 query alone {store['persons_ranking_values_only_x10']:.2f}, growth {alone_growth:.2f}x")
 large = f"{work}/large/portable_data/flirtdex.sqlite"
+# The growth from the best of the repetitions above and of eight further rounds
+# that run both sizes one after the other.
+sqlite_tool.interleaved_best(sys.argv[3], ["persons", "persons_x10", "persons_ranking", "persons_ranking_x10"], 8,
+                             store)
 for name in ["persons", "persons_ranking"]:
     growth = store[name + "_x10"] / store[name]
     tool_growth = tool_ms(name, large) / tool_ms(name)

@@ -15,6 +15,21 @@ def best_runs(path):
     return cpu, wall
 
 
+def interleaved_best(bench, names, rounds, best):
+    """Runs the benchmarks `names` of the program `bench` together, `rounds`
+    times, each round a process of its own, and lowers each entry of `best` to
+    the lowest processor time seen. A burst of load on a shared machine then
+    spoils one round of every size alike instead of all repetitions of one, so
+    a ratio between sizes is taken from the same quiet moments."""
+    pattern = "^(" + "|".join(names) + ")$"
+    for _ in range(rounds):
+        out = subprocess.run([bench, f"--benchmark_filter={pattern}", "--benchmark_min_time=0.3",
+                              "--benchmark_format=json"], check=True, capture_output=True).stdout
+        for b in json.loads(out)["benchmarks"]:
+            best[b["run_name"]] = min(best.get(b["run_name"], float("inf")), b["cpu_time"])
+    return best
+
+
 def tool_seconds(database, setup, body, repeats):
     """Runs setup once and body `repeats` times in one sqlite3 process, output
     discarded. The tool gets the page cache the store's connection has, so both

@@ -191,7 +191,9 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
               notes = at(u"notes"), image = at(u"profile_image"), favorite = at(u"favorite"), score = at(u"score"),
               ended = at(u"contact_ended");
     QList<CompatibilityInput> inputs;
-    QHash<QString, qsizetype> indexOf;
+    // Found by the id's UTF-8 bytes as the reads return them: no text is
+    // made for the tens of thousands of rows the reads give.
+    QHash<QByteArray, qsizetype> indexOf;
     while (personQuery.step()) {
         CompatibilityInput input;
         input.person = {personQuery.text(id),
@@ -204,11 +206,12 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
                         personQuery.isNull(score) ? std::nullopt
                                                   : std::optional<double>(personQuery.value(score).toDouble()),
                         personQuery.int64(ended) == 1};
-        indexOf.insert(input.person.id, inputs.size());
+        indexOf.insert(personQuery.utf8(id).toByteArray(), inputs.size());
         inputs.append(std::move(input));
     }
     const auto inputFor = [&](const sql::Statement& statement) -> CompatibilityInput* {
-        const auto found = indexOf.constFind(statement.text(0));
+        const QByteArrayView id = statement.utf8(0);
+        const auto found = indexOf.constFind(QByteArray::fromRawData(id.data(), id.size()));
         return found == indexOf.cend() ? nullptr : &inputs[*found];
     };
 

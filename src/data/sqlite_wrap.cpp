@@ -141,6 +141,12 @@ QString Statement::text(int index) const
     return data ? QString::fromUtf8(data, sqlite3_column_bytes(_stmt, index)) : QString();
 }
 
+QByteArrayView Statement::utf8(int index) const
+{
+    const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, index));
+    return data ? QByteArrayView(data, sqlite3_column_bytes(_stmt, index)) : QByteArrayView();
+}
+
 bool Statement::isNull(int index) const { return sqlite3_column_type(_stmt, index) == SQLITE_NULL; }
 
 Statement::Layout Statement::layout() const

@@ -2,6 +2,7 @@
 
 #include "data/store_types.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
@@ -40,6 +41,9 @@ public:
     [[nodiscard]] QVariant value(int index) const;
     [[nodiscard]] qint64 int64(int index) const;
     [[nodiscard]] QString text(int index) const;
+    // The column's text as UTF-8 bytes without a copy; valid until the next
+    // step or reset.
+    [[nodiscard]] QByteArrayView utf8(int index) const;
     [[nodiscard]] bool isNull(int index) const;
     [[nodiscard]] Row row() const;
 
