@@ -9,13 +9,19 @@ const CompatibilityReads& compatibilityReads()
     static const CompatibilityReads reads{
         u"SELECT r.person_id,r.value,c.min_value,c.max_value,c.position FROM rating_categories c "
         "JOIN ratings r ON r.category_id=c.id WHERE c.active=1"_s,
-        // An answer has text when it holds a character that QString::trimmed()
-        // would not remove. The pattern finds the first such character without
-        // copying the answer, which trimming it in SQL would do for every row.
+        // The tallies come from the index by person, question and stars alone;
+        // only the question of text reads answers, one person's at a time, and
+        // stops at the first answer with text. Reading every answer's text
+        // (the table is twice the index) made the analysis grow faster than
+        // the journal. An answer has text when it holds a character that
+        // QString::trimmed() would not remove; the pattern finds the first such
+        // character without copying the answer.
         u"SELECT a.person_id,count(*),count(a.rating),coalesce(sum(a.rating),0),"
-        "max(coalesce(a.answer,'') GLOB '*[^'||char(9,10,11,12,13,32,133,160,5760,8192,8193,8194,8195,8196,8197,"
-        "8198,8199,8200,8201,8202,8232,8233,8239,8287,12288)||']*') FROM interview_questions q "
-        "JOIN interview_answers a ON a.question_id=q.id WHERE q.active=1 GROUP BY a.person_id"_s,
+        "EXISTS(SELECT 1 FROM interview_answers t CROSS JOIN interview_questions tq ON tq.id=t.question_id "
+        "WHERE t.person_id=a.person_id AND tq.active=1 AND coalesce(t.answer,'') GLOB '*[^'||char(9,10,11,12,13,"
+        "32,133,160,5760,8192,8193,8194,8195,8196,8197,8198,8199,8200,8201,8202,8232,8233,8239,8287,12288)||']*') "
+        "FROM interview_answers a "
+        "CROSS JOIN interview_questions q ON q.id=a.question_id WHERE q.active=1 GROUP BY a.person_id"_s,
         u"SELECT person_id,count(*),count(rating),coalesce(sum(rating),0) FROM events GROUP BY person_id"_s,
         u"SELECT person_id,status,progress FROM flirtdex_entries WHERE person_id IS NOT NULL "
         "ORDER BY created_at DESC"_s,

@@ -156,6 +156,10 @@ void createReadIndexes(sqlite3* handle)
     // stars from this index alone, and one person's timeline is found without
     // reading every entry.
     sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_idx ON events(person_id, rating)");
+    // Likewise its interview tallies: answers and stars per person for the
+    // active questions, without reading the answers' texts.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS interview_answers_person_rating_idx "
+                      "ON interview_answers(person_id, question_id, rating)");
     // Its first column alone, which earlier versions created, is covered by
     // the index above.
     sql::exec(handle, "DROP INDEX IF EXISTS flirtdex_entries_person_idx");
