@@ -16,8 +16,9 @@ trap 'rm -rf "$work"' EXIT
 
 "$bench" --generate "$work/large" 2000 >/dev/null
 "$bench" --generate "$work/small" 200 >/dev/null
-FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
-  "$bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_format=json \
+# The benchmark program and the growth rounds below find the journals here.
+export FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small"
+"$bench" --benchmark_min_time=0.5 --benchmark_repetitions=5 --benchmark_format=json \
   --benchmark_out="$work/store.json" --benchmark_out_format=json >/dev/null
 
 for name in compatibility ranking interview dashboard achievements; do
@@ -26,7 +27,6 @@ done
 "$bench" --sql compatibility "$work/small" >"$work/compatibility_small.sql"
 "$bench" --sql compatibility_per_person "$work/small" >"$work/per_person_small.sql"
 
-FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small" \
 python3 - "$work" "$(dirname "$0")" "$bench" <<'PY'
 import sys
 
@@ -62,6 +62,5 @@ print(f"sqlite3 tool, six reads per person, 200 persons: {per_person:.2f} ms "
 PY
 
 source "$(dirname "$0")/instruction_growth.bash"
-export FLIRTDEX_BENCH_JOURNAL="$work/large" FLIRTDEX_BENCH_JOURNAL_SMALL="$work/small"
 instruction_growth compatibility 'flirtdex::AppDatabase::compatibilityAnalysis()' "$bench" \
   compatibility_200 "200 persons" compatibility_2000 "2,000"

@@ -13,15 +13,15 @@ trap 'rm -rf "$work"' EXIT
 
 "$bench" --generate "$work/standard" 1 >/dev/null
 "$bench" --generate "$work/large" 10 >/dev/null
-FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$work/large" \
-  "$bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 --benchmark_format=json \
+# The benchmark program and the growth rounds below find the journals here.
+export FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$work/large"
+"$bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 --benchmark_format=json \
   --benchmark_out="$work/store.json" --benchmark_out_format=json >/dev/null
 
 for name in persons persons_ranking events flirtdex search rewards; do
   "$bench" --sql "$name" >"$work/$name.sql"
 done
 
-FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$work/large" \
 python3 - "$work" "$(dirname "$0")" "$bench" <<'PY'
 import sys
 
@@ -40,8 +40,9 @@ def tool_ms(name, database=database):
     return sqlite_tool.tool_ms(database, params, query, 200)
 
 print(f"{'operation':<18}{'store ms':>10}{'sqlite3 ms':>12}{'ratio':>8}  goal <= 1.5   (store wall ms)")
-for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "rewards"]:
-    ours, theirs = store[name], tool_ms(name)
+tool = {name: tool_ms(name) for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "rewards"]}
+for name, theirs in tool.items():
+    ours = store[name]
     ratio = ours / theirs if theirs > 0 else float("inf")
     print(f"{name:<18}{ours:>10.2f}{theirs:>12.2f}{ratio:>8.2f}  {'ok  ' if ratio <= 1.5 else 'OVER'}"
           f"          ({store_wall[name]:.2f})")
@@ -58,12 +59,11 @@ sqlite_tool.interleaved_best(sys.argv[3], ["persons", "persons_x10", "persons_ra
                              store)
 for name in ["persons", "persons_ranking"]:
     growth = store[name + "_x10"] / store[name]
-    tool_growth = tool_ms(name, large) / tool_ms(name)
+    tool_growth = tool_ms(name, large) / tool[name]
     print(f"{name + ' x10':<18}{store[name + '_x10']:>10.2f}  growth {growth:.2f}x  "
           f"goal <= 11  {'ok' if growth <= 11 else 'OVER'}   (sqlite3 tool on the same files: {tool_growth:.2f}x)")
 PY
 
 source "$(dirname "$0")/instruction_growth.bash"
-export FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$work/large"
 instruction_growth persons_ranking 'flirtdex::AppDatabase::persons(QString const&, bool)' "$bench" \
   persons_ranking "2,000 persons" persons_ranking_x10 "20,000"

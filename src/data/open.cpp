@@ -270,9 +270,10 @@ void AppDatabase::useDemoMode(bool enabled)
         QWriteLocker switching(&_switchLock);
         closeHandle();
         _demoMode = enabled;
-        emit demoModeChanged();
         (void)db();
     }
+    // Outside the lock: a receiver may start a background read and wait for it.
+    emit demoModeChanged();
     notifyChanged();
 }
 

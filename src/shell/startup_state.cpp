@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QFuture>
-#include <QtConcurrent/QtConcurrentRun>
 
 namespace flirtdex {
 
@@ -39,13 +38,6 @@ const QStringList& StartupState::messages()
     return texts;
 }
 
-StartupState::~StartupState()
-{
-    // The reading worker uses the store and this object's fields.
-    if (_reading.isValid())
-        _reading.waitForFinished();
-}
-
 template <typename T>
 bool StartupState::failed(QFuture<T> step)
 {
@@ -74,8 +66,7 @@ void StartupState::readStoredLook()
 {
     // Even two small reads stay off the GUI thread: the start-up screen keeps
     // drawing while the store answers.
-    _reading = QtConcurrent::run([database = &_database] { return FlirtdexApp::readStoredLook(*database); });
-    whenDone(_reading, this, [this](const QFuture<FlirtdexApp::StoredLook>& reading) {
+    whenDone(_database.readInBackground(&FlirtdexApp::readStoredLook), this, [this](const QFuture<FlirtdexApp::StoredLook>& reading) {
         if (failed(reading))
             return;
         _look = reading.result();

@@ -37,7 +37,6 @@ class StartupState : public QObject {
 
 public:
     StartupState(AppDatabase& database, FlirtdexApp& app, int minimumMs = 3000, QObject* parent = nullptr);
-    ~StartupState() override;
 
     // Starts opening and the minimum wait at the same moment (_prepareApp).
     void start();
@@ -72,7 +71,6 @@ private:
     FlirtdexApp& _app;
     int _minimumMs;
     QTimer _minimumWait;
-    QFuture<FlirtdexApp::StoredLook> _reading;
     FlirtdexApp::StoredLook _look;
     bool _opened = false;
     bool _waited = false;

@@ -8,25 +8,33 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
 
-// A world whose stored language is Italian, opened afresh as at a start.
-void storeItalian(test::World& world)
-{
-    EXPECT_TRUE(test::waitFor(world.db().openAsync()));
-    world.db().setSetting(keys::appLanguage, u"it"_s);
-    world.reopen();
-}
+// A start on a world whose stored language is Italian, opened afresh.
+struct ItalianStart {
+    explicit ItalianStart(int minimumMs)
+    {
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+        world.db().setSetting(keys::appLanguage, u"it"_s);
+        world.reopen();
+        startup = std::make_unique<StartupState>(world.db(), app, minimumMs);
+    }
+
+    test::World world;
+    FlirtdexApp app{nullptr};
+    std::unique_ptr<StartupState> startup;
+};
 
 TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
 {
-    test::World world;
-    storeItalian(world);
-    FlirtdexApp app{nullptr};
-    StartupState startup(world.db(), app, 300);
+    ItalianStart start(300);
+    StartupState& startup = *start.startup;
+    const FlirtdexApp& app = start.app;
     QSignalSpy ready(&startup, &StartupState::readyChanged);
     QElapsedTimer timer;
     timer.start();
@@ -42,10 +50,9 @@ TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
 // the stored language is applied only when the start-up is ready.
 TEST(StartupState, OpenedBeforeTheMinimumWaitEndsWithTheLanguageStillGerman)
 {
-    test::World world;
-    storeItalian(world);
-    FlirtdexApp app{nullptr};
-    StartupState startup(world.db(), app, 60000);
+    ItalianStart start(60000);
+    StartupState& startup = *start.startup;
+    const FlirtdexApp& app = start.app;
     QSignalSpy opened(&startup, &StartupState::openedChanged);
     startup.start();
     ASSERT_TRUE(opened.wait(10000));
