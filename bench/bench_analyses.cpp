@@ -11,11 +11,11 @@
 #include "bench_timing.h"
 #include "journal_generator.h"
 
-#include "data/analysis_queries.h"
+#include "data/analyses/analysis_queries.h"
 #include "data/app_database.h"
-#include "data/record_queries.h"
-#include "data/settings_keys.h"
-#include "data/sqlite_wrap.h"
+#include "data/records/record_queries.h"
+#include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>

@@ -10,7 +10,7 @@
 //
 // FOLDER is a program folder; its data lives in FOLDER/portable_data.
 #include "data/app_database.h"
-#include "data/sqlite_wrap.h"
+#include "data/store/sqlite_wrap.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -10,8 +10,8 @@
 #include "journal_generator.h"
 
 #include "data/app_database.h"
-#include "data/record_queries.h"
-#include "data/sqlite_wrap.h"
+#include "data/records/record_queries.h"
+#include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>

@@ -14,10 +14,10 @@
 // error with the CPU time the GUI thread, the thread that drew and the whole
 // process spent inside it, which tells real work from waiting for a core.
 #include "data/app_database.h"
-#include "flirtdex_app.h"
-#include "fonts.h"
+#include "shell/flirtdex_app.h"
+#include "shell/fonts.h"
 #include "journal_generator.h"
-#include "startup_state.h"
+#include "shell/startup_state.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -1,8 +1,8 @@
 #include "journal_generator.h"
 
 #include "data/app_database.h"
-#include "data/rewards.h"
-#include "data/sqlite_wrap.h"
+#include "data/rewards/rewards.h"
+#include "data/store/sqlite_wrap.h"
 
 #include <QRandomGenerator>
 

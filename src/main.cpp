@@ -1,10 +1,10 @@
 // The program's entry: shows the start-up screen at once and opens the normal
 // world off the GUI thread; the window continues from there.
 #include "data/app_database.h"
-#include "flirtdex_app.h"
-#include "fonts.h"
+#include "shell/flirtdex_app.h"
+#include "shell/fonts.h"
 #include "platform/platform.h"
-#include "startup_state.h"
+#include "shell/startup_state.h"
 
 #include <QGuiApplication>
 #include <QIcon>

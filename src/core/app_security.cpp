@@ -1,8 +1,8 @@
 // PIN key derivation and the PIN operations on the settings.
 #include "core/app_security.h"
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "data/store_types.h"
+#include "data/store/settings_keys.h"
+#include "data/store/store_types.h"
 
 #include <QtConcurrent/QtConcurrentRun>
 

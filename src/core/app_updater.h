@@ -3,7 +3,7 @@
 // Self-update: finding a newer package in the update directory, downloading and
 // verifying it, and handing it to the separate updater program.
 
-#include "data/store_types.h"
+#include "data/store/store_types.h"
 
 #include <QDateTime>
 #include <QException>

@@ -1,10 +1,10 @@
 #pragma once
 
-#include "data/analyses.h"
-#include "data/clock.h"
-#include "data/records.h"
-#include "data/rewards.h"
-#include "data/store_types.h"
+#include "data/analyses/analyses.h"
+#include "data/store/clock.h"
+#include "data/records/records.h"
+#include "data/rewards/rewards.h"
+#include "data/store/store_types.h"
 
 #include <QFuture>
 #include <QMap>
@@ -221,7 +221,7 @@ public:
     // "rating_categories" at position = row count; other tables are refused.
     void insertCategory(const QString& table, const QString& name);
 
-    // ---- Rewards and store (rewards.cpp, store.cpp) -------------------------
+    // ---- Rewards and store (rewards.cpp, shop.cpp) -------------------------
 
     [[nodiscard]] RewardSummary rewardSummary();
     // Buys an emblem or a design in one transaction. Throws with the store's

@@ -1,5 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import Flirtdex
 
 // An emblem picture that breathes: t runs 0 → 1 → 0 over 6 seconds, turning
 // the picture by (t − 0.5) × 0.05 rad and scaling it by 0.96 + 0.08 t. The

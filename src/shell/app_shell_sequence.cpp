@@ -1,10 +1,10 @@
 // The start sequence of the main window: its steps in their fixed order, and
 // the answers of the dialogs some of them wait for.
-#include "app_shell_state.h"
+#include "shell/app_shell_state.h"
 
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "flirtdex_app.h"
+#include "data/store/settings_keys.h"
+#include "shell/flirtdex_app.h"
 
 namespace flirtdex {
 

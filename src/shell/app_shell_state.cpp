@@ -1,10 +1,10 @@
-#include "app_shell_state.h"
+#include "shell/app_shell_state.h"
 
 #include "core/app_security.h"
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "flirtdex_app.h"
-#include "when_done.h"
+#include "data/store/settings_keys.h"
+#include "shell/flirtdex_app.h"
+#include "controls/when_done.h"
 
 namespace flirtdex {
 

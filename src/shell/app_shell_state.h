@@ -1,6 +1,6 @@
 #pragma once
 
-#include "start_sequence.h"
+#include "shell/start_sequence.h"
 
 #include <QObject>
 #include <QPointer>

@@ -1,8 +1,8 @@
-#include "body_count_state.h"
+#include "shell/body_count_state.h"
 
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "data/rewards.h"
+#include "data/store/settings_keys.h"
+#include "data/rewards/rewards.h"
 
 #include <QTimer>
 

@@ -1,9 +1,9 @@
-#include "flirtdex_app.h"
+#include "shell/flirtdex_app.h"
 
 #include "build_config.h"
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "data/rewards.h"
+#include "data/store/settings_keys.h"
+#include "data/rewards/rewards.h"
 
 #include <QCoreApplication>
 #include <QDir>

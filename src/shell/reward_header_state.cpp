@@ -1,10 +1,10 @@
-#include "reward_header_state.h"
+#include "shell/reward_header_state.h"
 
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "flirtdex_app.h"
-#include "data/rewards.h"
-#include "when_done.h"
+#include "data/store/settings_keys.h"
+#include "shell/flirtdex_app.h"
+#include "data/rewards/rewards.h"
+#include "controls/when_done.h"
 
 #include <QRegularExpression>
 

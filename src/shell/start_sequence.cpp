@@ -1,6 +1,6 @@
-#include "start_sequence.h"
+#include "shell/start_sequence.h"
 
-#include "when_done.h"
+#include "controls/when_done.h"
 
 #include <QPromise>
 

@@ -1,8 +1,8 @@
-#include "startup_state.h"
+#include "shell/startup_state.h"
 
 #include "data/app_database.h"
-#include "data/settings_keys.h"
-#include "when_done.h"
+#include "data/store/settings_keys.h"
+#include "controls/when_done.h"
 
 #include <QCoreApplication>
 #include <QFuture>

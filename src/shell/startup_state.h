@@ -1,6 +1,6 @@
 #pragma once
 
-#include "flirtdex_app.h"
+#include "shell/flirtdex_app.h"
 
 #include <QFuture>
 #include <QObject>

@@ -4,7 +4,7 @@
 #include "support/world.h"
 
 #include "data/app_database.h"
-#include "data/sqlite_wrap.h"
+#include "data/store/sqlite_wrap.h"
 
 #include <nlohmann/json.hpp>
 

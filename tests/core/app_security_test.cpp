@@ -1,5 +1,5 @@
 #include "core/app_security.h"
-#include "data/settings_keys.h"
+#include "data/store/settings_keys.h"
 #include "support/world.h"
 
 #include <QObject>

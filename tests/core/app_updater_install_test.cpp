@@ -1,6 +1,6 @@
 #include "updater_fixture.h"
 
-#include "data/settings_keys.h"
+#include "data/store/settings_keys.h"
 #include "platform/platform.h"
 
 #include <QCryptographicHash>

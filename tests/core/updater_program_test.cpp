@@ -1,7 +1,7 @@
 // The separate updater program, run as the program runs it.
 #include "updater_fixture.h"
 
-#include "data/data_folder.h"
+#include "data/store/data_folder.h"
 #include "platform/platform.h"
 
 #include <QDirIterator>

@@ -1,5 +1,5 @@
 #include "data/record_fixture.h"
-#include "data/sqlite_wrap.h"
+#include "data/store/sqlite_wrap.h"
 
 namespace flirtdex::test {
 

@@ -1,6 +1,6 @@
-#include "app_shell_state.h"
-#include "data/settings_keys.h"
-#include "flirtdex_app.h"
+#include "shell/app_shell_state.h"
+#include "data/store/settings_keys.h"
+#include "shell/flirtdex_app.h"
 #include "support/world.h"
 
 #include <QDir>

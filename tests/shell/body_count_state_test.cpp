@@ -1,5 +1,5 @@
-#include "body_count_state.h"
-#include "data/settings_keys.h"
+#include "shell/body_count_state.h"
+#include "data/store/settings_keys.h"
 #include "support/world.h"
 
 #include <QSignalSpy>

@@ -1,4 +1,4 @@
-#include "common.h"
+#include "controls/common.h"
 
 #include <gtest/gtest.h>
 

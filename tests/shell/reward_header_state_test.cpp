@@ -1,5 +1,5 @@
 #include "data/app_database.h"
-#include "reward_header_state.h"
+#include "shell/reward_header_state.h"
 #include "support/world.h"
 
 #include <QSignalSpy>

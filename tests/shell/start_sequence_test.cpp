@@ -1,4 +1,4 @@
-#include "start_sequence.h"
+#include "shell/start_sequence.h"
 #include "support/world.h"
 
 #include <QPromise>

@@ -1,6 +1,6 @@
-#include "data/settings_keys.h"
-#include "flirtdex_app.h"
-#include "startup_state.h"
+#include "data/store/settings_keys.h"
+#include "shell/flirtdex_app.h"
+#include "shell/startup_state.h"
 #include "support/world.h"
 
 #include <QElapsedTimer>

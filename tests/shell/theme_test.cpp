@@ -1,5 +1,5 @@
-#include "flirtdex_app.h"
-#include "theme.h"
+#include "shell/flirtdex_app.h"
+#include "shell/theme.h"
 
 #include <QSignalSpy>
 

@@ -1,8 +1,8 @@
 // The real window, loaded offscreen and driven with keys and clicks.
 #include "core/app_security.h"
-#include "data/settings_keys.h"
+#include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
-#include "ui_window.h"
+#include "support/window/ui_window.h"
 
 #include <QDirIterator>
 #include <QQmlComponent>

@@ -1,6 +1,6 @@
 #include "support/cli_runner.h"
 
-#include "data/data_folder.h"
+#include "data/store/data_folder.h"
 
 #include <QProcess>
 

@@ -1,6 +1,6 @@
 #include "support/world.h"
 
-#include "data/sqlite_wrap.h"
+#include "data/store/sqlite_wrap.h"
 
 #include <QDateTime>
 #include <QDir>

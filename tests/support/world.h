@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/app_database.h"
-#include "data/clock.h"
+#include "data/store/clock.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

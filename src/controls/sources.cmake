@@ -1,0 +1,19 @@
+# Files of the QML module Flirtdex in this folder (paths relative to src).
+list(APPEND FLIRTDEX_VIEW_SOURCES
+  controls/common.cpp
+  controls/common.h
+  controls/when_done.h
+)
+list(APPEND FLIRTDEX_VIEW_QML
+  controls/AppDialog.qml
+  controls/DialogConfirmButton.qml
+  controls/EmptyView.qml
+  controls/FilledButton.qml
+  controls/Icon.qml
+  controls/LabeledField.qml
+  controls/MessageDialog.qml
+  controls/PageFrame.qml
+  controls/ShortMessage.qml
+  controls/TextButton.qml
+)
+list(APPEND FLIRTDEX_VIEW_FOLDERS controls)

@@ -1,0 +1,170 @@
+// The ranking: places from the persons query in ranking order, the daily
+// snapshots that remember them, and the movement texts built on both.
+#include "data/analyses/analysis_queries.h"
+#include "data/analyses/analysis_text.h"
+#include "data/app_database.h"
+#include "data/analyses/ranking_texts.h"
+#include "data/store/sqlite_wrap.h"
+
+#include <algorithm>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString previousRankKey = u"previous_rank"_s;
+const QString historyDateKey = u"history_date"_s;
+
+// The persons that have a score, in ranking order: their position is the place.
+Rows rankedRows(AppDatabase& database)
+{
+    Rows rows = database.persons({}, true);
+    rows.removeIf([](const Row& row) { return isNullValue(row.value(u"score"_s)); });
+    return rows;
+}
+
+QString places(qint64 count)
+{
+    return count == 1 ? u"Platz"_s : u"Plätze"_s;
+}
+
+} // namespace
+
+Rows AppDatabase::rankingWithChanges(int days)
+{
+    const Rows ranked = rankedRows(*this);
+    sqlite3* handle = db();
+    const QString today = dateKey(now());
+    if (!ranked.isEmpty()) {
+        // One batch: the last computation of a day wins for every person in it.
+        sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
+        sql::Statement insert(handle, queries::snapshotInsert());
+        for (qsizetype i = 0; i < ranked.size(); ++i) {
+            insert.reset();
+            insert.bindAll({today, ranked[i].value(u"id"_s), qint64(i + 1), ranked[i].value(u"score"_s)}).run();
+        }
+        transaction.commit();
+    }
+
+    const QString cutOff = dateKey(now() - std::chrono::hours(24) * days);
+    sql::Statement newest(handle, queries::newestSnapshotDay());
+    newest.bind(1, cutOff);
+    const QVariant historyDate = newest.step() ? newest.value(0) : QVariant();
+
+    QHash<QString, qint64> previous;
+    if (!isNullValue(historyDate)) {
+        sql::Statement snapshot(handle, queries::snapshotRanks());
+        snapshot.bind(1, historyDate);
+        while (snapshot.step())
+            previous.insert(snapshot.text(0), snapshot.int64(1));
+    }
+
+    Rows result;
+    result.reserve(ranked.size());
+    for (Row row : ranked) {
+        const auto found = previous.constFind(row.value(u"id"_s).toString());
+        row.insert(previousRankKey, found == previous.cend() ? QVariant() : QVariant(*found));
+        row.insert(historyDateKey, isNullValue(historyDate) ? QVariant() : historyDate);
+        result.append(std::move(row));
+    }
+    return result;
+}
+
+std::optional<int> AppDatabase::rankForPerson(const QString& personId)
+{
+    const Rows ranked = rankedRows(*this);
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        if (ranked[i].value(u"id"_s).toString() == personId)
+            return int(i + 1);
+    }
+    return std::nullopt;
+}
+
+QString rankMovement(const Row& row, int place)
+{
+    const QVariant previous = row.value(previousRankKey);
+    if (isNullValue(previous))
+        return u"Noch keine Vergleichsdaten für diesen Zeitraum"_s;
+    const qint64 p = previous.toLongLong();
+    if (p == place)
+        return u"↔ Platz "_s + QString::number(place) + u" · unverändert"_s;
+    if (p > place)
+        return u"▲ "_s + QString::number(p - place) + u" Plätze hoch · vorher Platz "_s + QString::number(p);
+    return u"▼ "_s + QString::number(place - p) + u" Plätze runter · vorher Platz "_s + QString::number(p);
+}
+
+ChartCommentary chartCommentary(const Rows& rows, int days)
+{
+    struct Move {
+        QString label;
+        qint64 amount;
+    };
+    QList<Move> climbers;
+    QList<Move> fallers;
+    QStringList stable;
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const QVariant previous = rows[i].value(previousRankKey);
+        if (isNullValue(previous))
+            continue;
+        const qint64 gain = previous.toLongLong() - (i + 1);
+        if (gain > 0)
+            climbers.append({personLabel(rows[i]), gain});
+        else if (gain < 0)
+            fallers.append({personLabel(rows[i]), -gain});
+        else
+            stable.append(personLabel(rows[i]));
+    }
+
+    ChartCommentary commentary;
+    const bool anyComparison = !climbers.isEmpty() || !fallers.isEmpty() || !stable.isEmpty();
+    if (!anyComparison) {
+        commentary.heading = u"Chart-Kommentar"_s;
+        commentary.sentences
+            << u"Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die App die "
+               "Vergleichsdaten automatisch."_s;
+        return commentary;
+    }
+    commentary.hasComparison = true;
+    commentary.heading = u"Chart-Kommentar · letzte "_s + QString::number(days) + u" Tage"_s;
+    // Largest moves first; equal moves keep the ranking order.
+    const auto larger = [](const Move& a, const Move& b) { return a.amount > b.amount; };
+    std::stable_sort(climbers.begin(), climbers.end(), larger);
+    std::stable_sort(fallers.begin(), fallers.end(), larger);
+
+    QStringList& out = commentary.sentences;
+    const QVariant leaderPrevious = rows.first().value(previousRankKey);
+    if (!isNullValue(leaderPrevious)) {
+        const QString leader = personLabel(rows.first());
+        const qint64 q = leaderPrevious.toLongLong();
+        if (q == 1)
+            out << leader + u" verteidigt die Spitze und bleibt auch nach "_s + QString::number(days)
+                       + u" Tagen auf Platz 1."_s;
+        else
+            out << leader + u" übernimmt die Führung und zieht von Platz "_s + QString::number(q)
+                       + u" an die Chartspitze."_s;
+    }
+    if (!climbers.isEmpty()) {
+        const Move& top = climbers.first();
+        out << top.label + u" ist der größte Aufsteiger: "_s + QString::number(top.amount) + u' '
+                   + places(top.amount) + u" nach vorn."_s;
+    }
+    if (climbers.size() >= 2)
+        out << u"Auch "_s + climbers[1].label + u" macht weiter Boden gut und gewinnt "_s
+                   + QString::number(climbers[1].amount) + u" Plätze."_s;
+    if (!fallers.isEmpty()) {
+        const Move& top = fallers.first();
+        out << top.label + u" gibt dagegen "_s + QString::number(top.amount) + u' ' + places(top.amount)
+                   + u" ab und landet nun weiter hinten."_s;
+    }
+    if (!stable.isEmpty())
+        out << stable.mid(0, 2).join(u" und "_s) + u' ' + (stable.size() == 1 ? u"hält"_s : u"halten"_s)
+                   + u" die Position stabil – keine Bewegung, aber weiter im Rennen."_s;
+    if (out.isEmpty())
+        out << u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare Rangbewegung ist "
+               "gespeichert."_s;
+    return commentary;
+}
+
+} // namespace flirtdex

@@ -1,0 +1,293 @@
+// Reading and verifying backup files. Every check runs before anything outside
+// the optional media target is touched, in the order the messages below list.
+#include "data/backup/backup_format.h"
+
+#include "data/store/schema_catalog.h"
+#include "data/backup/zip_archive.h"
+#include "platform/platform.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QHash>
+
+namespace flirtdex::backup {
+
+using namespace Qt::StringLiterals;
+using Json = nlohmann::json;
+
+namespace {
+
+// "backup.json" holds the whole journal as text; anything larger than this is
+// no backup of this program and is not read into memory.
+constexpr qint64 maxBackupJsonSize = qint64(1) << 30;
+constexpr qint64 maxManifestSize = qint64(64) << 20;
+
+const QStringList& tablesOlderBackupsMayLack()
+{
+    static const QStringList tables = {u"interview_questions"_s, u"interview_answers"_s, u"activity_log"_s,
+                                       u"store_purchases"_s,     u"personal_insiders"_s, u"negative_events"_s};
+    return tables;
+}
+
+QString toQString(const std::string& text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// A media entry that must not be unpacked: a link, or a name that could
+// leave the media folder once written. The program never writes such names; an archive holding one is damaged or hostile.
+bool isForbiddenMediaName(const zipfile::EntryInfo& entry)
+{
+    if (entry.isLink)
+        return true;
+    const QString rest = entry.name.mid(QStringView(mediaPrefix).size());
+    if (rest.isEmpty() || rest.startsWith(u'/') || rest.contains(u'\\'))
+        return true;
+    for (const QString& part : rest.split(u'/')) {
+        if (part == u".."_s)
+            return true;
+        if (part.size() >= 2 && part.at(1) == u':' && part.at(0).isLetter() && part.at(0).unicode() < 128)
+            return true;
+    }
+    return false;
+}
+
+// Every row of the restored tables must be an object whose keys are columns of
+// that table in the current schema and whose values are plain values: keys
+// become column names of a statement, so nothing else may pass.
+void checkRows(const Json& data)
+{
+    for (const QString& table : tableOrder()) {
+        const schema::Table* columns = schema::findTable(table);
+        for (const Json& row : data.at(table.toStdString())) {
+            if (!row.is_object())
+                throw StoreError(message::invalidRow(table));
+            for (auto it = row.begin(); it != row.end(); ++it) {
+                const QString key = toQString(it.key());
+                if (!schema::hasColumn(*columns, key))
+                    throw StoreError(message::unknownColumn(table, key));
+                if (it.value().is_structured())
+                    throw StoreError(message::invalidRow(table));
+            }
+        }
+    }
+}
+
+// Writes one media entry below the target folder while the reader hashes it.
+QString extractEntry(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry, const QString& targetFolder)
+{
+    QString path = targetFolder;
+    for (const QString& part : entry.name.mid(QStringView(mediaPrefix).size()).split(u'/'))
+        path = platform::joinPath(path, part);
+    const QString parent = path.left(path.size() - platform::fileName(path).size() - 1);
+    QFile file(path);
+    if (!QDir().mkpath(parent) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+        throw StoreError(u"Die Mediendatei „"_s + entry.name + u"“ konnte nicht geschrieben werden."_s);
+    return reader.stream(
+        entry,
+        [&](const char* data, qint64 size) {
+            if (file.write(data, size) != size)
+                throw StoreError(u"Die Mediendatei „"_s + entry.name + u"“ konnte nicht geschrieben werden: "_s
+                                 + file.errorString());
+        },
+        message::mediaDamaged());
+}
+
+} // namespace
+
+const QStringList& tableOrder()
+{
+    static const QStringList tables = {
+        u"settings"_s,          u"statuses"_s,          u"tags"_s,           u"persons"_s,
+        u"person_tags"_s,       u"rating_categories"_s, u"ratings"_s,        u"event_types"_s,
+        u"events"_s,            u"flirtdex_categories"_s, u"flirtdex_entries"_s, u"achievements"_s,
+        u"custom_fields"_s,     u"custom_field_values"_s, u"saved_filters"_s, u"event_tags"_s,
+        u"flirtdex_tags"_s,     u"interview_questions"_s, u"interview_answers"_s, u"activity_log"_s,
+        u"store_purchases"_s,   u"personal_insiders"_s, u"negative_events"_s};
+    return tables;
+}
+
+namespace message {
+QString invalidFormat() { return u"Ungültiges Backupformat."_s; }
+QString checksumMismatch() { return u"Die Backup-Prüfsumme stimmt nicht."_s; }
+QString unsupportedVersion() { return u"Diese Backup-Version wird nicht unterstützt."_s; }
+QString noReadableData() { return u"Die Sicherung enthält keine lesbaren Daten."_s; }
+QString tableMissing(const QString& table) { return u"Die Tabelle „"_s + table + u"“ fehlt im Backup."_s; }
+QString invalidRow(const QString& table)
+{
+    return u"Die Tabelle „"_s + table + u"“ im Backup enthält eine ungültige Zeile."_s;
+}
+QString unknownColumn(const QString& table, const QString& key)
+{
+    return u"Die Tabelle „"_s + table + u"“ im Backup enthält die unbekannte Spalte „"_s + key + u"“."_s;
+}
+QString forbiddenEntry(const QString& entry)
+{
+    return u"Das Backup enthält den unzulässigen Eintrag „"_s + entry + u"“."_s;
+}
+QString mediaCheckMissing() { return u"Die Medienprüfung fehlt im Backup."_s; }
+QString mediaDamaged() { return u"Eine Mediendatei im Backup ist beschädigt."_s; }
+} // namespace message
+
+bool isValidUtf8(const QByteArray& bytes)
+{
+    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
+    const auto* end = p + bytes.size();
+    while (p < end) {
+        const unsigned char c = *p;
+        if (c < 0x80) {
+            ++p;
+            continue;
+        }
+        int length = 0;
+        char32_t code = 0;
+        if ((c & 0xE0) == 0xC0) {
+            length = 2;
+            code = c & 0x1F;
+        } else if ((c & 0xF0) == 0xE0) {
+            length = 3;
+            code = c & 0x0F;
+        } else if ((c & 0xF8) == 0xF0) {
+            length = 4;
+            code = c & 0x07;
+        } else {
+            return false;
+        }
+        if (end - p < length)
+            return false;
+        for (int i = 1; i < length; ++i) {
+            if ((p[i] & 0xC0) != 0x80)
+                return false;
+            code = (code << 6) | (p[i] & 0x3F);
+        }
+        const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
+        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
+            return false;
+        p += length;
+    }
+    return true;
+}
+
+ReadBackup readBackup(const QString& path, const QString& mediaTarget)
+{
+    zipfile::ZipReader reader(path);
+
+    const zipfile::EntryInfo* backupEntryInfo = reader.find(QString::fromUtf16(backupEntry));
+    if (!backupEntryInfo || backupEntryInfo->isFolder)
+        throw StoreError(message::invalidFormat());
+    const QByteArray backupBytes = reader.readAll(*backupEntryInfo, maxBackupJsonSize, message::invalidFormat());
+    if (!isValidUtf8(backupBytes))
+        throw StoreError(message::invalidFormat());
+
+    const zipfile::EntryInfo* manifestEntryInfo = reader.find(QString::fromUtf16(manifestEntry));
+    if (!manifestEntryInfo || manifestEntryInfo->isFolder)
+        throw StoreError(message::invalidFormat());
+    const QByteArray manifestBytes = reader.readAll(*manifestEntryInfo, maxManifestSize, message::invalidFormat());
+    const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+    if (manifest.is_discarded() || !manifest.is_object())
+        throw StoreError(message::invalidFormat());
+
+    const auto checksum = manifest.find("checksum");
+    if (checksum == manifest.end() || !checksum->is_string()
+        || toQString(checksum->get<std::string>()) != zipfile::Sha256::of(backupBytes))
+        throw StoreError(message::checksumMismatch());
+
+    ReadBackup result;
+    result.content = Json::parse(backupBytes.begin(), backupBytes.end(), nullptr, false);
+    if (result.content.is_discarded() || !result.content.is_object())
+        throw StoreError(message::invalidFormat());
+    Json& content = result.content;
+    const auto version = content.find("backupVersion");
+    result.backupVersion = (version != content.end() && version->is_number()) ? int(version->get<double>()) : 0;
+    if (version != content.end() && version->is_number() && version->get<double>() != result.backupVersion)
+        result.backupVersion = 0;
+    if (result.backupVersion != 1 && result.backupVersion != 2)
+        throw StoreError(message::unsupportedVersion());
+
+    const auto data = content.find("data");
+    if (data == content.end() || !data->is_object())
+        throw StoreError(message::noReadableData());
+    const auto schemaVersion = content.find("schemaVersion");
+    const int schema = (schemaVersion != content.end() && schemaVersion->is_number_integer())
+                           ? schemaVersion->get<int>()
+                           : 0;
+    for (const QString& table : tableOrder()) {
+        const std::string key = table.toStdString();
+        if (!data->contains(key) && schema < schema::currentVersion && tablesOlderBackupsMayLack().contains(table))
+            (*data)[key] = Json::array();
+        if (!data->contains(key) || !data->at(key).is_array())
+            throw StoreError(message::tableMissing(table));
+    }
+    checkRows(*data);
+
+    QList<const zipfile::EntryInfo*> media;
+    QSet<QString> mediaNames;
+    for (const zipfile::EntryInfo& entry : reader.entries()) {
+        if (entry.isFolder || !entry.name.startsWith(QStringView(mediaPrefix)))
+            continue;
+        if (isForbiddenMediaName(entry) || mediaNames.contains(entry.name))
+            throw StoreError(message::forbiddenEntry(entry.name));
+        mediaNames.insert(entry.name);
+        media.append(&entry);
+        result.mediaEntries.append(entry.name);
+    }
+
+    const auto listed = manifest.find("media");
+    if (result.backupVersion >= 2 && (listed == manifest.end() || !listed->is_array()))
+        throw StoreError(message::mediaCheckMissing());
+
+    // Hashes of the entries read so far: a restore reads every media entry once
+    // while unpacking it; an inspection reads only the entries the manifest lists.
+    QHash<QString, QString> hashes;
+    if (!mediaTarget.isEmpty()) {
+        for (const zipfile::EntryInfo* entry : media)
+            hashes.insert(entry->name, extractEntry(reader, *entry, mediaTarget));
+    }
+    if (result.backupVersion == 1)
+        return result;  // version 1 files carry no media checksums
+
+    for (const Json& item : *listed) {
+        const auto itemPath = item.is_object() ? item.find("path") : item.end();
+        const auto itemChecksum = item.is_object() ? item.find("checksum") : item.end();
+        if (!item.is_object() || itemPath == item.end() || !itemPath->is_string() || itemChecksum == item.end()
+            || !itemChecksum->is_string())
+            throw StoreError(message::mediaDamaged());
+        const QString name = toQString(itemPath->get<std::string>());
+        const zipfile::EntryInfo* entry = reader.find(name);
+        if (!entry)
+            throw StoreError(message::mediaDamaged());
+        auto known = hashes.constFind(name);
+        if (known == hashes.constEnd())
+            known = hashes.insert(name, reader.stream(*entry, [](const char*, qint64) {}, message::mediaDamaged()));
+        if (*known != toQString(itemChecksum->get<std::string>()))
+            throw StoreError(message::mediaDamaged());
+    }
+    return result;
+}
+
+AppDatabase::BackupInfo summarize(const ReadBackup& backup)
+{
+    AppDatabase::BackupInfo info;
+    const Json& content = backup.content;
+    if (const auto created = content.find("createdAt"); created != content.end() && created->is_string()) {
+        const QString text = toQString(created->get<std::string>());
+        TimePoint at;
+        if (parseTimestamp(text, at)) {
+            info.createdAt = at;
+        } else if (const QDateTime parsed = QDateTime::fromString(text, Qt::ISODateWithMs); parsed.isValid()) {
+            info.createdAt = TimePoint(std::chrono::milliseconds(parsed.toMSecsSinceEpoch()));
+        }
+    }
+    if (const auto schema = content.find("schemaVersion"); schema != content.end() && schema->is_number_integer())
+        info.schemaVersion = schema->get<int>();
+    for (const auto& [table, rows] : content.at("data").items()) {
+        if (!rows.is_array())
+            throw StoreError(message::noReadableData());
+        info.recordCount += qint64(rows.size());
+    }
+    info.mediaCount = backup.mediaEntries.size();
+    return info;
+}
+
+} // namespace flirtdex::backup

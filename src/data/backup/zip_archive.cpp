@@ -1,0 +1,472 @@
+#include "data/backup/zip_archive.h"
+
+#include "data/store/store_types.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <openssl/evp.h>
+#include <zip.h>
+
+#include <cerrno>
+#include <cstring>
+#include <optional>
+
+namespace flirtdex::zipfile {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr qint64 chunkSize = 256 * 1024;
+// Regular file, rw-r--r--, in the upper half of the external attributes.
+constexpr zip_uint32_t unixFileMode = 0100644u << 16;
+constexpr zip_uint32_t unixTypeMask = 0170000u;
+constexpr zip_uint32_t unixLinkType = 0120000u;
+
+QString libzipMessage(zip_error_t* error)
+{
+    return QString::fromUtf8(zip_error_strerror(error));
+}
+
+} // namespace
+
+// ---- SHA-256 ------------------------------------------------------------------
+
+struct Sha256::Context {
+    EVP_MD_CTX* ctx = EVP_MD_CTX_new();
+    ~Context() { EVP_MD_CTX_free(ctx); }
+};
+
+Sha256::Sha256() : _context(std::make_unique<Context>()) { reset(); }
+
+Sha256::~Sha256() = default;
+
+void Sha256::reset()
+{
+    EVP_DigestInit_ex(_context->ctx, EVP_sha256(), nullptr);
+}
+
+void Sha256::add(const char* data, qint64 size)
+{
+    if (size > 0)
+        EVP_DigestUpdate(_context->ctx, data, size_t(size));
+}
+
+QString Sha256::hex()
+{
+    unsigned char digest[EVP_MAX_MD_SIZE];
+    unsigned int length = 0;
+    EVP_DigestFinal_ex(_context->ctx, digest, &length);
+    reset();
+    return QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(digest), int(length)).toHex());
+}
+
+QString Sha256::of(const QByteArray& bytes)
+{
+    Sha256 hash;
+    hash.add(bytes);
+    return hash.hex();
+}
+
+// ---- Writing --------------------------------------------------------------------
+
+// The archive's output: a QSaveFile, which writes a temporary file beside the
+// target, flushes it to disk and renames it over the target on commit only.
+struct ZipWriter::Output {
+    QString target;
+    std::unique_ptr<QSaveFile> file;
+    zip_error_t error;
+    QString message;
+
+    Output() { zip_error_init(&error); }
+    ~Output() { zip_error_fini(&error); }
+
+    zip_int64_t failWith(const QString& text, int zipCode = ZIP_ER_WRITE)
+    {
+        message = text;
+        zip_error_set(&error, zipCode, errno);
+        return -1;
+    }
+
+    static zip_int64_t callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+    {
+        auto* self = static_cast<Output*>(state);
+        switch (command) {
+        case ZIP_SOURCE_SUPPORTS:
+            return ZIP_SOURCE_SUPPORTS_WRITABLE;
+        case ZIP_SOURCE_STAT:
+            // There is no archive to read yet: the writer always starts empty.
+            zip_error_set(&self->error, ZIP_ER_READ, ENOENT);
+            return -1;
+        case ZIP_SOURCE_BEGIN_WRITE:
+            self->file = std::make_unique<QSaveFile>(self->target);
+            if (!self->file->open(QIODevice::WriteOnly))
+                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht angelegt werden: "_s
+                                      + self->file->errorString(), ZIP_ER_OPEN);
+            return 0;
+        case ZIP_SOURCE_WRITE: {
+            const qint64 written = self->file->write(static_cast<const char*>(data), qint64(length));
+            if (written != qint64(length))
+                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht geschrieben werden: "_s
+                                      + self->file->errorString());
+            return written;
+        }
+        case ZIP_SOURCE_SEEK_WRITE: {
+            auto* args = ZIP_SOURCE_GET_ARGS(zip_source_args_seek_t, data, length, &self->error);
+            if (!args)
+                return -1;
+            qint64 base = 0;
+            if (args->whence == SEEK_CUR)
+                base = self->file->pos();
+            else if (args->whence == SEEK_END)
+                base = self->file->size();
+            if (!self->file->seek(base + args->offset))
+                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht geschrieben werden."_s,
+                                      ZIP_ER_SEEK);
+            return 0;
+        }
+        case ZIP_SOURCE_TELL_WRITE:
+            return self->file->pos();
+        case ZIP_SOURCE_COMMIT_WRITE:
+            if (!self->file->commit())
+                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht geschrieben werden: "_s
+                                      + self->file->errorString());
+            self->file.reset();
+            return 0;
+        case ZIP_SOURCE_ROLLBACK_WRITE:
+            if (self->file)
+                self->file->cancelWriting();
+            self->file.reset();  // removes the temporary file
+            return 0;
+        case ZIP_SOURCE_REMOVE:
+        case ZIP_SOURCE_FREE:
+            return 0;
+        case ZIP_SOURCE_ERROR:
+            return zip_error_to_data(&self->error, data, length);
+        default:
+            zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+            return -1;
+        }
+    }
+};
+
+namespace {
+
+// What every source that libzip reads from has: an error for libzip to ask about.
+struct ReadSource {
+    zip_error_t error;
+    ReadSource() { zip_error_init(&error); }
+    ~ReadSource() { zip_error_fini(&error); }
+    ReadSource(const ReadSource&) = delete;
+    ReadSource& operator=(const ReadSource&) = delete;
+};
+
+// The commands every read source answers alike; Source supplies size(),
+// open(), read() and close(). libzip owns the source and frees it.
+template <typename Source>
+zip_int64_t readSourceCallback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto* self = static_cast<Source*>(state);
+    switch (command) {
+    case ZIP_SOURCE_SUPPORTS:
+        return ZIP_SOURCE_SUPPORTS_READABLE;
+    case ZIP_SOURCE_STAT: {
+        auto* st = ZIP_SOURCE_GET_ARGS(zip_stat_t, data, length, &self->error);
+        if (!st)
+            return -1;
+        zip_stat_init(st);
+        st->size = zip_uint64_t(self->size());
+        st->valid |= ZIP_STAT_SIZE;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_OPEN:
+        return self->open();
+    case ZIP_SOURCE_READ:
+        return self->read(static_cast<char*>(data), qint64(length));
+    case ZIP_SOURCE_CLOSE:
+        self->close();
+        return 0;
+    case ZIP_SOURCE_ERROR:
+        return zip_error_to_data(&self->error, data, length);
+    case ZIP_SOURCE_FREE:
+        delete self;
+        return 0;
+    default:
+        zip_error_set(&self->error, ZIP_ER_OPNOTSUPP, 0);
+        return -1;
+    }
+}
+
+// A file entry's data: read in chunks when libzip writes the entry, hashed on
+// the way. A file whose length changed since it was listed fails the export
+// instead of giving an entry that does not match its manifest line.
+struct FileSource : ReadSource {
+    QString path;
+    qint64 expected = 0;
+    QFile file;
+    Sha256 hash;
+    qint64 done = 0;
+    QString* message;
+    WrittenFile* result;
+
+    FileSource(QString p, qint64 size, QString* m, WrittenFile* r)
+        : path(std::move(p)), expected(size), file(path), message(m), result(r)
+    {
+    }
+
+    zip_int64_t fail(const QString& text)
+    {
+        *message = text;
+        zip_error_set(&error, ZIP_ER_READ, errno);
+        return -1;
+    }
+
+    [[nodiscard]] qint64 size() const { return expected; }
+
+    zip_int64_t open()
+    {
+        if (!file.open(QIODevice::ReadOnly))
+            return fail(u"Die Mediendatei „"_s + path + u"“ konnte nicht gelesen werden: "_s + file.errorString());
+        hash.reset();
+        done = 0;
+        return 0;
+    }
+
+    zip_int64_t read(char* data, qint64 length)
+    {
+        const qint64 got = file.read(data, std::min(length, expected - done + 1));
+        if (got < 0)
+            return fail(u"Die Mediendatei „"_s + path + u"“ konnte nicht gelesen werden: "_s + file.errorString());
+        done += got;
+        if (done > expected || (got == 0 && done != expected))
+            return fail(u"Die Mediendatei „"_s + path + u"“ hat sich während der Sicherung verändert."_s);
+        hash.add(data, got);
+        if (got == 0) {
+            result->size = done;
+            result->sha256 = hash.hex();
+        }
+        return got;
+    }
+
+    void close() { file.close(); }
+};
+
+// Bytes made only when the entry is written. libzip asks for the size when it
+// starts writing this entry, after the entries before it: the content is
+// built then, so it may describe them.
+struct GeneratedSource : ReadSource {
+    std::function<QByteArray()> build;
+    std::optional<QByteArray> bytes;
+    qint64 position = 0;
+
+    explicit GeneratedSource(std::function<QByteArray()> b) : build(std::move(b)) {}
+
+    qint64 size()
+    {
+        if (!bytes)
+            bytes = build();
+        return bytes->size();
+    }
+
+    zip_int64_t open()
+    {
+        (void)size();
+        position = 0;
+        return 0;
+    }
+
+    zip_int64_t read(char* data, qint64 length)
+    {
+        const qint64 count = std::min(length, bytes->size() - position);
+        std::memcpy(data, bytes->constData() + position, size_t(count));
+        position += count;
+        return count;
+    }
+
+    void close() {}
+};
+
+} // namespace
+
+ZipWriter::ZipWriter(QString targetPath, std::time_t modified)
+    : _target(std::move(targetPath))
+    , _modified(modified)
+    , _output(std::make_unique<Output>())
+{
+    _output->target = _target;
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_function_create(&Output::callback, _output.get(), &error);
+    if (source)
+        _archive = zip_open_from_source(source, ZIP_CREATE | ZIP_TRUNCATE, &error);
+    if (!_archive) {
+        if (source)
+            zip_source_free(source);
+        const QString message = libzipMessage(&error);
+        zip_error_fini(&error);
+        throw StoreError(u"Die Datei „"_s + _target + u"“ konnte nicht angelegt werden: "_s + message);
+    }
+    zip_error_fini(&error);
+}
+
+ZipWriter::~ZipWriter()
+{
+    if (_archive)
+        zip_discard(_archive);
+}
+
+void ZipWriter::fail(const QString& what)
+{
+    const QString detail = QString::fromUtf8(zip_strerror(_archive));
+    throw StoreError(what + u": "_s + detail);
+}
+
+void ZipWriter::addSource(const QString& entryName, zip_source* source)
+{
+    if (!source)
+        fail(u"Der Eintrag „"_s + entryName + u"“ konnte nicht angelegt werden"_s);
+    const QByteArray name = entryName.toUtf8();
+    const zip_int64_t index = zip_file_add(_archive, name.constData(), source, ZIP_FL_ENC_UTF_8);
+    if (index < 0) {
+        zip_source_free(source);
+        fail(u"Der Eintrag „"_s + entryName + u"“ konnte nicht angelegt werden"_s);
+    }
+    const auto at = zip_uint64_t(index);
+    if (zip_set_file_compression(_archive, at, ZIP_CM_DEFLATE, 6) < 0
+        || zip_file_set_external_attributes(_archive, at, 0, ZIP_OPSYS_UNIX, unixFileMode) < 0
+        || zip_file_set_mtime(_archive, at, _modified, 0) < 0)
+        fail(u"Der Eintrag „"_s + entryName + u"“ konnte nicht angelegt werden"_s);
+}
+
+void ZipWriter::addBytes(const QString& entryName, QByteArray bytes)
+{
+    addGenerated(entryName, [bytes = std::move(bytes)] { return bytes; });
+}
+
+void ZipWriter::addFile(const QString& entryName, const QString& filePath)
+{
+    QFile probe(filePath);
+    const qint64 size = probe.size();
+    _written.push_back(WrittenFile{entryName, size, QString()});
+    auto* state = new FileSource(filePath, size, &_sourceError, &_written.back());
+    zip_source_t* source = zip_source_function(_archive, &readSourceCallback<FileSource>, state);
+    if (!source)
+        delete state;
+    addSource(entryName, source);
+}
+
+void ZipWriter::addGenerated(const QString& entryName, std::function<QByteArray()> build)
+{
+    auto* state = new GeneratedSource(std::move(build));
+    zip_source_t* source = zip_source_function(_archive, &readSourceCallback<GeneratedSource>, state);
+    if (!source)
+        delete state;
+    addSource(entryName, source);
+}
+
+void ZipWriter::close()
+{
+    if (zip_close(_archive) < 0) {
+        QString message = !_sourceError.isEmpty() ? _sourceError : _output->message;
+        if (message.isEmpty())
+            message = u"Die Datei „"_s + _target + u"“ konnte nicht geschrieben werden: "_s
+                      + QString::fromUtf8(zip_strerror(_archive));
+        throw StoreError(message);
+    }
+    _archive = nullptr;
+}
+
+// ---- Reading --------------------------------------------------------------------
+
+ZipReader::ZipReader(const QString& path)
+{
+    int code = 0;
+    const QByteArray name = path.toUtf8();
+    _archive = zip_open(name.constData(), ZIP_RDONLY, &code);
+    if (!_archive) {
+        zip_error_t error;
+        zip_error_init_with_code(&error, code);
+        const QString message = libzipMessage(&error);
+        zip_error_fini(&error);
+        throw StoreError(u"Die Datei „"_s + path + u"“ ist kein lesbares ZIP-Archiv: "_s + message);
+    }
+    const zip_int64_t count = zip_get_num_entries(_archive, 0);
+    for (zip_int64_t index = 0; index < count; ++index) {
+        zip_stat_t st;
+        if (zip_stat_index(_archive, zip_uint64_t(index), 0, &st) < 0 || !(st.valid & ZIP_STAT_NAME))
+            continue;
+        EntryInfo entry;
+        entry.index = index;
+        entry.name = QString::fromUtf8(st.name);
+        entry.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        entry.isFolder = entry.name.endsWith(u'/');
+        zip_uint8_t system = 0;
+        zip_uint32_t attributes = 0;
+        if (zip_file_get_external_attributes(_archive, zip_uint64_t(index), 0, &system, &attributes) == 0
+            && system == ZIP_OPSYS_UNIX)
+            entry.isLink = ((attributes >> 16) & unixTypeMask) == unixLinkType;
+        _entries.append(entry);
+    }
+}
+
+ZipReader::~ZipReader()
+{
+    if (_archive)
+        zip_discard(_archive);
+}
+
+const EntryInfo* ZipReader::find(const QString& name) const
+{
+    for (const EntryInfo& entry : _entries) {
+        if (entry.name == name)
+            return &entry;
+    }
+    return nullptr;
+}
+
+QString ZipReader::stream(const EntryInfo& entry, const std::function<void(const char*, qint64)>& sink,
+                          const QString& damagedMessage)
+{
+    zip_file_t* file = zip_fopen_index(_archive, zip_uint64_t(entry.index), 0);
+    if (!file)
+        throw StoreError(damagedMessage);
+    Sha256 hash;
+    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
+    qint64 total = 0;
+    bool damaged = false;
+    try {
+        for (;;) {
+            // One byte more than declared is enough to see data that is too long.
+            const qint64 wanted = std::min<qint64>(chunkSize, entry.size - total + 1);
+            const zip_int64_t got = zip_fread(file, buffer.data(), zip_uint64_t(wanted));
+            if (got < 0 || total + got > entry.size) {
+                damaged = true;
+                break;
+            }
+            if (got == 0)
+                break;
+            total += got;
+            hash.add(buffer.constData(), got);
+            sink(buffer.constData(), got);
+        }
+    } catch (...) {
+        zip_fclose(file);
+        throw;
+    }
+    if (zip_fclose(file) != 0 || damaged || total != entry.size)
+        throw StoreError(damagedMessage);
+    return hash.hex();
+}
+
+QByteArray ZipReader::readAll(const EntryInfo& entry, qint64 maxSize, const QString& damagedMessage)
+{
+    if (entry.size > maxSize)
+        throw StoreError(damagedMessage);
+    QByteArray bytes;
+    bytes.reserve(entry.size);
+    (void)stream(entry, [&](const char* data, qint64 size) { bytes.append(data, size); }, damagedMessage);
+    return bytes;
+}
+
+} // namespace flirtdex::zipfile

@@ -1,0 +1,106 @@
+#include "data/records/record_queries.h"
+#include "data/store/schema_catalog.h"
+#include "data/store/sqlite_wrap.h"
+
+namespace flirtdex::queries {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The stored columns of persons, except contact_ended, which the queries
+// compute from the setting.
+QString storedPersonColumns()
+{
+    QStringList columns;
+    for (const QString& column : schema::findTable(u"persons"_s)->columns) {
+        if (column != u"contact_ended"_s)
+            columns << u"p."_s + sql::quoted(column);
+    }
+    return columns.join(u',');
+}
+
+// The score of a person: the weighted average of its ratings in active
+// categories; NULL without such a rating or when their weights add up to 0.
+const QString scoreColumn =
+    u"(SELECT sum(r.value * c.weight) / nullif(sum(c.weight),0) FROM ratings r "
+    "JOIN rating_categories c ON c.id=r.category_id WHERE r.person_id=p.id AND c.active=1) AS score"_s;
+
+QString personColumns(const QString& enabledParameter)
+{
+    return storedPersonColumns() + u",CASE WHEN "_s + enabledParameter
+           + u" THEN p.contact_ended ELSE 0 END AS contact_ended,s.name AS status_name,"_s + scoreColumn;
+}
+
+const QString tagNamesOfEvent =
+    u"(SELECT group_concat(tags.name, ', ') FROM event_tags et JOIN tags ON tags.id=et.tag_id "
+    "WHERE et.event_id=e.id) AS tag_names"_s;
+
+const QString tagNamesOfGoal =
+    u"(SELECT group_concat(tags.name, ', ') FROM flirtdex_tags pt JOIN tags ON tags.id=pt.tag_id "
+    "WHERE pt.flirtdex_id=pb.id) AS tag_names"_s;
+
+} // namespace
+
+QString persons(bool rankingOrder, bool withGoalCount)
+{
+    return u"SELECT "_s + personColumns(u"?2"_s)
+           + (withGoalCount ? u",(SELECT count(*) FROM flirtdex_entries f WHERE f.person_id=p.id AND "
+                              "f.status='erreicht') AS completed_flirtdex_count"_s
+                            : QString())
+           + u" FROM persons p LEFT JOIN statuses s ON s.id=p.status_id "
+             "WHERE p.deleted_at IS NULL AND (coalesce(p.name,'') LIKE ?1 OR coalesce(p.notes,'') LIKE ?1) "_s
+           + (rankingOrder ? u"ORDER BY score DESC, p.favorite DESC, lower(coalesce(p.name,'')) ASC, p.id ASC"_s
+                           : u"ORDER BY p.updated_at DESC"_s);
+}
+
+QString personById()
+{
+    return u"SELECT "_s + personColumns(u"?1"_s)
+           + u" FROM persons p LEFT JOIN statuses s ON s.id=p.status_id WHERE p.id=?2 AND p.deleted_at IS NULL "
+             "LIMIT 1"_s;
+}
+
+QString events(bool forPerson)
+{
+    return u"SELECT e.*,coalesce(p.name,?2) AS person_name,"
+           "CASE WHEN ?1 THEN p.contact_ended ELSE 0 END AS contact_ended,t.name AS type_name,"_s
+           + tagNamesOfEvent
+           + u" FROM events e JOIN persons p ON p.id=e.person_id LEFT JOIN event_types t ON t.id=e.type_id "_s
+           + (forPerson ? u"WHERE e.person_id=?3 "_s : QString()) + u"ORDER BY e.happened_at DESC"_s;
+}
+
+QString flirtdex(bool forPerson)
+{
+    if (forPerson) {
+        return u"SELECT pb.*,fc.name AS category_name,"_s + tagNamesOfGoal
+               + u" FROM flirtdex_entries pb LEFT JOIN flirtdex_categories fc ON fc.id=pb.category_id "
+                 "WHERE pb.person_id=?1 ORDER BY pb.created_at DESC"_s;
+    }
+    return u"SELECT pb.*,fc.name AS category_name,p.name AS person_name,"_s + tagNamesOfGoal
+           + u" FROM flirtdex_entries pb LEFT JOIN flirtdex_categories fc ON fc.id=pb.category_id "
+             "LEFT JOIN persons p ON p.id=pb.person_id ORDER BY pb.created_at DESC"_s;
+}
+
+QString searchAll()
+{
+    return u"SELECT kind,id,title,detail FROM ("
+           "SELECT 'Person' AS kind,p.id AS id,coalesce(nullif(p.name,''),?2) AS title,"
+           "coalesce(p.notes,'') AS detail FROM persons p "
+           "WHERE p.deleted_at IS NULL AND (coalesce(p.name,'') LIKE ?1 OR coalesce(p.notes,'') LIKE ?1) "
+           "UNION ALL "
+           "SELECT 'Flirtdex',f.id,f.title,coalesce(f.description,'') FROM flirtdex_entries f "
+           "WHERE f.title LIKE ?1 OR coalesce(f.description,'') LIKE ?1 "
+           "UNION ALL "
+           "SELECT 'Timeline',e.id,e.title,coalesce(p.name,?2) || ' · ' || coalesce(e.description,'') "
+           "FROM events e JOIN persons p ON p.id=e.person_id "
+           "WHERE e.title LIKE ?1 OR coalesce(e.description,'') LIKE ?1"
+           ") ORDER BY CASE kind WHEN 'Person' THEN 0 WHEN 'Flirtdex' THEN 1 ELSE 2 END, title"_s;
+}
+
+QString earnedPoints()
+{
+    return u"SELECT coalesce(sum(points),0) FROM activity_log"_s;
+}
+
+} // namespace flirtdex::queries

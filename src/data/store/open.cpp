@@ -1,0 +1,290 @@
+// Opening the database file of the current world, and switching worlds.
+#include "data/app_database.h"
+#include "data/store/data_folder.h"
+#include "data/store/schema_catalog.h"
+#include "data/store/sqlite_wrap.h"
+#include "platform/platform.h"
+
+#include <QCoreApplication>
+#include <QMutexLocker>
+#include <QReadLocker>
+#include <QWriteLocker>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <sqlite3.h>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+AppDatabase* programInstance = nullptr;
+}
+
+AppDatabase::AppDatabase(QString programFolder, std::shared_ptr<const Clock> clock, QObject* parent)
+    : QObject(parent)
+    , _programFolder(std::move(programFolder))
+    , _clock(std::move(clock))
+{
+}
+
+AppDatabase::~AppDatabase()
+{
+    waitForBackgroundReads();
+    // An opening still running on a worker must not outlive the object.
+    QFuture<void> pending;
+    {
+        QMutexLocker lock(&_openLock);
+        pending = _opening;
+    }
+    if (pending.isValid()) {
+        try {
+            pending.waitForFinished();
+        } catch (...) {
+        }
+    }
+    closeHandle();
+    if (programInstance == this)
+        programInstance = nullptr;
+}
+
+AppDatabase& AppDatabase::instance()
+{
+    Q_ASSERT(programInstance);
+    return *programInstance;
+}
+
+void AppDatabase::setInstance(AppDatabase* database)
+{
+    programInstance = database;
+}
+
+QString AppDatabase::storageRoot() const
+{
+    const QString dataFolder = platform::joinPath(_programFolder, QString::fromUtf16(datafolder::folderName));
+    datafolder::migrateLegacyData(_programFolder, dataFolder);
+    return dataFolder;
+}
+
+QString AppDatabase::databasePath() const
+{
+    const QString dataFolder = platform::joinPath(_programFolder, QString::fromUtf16(datafolder::folderName));
+    return platform::joinPath(dataFolder, QString::fromUtf16(_demoMode ? datafolder::demoDatabase
+                                                                      : datafolder::normalDatabase));
+}
+
+AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database)
+    : _database(database)
+{
+    _database._switchLock.lockForRead();
+}
+
+AppDatabase::BackgroundRead::~BackgroundRead()
+{
+    _database._switchLock.unlock();
+    QMutexLocker lock(&_database._readsLock);
+    if (--_database._backgroundReads == 0)
+        _database._readsDone.wakeAll();
+}
+
+void AppDatabase::beginBackgroundRead()
+{
+    QMutexLocker lock(&_readsLock);
+    ++_backgroundReads;
+}
+
+void AppDatabase::waitForBackgroundReads()
+{
+    QMutexLocker lock(&_readsLock);
+    while (_backgroundReads > 0)
+        _readsDone.wait(&_readsLock);
+}
+
+bool AppDatabase::isOpen() const
+{
+    QMutexLocker lock(&_openLock);
+    return _db != nullptr;
+}
+
+QFuture<void> AppDatabase::openAsync()
+{
+    QMutexLocker lock(&_openLock);
+    if (_db)
+        return QtFuture::makeReadyFuture();
+    if (_opening.isValid() && !_opening.isFinished())
+        return _opening;
+    _opening = QtConcurrent::run([this] { openNow(); });
+    return _opening;
+}
+
+sqlite3* AppDatabase::db()
+{
+    QFuture<void> pending;
+    {
+        QMutexLocker lock(&_openLock);
+        if (_db)
+            return _db;
+        pending = _opening;
+    }
+    if (pending.isValid() && !pending.isFinished()) {
+        pending.waitForFinished();  // rethrows the opening's failure
+        QMutexLocker lock(&_openLock);
+        if (_db)
+            return _db;
+    }
+    openNow();
+    QMutexLocker lock(&_openLock);
+    return _db;
+}
+
+namespace {
+
+// Indexes that only speed up reading. They are created at every opening so that
+// files from older versions get them too; they change no stored data, and
+// older versions read such a file unchanged.
+void createReadIndexes(sqlite3* handle)
+{
+    // The person list sums every person's ratings and counts its reached
+    // goals. With the value and the status in the index, each person costs one
+    // seek into a small index instead of one row read per rating and goal,
+    // which made the list grow faster than the number of persons.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS ratings_person_value_idx ON ratings(person_id, category_id, value)");
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_status_idx "
+                      "ON flirtdex_entries(person_id, status)");
+    // The compatibility analysis tallies each person's timeline entries and
+    // stars from this index alone, and one person's timeline is found without
+    // reading every entry.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_idx ON events(person_id, rating)");
+    // Likewise its interview tallies: answers and stars per person for the
+    // active questions, without reading the answers' texts.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS interview_answers_person_rating_idx "
+                      "ON interview_answers(person_id, question_id, rating)");
+    // Its first column alone, which earlier versions created, is covered by
+    // the index above.
+    sql::exec(handle, "DROP INDEX IF EXISTS flirtdex_entries_person_idx");
+}
+
+} // namespace
+
+sqlite3* AppDatabase::openFile(const QString& path)
+{
+    sqlite3* handle = nullptr;
+    const QByteArray utf8 = path.toUtf8();
+    const int rc = sqlite3_open_v2(utf8.constData(), &handle,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + message);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    // Another program holding the file briefly must not fail the opening at once.
+    sqlite3_busy_timeout(handle, 5000);
+
+    try {
+        sql::exec(handle, "PRAGMA foreign_keys = ON");
+        // Lists read the whole journal; a page cache of 64 MiB keeps a large one
+        // in memory instead of reading it from the file on every reload.
+        sql::exec(handle, "PRAGMA cache_size = -65536");
+        const int version = int(sql::scalarInt(handle, "PRAGMA user_version"));
+        if (version != schema::currentVersion) {
+            sql::Transaction transaction(handle, sql::Transaction::Kind::Exclusive);
+            if (version == 0)
+                createSchema(handle);
+            else if (version < schema::currentVersion)
+                upgradeSchema(handle, version);
+            sql::exec(handle, "PRAGMA user_version = 13");
+            transaction.commit();
+        }
+    } catch (const StoreError& error) {
+        sqlite3_close_v2(handle);
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + error.message());
+    }
+    return handle;
+}
+
+void AppDatabase::openNow()
+{
+    {
+        QMutexLocker lock(&_openLock);
+        if (_db)
+            return;
+    }
+    sqlite3_initialize();
+    const QString dataFolder = storageRoot();
+    std::error_code error;
+    std::filesystem::create_directories(platform::fsPath(dataFolder), error);
+    if (error)
+        throw FileSystemError(u"Der Datenordner „"_s + dataFolder + u"“ konnte nicht angelegt werden."_s);
+
+    const QString path = databasePath();
+    sqlite3* handle = openFile(path);
+    try {
+        seed(handle);
+        seedInterviewQuestions(handle);
+        if (_demoMode)
+            seedDemo(handle);
+        createReadIndexes(handle);
+        // The start bonus raises no change counter: nobody observes a store that
+        // is still opening, and a new journal starts at 0 changes.
+        backfillRewardPoints(handle);
+    } catch (...) {
+        // A failed seeding leaves the store closed; the next call tries again.
+        sqlite3_close_v2(handle);
+        throw;
+    }
+    QMutexLocker lock(&_openLock);
+    _db = handle;
+}
+
+void AppDatabase::closeHandle()
+{
+    QMutexLocker lock(&_openLock);
+    if (_db) {
+        sqlite3_close_v2(_db);
+        _db = nullptr;
+    }
+}
+
+void AppDatabase::useDemoMode(bool enabled)
+{
+    if (enabled == _demoMode)
+        return;
+    {
+        QFuture<void> pending;
+        {
+            QMutexLocker lock(&_openLock);
+            pending = _opening;
+        }
+        if (pending.isValid() && !pending.isFinished()) {
+            try {
+                pending.waitForFinished();
+            } catch (const StoreError&) {
+                // The old world's failed opening does not concern the new world.
+            }
+        }
+    }
+    {
+        // No background read may use the old connection or open the new one.
+        QWriteLocker switching(&_switchLock);
+        closeHandle();
+        _demoMode = enabled;
+        (void)db();
+    }
+    // Outside the lock: a receiver may start a background read and wait for it.
+    emit demoModeChanged();
+    notifyChanged();
+}
+
+void AppDatabase::notifyChanged()
+{
+    if (QThread::currentThread() != thread()) {
+        QMetaObject::invokeMethod(this, [this] { notifyChanged(); }, Qt::QueuedConnection);
+        return;
+    }
+    ++_changes;
+    emit changesChanged();
+}
+
+} // namespace flirtdex

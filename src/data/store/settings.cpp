@@ -1,0 +1,93 @@
+// Generic row access and settings.
+#include "data/app_database.h"
+#include "data/store/schema_catalog.h"
+#include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const schema::Table& requireTable(const QString& name)
+{
+    const schema::Table* table = schema::findTable(name);
+    if (!table)
+        throw StoreError(u"Unbekannte Tabelle: "_s + name);
+    return *table;
+}
+
+} // namespace
+
+Rows AppDatabase::table(const QString& name)
+{
+    const schema::Table& table = requireTable(name);
+    sql::Statement statement(db(), u"SELECT * FROM "_s + sql::quoted(table.name));
+    return statement.rows();
+}
+
+void AppDatabase::update(const QString& tableName, const QString& id, const QVariantMap& values)
+{
+    const schema::Table& table = requireTable(tableName);
+    if (!schema::hasColumn(table, u"id"_s))
+        throw StoreError(u"Die Tabelle "_s + tableName + u" hat keine Spalte id."_s);
+    if (values.isEmpty()) {
+        notifyChanged();
+        return;
+    }
+    QStringList assignments;
+    QVariantList bound;
+    for (auto it = values.cbegin(); it != values.cend(); ++it) {
+        if (!schema::hasColumn(table, it.key()))
+            throw StoreError(u"Unbekannte Spalte "_s + it.key() + u" in der Tabelle "_s + tableName + u'.');
+        assignments << sql::quoted(it.key()) + u"=?"_s;
+        bound << it.value();
+    }
+    bound << id;
+    sql::Statement statement(db(), u"UPDATE "_s + sql::quoted(table.name) + u" SET "_s + assignments.join(u',')
+                                       + u" WHERE id=?"_s);
+    statement.bindAll(bound).run();
+    notifyChanged();
+}
+
+std::optional<QString> AppDatabase::setting(const QString& key)
+{
+    sql::Statement statement(db(), "SELECT value FROM settings WHERE key=?");
+    statement.bind(1, key);
+    if (!statement.step())
+        return std::nullopt;
+    return statement.text(0);
+}
+
+bool AppDatabase::flag(const QString& key)
+{
+    return setting(key) == keys::flagTrue;
+}
+
+void AppDatabase::setSetting(const QString& key, const QString& value)
+{
+    sql::Statement statement(db(), "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)");
+    statement.bind(1, key).bind(2, value).run();
+    notifyChanged();
+}
+
+void AppDatabase::deleteSetting(const QString& key)
+{
+    sql::Statement statement(db(), "DELETE FROM settings WHERE key=?");
+    statement.bind(1, key).run();
+    notifyChanged();
+}
+
+QList<QPair<QString, qint64>> AppDatabase::tableCounts()
+{
+    QList<QPair<QString, qint64>> counts;
+    sqlite3* handle = db();
+    for (const schema::Table& table : schema::tables()) {
+        sql::Statement statement(handle, u"SELECT count(*) FROM "_s + sql::quoted(table.name));
+        counts.append({table.name, statement.step() ? statement.int64(0) : 0});
+    }
+    return counts;
+}
+
+} // namespace flirtdex

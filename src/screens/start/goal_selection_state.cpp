@@ -1,0 +1,40 @@
+#include "screens/start/goal_selection_state.h"
+
+#include <QVariantMap>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+void GoalSelectionState::reset(const QVariantList& goals)
+{
+    _goals = goals;
+    _selected.clear();
+    emit goalsChanged();
+    emit selectionChanged();
+}
+
+void GoalSelectionState::setSelected(const QString& id, bool selected)
+{
+    const bool changed = selected ? !_selected.contains(id) : _selected.contains(id);
+    if (!changed)
+        return;
+    if (selected)
+        _selected.insert(id);
+    else
+        _selected.remove(id);
+    emit selectionChanged();
+}
+
+QStringList GoalSelectionState::selectedIds() const
+{
+    QStringList ids;
+    for (const QVariant& goal : _goals) {
+        const QString id = goal.toMap().value(u"id"_s).toString();
+        if (_selected.contains(id))
+            ids.append(id);
+    }
+    return ids;
+}
+
+} // namespace flirtdex

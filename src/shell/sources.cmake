@@ -1,0 +1,32 @@
+# Files of the QML module Flirtdex in this folder (paths relative to src).
+list(APPEND FLIRTDEX_VIEW_SOURCES
+  shell/app_shell_sequence.cpp
+  shell/app_shell_state.cpp
+  shell/app_shell_state.h
+  shell/body_count_state.cpp
+  shell/body_count_state.h
+  shell/flirtdex_app.cpp
+  shell/flirtdex_app.h
+  shell/fonts.cpp
+  shell/fonts.h
+  shell/reward_header_state.cpp
+  shell/reward_header_state.h
+  shell/start_sequence.cpp
+  shell/start_sequence.h
+  shell/startup_state.cpp
+  shell/startup_state.h
+  shell/theme.cpp
+  shell/theme.h
+)
+list(APPEND FLIRTDEX_VIEW_QML
+  shell/AnimatedEmblem.qml
+  shell/AppShell.qml
+  shell/BodyCountHeader.qml
+  shell/CommandPalette.qml
+  shell/Main.qml
+  shell/NavigationList.qml
+  shell/RewardHeader.qml
+  shell/StartupScreen.qml
+  shell/TitleBar.qml
+)
+list(APPEND FLIRTDEX_VIEW_FOLDERS shell)

@@ -1,0 +1,292 @@
+// Verifying and restoring backup files, also files of other writers and
+// damaged or hostile ones.
+#include "backup_support.h"
+#include "support/world.h"
+
+#include "data/store/sqlite_wrap.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class BackupRestore : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        sqlite3* db = world.db().db();
+        sql::exec(db, R"(INSERT INTO persons(id,alias,name,profile_image,created_at,updated_at) VALUES
+            ('p1','_anonymous_p1','Anna','C:\Users\other\Pictures\anna.jpg','t','t'),
+            ('p2','_anonymous_p2','Bea','/home/other/missing.png','t','t'))");
+        sql::exec(db, "INSERT INTO ranking_snapshots VALUES('2024-05-01','p1',1,8.5)");
+        sql::exec(db, "DELETE FROM interview_questions WHERE id='interview_07'");
+        writeFile(media(u"anna.jpg"_s), "anna's picture");
+        writeFile(media(u"x/y.jpg"_s), "in a subfolder");
+        source = world.db().exportBackup({.automatic = false, .destinationPath = world.path(u"source.kfxbackup"_s)});
+
+        // The state the restore replaces.
+        sql::exec(db, "DELETE FROM persons WHERE id='p1'");
+        sql::exec(db, "INSERT INTO persons(id,alias,name,created_at,updated_at) VALUES('p3','a3','Zed','t','t')");
+        sql::exec(db, "INSERT INTO ranking_snapshots VALUES('2024-05-02','p2',1,7.0)");
+        QFile::remove(media(u"anna.jpg"_s));
+        writeFile(media(u"stale.jpg"_s), "not in the backup");
+    }
+
+    QString media(const QString& relative) const { return world.path(u"portable_data/media/"_s + relative); }
+    QString backups() const { return world.path(u"portable_data/backups"_s); }
+
+    struct State {
+        QString database;
+        QStringList media;
+        QStringList backups;
+        QStringList dataFolder;
+        bool operator==(const State&) const = default;
+    };
+    State state()
+    {
+        return {databaseFingerprint(world.db()), folderFingerprint(media(QString())), folderFingerprint(backups()),
+                QDir(world.dataFolder()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)};
+    }
+
+    QString rewritten(const QString& snippet)
+    {
+        const QString target = world.path(u"rewritten.kfxbackup"_s);
+        rewriteBackup(source, target, snippet);
+        return target;
+    }
+
+    // The journal of SetUp as the backup holds it, in this data folder.
+    void expectRestored(const QStringList& extraMedia = {})
+    {
+        EXPECT_EQ(world.db().table(u"persons"_s).size(), 2);
+        Row anna;
+        Row bea;
+        for (const Row& row : world.db().table(u"persons"_s))
+            (row[u"id"_s] == u"p1"_s ? anna : bea) = row;
+        EXPECT_EQ(anna[u"profile_image"_s].toString(), world.dataFolder() + u"/media/anna.jpg"_s);
+        EXPECT_FALSE(bea[u"profile_image"_s].isValid());
+        EXPECT_EQ(world.db().table(u"ranking_snapshots"_s).size(), 0);
+        EXPECT_EQ(world.db().table(u"interview_questions"_s).size(), 50);
+        QStringList files = QDir(media(QString())).entryList(QDir::Files);
+        files.sort();
+        QStringList expected = QStringList{u"anna.jpg"_s} + extraMedia;
+        expected.sort();
+        EXPECT_EQ(files, expected);
+        EXPECT_EQ(readFile(media(u"anna.jpg"_s)), "anna's picture");
+        EXPECT_EQ(readFile(media(u"x/y.jpg"_s)), "in a subfolder");
+        EXPECT_EQ(QDir(world.dataFolder()).entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden),
+                  (QStringList{u"backups"_s, u"media"_s}));
+    }
+
+    World world;
+    QString source;
+};
+
+TEST_F(BackupRestore, RestoresTheJournalAndWritesASafetyBackup)
+{
+    const int before = world.db().changes();
+    const QStringList backupsBefore = QDir(backups()).entryList(QDir::Files);
+    world.db().restoreBackup(source);
+    expectRestored();
+    EXPECT_EQ(world.db().changes(), before + 1);
+    QStringList added = QDir(backups()).entryList(QDir::Files);
+    for (const QString& file : backupsBefore)
+        added.removeOne(file);
+    ASSERT_EQ(added.size(), 1);
+    EXPECT_TRUE(added.first().startsWith(u"kfx_"_s));
+    // The safety backup holds the replaced state.
+    EXPECT_EQ(world.db().inspectBackup(backups() + u'/' + added.first()).mediaCount, 2);
+}
+
+TEST_F(BackupRestore, AsynchronousFormsGiveTheSameResults)
+{
+    const QFuture<AppDatabase::BackupInfo> inspected = world.db().inspectBackupAsync(source);
+    ASSERT_TRUE(waitFor(inspected));
+    const AppDatabase::BackupInfo info = inspected.result();
+    ASSERT_TRUE(info.createdAt.has_value());
+    EXPECT_EQ(*info.createdAt, fixedNow());
+    EXPECT_EQ(info.schemaVersion, 13);
+    EXPECT_EQ(info.mediaCount, 2);
+    // settings (with the reward marker), catalogues, persons, questions
+    EXPECT_EQ(info.recordCount, 4 + 5 + 2 + 7 + 5 + 1 + 49);
+
+    const int before = world.db().changes();
+    QFuture<void> restored = world.db().restoreBackupAsync(source);
+    ASSERT_TRUE(waitFor(restored));
+    EXPECT_NO_THROW(restored.waitForFinished());
+    expectRestored();
+    EXPECT_EQ(world.db().changes(), before + 1);
+}
+
+struct Accepted {
+    const char* name;
+    const char* snippet;
+    QStringList extraMedia;
+    friend void PrintTo(const Accepted& c, std::ostream* out) { *out << c.name; }
+};
+
+class AcceptedBackup : public BackupRestore, public ::testing::WithParamInterface<Accepted> {};
+
+TEST_P(AcceptedBackup, Restores)
+{
+    world.db().restoreBackup(rewritten(QString::fromUtf8(GetParam().snippet)));
+    expectRestored(GetParam().extraMedia);
+    EXPECT_EQ(world.db().table(u"negative_events"_s).size(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    OtherWriters, AcceptedBackup,
+    ::testing::Values(
+        Accepted{"SameEntriesFromZipfile", "", {}},
+        Accepted{"VersionOneWithoutMediaChecks",
+                 "data['backupVersion'] = 1; refresh(); manifest['media'][0]['checksum'] = '0' * 64", {}},
+        Accepted{"VersionOneWithoutManifestMedia", "data['backupVersion'] = 1; refresh(); del manifest['media']", {}},
+        Accepted{"SchemaTwelveWithoutNewTables",
+                 "data['schemaVersion'] = 12\n"
+                 "for t in ('negative_events', 'personal_insiders', 'activity_log'): del data['data'][t]\n"
+                 "for p in data['data']['persons']: del p['contact_ended']\n"
+                 "refresh()",
+                 {}},
+        Accepted{"UnlistedMediaEntry", "entries.insert(2, ['media/extra.jpg', b'extra', 0o100644])",
+                 {u"extra.jpg"_s}},
+        Accepted{"MediaFolderEntries",
+                 "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BackupRestore, RestoresAnArchiveOfInfoZip)
+{
+    if (!haveTool(u"zip"_s) || !haveTool(u"unzip"_s))
+        GTEST_SKIP() << "zip and unzip are not installed";
+    const QString folder = world.path(u"unpacked"_s);
+    QDir().mkpath(folder);
+    (void)runTool(u"unzip"_s, {u"-q"_s, source, u"-d"_s, folder});
+    const QString rebuilt = world.path(u"infozip.kfxbackup"_s);
+    (void)runTool(u"zip"_s, {u"-q"_s, u"-D"_s, u"-X"_s, rebuilt, u"backup.json"_s, u"media/anna.jpg"_s,
+                             u"media/x/y.jpg"_s, u"manifest.json"_s},
+                  folder);
+    world.db().restoreBackup(rebuilt);
+    expectRestored();
+}
+
+struct Refused {
+    const char* name;
+    const char* snippet;
+    QString message;
+    friend void PrintTo(const Refused& c, std::ostream* out) { *out << c.name; }
+};
+
+class RefusedBackup : public BackupRestore, public ::testing::WithParamInterface<Refused> {};
+
+// Every check fails before anything changes: database, media folder, backups
+// folder and data folder stay exactly as they were.
+TEST_P(RefusedBackup, FailsWithItsMessageAndChangesNothing)
+{
+    const QString path = rewritten(QString::fromUtf8(GetParam().snippet));
+    const State before = state();
+    try {
+        (void)world.db().inspectBackup(path);
+        ADD_FAILURE() << "inspection passed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.message(), GetParam().message);
+    }
+    try {
+        world.db().restoreBackup(path);
+        ADD_FAILURE() << "restore passed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.message(), GetParam().message);
+    }
+    EXPECT_EQ(state(), before);
+}
+
+// A media entry of the given name and Unix mode, listed in the manifest.
+#define HOSTILE(name, mode)                                                                                      \
+    "entries.insert(1, [bytes.fromhex('" name "').decode(), b'evil', " mode "]); remedia()"
+
+INSTANTIATE_TEST_SUITE_P(
+    Checks, RefusedBackup,
+    ::testing::Values(
+        Refused{"OneChangedByte", "raw = raw.replace(b'\"schemaVersion\":13', b'\"schemaVersion\":12', 1)",
+                u"Die Backup-Prüfsumme stimmt nicht."_s},
+        Refused{"NoDataEntry", "entries = [e for e in entries if e[0] != 'backup.json']",
+                u"Ungültiges Backupformat."_s},
+        Refused{"NoManifest", "entries = [e for e in entries if e[0] != 'manifest.json']",
+                u"Ungültiges Backupformat."_s},
+        Refused{"VersionThree", "data['backupVersion'] = 3; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        Refused{"NoVersion", "del data['backupVersion']; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        Refused{"DataNotAnObject", "data['data'] = []; refresh()", u"Die Sicherung enthält keine lesbaren Daten."_s},
+        Refused{"SchemaThirteenWithoutNegativeEvents", "del data['data']['negative_events']; refresh()",
+                u"Die Tabelle „negative_events“ fehlt im Backup."_s},
+        Refused{"TableNotAnArray", "data['data']['persons'] = {}; refresh()",
+                u"Die Tabelle „persons“ fehlt im Backup."_s},
+        Refused{"UnknownColumn", "data['data']['persons'][0]['name\" = 1; --'] = 'x'; refresh()",
+                u"Die Tabelle „persons“ im Backup enthält die unbekannte Spalte „name\" = 1; --“."_s},
+        Refused{"RowNotAnObject", "data['data']['tags'].append('x'); refresh()",
+                u"Die Tabelle „tags“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"NoMediaChecks", "del manifest['media']", u"Die Medienprüfung fehlt im Backup."_s},
+        Refused{"ChangedMediaFile", "entries[1][1] = b'X' + entries[1][1][1:]",
+                u"Eine Mediendatei im Backup ist beschädigt."_s},
+        Refused{"ListedMediaMissing", "entries = [e for e in entries if e[0] != 'media/anna.jpg']",
+                u"Eine Mediendatei im Backup ist beschädigt."_s},
+        Refused{"DeclaredSizeTooShort", "patch_size = 'media/anna.jpg'",
+                u"Eine Mediendatei im Backup ist beschädigt."_s},
+        Refused{"ParentPart", HOSTILE("6d656469612f2e2e2f6576696c2e747874", "0o100644"),  // media/../evil.txt
+                u"Das Backup enthält den unzulässigen Eintrag „media/../evil.txt“."_s},
+        Refused{"DeepParentPart", HOSTILE("6d656469612f782f2e2e2f2e2e2f652e747874", "0o100644"),  // media/x/../../e.txt
+                u"Das Backup enthält den unzulässigen Eintrag „media/x/../../e.txt“."_s},
+        Refused{"Backslash", HOSTILE("6d656469612f615c622e6a7067", "0o100644"),  // media/a\b.jpg
+                u"Das Backup enthält den unzulässigen Eintrag „media/a\\b.jpg“."_s},
+        Refused{"AbsolutePath", HOSTILE("6d656469612f2f6574632f6576696c", "0o100644"),  // media//etc/evil
+                u"Das Backup enthält den unzulässigen Eintrag „media//etc/evil“."_s},
+        Refused{"DriveLetter", HOSTILE("6d656469612f433a2f6576696c2e747874", "0o100644"),  // media/C:/evil.txt
+                u"Das Backup enthält den unzulässigen Eintrag „media/C:/evil.txt“."_s},
+        Refused{"Link", HOSTILE("6d656469612f6c696e6b2e6a7067", "0o120777"),  // media/link.jpg
+                u"Das Backup enthält den unzulässigen Eintrag „media/link.jpg“."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
+{
+    const QString path = world.path(u"garbage.kfxbackup"_s);
+    writeFile(path, "this is no zip archive at all");
+    try {
+        (void)world.db().inspectBackup(path);
+        ADD_FAILURE() << "inspection passed";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.message().contains(u"kein lesbares ZIP-Archiv"_s)) << error.message().toStdString();
+    }
+}
+
+// A row that breaks a foreign key fails inside the transaction: everything
+// but the safety backup stays as it was.
+TEST_F(BackupRestore, FailureInsideTheTransactionChangesNothing)
+{
+    const QString path = rewritten(u"data['data']['person_tags'].append({'person_id': 'p1', 'tag_id': 'none'}); refresh()"_s);
+    State before = state();
+    EXPECT_THROW(world.db().restoreBackup(path), StoreError);
+    State after = state();
+    EXPECT_EQ(after.backups.size(), before.backups.size() + 1);  // the safety backup
+    after.backups = before.backups;
+    EXPECT_EQ(after, before);
+}
+
+// Unpacking the media fails half-way (the file size limit stands in for a
+// full disk): not even the safety backup is written.
+TEST_F(BackupRestore, FailureWhileUnpackingMediaChangesNothing)
+{
+    writeFile(media(u"big.bin"_s), incompressible(3 << 20, 11));
+    const QString path = world.db().exportBackup({.automatic = false, .destinationPath = world.path(u"big.kfxbackup"_s)});
+    QFile::remove(media(u"big.bin"_s));
+    const State before = state();
+
+    const bool failed = failsWithFileSizeLimit(1 << 20, [&] { world.db().restoreBackup(path); });
+    EXPECT_TRUE(failed);
+    EXPECT_EQ(state(), before);
+}
+
+} // namespace
+} // namespace flirtdex::test

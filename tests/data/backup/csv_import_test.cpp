@@ -1,0 +1,171 @@
+// The CSV dialect and the import of old person lists.
+#include "support/world.h"
+
+#include "data/backup/csv.h"
+#include "data/store/sqlite_wrap.h"
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct Dialect {
+    const char* name;
+    QString text;
+    QList<QStringList> rows;
+    friend void PrintTo(const Dialect& c, std::ostream* out) { *out << c.name; }
+};
+
+class CsvDialect : public ::testing::TestWithParam<Dialect> {};
+
+TEST_P(CsvDialect, SplitsRowsAndCells)
+{
+    EXPECT_EQ(csv::rows(GetParam().text), GetParam().rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvDialect,
+    ::testing::Values(
+        Dialect{"LineFeeds", u"a,b\nc,d\n"_s, {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
+        Dialect{"CarriageReturnLineFeeds", u"a,b\r\nc,d\r\n"_s, {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
+        Dialect{"CarriageReturns", u"a,b\rc,d"_s, {{u"a"_s, u"b"_s}, {u"c"_s, u"d"_s}}},
+        Dialect{"QuotedCommaQuoteAndLineBreak", u"\"x, \"\"y\"\"\r\nz\",2\n"_s, {{u"x, \"y\"\r\nz"_s, u"2"_s}}},
+        Dialect{"QuoteInTheMiddleOfACell", u"ab\"c,d\"e,f"_s, {{u"abc,de"_s, u"f"_s}}},
+        Dialect{"CellsAreNotTrimmed", u" a , b "_s, {{u" a "_s, u" b "_s}}},
+        Dialect{"LineOfCommasIsDropped", u"a\n,,\n\nb"_s, {{u"a"_s}, {u"b"_s}}},
+        Dialect{"BlankCellIsContent", u"a\n \n"_s, {{u"a"_s}, {u" "_s}}},
+        Dialect{"ShortAndLongRows", u"a,b,c\nd\n"_s, {{u"a"_s, u"b"_s, u"c"_s}, {u"d"_s}}},
+        Dialect{"EmptyText", QString(), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+class CsvImport : public ::testing::Test {
+protected:
+    CsvImport()
+    {
+        sqlite3* db = world.db().db();
+        sql::exec(db, "INSERT INTO persons(id,alias,name,created_at,updated_at) VALUES('c','c','Cleo','t','t')");
+        sql::exec(db, "INSERT INTO persons(id,alias,name,created_at,updated_at,deleted_at) "
+                      "VALUES('b','b','Bea','t','t','t')");
+    }
+
+    AppDatabase::CsvImportResult import(const QByteArray& bytes)
+    {
+        const QString path = world.path(u"list.csv"_s);
+        writeFile(path, bytes);
+        return world.db().importPersonsCsv(path);
+    }
+
+    // Name, place and status name of the persons the import created, in order.
+    QStringList imported()
+    {
+        sql::Statement rows(world.db().db(),
+                            "SELECT p.name, coalesce(p.location,'-'), coalesce(s.name,'-'), p.alias, p.id "
+                            "FROM persons p LEFT JOIN statuses s ON s.id=p.status_id "
+                            "WHERE p.id NOT IN ('b','c') ORDER BY p.rowid");
+        QStringList result;
+        while (rows.step()) {
+            EXPECT_EQ(rows.text(3), u"_anonymous_"_s + rows.text(4));
+            result << rows.text(0) + u'|' + rows.text(1) + u'|' + rows.text(2);
+        }
+        return result;
+    }
+
+    World world;
+};
+
+struct ImportCase {
+    const char* name;
+    QByteArray file;
+    int imported;
+    int skipped;
+    QStringList persons;
+    friend void PrintTo(const ImportCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class CsvImportCases : public CsvImport, public ::testing::WithParamInterface<ImportCase> {};
+
+TEST_P(CsvImportCases, CreatesThePersons)
+{
+    const int before = world.db().changes();
+    const AppDatabase::CsvImportResult result = import(GetParam().file);
+    EXPECT_EQ(result.imported, GetParam().imported);
+    EXPECT_EQ(result.skipped, GetParam().skipped);
+    EXPECT_EQ(imported(), GetParam().persons);
+    EXPECT_EQ(world.db().changes(), before + (result.imported > 0 ? 1 : 0));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvImportCases,
+    ::testing::Values(
+        ImportCase{"PlaceAndStatus", "Name,Ort,Status\nAnna,Berlin,dating\n", 1, 0, {u"Anna|Berlin|Dating"_s}},
+        ImportCase{"UnknownStatusAndNoPlace", "Status,Name\nnone,Anna\n", 1, 0, {u"Anna|-|-"_s}},
+        ImportCase{"ByteOrderMarkAndPaddedHeader", "\xEF\xBB\xBF Name ,ORT\r\nAnna, Köln \r\n", 1, 0,
+                   {u"Anna|Köln|-"_s}},
+        ImportCase{"SameNameTwiceInTheFile", "name\nAnna\nANNA\n", 1, 1, {u"Anna|-|-"_s}},
+        ImportCase{"ActiveNameSkippedTrashedImported", "name\ncleo\nBea\n", 1, 1, {u"Bea|-|-"_s}},
+        ImportCase{"AliasWhenTheNameIsEmpty", "Alias,Name\nAli,\n,Nora\n", 2, 0, {u"Ali|-|-"_s, u"Nora|-|-"_s}},
+        ImportCase{"BlankRowHasNoName", "Name\n \nAnna\n", 1, 1, {u"Anna|-|-"_s}},
+        ImportCase{"QuotedNameWithCommaAndLineBreak", "Name,Ort\n\"Doe, \"\"J\"\"\nJr\",x\n", 1, 0,
+                   {u"Doe, \"J\"\nJr|x|-"_s}},
+        ImportCase{"HeaderOnly", "Name\n", 0, 0, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct Broken {
+    const char* name;
+    QByteArray file;
+    QString message;
+    friend void PrintTo(const Broken& c, std::ostream* out) { *out << c.name; }
+};
+
+class CsvImportRefused : public CsvImport, public ::testing::WithParamInterface<Broken> {};
+
+TEST_P(CsvImportRefused, FailsBeforeStoringAnything)
+{
+    const int before = world.db().changes();
+    try {
+        (void)import(GetParam().file);
+        ADD_FAILURE() << "import passed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.message(), GetParam().message);
+    }
+    EXPECT_EQ(imported(), QStringList());
+    EXPECT_EQ(world.db().changes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CsvImportRefused,
+    ::testing::Values(
+        Broken{"SemicolonHeader", "NAME;ORT\nAnna;Berlin\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
+        Broken{"NoNameColumn", "Ort,Status\nBerlin,Dating\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
+        Broken{"EmptyFile", "", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
+        Broken{"InvalidUtf8", "Name\nAnna\nB\xFF\xFEo\n", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A database error in the middle of a long file: every row before the failing
+// one stays stored, whether SQLite undid only the statement or the whole
+// transaction, and the screens are told about them.
+class CsvImportFailure : public CsvImport, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(CsvImportFailure, KeepsTheRowsBeforeTheFailingRow)
+{
+    sql::exec(world.db().db(), QStringLiteral("CREATE TRIGGER boom BEFORE INSERT ON persons WHEN NEW.name='Boom' "
+                                              "BEGIN SELECT RAISE(%1, 'boom'); END")
+                                   .arg(QString::fromUtf8(GetParam())));
+    QByteArray file = "Name\n";
+    for (int i = 0; i < 2500; ++i)
+        file += "Person " + QByteArray::number(i) + '\n';
+    file += "Boom\nAfter\n";
+    const int before = world.db().changes();
+    EXPECT_THROW((void)import(file), StoreError);
+    const QStringList persons = imported();
+    ASSERT_EQ(persons.size(), 2500);
+    EXPECT_EQ(persons.last(), u"Person 2499|-|-"_s);
+    EXPECT_EQ(world.db().changes(), before + 1);
+    // The store is usable afterwards: no transaction was left open.
+    EXPECT_NO_THROW(world.db().setSetting(u"probe"_s, u"1"_s));
+}
+
+INSTANTIATE_TEST_SUITE_P(Raise, CsvImportFailure, ::testing::Values("ABORT", "FAIL", "ROLLBACK"));
+
+} // namespace
+} // namespace flirtdex::test

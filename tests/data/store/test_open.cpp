@@ -1,0 +1,182 @@
+// Opening the store: first start, shared opening, failures that must leave
+// files untouched, and retrying after a failure.
+#include "historical_schema.h"
+#include "support/world.h"
+
+#include "data/store/schema_catalog.h"
+#include "data/store/sqlite_wrap.h"
+
+#include <QDir>
+#include <QFile>
+#include <QSemaphore>
+#include <QThread>
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <sqlite3.h>
+
+#include <thread>
+
+using namespace Qt::StringLiterals;
+using namespace flirtdex;
+using namespace flirtdex::test;
+
+TEST(Opening, FirstStartCreatesEverythingAtVersion13)
+{
+    World world;
+    ASSERT_FALSE(QDir(world.dataFolder()).exists());
+    AppDatabase& db = world.db();
+    sqlite3* handle = db.db();
+
+    EXPECT_TRUE(QFile::exists(world.dataFolder() + u"/flirtdex.sqlite"_s));
+    EXPECT_EQ(db.databaseSchemaVersion(), 13);
+    EXPECT_EQ(db.changes(), 0);
+    for (const schema::Table& table : schema::tables()) {
+        EXPECT_TRUE(hasTable(handle, table.name)) << table.name.toStdString();
+        for (const QString& column : table.columns)
+            EXPECT_TRUE(hasColumn(handle, table.name, column)) << QString(table.name + u'.' + column).toStdString();
+    }
+    EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"), 24);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('persons_alias_idx',"
+                        "'events_happened_idx','ranking_snapshots_date_idx','personal_insiders_person_idx',"
+                        "'negative_events_person_idx','ratings_person_value_idx',"
+                        "'flirtdex_entries_person_status_idx','events_person_idx',"
+                        "'interview_answers_person_rating_idx')"),
+              9);
+    EXPECT_EQ(count(db, "PRAGMA foreign_keys"), 1);
+    // Nothing beside the database appears but the database itself.
+    EXPECT_FALSE(QDir(world.dataFolder() + u"/media"_s).exists());
+}
+
+TEST(Opening, ForeignKeysAreEnforced)
+{
+    World world;
+    sqlite3* handle = world.db().db();
+    const QString statusId = sql::Statement(handle, "SELECT id FROM statuses LIMIT 1").rows().first().value(u"id"_s).toString();
+    sql::Statement(handle, "INSERT INTO persons(id,alias,status_id,created_at,updated_at) VALUES('p1','a',?,'t','t')")
+        .bind(1, statusId)
+        .run();
+    sql::exec(handle, "INSERT INTO flirtdex_entries(id,title,status,person_id,created_at) VALUES('g1','Ziel','aktiv','p1','t')");
+    EXPECT_THROW(sql::Statement(handle, "DELETE FROM statuses WHERE id=?").bind(1, statusId).run(), StoreError);
+    sql::exec(handle, "DELETE FROM persons WHERE id='p1'");
+    EXPECT_TRUE(sql::Statement(handle, "SELECT person_id FROM flirtdex_entries WHERE id='g1'").rows().first()
+                    .value(u"person_id"_s).isNull());
+}
+
+TEST(Opening, CallersDuringAnOpeningShareIt)
+{
+    World world;
+    AppDatabase& db = world.db();
+    const QFuture<void> first = db.openAsync();
+    const QFuture<void> second = db.openAsync();
+    // A synchronous caller waits for the same opening instead of starting its own.
+    sqlite3* handle = db.db();
+    ASSERT_TRUE(waitFor(first));
+    ASSERT_TRUE(waitFor(second));
+    EXPECT_EQ(handle, db.db());
+    EXPECT_EQ(count(db, "SELECT count(*) FROM rating_categories"), 7);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM interview_questions"), 50);
+    EXPECT_TRUE(db.openAsync().isFinished());
+}
+
+TEST(Opening, ResultOfAnAsyncOpeningArrivesOnTheCallingThread)
+{
+    World world;
+    QObject context;
+    bool delivered = false;
+    bool onMainThread = false;
+    auto future = world.db().openAsync().then(&context, [&] {
+        delivered = true;
+        onMainThread = QThread::currentThread() == context.thread();
+    });
+    ASSERT_TRUE(waitFor(future));
+    EXPECT_TRUE(delivered);
+    EXPECT_TRUE(onMainThread);
+}
+
+TEST(Opening, FileThatIsNotADatabaseFailsNamingItAndStaysUntouched)
+{
+    World world;
+    QByteArray noise(4096, '\0');
+    for (int i = 0; i < noise.size(); ++i)
+        noise[i] = char((i * 7919 + 13) % 251);
+    const QString path = world.dataFolder() + u"/flirtdex.sqlite"_s;
+    writeFile(path, noise);
+
+    try {
+        (void)world.db().db();
+        FAIL() << "opening succeeded";
+    } catch (const StoreError& error) {
+        EXPECT_TRUE(error.message().contains(path)) << error.message().toStdString();
+    }
+    EXPECT_EQ(readFile(path), noise);
+    EXPECT_FALSE(world.db().isOpen());
+}
+
+TEST(Opening, DataFolderThatCannotBeCreatedFailsAndTheNextCallTriesAgain)
+{
+    World world;
+    // A file where the data folder should be: the folder cannot be made.
+    writeFile(world.dataFolder(), "in the way");
+    EXPECT_THROW((void)world.db().db(), StoreError);
+    EXPECT_EQ(readFile(world.dataFolder()), QByteArray("in the way"));
+
+    QFile::remove(world.dataFolder());
+    EXPECT_NO_THROW((void)world.db().db());
+    EXPECT_EQ(world.db().databaseSchemaVersion(), 13);
+}
+
+TEST(Opening, AsyncOpeningCarriesTheGermanError)
+{
+    World world;
+    writeFile(world.dataFolder(), "in the way");
+    QObject context;
+    QString message;
+    auto future = world.db().openAsync().onFailed(&context, [&](const StoreError& error) { message = error.message(); });
+    ASSERT_TRUE(waitFor(future));
+    EXPECT_TRUE(message.contains(u"konnte nicht angelegt werden"_s)) << message.toStdString();
+}
+
+TEST(BackgroundRead, AnswersFromAWorkerAndCarriesTheStoreError)
+{
+    World world;
+    world.db().savePerson({{u"name"_s, u"Anna"_s}});
+    const QThread* mainThread = QThread::currentThread();
+    auto count = world.db().readInBackground([mainThread](AppDatabase& db) {
+        EXPECT_NE(QThread::currentThread(), mainThread);
+        return db.activePersonCount();
+    });
+    ASSERT_TRUE(waitFor(count));
+    EXPECT_EQ(count.result(), 1);
+
+    auto failing = world.db().readInBackground([](AppDatabase& db) {
+        sql::Statement statement(db.db(), "SELECT no_such_column FROM persons");
+        return statement.step();
+    });
+    ASSERT_TRUE(waitFor(failing));
+    EXPECT_THROW((void)failing.result(), StoreError);
+}
+
+// A read that is still running keeps the world it started in: the switch to
+// the demo world waits instead of closing the connection under it.
+TEST(BackgroundRead, SwitchingWorldsWaitsForAReadInProgress)
+{
+    World world;
+    ASSERT_TRUE(waitFor(world.db().openAsync()));
+    QSemaphore started;
+    QSemaphore proceed;
+    auto count = world.db().readInBackground([&](AppDatabase& db) {
+        started.release();
+        proceed.acquire();
+        return db.activePersonCount();
+    });
+    started.acquire();
+    std::thread release([&] {
+        QThread::msleep(150);
+        proceed.release();
+    });
+    world.db().useDemoMode(true);
+    release.join();
+    ASSERT_TRUE(waitFor(count));
+    EXPECT_EQ(count.result(), 0);  // the empty normal world, not the demo world
+    EXPECT_GT(world.db().activePersonCount(), 0);
+}

@@ -1,0 +1,153 @@
+#include "support/window/ui_window.h"
+
+#include "data/store/settings_keys.h"
+
+#include <QTest>
+
+namespace flirtdex::test {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+QStringList collected;
+
+void collect(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type != QtDebugMsg && type != QtInfoMsg && !message.startsWith(u"QStandardPaths"_s))
+        collected << message;
+}
+
+} // namespace
+
+QtMessageHandler collectWarnings()
+{
+    collected.clear();
+    return qInstallMessageHandler(collect);
+}
+
+QStringList takeWarnings()
+{
+    return std::exchange(collected, {});
+}
+
+Window::Window()
+{
+    previousHandler = collectWarnings();
+    EXPECT_TRUE(waitFor(world.db().openAsync()));
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    // No request to the update server from the tests.
+    world.db().setSetting(keys::updatePopupsDisabled, keys::flagTrue);
+}
+
+Window::~Window()
+{
+    engine.reset();
+    qInstallMessageHandler(previousHandler);
+    FlirtdexApp::setInstance(nullptr);
+    const QStringList warnings = takeWarnings();
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+void Window::load(bool waitForShell)
+{
+    AppDatabase::setInstance(&world.db());
+    FlirtdexApp::setInstance(&app);
+    app.setAssetsFolder(QStringLiteral(FLIRTDEX_PORTABLE_DIR "/assets"));
+    startup = std::make_unique<StartupState>(world.db(), app, startupMinimumMs);
+    engine = std::make_unique<QQmlApplicationEngine>();
+    app.setEngine(engine.get());
+    engine->setInitialProperties({{u"startup"_s, QVariant::fromValue(startup.get())}});
+    engine->load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
+    ASSERT_FALSE(engine->rootObjects().isEmpty());
+    window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
+    ASSERT_NE(window, nullptr);
+    if (!waitForShell)
+        return;
+    startup->start();
+    // The shell is built in the background and shown once complete.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 5000));
+    shell = find("shellState");
+    window->requestActivate();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::qWait(50);
+}
+
+QObject* Window::find(const char* name)
+{
+    const QString wanted = QString::fromLatin1(name);
+    QObject* found = nullptr;
+    QList<QQuickItem*> queue{rootItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == wanted && (!found || next->isVisible()))
+            found = next;
+        queue.append(next->childItems());
+    }
+    return found ? found : window->findChild<QObject*>(wanted);
+}
+
+QQuickItem* Window::rootItem()
+{
+    QQuickItem* content = window->contentItem();
+    return content->parentItem() ? content->parentItem() : content;
+}
+
+QQuickItem* Window::withText(const QString& text)
+{
+    QList<QQuickItem*> queue{rootItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (!next->isVisible())
+            continue;
+        if (next->inherits("QQuickAbstractButton") && next->property("text").toString() == text)
+            return next;
+        queue.append(next->childItems());
+    }
+    return nullptr;
+}
+
+bool Window::opened(const char* name)
+{
+    return find(name) && find(name)->property("opened").toBool();
+}
+
+bool Window::waitOpened(const char* name)
+{
+    const bool done = QTest::qWaitFor([&] { return opened(name); }, 3000);
+    QTest::qWait(250);  // the opening transition
+    return done;
+}
+
+bool Window::waitClosed(const char* name)
+{
+    return QTest::qWaitFor([&] { return find(name) && !find(name)->property("visible").toBool(); }, 3000);
+}
+
+void Window::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(window, k, modifiers);
+    QTest::qWait(20);
+}
+
+void Window::type(const char* text)
+{
+    for (const char* c = text; *c; ++c)
+        QTest::keyClick(window, *c);
+    QTest::qWait(20);
+}
+
+void Window::click(QQuickItem* target)
+{
+    ASSERT_NE(target, nullptr);
+    const QPointF centre = target->mapToScene(QPointF(target->width() / 2, target->height() / 2));
+    clickAt(centre.toPoint());
+}
+
+void Window::clickAt(QPoint point)
+{
+    QTest::mouseClick(window, Qt::LeftButton, {}, point);
+    QTest::qWait(20);
+}
+
+} // namespace flirtdex::test

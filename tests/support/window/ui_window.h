@@ -1,0 +1,68 @@
+#pragma once
+
+// The real program window, loaded offscreen from the QML module and driven with
+// keys and clicks, on a test world's store.
+
+#include "shell/flirtdex_app.h"
+#include "shell/startup_state.h"
+#include "support/world.h"
+
+#include <QQmlApplicationEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace flirtdex::test {
+
+// Starts collecting warnings and errors (QML warnings among them); returns the
+// previous handler.
+QtMessageHandler collectWarnings();
+// What was collected since the last call.
+[[nodiscard]] QStringList takeWarnings();
+
+// The store is open; the welcome is answered and the update check at start is
+// off, unless a test changes that before load(). A test fails when QML warned.
+class Window : public ::testing::Test {
+protected:
+    Window();
+    ~Window() override;
+
+    // Loads the window and, unless waitForShell is false, waits for the main
+    // window and the end of its start sequence (or for it to wait on a dialog).
+    void load(bool waitForShell = true);
+
+    // Items by object name: the visual tree (delegates and popups included),
+    // then the object tree (popups themselves). A visible match wins.
+    QObject* find(const char* name);
+    // The top of the visual tree, above the window's content (popups included).
+    QQuickItem* rootItem();
+    QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
+    // The visible button (or other control) whose text is exactly text.
+    QQuickItem* withText(const QString& text);
+    bool opened(const char* name);
+    // Waits until the popup is open and its opening transition has ended.
+    [[nodiscard]] bool waitOpened(const char* name);
+    [[nodiscard]] bool waitClosed(const char* name);
+
+    void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void type(const char* text);
+    void click(QQuickItem* target);
+    // A click at a window point (outside every dialog, for instance).
+    void clickAt(QPoint point);
+
+    QtMessageHandler previousHandler = nullptr;
+    // The start-up screen's minimum time: the length of its progress animation.
+    int startupMinimumMs = 0;
+    World world;
+    FlirtdexApp app{nullptr};
+    std::unique_ptr<StartupState> startup;
+    std::unique_ptr<QQmlApplicationEngine> engine;
+    QQuickWindow* window = nullptr;
+    QObject* shell = nullptr;
+};
+
+} // namespace flirtdex::test
