@@ -8,6 +8,8 @@
 #include <QCoreApplication>
 
 #include <cstdio>
+#include <optional>
+#include <string>
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
@@ -23,16 +25,26 @@ void printUsage(QTextStream& err)
         err << "  " << command.name << (command.usage.isEmpty() ? QString() : u" "_s + command.usage) << '\n';
 }
 
+// The longest PIN line read from standard input. Reading stops there, so a
+// stream without a line break costs no more memory than this.
+constexpr std::size_t maxPinLineBytes = 1024;
+
 // One line of standard input without its line break; read byte by byte so the
-// rest of the input stays for the command.
-QString readPinLine()
+// rest of the input stays for the command. Nothing when the line is longer
+// than maxPinLineBytes (a "\r" before the line break does not count).
+std::optional<QString> readPinLine()
 {
     std::string line;
     int c = 0;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+        if (line.size() > maxPinLineBytes)
+            return std::nullopt;
         line.push_back(char(c));
+    }
     if (!line.empty() && line.back() == '\r')
         line.pop_back();
+    if (line.size() > maxPinLineBytes)
+        return std::nullopt;
     return QString::fromUtf8(line);
 }
 
@@ -43,10 +55,15 @@ bool unlock(AppDatabase& database, bool pinFromStdin, QTextStream& err)
     if (!AppSecurity::isLockSet(database))
         return true;
     std::optional<QString> pin;
-    if (pinFromStdin)
+    if (pinFromStdin) {
         pin = readPinLine();
-    else
+        if (!pin) {
+            err << "Die PIN-Zeile ist zu lang (höchstens " << maxPinLineBytes << " Bytes).\n";
+            return false;
+        }
+    } else {
         pin = platform::readSecretFromTerminal(u"PIN: "_s);
+    }
     if (!pin) {
         err << "Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein.\n";
         return false;

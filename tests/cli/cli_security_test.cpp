@@ -72,6 +72,29 @@ TEST_F(Cli, PinFromStandardInput)
     EXPECT_EQ(databaseBytes(), before);
 }
 
+// A line longer than 1 KB is refused without being read to its end; a PIN of
+// exactly 1 KB still unlocks.
+TEST_F(Cli, PinLineIsCappedAtOneKilobyte)
+{
+    const QByteArray longest(1024, 'k');
+    lockWith(QString::fromLatin1(longest));
+    const struct {
+        QByteArray input;
+        int exitCode;
+        QByteArray err;
+    } cases[] = {
+        {longest + "\r\n", 0, {}},
+        {longest + "k\n", 1, "Die PIN-Zeile ist zu lang (höchstens 1024 Bytes).\n"},
+        {QByteArray(8 << 20, 'k'), 1, "Die PIN-Zeile ist zu lang (höchstens 1024 Bytes).\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = run({u"--pin-stdin"_s, u"info"_s}, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.input.size();
+        EXPECT_EQ(result.err, c.err);
+        EXPECT_EQ(result.out.isEmpty(), c.exitCode != 0);
+    }
+}
+
 TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)
 {
     lockWith(u"1234"_s);
