@@ -20,6 +20,7 @@ void printUsage(QTextStream& err)
 {
     err << "Aufruf: flirtdex-cli [--demo] [--pin-stdin] BEFEHL …\n"
            "  --pin-stdin  liest die PIN der Welt als erste Zeile der Standardeingabe\n"
+           "               (mit --demo zuerst die PIN der normalen Welt, dann die der Demo-Welt)\n"
            "Befehle:\n";
     for (const cli::Command& command : cli::commands())
         err << "  " << command.name << (command.usage.isEmpty() ? QString() : u" "_s + command.usage) << '\n';
@@ -75,6 +76,21 @@ bool unlock(AppDatabase& database, bool pinFromStdin, QTextStream& err)
     return true;
 }
 
+// Opens the world the command runs on. The normal world's lock comes first,
+// also for the demo world: both share the pictures and the backups folder, so
+// the demo world would hand them out without the normal world's PIN. A demo
+// world with a lock of its own asks for that one next.
+bool openWorld(AppDatabase& database, bool demo, bool pinFromStdin, QTextStream& err)
+{
+    (void)database.db();
+    if (!unlock(database, pinFromStdin, err))
+        return false;
+    if (!demo)
+        return true;
+    database.useDemoMode(true);
+    return unlock(database, pinFromStdin, err);
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -120,11 +136,7 @@ int main(int argc, char* argv[])
     cli::Arguments arguments(words);
     cli::Context context{database, arguments, out};
     try {
-        if (demo)
-            database.useDemoMode(true);
-        else
-            (void)database.db();
-        if (!unlock(database, pinFromStdin, err))
+        if (!openWorld(database, demo, pinFromStdin, err))
             return 1;
         const int status = command->run(context);
         out.flush();

@@ -5,6 +5,7 @@
 #include "support/world.h"
 
 #include <QDir>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -93,6 +94,51 @@ TEST_F(Cli, PinLineIsCappedAtOneKilobyte)
         EXPECT_EQ(result.err, c.err);
         EXPECT_EQ(result.out.isEmpty(), c.exitCode != 0);
     }
+}
+
+// The pictures and the backups folder are shared by both worlds: while the
+// normal world is locked, the demo world hands none of them out and replaces
+// none of them without the normal world's PIN.
+TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
+{
+    writeFile(program.dataFolder() + u"/media/private.jpg"_s, "private picture");
+    const auto exported = run({u"backup"_s, u"export"_s, program.folder() + u"/before.kfxbackup"_s});
+    ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
+    lockWith(u"2468"_s);
+    const QString target = program.folder() + u"/demo.kfxbackup"_s;
+    const QList<QStringList> commands = {
+        {u"--demo"_s, u"--pin-stdin"_s, u"info"_s},
+        {u"--demo"_s, u"--pin-stdin"_s, u"backup"_s, u"export"_s, target},
+        {u"--demo"_s, u"--pin-stdin"_s, u"backup"_s, u"restore"_s, program.folder() + u"/before.kfxbackup"_s},
+    };
+    for (const QStringList& command : commands) {
+        for (const QByteArray& input : {QByteArray(), QByteArray("1357\n")}) {
+            const auto result = run(command, input);
+            EXPECT_EQ(result.exitCode, 1) << command.join(u' ').toStdString();
+            EXPECT_EQ(result.err, "PIN ist nicht korrekt.\n");
+            EXPECT_TRUE(result.out.isEmpty());
+        }
+    }
+    EXPECT_FALSE(QFile::exists(target));
+    EXPECT_EQ(QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size(), 0);
+    EXPECT_EQ(readFile(program.dataFolder() + u"/media/private.jpg"_s), "private picture");
+
+    const auto unlocked = run({u"--demo"_s, u"--pin-stdin"_s, u"backup"_s, u"export"_s, target}, "2468\n");
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err.toStdString();
+    EXPECT_TRUE(QFile::exists(target));
+
+    // A demo world with a lock of its own asks for it after the normal world's.
+    {
+        AppDatabase database(program.folder());
+        database.useDemoMode(true);
+        QObject context;
+        ASSERT_TRUE(waitFor(AppSecurity::configurePin(database, u"9999"_s, &context)));
+    }
+    EXPECT_EQ(run({u"--demo"_s, u"--pin-stdin"_s, u"info"_s}, "2468\n").exitCode, 1);
+    EXPECT_EQ(run({u"--demo"_s, u"--pin-stdin"_s, u"info"_s}, "9999\n2468\n").exitCode, 1);
+    const auto both = run({u"--demo"_s, u"--pin-stdin"_s, u"info"_s}, "2468\n9999\n");
+    EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
+    EXPECT_EQ(QJsonDocument::fromJson(both.out).object().value(u"demo"_s), true);
 }
 
 TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)
