@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -165,7 +166,8 @@ public:
     // Events with person_name, contact_ended, type_name and tag_names, newest
     // first; all events, or those of one person (trashed persons included).
     [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
-    // Inserts the event, then its tag links one by one (not one transaction).
+    // Inserts the event, then its tag links one by one, then its points: one
+    // transaction.
     void addEvent(const EventDraft& event);
     void updateEvent(const QString& id, const EventChange& change);
     void deleteEvent(const QString& id);
@@ -367,6 +369,10 @@ private:
     // Records and rewards
     // Appends one activity_log row for the action; raises nothing.
     void reward(sqlite3* db, QStringView action);
+    // A change that earns points: runs statements, then records the action,
+    // both in one transaction; raises the change counter after the commit
+    // only. A failure rolls both back and raises nothing.
+    void writeEarning(QStringView action, const std::function<void(sqlite3*)>& statements);
     // The one-time start bonus for a journal from before reward points.
     void backfillRewardPoints(sqlite3* db);
     // Shared steps of the negative events and the personal insiders.

@@ -65,13 +65,12 @@ Rows AppDatabase::ratingsFor(const QString& personId)
 
 void AppDatabase::saveRating(const QString& personId, const QString& categoryId, double value)
 {
-    sqlite3* handle = db();
     const QString now = nowText();
-    sql::Statement statement(handle, "INSERT OR REPLACE INTO ratings(id,person_id,category_id,value,created_at,"
-                                     "updated_at) VALUES(?,?,?,?,?,?)");
-    statement.bindAll({newId(), personId, categoryId, value, now, now}).run();
-    reward(handle, rewards::actions::ratingSaved);
-    notifyChanged();
+    writeEarning(rewards::actions::ratingSaved, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "INSERT OR REPLACE INTO ratings(id,person_id,category_id,value,created_at,"
+                                         "updated_at) VALUES(?,?,?,?,?,?)");
+        statement.bindAll({newId(), personId, categoryId, value, now, now}).run();
+    });
 }
 
 Rows AppDatabase::customFields()
@@ -172,15 +171,15 @@ void AppDatabase::saveNote(const char* table, const QString& content, const std:
                            const QString& personId, const QString& title, QStringView addedAction,
                            QStringView editedAction)
 {
-    sqlite3* handle = db();
     const QString now = nowText();
     // Saving an edit replaces the row, so an edited entry carries the time of
     // the edit as its creation time as well.
-    sql::Statement statement(handle, u"INSERT OR REPLACE INTO "_s + QString::fromLatin1(table)
-                                         + u"(id,person_id,title,content,created_at,updated_at) VALUES(?,?,?,?,?,?)"_s);
-    statement.bindAll({id.value_or(newId()), personId, title, content, now, now}).run();
-    reward(handle, id ? editedAction : addedAction);
-    notifyChanged();
+    writeEarning(id ? editedAction : addedAction, [&](sqlite3* handle) {
+        sql::Statement statement(handle, u"INSERT OR REPLACE INTO "_s + QString::fromLatin1(table)
+                                             + u"(id,person_id,title,content,created_at,updated_at) "
+                                               u"VALUES(?,?,?,?,?,?)"_s);
+        statement.bindAll({id.value_or(newId()), personId, title, content, now, now}).run();
+    });
 }
 
 void AppDatabase::deleteNote(const char* table, const QString& id)

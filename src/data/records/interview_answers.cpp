@@ -26,21 +26,21 @@ Rows AppDatabase::interviewAnswersForPerson(const QString& personId)
 void AppDatabase::saveInterviewAnswer(const QString& personId, const QString& questionId, const QString& answer,
                                       std::optional<int> rating)
 {
-    sqlite3* handle = db();
     const QString trimmed = answer.trimmed();
-    if (!trimmed.isEmpty() || rating) {
-        sql::Statement statement(handle, "INSERT OR REPLACE INTO interview_answers(id,person_id,question_id,answer,"
-                                         "rating,updated_at) VALUES(?,?,?,?,?,?)");
-        statement.bindAll({newId(), personId, questionId, QVariant(trimmed), rating ? QVariant(*rating) : QVariant(),
-                           nowText()})
-            .run();
-    } else {
-        // A blank answer without stars is no answer: the stored one goes.
-        sql::Statement statement(handle, "DELETE FROM interview_answers WHERE person_id=? AND question_id=?");
-        statement.bind(1, personId).bind(2, questionId).run();
-    }
-    reward(handle, rewards::actions::interviewSaved);
-    notifyChanged();
+    writeEarning(rewards::actions::interviewSaved, [&](sqlite3* handle) {
+        if (!trimmed.isEmpty() || rating) {
+            sql::Statement statement(handle, "INSERT OR REPLACE INTO interview_answers(id,person_id,question_id,"
+                                             "answer,rating,updated_at) VALUES(?,?,?,?,?,?)");
+            statement
+                .bindAll({newId(), personId, questionId, QVariant(trimmed),
+                          rating ? QVariant(*rating) : QVariant(), nowText()})
+                .run();
+        } else {
+            // A blank answer without stars is no answer: the stored one goes.
+            sql::Statement statement(handle, "DELETE FROM interview_answers WHERE person_id=? AND question_id=?");
+            statement.bind(1, personId).bind(2, questionId).run();
+        }
+    });
 }
 
 } // namespace flirtdex

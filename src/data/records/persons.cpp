@@ -78,7 +78,6 @@ void AppDatabase::savePerson(const QVariantMap& values)
         if (!schema::hasColumn(table, it.key()))
             throw StoreError(u"Unbekannte Spalte "_s + it.key() + u" in der Tabelle persons."_s);
     }
-    sqlite3* handle = db();
     const QVariant givenId = values.value(u"id"_s);
     const bool isNew = isNull(givenId);
     const QString id = isNew ? newId() : givenId.toString();
@@ -92,6 +91,7 @@ void AppDatabase::savePerson(const QVariantMap& values)
 
     QStringList columns;
     QVariantList bound;
+    QString statementText;
     if (isNew) {
         row.insert(u"created_at"_s, now);
         QStringList marks;
@@ -100,9 +100,7 @@ void AppDatabase::savePerson(const QVariantMap& values)
             marks << u"?"_s;
             bound << it.value();
         }
-        sql::Statement statement(handle, u"INSERT INTO persons("_s + columns.join(u',') + u") VALUES("_s
-                                             + marks.join(u',') + u')');
-        statement.bindAll(bound).run();
+        statementText = u"INSERT INTO persons("_s + columns.join(u',') + u") VALUES("_s + marks.join(u',') + u')';
     } else {
         row.remove(u"created_at"_s);
         row.remove(u"id"_s);
@@ -111,27 +109,27 @@ void AppDatabase::savePerson(const QVariantMap& values)
             bound << it.value();
         }
         bound << id;
-        sql::Statement statement(handle, u"UPDATE persons SET "_s + columns.join(u',') + u" WHERE id=?"_s);
-        statement.bindAll(bound).run();
+        statementText = u"UPDATE persons SET "_s + columns.join(u',') + u" WHERE id=?"_s;
     }
-    reward(handle, isNew ? rewards::actions::personAdded : rewards::actions::personEdited);
-    notifyChanged();
+    writeEarning(isNew ? rewards::actions::personAdded : rewards::actions::personEdited, [&](sqlite3* handle) {
+        sql::Statement statement(handle, statementText);
+        statement.bindAll(bound).run();
+    });
 }
 
 void AppDatabase::updatePersonProfile(const QString& id, const PersonProfile& profile)
 {
-    sqlite3* handle = db();
     const auto text = [](const std::optional<QString>& value) { return value ? QVariant(*value) : QVariant(); };
-    sql::Statement statement(handle, "UPDATE persons SET name=?,location=?,notes=?,status_id=?,contact_ended=?,"
-                                     "updated_at=? WHERE id=? AND deleted_at IS NULL");
-    statement
-        .bindAll({text(profile.name), text(profile.location), text(profile.notes), text(profile.statusId),
-                  profile.contactEnded ? 1 : 0, nowText(), id})
-        .run();
-    if (sql::changedRows(handle) != 1)
-        throw StoreError(personNotFound);
-    reward(handle, rewards::actions::personEdited);
-    notifyChanged();
+    writeEarning(rewards::actions::personEdited, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "UPDATE persons SET name=?,location=?,notes=?,status_id=?,contact_ended=?,"
+                                         "updated_at=? WHERE id=? AND deleted_at IS NULL");
+        statement
+            .bindAll({text(profile.name), text(profile.location), text(profile.notes), text(profile.statusId),
+                      profile.contactEnded ? 1 : 0, nowText(), id})
+            .run();
+        if (sql::changedRows(handle) != 1)
+            throw StoreError(personNotFound);
+    });
 }
 
 void AppDatabase::softDeletePerson(const QString& id)

@@ -58,39 +58,36 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
 
 void AppDatabase::addEvent(const EventDraft& event)
 {
-    sqlite3* handle = db();
     const QString id = newId();
-    sql::Statement statement(handle, "INSERT INTO events(id,person_id,type_id,happened_at,title,description,rating,"
-                                     "created_at) VALUES(?,?,?,?,?,?,?,?)");
-    statement
-        .bindAll({id, event.personId, nullable(event.typeId), timestamp(event.happenedAt), event.title,
-                  nullable(event.description), nullable(event.rating), nowText()})
-        .run();
-    insertTagLinks(handle, "INSERT OR IGNORE INTO event_tags(event_id,tag_id) VALUES(?,?)", id, event.tagIds);
-    reward(handle, rewards::actions::timelineAdded);
-    notifyChanged();
+    writeEarning(rewards::actions::timelineAdded, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "INSERT INTO events(id,person_id,type_id,happened_at,title,description,"
+                                         "rating,created_at) VALUES(?,?,?,?,?,?,?,?)");
+        statement
+            .bindAll({id, event.personId, nullable(event.typeId), timestamp(event.happenedAt), event.title,
+                      nullable(event.description), nullable(event.rating), nowText()})
+            .run();
+        insertTagLinks(handle, "INSERT OR IGNORE INTO event_tags(event_id,tag_id) VALUES(?,?)", id, event.tagIds);
+    });
 }
 
 void AppDatabase::updateEvent(const QString& id, const EventChange& change)
 {
-    sqlite3* handle = db();
-    sql::Statement statement(handle, "UPDATE events SET title=?,description=?,type_id=?,rating=?,happened_at=? "
-                                     "WHERE id=?");
-    statement
-        .bindAll({change.title, nullable(change.description), nullable(change.typeId), nullable(change.rating),
-                  timestamp(change.happenedAt), id})
-        .run();
-    reward(handle, rewards::actions::timelineChanged);
-    notifyChanged();
+    writeEarning(rewards::actions::timelineChanged, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "UPDATE events SET title=?,description=?,type_id=?,rating=?,happened_at=? "
+                                         "WHERE id=?");
+        statement
+            .bindAll({change.title, nullable(change.description), nullable(change.typeId), nullable(change.rating),
+                      timestamp(change.happenedAt), id})
+            .run();
+    });
 }
 
 void AppDatabase::deleteEvent(const QString& id)
 {
-    sqlite3* handle = db();
-    sql::Statement statement(handle, "DELETE FROM events WHERE id=?");
-    statement.bind(1, id).run();
-    reward(handle, rewards::actions::timelineChanged);
-    notifyChanged();
+    writeEarning(rewards::actions::timelineChanged, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "DELETE FROM events WHERE id=?");
+        statement.bind(1, id).run();
+    });
 }
 
 Rows AppDatabase::flirtdex()
@@ -108,26 +105,25 @@ Rows AppDatabase::flirtdexForPerson(const QString& personId)
 
 void AppDatabase::addFlirtdex(const GoalDraft& goal)
 {
-    sqlite3* handle = db();
     const QString id = newId();
-    sql::Statement statement(handle, "INSERT INTO flirtdex_entries(id,title,description,category_id,person_id,status,"
-                                     "priority,created_at) VALUES(?,?,?,?,?,?,?,?)");
-    statement
-        .bindAll({id, goal.title, nullable(goal.description), nullable(goal.categoryId), nullable(goal.personId),
-                  goalIdea, goal.priority, nowText()})
-        .run();
-    insertTagLinks(handle, "INSERT OR IGNORE INTO flirtdex_tags(flirtdex_id,tag_id) VALUES(?,?)", id, goal.tagIds);
-    reward(handle, rewards::actions::flirtdexAdded);
-    notifyChanged();
+    writeEarning(rewards::actions::flirtdexAdded, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "INSERT INTO flirtdex_entries(id,title,description,category_id,person_id,"
+                                         "status,priority,created_at) VALUES(?,?,?,?,?,?,?,?)");
+        statement
+            .bindAll({id, goal.title, nullable(goal.description), nullable(goal.categoryId), nullable(goal.personId),
+                      goalIdea, goal.priority, nowText()})
+            .run();
+        insertTagLinks(handle, "INSERT OR IGNORE INTO flirtdex_tags(flirtdex_id,tag_id) VALUES(?,?)", id,
+                       goal.tagIds);
+    });
 }
 
 void AppDatabase::deleteFlirtdex(const QString& id)
 {
-    sqlite3* handle = db();
-    sql::Statement statement(handle, "DELETE FROM flirtdex_entries WHERE id=?");
-    statement.bind(1, id).run();
-    reward(handle, rewards::actions::flirtdexChanged);
-    notifyChanged();
+    writeEarning(rewards::actions::flirtdexChanged, [&](sqlite3* handle) {
+        sql::Statement statement(handle, "DELETE FROM flirtdex_entries WHERE id=?");
+        statement.bind(1, id).run();
+    });
 }
 
 void AppDatabase::saveFlirtdexEdit(const QString& id, const GoalEdit& edit)

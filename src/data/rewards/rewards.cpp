@@ -40,6 +40,20 @@ void AppDatabase::reward(sqlite3* db, QStringView action)
     statement.bindAll({newId(), action.toString(), rewards::pointsFor(action), nowText()}).run();
 }
 
+void AppDatabase::writeEarning(QStringView action, const std::function<void(sqlite3*)>& statements)
+{
+    sqlite3* handle = db();
+    {
+        // The row without its points would be a change that earned nothing;
+        // a crash between two commits left exactly that.
+        sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
+        statements(handle);
+        reward(handle, action);
+        transaction.commit();
+    }
+    notifyChanged();
+}
+
 void AppDatabase::backfillRewardPoints(sqlite3* db)
 {
     if (_demoMode)

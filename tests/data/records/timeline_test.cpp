@@ -69,9 +69,10 @@ TEST_F(TimelineTest, DatabaseErrorsReachTheCallerAndRecordNothing)
     EXPECT_THROW(db().addEvent({anna, {}, u"Sterne"_s, {}, fixedNow(), 6, {}}), StoreError);
     EXPECT_THROW(db().addEvent({anna, u"no-type"_s, u"Typ"_s, {}, fixedNow(), {}, {}}), StoreError);
     EXPECT_TRUE(db().events().isEmpty());
-    // The event stays when a tag link fails; the error still reaches the caller.
+    // Event, links and points are one transaction: a failing tag link takes
+    // the event with it, and the error reaches the caller.
     EXPECT_THROW(db().addEvent({anna, {}, u"Tag"_s, {}, fixedNow(), {}, {u"no-tag"_s}}), StoreError);
-    EXPECT_EQ(db().events().size(), 1);
+    EXPECT_TRUE(db().events().isEmpty());
     EXPECT_EQ(earned(), 25);
     EXPECT_EQ(db().changes(), before);
 }

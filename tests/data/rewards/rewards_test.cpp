@@ -1,4 +1,5 @@
 #include "data/record_fixture.h"
+#include "data/backup/backup_support.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 
@@ -232,6 +233,58 @@ struct LevelCase {
     qint64 count;
     int level;
 };
+
+// Every write that earns points stores its row and its points together: when
+// recording the points fails, the row is not kept either and nobody is told of
+// a change. Without the failure both are stored and the counter moves once.
+TEST_F(RecordTest, WriteAndItsPointsAreOneTransaction)
+{
+    const QString person = addPerson(u"Anna"_s);
+    const QString tag = addTag(u"Kino"_s);
+    db().addEvent({.personId = person, .title = u"Kaffee"_s, .happenedAt = fixedNow(), .tagIds = {tag}});
+    const QString event = idOf(u"events"_s, u"Kaffee"_s);
+    db().addFlirtdex({.title = u"Tanzen"_s, .personId = person, .tagIds = {tag}});
+    const QString goal = idOf(u"flirtdex_entries"_s, u"Tanzen"_s);
+    const QString category = idAt(u"rating_categories"_s, 0);
+
+    const struct {
+        const char* name;
+        std::function<void()> write;
+    } writes[] = {
+        {"addPerson", [&] { db().savePerson({{u"name"_s, u"Bea"_s}}); }},
+        {"editPerson", [&] { db().savePerson({{u"id"_s, person}, {u"notes"_s, u"neu"_s}}); }},
+        {"profile", [&] { db().updatePersonProfile(person, {.name = u"Anna B."_s}); }},
+        {"rating", [&] { db().saveRating(person, category, 7.5); }},
+        {"addEvent", [&] {
+             db().addEvent({.personId = person, .title = u"Kino"_s, .happenedAt = fixedNow(), .tagIds = {tag}});
+         }},
+        {"updateEvent", [&] { db().updateEvent(event, {.title = u"Tee"_s, .happenedAt = fixedNow()}); }},
+        {"addGoal", [&] { db().addFlirtdex({.title = u"Segeln"_s, .tagIds = {tag}}); }},
+        {"interview", [&] { db().saveInterviewAnswer(person, u"interview_03"_s, u"Ja"_s, 4); }},
+        {"insider", [&] { db().savePersonalInsider(u"Witz"_s, std::nullopt, person, u"Titel"_s); }},
+        {"negativeEvent", [&] { db().saveNegativeEvent(u"Streit"_s, std::nullopt, person, u"Titel"_s); }},
+        {"deleteEvent", [&] { db().deleteEvent(event); }},
+        {"deleteGoal", [&] { db().deleteFlirtdex(goal); }},
+    };
+    for (const auto& w : writes) {
+        SCOPED_TRACE(w.name);
+        tick();
+        sql::exec(db().db(), "CREATE TEMP TRIGGER no_points BEFORE INSERT ON activity_log "
+                             "BEGIN SELECT RAISE(ABORT, 'no points'); END");
+        const QString before = databaseFingerprint(db());
+        const int changes = db().changes();
+        EXPECT_THROW(w.write(), StoreError);
+        EXPECT_EQ(databaseFingerprint(db()), before);
+        EXPECT_EQ(db().changes(), changes);
+
+        sql::exec(db().db(), "DROP TRIGGER no_points");
+        const qint64 logged = count(db(), "SELECT count(*) FROM activity_log");
+        w.write();
+        EXPECT_NE(databaseFingerprint(db()), before);
+        EXPECT_EQ(count(db(), "SELECT count(*) FROM activity_log"), logged + 1);
+        EXPECT_EQ(db().changes(), changes + 1);
+    }
+}
 
 class BodyCountLevels : public ::testing::TestWithParam<LevelCase> {};
 
