@@ -4,7 +4,6 @@
 #include "core/app_updater.h"
 
 #include <QEventLoop>
-#include <QHostAddress>
 #include <QTimeZone>
 
 namespace flirtdex::cli {
@@ -13,12 +12,11 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // https anywhere; plain http only on this machine (for testing a local mirror).
+// The check applies the same rule to every address it touches after this one.
 QUrl serverAddress(const QString& text)
 {
     const QUrl url(text, QUrl::StrictMode);
-    const QString host = url.host();
-    const bool loopback = host == u"localhost"_s || QHostAddress(host).isLoopback();
-    if (!url.isValid() || host.isEmpty() || !(url.scheme() == u"https"_s || (url.scheme() == u"http"_s && loopback)))
+    if (!AppUpdater::isPermittedAddress(url))
         throw UsageError(u"--server braucht eine https-Adresse (http nur für 127.0.0.1, ::1 oder localhost): "_s + text);
     return url;
 }

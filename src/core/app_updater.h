@@ -85,6 +85,12 @@ public:
         std::function<bool(const QString& program, const QStringList& arguments)> startProcess;
         // Ends this program; in the program it never returns.
         std::function<void(int code)> exitProcess;
+        // Overall deadlines of one request, from sending it to its last byte:
+        // the time-outs below only notice a transfer that stands still.
+        int requestDeadlineMs = 30'000;       // the listing, a HEAD, the signature
+        int packageDeadlineMs = 30 * 60'000;  // the package: its download or its digest
+        // The listing page is read into memory and searched: a larger one is refused.
+        qint64 listingMaxBytes = qint64(2) << 20;
     };
 
     // Settings of the running program: the build's address and key, the
@@ -121,6 +127,11 @@ public:
     [[nodiscard]] QString dataFolder() const;
     [[nodiscard]] QString downloadFolder() const;
     [[nodiscard]] UpdateInstallInfo inspectUpdate(const QByteArray& package);
+
+    // The addresses a check and a download may touch, redirects included:
+    // https anywhere, plain http only on this machine (127.0.0.1, ::1,
+    // localhost), for testing a local mirror.
+    [[nodiscard]] static bool isPermittedAddress(const QUrl& url);
 
     // a × 1,000,000 + b × 1,000 + c for the first a.b.c in the text, else 0.
     [[nodiscard]] static qint64 versionOf(const QString& text);

@@ -10,8 +10,10 @@
 #include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
+#include <QHostAddress>
 #include <QJsonDocument>
 #include <QRegularExpression>
+#include <QtConcurrent/QtConcurrentRun>
 
 #include <algorithm>
 
@@ -45,28 +47,52 @@ QList<QUrl> zipLinks(const QUrl& directory, const QByteArray& page)
     return links;
 }
 
-QFuture<QUrl> newestPackage(const std::shared_ptr<http::Client>& client, const QUrl& directory, QObject* context)
+// The newest package a listing page links. Pure, so it runs on a worker.
+QUrl newestLink(const QUrl& directory, const QByteArray& page)
 {
-    return client->get(directory).then(context, [directory](const http::Response& response) {
-        if (!response.ok())
-            throw UpdateError(u"Das Update-Verzeichnis antwortet mit "_s + QString::number(response.status) + u'.');
-        QList<QUrl> links = zipLinks(directory, response.body);
-        if (links.isEmpty())
-            throw UpdateError(u"Im Update-Verzeichnis wurde keine ZIP-Datei gefunden."_s);
-        std::stable_sort(links.begin(), links.end(), [](const QUrl& a, const QUrl& b) {
-            return AppUpdater::versionOf(a.path()) > AppUpdater::versionOf(b.path());
-        });
-        return links.first();
+    QList<QUrl> links = zipLinks(directory, page);
+    if (links.isEmpty())
+        throw UpdateError(u"Im Update-Verzeichnis wurde keine ZIP-Datei gefunden."_s);
+    std::stable_sort(links.begin(), links.end(), [](const QUrl& a, const QUrl& b) {
+        return AppUpdater::versionOf(a.path()) > AppUpdater::versionOf(b.path());
     });
+    return links.first();
 }
 
-QFuture<QString> packageDigest(const std::shared_ptr<http::Client>& client, const QUrl& uri, QObject* context)
+QFuture<QUrl> newestPackage(const std::shared_ptr<http::Client>& client, const AppUpdater::Settings& settings,
+                            QObject* context)
 {
-    return client->get(uri).then(context, [](const http::Response& response) {
-        if (!response.ok())
-            throw UpdateError(u"Der Download wurde mit "_s + QString::number(response.status) + u" abgelehnt."_s);
-        return AppUpdater::digestOf(response.body);
-    });
+    const QUrl directory = settings.directory;
+    return client->get(directory, {settings.requestDeadlineMs, settings.listingMaxBytes})
+        .then(context,
+              [directory](const http::Response& response) {
+                  if (!response.ok())
+                      throw UpdateError(u"Das Update-Verzeichnis antwortet mit "_s + QString::number(response.status)
+                                        + u'.');
+                  // Searching a page of some megabytes takes longer than a frame.
+                  return QtConcurrent::run(
+                      [directory, page = response.body] { return newestLink(directory, page); });
+              })
+        .unwrap();
+}
+
+// The package's digest from its bytes as they arrive; the package is never
+// held in memory.
+QFuture<QString> packageDigest(const std::shared_ptr<http::Client>& client, const QUrl& uri, int deadlineMs,
+                               QObject* context)
+{
+    auto hash = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
+    const auto start = [](int status, std::optional<qint64>) {
+        if (status < 200 || status > 299)
+            throw UpdateError(u"Der Download wurde mit "_s + QString::number(status) + u" abgelehnt."_s);
+    };
+    return client->stream(uri, {deadlineMs, -1}, start, [hash](const QByteArray& chunk) { hash->addData(chunk); }, {})
+        .then(context, [hash](const http::Response& response) -> QString {
+            if (!response.ok())
+                throw UpdateError(u"Der Download wurde mit "_s + QString::number(response.status)
+                                  + u" abgelehnt."_s);
+            return u"content:"_s + QString::fromLatin1(hash->result().toHex());
+        });
 }
 
 UpdateCheck failedCheck(const QString& message)
@@ -124,13 +150,25 @@ AppUpdater::AppUpdater(AppDatabase& database, Settings settings, QObject* parent
 QFuture<QUrl> AppUpdater::latestZipUri()
 {
     auto client = http::makeClient(checkTimeoutMs);
-    return newestPackage(client, _settings.directory, this).then([client](const QUrl& uri) { return uri; });
+    return newestPackage(client, _settings, this).then([client](const QUrl& uri) { return uri; });
 }
 
 QFuture<QString> AppUpdater::remoteDigest(const QUrl& uri)
 {
     auto client = http::makeClient(downloadTimeoutMs);
-    return packageDigest(client, uri, this).then([client](const QString& digest) { return digest; });
+    return packageDigest(client, uri, _settings.packageDeadlineMs, this).then([client](const QString& digest) {
+        return digest;
+    });
+}
+
+bool AppUpdater::isPermittedAddress(const QUrl& url)
+{
+    const QString host = url.host();
+    if (!url.isValid() || host.isEmpty())
+        return false;
+    if (url.scheme() == u"https"_s)
+        return true;
+    return url.scheme() == u"http"_s && (host == u"localhost"_s || QHostAddress(host).isLoopback());
 }
 
 namespace {
@@ -138,7 +176,8 @@ namespace {
 // Steps 3 to 6 of a check: judges the package from its HEAD answer, by version,
 // else by date, else by entity tag or content digest.
 QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head, const QUrl& uri,
-                           const std::shared_ptr<http::Client>& digestClient, QObject* context)
+                           const std::shared_ptr<http::Client>& digestClient, int digestDeadlineMs,
+                           QObject* context)
 {
     UpdateCheck result;
     if (!head.ok()) {
@@ -181,9 +220,8 @@ QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head
     const QByteArray etag = head.header("etag").value_or(QByteArray());
     if (!etag.isEmpty())
         return QtFuture::makeReadyFuture(decide(result, u"etag:"_s + QString::fromUtf8(etag)));
-    return packageDigest(digestClient, uri, context).then(context, [result, decide](const QString& digest) {
-        return decide(result, digest);
-    });
+    return packageDigest(digestClient, uri, digestDeadlineMs, context)
+        .then(context, [result, decide](const QString& digest) { return decide(result, digest); });
 }
 
 } // namespace
@@ -192,12 +230,12 @@ QFuture<UpdateCheck> AppUpdater::check()
 {
     auto client = http::makeClient(checkTimeoutMs);
     auto digestClient = http::makeClient(downloadTimeoutMs);
-    return newestPackage(client, _settings.directory, this)
+    return newestPackage(client, _settings, this)
         .then(this,
               [this, client, digestClient](const QUrl& uri) {
-                  return client->head(uri)
+                  return client->head(uri, {_settings.requestDeadlineMs, _settings.listingMaxBytes})
                       .then(this, [this, uri, digestClient](const http::Response& head) {
-                          return judge(*this, head, uri, digestClient, this);
+                          return judge(*this, head, uri, digestClient, _settings.packageDeadlineMs, this);
                       })
                       .unwrap();
               })

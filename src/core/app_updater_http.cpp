@@ -3,6 +3,7 @@
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
+#include <QTimer>
 
 namespace flirtdex::http {
 
@@ -40,6 +41,17 @@ UpdateError networkError(QNetworkReply* reply)
         return UpdateError(u"Die sichere Verbindung zum Update-Server ist fehlgeschlagen ("_s + reply->errorString()
                            + u")."_s);
     return UpdateError(u"Netzwerkfehler ("_s + reply->errorString() + u")."_s);
+}
+
+UpdateError refusedAddress(const QUrl& url)
+{
+    return UpdateError(u"Die Adresse „"_s + url.toDisplayString()
+                       + u"“ ist für Updates nicht erlaubt (nur https, http nur auf diesem Rechner)."_s);
+}
+
+QString tooLargeMessage()
+{
+    return u"Die Antwort des Update-Servers ist zu groß."_s;
 }
 
 void fillHeaders(QNetworkReply* reply, Response& response)
@@ -94,31 +106,33 @@ void Client::close()
     }
 }
 
-QFuture<Response> Client::get(const QUrl& url)
+QFuture<Response> Client::get(const QUrl& url, Limits limits)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(_timeoutMs);
-    return send(_manager.get(request), {}, {}, {});
+    return send(Method::Get, url, limits, {}, {}, {});
 }
 
-QFuture<Response> Client::head(const QUrl& url)
+QFuture<Response> Client::head(const QUrl& url, Limits limits)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(_timeoutMs);
-    return send(_manager.head(request), {}, {}, {});
+    return send(Method::Head, url, limits, {}, {}, {});
 }
 
-QFuture<Response> Client::stream(const QUrl& url, StartFn start, std::function<void(const QByteArray&)> sink,
-                                 ProgressFn progress)
+QFuture<Response> Client::stream(const QUrl& url, Limits limits, StartFn start,
+                                 std::function<void(const QByteArray&)> sink, ProgressFn progress)
 {
-    QNetworkRequest request(url);
-    request.setTransferTimeout(_timeoutMs);
-    return send(_manager.get(request), std::move(start), std::move(sink), std::move(progress));
+    return send(Method::Get, url, limits, std::move(start), std::move(sink), std::move(progress));
 }
 
-QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::function<void(const QByteArray&)> sink,
-                               ProgressFn progress)
+QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, StartFn start,
+                               std::function<void(const QByteArray&)> sink, ProgressFn progress)
 {
+    if (!AppUpdater::isPermittedAddress(url))
+        return QtFuture::makeExceptionalFuture<Response>(refusedAddress(url));
+    QNetworkRequest request(url);
+    request.setTransferTimeout(_timeoutMs);
+    // Every redirect is checked against the same rule before it is followed.
+    request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
+    QNetworkReply* reply = method == Method::Head ? _manager.head(request) : _manager.get(request);
+
     struct State {
         QPromise<Response> promise;
         Response response;
@@ -129,6 +143,7 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
     };
     auto state = std::make_shared<State>();
     state->promise.start();
+    const qint64 maxBody = sink ? -1 : limits.maxBodyBytes;
 
     const auto fail = [state, reply](std::exception_ptr error) {
         if (state->done)
@@ -140,12 +155,16 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
     };
     // The status is known once the first bytes of the final answer (after any
     // redirect) arrive, or at the end of a body-less answer.
-    const auto begin = [state, reply, start, fail]() -> bool {
+    const auto begin = [state, reply, start, fail, maxBody]() -> bool {
         if (state->started)
             return true;
         state->started = true;
         fillHeaders(reply, state->response);
         state->length = contentLength(state->response);
+        if (maxBody >= 0 && state->length && *state->length > maxBody) {
+            fail(std::make_exception_ptr(UpdateError(tooLargeMessage())));
+            return false;
+        }
         if (start && state->response.status != 0) {
             try {
                 start(state->response.status, state->length);
@@ -158,10 +177,14 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
     };
 
     // Hands a block of the body on; false when that failed the request.
-    const auto deliver = [state, sink, progress, fail](const QByteArray& chunk) -> bool {
+    const auto deliver = [state, sink, progress, fail, maxBody](const QByteArray& chunk) -> bool {
         if (chunk.isEmpty())
             return true;
         state->received += chunk.size();
+        if (maxBody >= 0 && state->received > maxBody) {
+            fail(std::make_exception_ptr(UpdateError(tooLargeMessage())));
+            return false;
+        }
         try {
             if (sink)
                 sink(chunk);
@@ -176,6 +199,25 @@ QFuture<Response> Client::send(QNetworkReply* reply, StartFn start, std::functio
         return true;
     };
 
+    connect(reply, &QNetworkReply::redirected, this, [=](const QUrl& target) {
+        if (state->done)
+            return;
+        if (!AppUpdater::isPermittedAddress(target)) {
+            fail(std::make_exception_ptr(refusedAddress(target)));
+            return;
+        }
+        emit reply->redirectAllowed();
+    });
+    if (limits.deadlineMs > 0) {
+        // A server that sends a byte now and then never trips the transfer
+        // time-out; the deadline ends the request all the same.
+        auto* deadline = new QTimer(reply);
+        deadline->setSingleShot(true);
+        connect(deadline, &QTimer::timeout, this, [fail] {
+            fail(std::make_exception_ptr(UpdateError(u"Der Update-Server hat nicht rechtzeitig geantwortet."_s)));
+        });
+        deadline->start(limits.deadlineMs);
+    }
     connect(reply, &QNetworkReply::readyRead, this, [=] {
         if (!state->done && begin())
             deliver(reply->readAll());

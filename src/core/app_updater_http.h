@@ -30,12 +30,22 @@ struct Response {
     [[nodiscard]] std::optional<QByteArray> header(const QByteArray& lowerCaseName) const;
 };
 
+// What one request may take, beyond the client's time-out for a transfer that
+// stands still.
+struct Limits {
+    int deadlineMs = 0;         // from sending to the last byte; 0: none
+    qint64 maxBodyBytes = -1;   // a kept body (not a streamed one) beyond this fails the request; -1: none
+};
+
 // Received byte count and the stated content length, if any.
 using ProgressFn = std::function<void(qint64 received, std::optional<qint64> contentLength)>;
 // Called once the response's status is known; an exception thrown here fails the
 // request (and stops the transfer).
 using StartFn = std::function<void(int status, std::optional<qint64> contentLength)>;
 
+// Every address a request touches, the first and every redirect, must pass
+// AppUpdater::isPermittedAddress; a request to another one fails with
+// UpdateError before anything is sent to it.
 class Client : public QObject {
 public:
     // timeoutMs: the request fails when no data moves for that long, connecting
@@ -43,18 +53,19 @@ public:
     explicit Client(int timeoutMs, QObject* parent = nullptr);
     ~Client() override;
 
-    [[nodiscard]] QFuture<Response> get(const QUrl& url);
-    [[nodiscard]] QFuture<Response> head(const QUrl& url);
+    [[nodiscard]] QFuture<Response> get(const QUrl& url, Limits limits = {});
+    [[nodiscard]] QFuture<Response> head(const QUrl& url, Limits limits = {});
     // Streams the body to `sink` as it arrives instead of keeping it.
-    [[nodiscard]] QFuture<Response> stream(const QUrl& url, StartFn start,
+    [[nodiscard]] QFuture<Response> stream(const QUrl& url, Limits limits, StartFn start,
                                            std::function<void(const QByteArray&)> sink, ProgressFn progress);
 
     // Cancels every open request; their futures fail.
     void close();
 
 private:
-    QFuture<Response> send(QNetworkReply* reply, StartFn start, std::function<void(const QByteArray&)> sink,
-                           ProgressFn progress);
+    enum class Method { Get, Head };
+    QFuture<Response> send(Method method, const QUrl& url, Limits limits, StartFn start,
+                           std::function<void(const QByteArray&)> sink, ProgressFn progress);
 
     int _timeoutMs;
     QNetworkAccessManager _manager;

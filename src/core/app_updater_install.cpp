@@ -28,6 +28,8 @@ namespace {
 const QString downloadingMessage = u"Update wird heruntergeladen …"_s;
 // Path of the manifest inside a package: the asset folder's path with slashes.
 constexpr char manifestEntry[] = "assets/update_manifest.json";
+// A signature is some 90 characters of Base64; a larger answer is none.
+constexpr qint64 maxSignatureBytes = 64 * 1024;
 
 QString rejected(int status)
 {
@@ -148,7 +150,7 @@ QFuture<void> AppUpdater::downloadAndInstall(const UpdateCheck& check, Confirmat
     QUrl signatureUri = uri;
     signatureUri.setPath(uri.path() + u".sig"_s);
 
-    return client->stream(uri, start, sink, onProgress)
+    return client->stream(uri, {_settings.packageDeadlineMs, -1}, start, sink, onProgress)
         .then(this,
               [this, client, file, signatureUri, package](const http::Response& response) {
                   if (!response.ok())
@@ -156,7 +158,7 @@ QFuture<void> AppUpdater::downloadAndInstall(const UpdateCheck& check, Confirmat
                   file->close();
                   if (!isZip(package))
                       throw UpdateError(u"Der Update-Server hat keine gültige ZIP-Datei geliefert."_s);
-                  return client->get(signatureUri);
+                  return client->get(signatureUri, {_settings.requestDeadlineMs, maxSignatureBytes});
               })
         .unwrap()
         .then(this,

@@ -217,7 +217,101 @@ TEST_F(UpdaterTest, HttpsWithTheServersCertificateTrusted)
     EXPECT_EQ(result.message, u"Neue Version 0.9.4 ist verfügbar."_s);
 }
 
+// ---- Slow, large and redirecting servers ----------------------------------------
+
+// A server that sends a byte now and then never trips the transfer time-out;
+// the request's deadline ends the check all the same.
+TEST_F(UpdaterTest, SlowDripEndsAtTheDeadline)
+{
+    UpdateServer server({.dripSeconds = 0.5});
+    AppUpdater::Settings slow = settings(server.directory());
+    slow.requestDeadlineMs = 1500;
+    AppUpdater updater(world.db(), slow);
+    QFuture<UpdateCheck> future = updater.check();
+    ASSERT_TRUE(waitFor(future, 20000)) << "the check ran past its deadline";
+    EXPECT_FALSE(future.result().available);
+    EXPECT_EQ(future.result().message,
+              u"Update-Prüfung fehlgeschlagen: Der Update-Server hat nicht rechtzeitig geantwortet."_s);
+}
+
+struct ListingSizeCase {
+    const char* name;
+    qint64 bytes;
+    bool declared;  // the server sends the content-length
+    QString message;
+};
+
+class ListingSize : public UpdaterTest, public ::testing::WithParamInterface<ListingSizeCase> {};
+
+TEST_P(ListingSize, PagesAboveTwoMegabytesAreRefused)
+{
+    UpdateServer server({.hugeListing = GetParam().bytes, .declareLength = GetParam().declared});
+    server.put(u"update/app-9.9.9.zip"_s, "PK");
+    EXPECT_EQ(check(server.directory()).message, GetParam().message);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Listing, ListingSize,
+    ::testing::Values(
+        ListingSizeCase{"withinTheCap", (2 << 20) - 1, true, u"Neue Version 9.9.9 ist verfügbar."_s},
+        ListingSizeCase{"declaredTooLarge", (2 << 20) + 1, true,
+                        u"Update-Prüfung fehlgeschlagen: Die Antwort des Update-Servers ist zu groß."_s},
+        ListingSizeCase{"undeclaredTooLarge", 50 << 20, false,
+                        u"Update-Prüfung fehlgeschlagen: Die Antwort des Update-Servers ist zu groß."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct AddressCase {
+    const char* name;
+    QList<QPair<QString, QByteArray>> files;  // below the served root
+    QStringList redirects;
+    QString message;
+};
+
+class Addresses : public UpdaterTest, public ::testing::WithParamInterface<AddressCase> {};
+
+// https anywhere, http only on this machine: for the directory, every link
+// of its listing and every redirect of every request.
+TEST_P(Addresses, EveryAddressTouchedIsHttpsOrLoopback)
+{
+    UpdateServer server({.redirects = GetParam().redirects});
+    for (const auto& [name, bytes] : GetParam().files)
+        server.put(name, bytes);
+    EXPECT_EQ(check(server.directory()).message, GetParam().message);
+}
+
+const QString refusedAddress = u"Update-Prüfung fehlgeschlagen: Die Adresse „http://192.0.2.1/update/app-9.9.9.zip“ "
+                               u"ist für Updates nicht erlaubt (nur https, http nur auf diesem Rechner)."_s;
+
+INSTANTIATE_TEST_SUITE_P(
+    Rule, Addresses,
+    ::testing::Values(
+        AddressCase{"absoluteHttpLink",
+                    {{u"update/index.html"_s, "<a href=\"http://192.0.2.1/update/app-9.9.9.zip\">x</a>"}},
+                    {},
+                    refusedAddress},
+        AddressCase{"directoryRedirect", {}, {u"/update/=http://192.0.2.1/update/app-9.9.9.zip"_s}, refusedAddress},
+        AddressCase{"packageRedirect",
+                    {{u"update/app_0.9.4.zip"_s, "PK"}},
+                    {u"/update/app_0.9.4.zip=http://192.0.2.1/update/app-9.9.9.zip"_s},
+                    refusedAddress},
+        AddressCase{"loopbackRedirectsAreFollowed",
+                    {{u"mirror/index.html"_s, "<a href=\"/mirror/app_0.9.4.zip\">x</a>"},
+                     {u"mirror/app_0.9.4.zip"_s, "PK"}},
+                    {u"/update/=http://127.0.0.1:{port}/mirror/"_s},
+                    u"Neue Version 0.9.4 ist verfügbar."_s}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 // ---- Small rules -------------------------------------------------------------------
+
+TEST(UpdateRules, PermittedAddresses)
+{
+    for (const char* url : {"https://updates.example.org/update/", "http://127.0.0.1:8080/update/",
+                            "http://[::1]/update/", "http://localhost/update/", "http://127.0.0.2/x.zip"})
+        EXPECT_TRUE(AppUpdater::isPermittedAddress(QUrl(QString::fromUtf8(url)))) << url;
+    for (const char* url : {"http://example.com/update/", "http://192.168.1.2/update/", "ftp://127.0.0.1/update/",
+                            "file:///update/x.zip", "https://", "update/x.zip", "http://127.0.0.1.example.com/"})
+        EXPECT_FALSE(AppUpdater::isPermittedAddress(QUrl(QString::fromUtf8(url)))) << url;
+}
 
 TEST(UpdateRules, VersionValuesAndDates)
 {

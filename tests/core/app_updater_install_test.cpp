@@ -298,5 +298,27 @@ TEST(DatabaseCopy, CheckpointsAndCopiesToTheDesktopWithTheTimeInItsName)
     sqlite3_close(opened);
 }
 
+// The package and its signature are fetched only from permitted addresses:
+// a redirect elsewhere stops the update before anything is started.
+TEST_F(Install, RedirectsToOtherAddressesAreRefused)
+{
+    const QByteArray package = manifest(R"({"appVersion": "0.9.4"})");
+    for (const QString& path : {u"/update/app_0.9.4.zip"_s, u"/update/app_0.9.4.zip.sig"_s}) {
+        SCOPED_TRACE(path.toStdString());
+        UpdateServer server({.redirects = {path + u"=http://192.0.2.1/app_0.9.4.zip"_s}});
+        server.put(u"update/app_0.9.4.zip"_s, package);
+        server.put(u"update/app_0.9.4.zip.sig"_s, signWithTestKey(package));
+        UpdateCheck checked;
+        checked.available = true;
+        checked.uri = server.url(u"/update/app_0.9.4.zip"_s);
+        checked.version = u"0.9.4"_s;
+        failure.reset();
+        install(checked);
+        EXPECT_EQ(failure, u"Die Adresse „http://192.0.2.1/app_0.9.4.zip“ ist für Updates nicht erlaubt "
+                           u"(nur https, http nur auf diesem Rechner)."_s);
+        EXPECT_FALSE(handOff.started);
+    }
+}
+
 } // namespace
 } // namespace flirtdex::test

@@ -32,6 +32,14 @@ UpdateServer::UpdateServer(Options options)
         arguments << u"--etag"_s << options.etag;
     if (options.noContentLength)
         arguments << u"--no-content-length"_s;
+    if (options.dripSeconds > 0)
+        arguments << u"--drip"_s << QString::number(options.dripSeconds);
+    if (options.hugeListing > 0)
+        arguments << u"--huge-listing"_s << QString::number(options.hugeListing);
+    if (options.declareLength)
+        arguments << u"--declare-length"_s;
+    for (const QString& redirect : options.redirects)
+        arguments << u"--redirect"_s << redirect;
     if (_tls) {
         // A certificate for 127.0.0.1 made by the openssl tool for this server only.
         QProcess openssl;

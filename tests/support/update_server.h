@@ -19,6 +19,10 @@ public:
         QString etag{};          // sent with every .zip
         bool noContentLength = false;
         bool tls = false;      // HTTPS with a certificate made for this server (see trustedCertificate)
+        double dripSeconds = 0;     // a listing sends one byte every so many seconds, for ever
+        qint64 hugeListing = 0;     // a listing of that many bytes, linking "app-9.9.9.zip" at its end
+        bool declareLength = false; // the huge listing says its content-length
+        QStringList redirects{};    // "FROM=TO": a request for the path FROM is redirected to TO
     };
 
     explicit UpdateServer(Options options);

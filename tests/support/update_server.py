@@ -2,14 +2,15 @@
 
 Serves a folder with Python's own http.server (so directory listings are the
 ones a real server writes), on a free port that it prints as its first line.
-Options change what the server says about its files, and every request is
-appended to a log file as "METHOD PATH".
+Options change what the server says about its files, make it a slow or a
+hostile server, and every request is appended to a log file as "METHOD PATH".
 """
 import argparse
 import functools
 import http.server
 import ssl
 import sys
+import time
 
 parser = argparse.ArgumentParser()
 parser.add_argument("--root", required=True)
@@ -20,7 +21,16 @@ parser.add_argument("--etag")
 parser.add_argument("--no-content-length", action="store_true")
 parser.add_argument("--cert")
 parser.add_argument("--key")
+# Answers a listing (a path ending in "/") with one byte every SECONDS, for ever.
+parser.add_argument("--drip", type=float)
+# Answers a listing with a page of BYTES that links a package at its end.
+parser.add_argument("--huge-listing", type=int)
+parser.add_argument("--declare-length", action="store_true", help="send the huge listing's content-length")
+# FROM=TO: answers requests for the path FROM with a redirect to TO ("{port}" in
+# TO is this server's port).
+parser.add_argument("--redirect", action="append", default=[])
 options = parser.parse_args()
+redirects = dict(item.split("=", 1) for item in options.redirect)
 
 
 class Handler(http.server.SimpleHTTPRequestHandler):
@@ -39,6 +49,54 @@ class Handler(http.server.SimpleHTTPRequestHandler):
         if options.etag and self.path.lower().endswith(".zip"):
             super().send_header("ETag", options.etag)
         super().end_headers()
+
+    def answered_specially(self):
+        if self.path in redirects:
+            self.send_response(302)
+            self.send_header("Location", redirects[self.path].replace("{port}", str(self.server.server_address[1])))
+            self.send_header("Content-Length", "0")
+            self.end_headers()
+            return True
+        if not self.path.endswith("/") or self.command != "GET":
+            return False
+        if options.drip:
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            self.end_headers()
+            try:
+                while True:
+                    self.wfile.write(b" ")
+                    self.wfile.flush()
+                    time.sleep(options.drip)
+            except OSError:
+                pass  # the client gave up
+            return True
+        if options.huge_listing:
+            link = b'<a href="app-9.9.9.zip">app-9.9.9.zip</a>'
+            self.send_response(200)
+            self.send_header("Content-Type", "text/html")
+            if options.declare_length:
+                self.send_header("Content-Length", str(options.huge_listing))
+            self.end_headers()
+            left = options.huge_listing - len(link)
+            try:
+                while left > 0:
+                    chunk = min(left, 1 << 16)
+                    self.wfile.write(b" " * chunk)
+                    left -= chunk
+                self.wfile.write(link)
+            except OSError:
+                pass
+            return True
+        return False
+
+    def do_GET(self):
+        if not self.answered_specially():
+            super().do_GET()
+
+    def do_HEAD(self):
+        if not self.answered_specially():
+            super().do_HEAD()
 
     def log_request(self, code="-", size="-"):
         with open(options.log, "a", encoding="utf-8") as log:
