@@ -406,6 +406,8 @@ ZipReader::ZipReader(const QString& path)
         if (zip_file_get_external_attributes(_archive, zip_uint64_t(index), 0, &system, &attributes) == 0
             && system == ZIP_OPSYS_UNIX)
             entry.isLink = ((attributes >> 16) & unixTypeMask) == unixLinkType;
+        if (!_byName.contains(entry.name))
+            _byName.insert(entry.name, _entries.size());
         _entries.append(entry);
     }
 }
@@ -418,11 +420,8 @@ ZipReader::~ZipReader()
 
 const EntryInfo* ZipReader::find(const QString& name) const
 {
-    for (const EntryInfo& entry : _entries) {
-        if (entry.name == name)
-            return &entry;
-    }
-    return nullptr;
+    const auto at = _byName.constFind(name);
+    return at == _byName.constEnd() ? nullptr : &_entries.at(*at);
 }
 
 QString ZipReader::stream(const EntryInfo& entry, const std::function<void(const char*, qint64)>& sink,

@@ -6,6 +6,7 @@
 // hashed chunk by chunk while they are read.
 
 #include <QByteArray>
+#include <QHash>
 #include <QList>
 #include <QString>
 
@@ -107,6 +108,8 @@ public:
     ZipReader& operator=(const ZipReader&) = delete;
 
     [[nodiscard]] const QList<EntryInfo>& entries() const { return _entries; }
+    // The first entry of that name, or nullptr; looked up in an index, so a
+    // check of every entry of a large archive stays linear.
     [[nodiscard]] const EntryInfo* find(const QString& name) const;
 
     // Streams the entry's bytes to sink in chunks and returns its SHA-256. The
@@ -124,6 +127,7 @@ public:
 private:
     zip* _archive = nullptr;
     QList<EntryInfo> _entries;
+    QHash<QString, qsizetype> _byName;  // position in _entries of each name's first entry
 };
 
 } // namespace flirtdex::zipfile
