@@ -25,6 +25,10 @@ struct sqlite3;
 
 namespace flirtdex {
 
+namespace backup {
+struct ReadBackup;
+}
+
 // The data store: owns the data folder and the one SQLite connection of the
 // program. Every data operation is a member function defined in the src/data
 // file of its concern; no SQL is written anywhere else.
@@ -275,15 +279,16 @@ public:
     // Number of ".kfxbackup" files directly in the backups folder.
     [[nodiscard]] int backupCount() const;
 
-    // Verifies a backup file completely (structure, checksums, tables, entry
-    // names) without changing anything. Throws StoreError with the German
-    // message of the first check that fails. Safe on any thread.
+    // Verifies a backup file completely (structure, sizes, checksums, tables
+    // and their rows as the restore inserts them, entry names) without
+    // changing anything. Throws StoreError with the German message of the
+    // first check that fails. Safe on any thread.
     [[nodiscard]] BackupInfo inspectBackup(const QString& path) const;
     [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path) const;
 
     // Replaces all stored data and the media folder with the backup's content.
-    // Verifies the file and unpacks its media into a temporary folder first,
-    // then writes a safety backup, replaces every table in one transaction and
+    // Verifies the file as inspectBackup does and unpacks its media into a
+    // temporary folder first, then writes a safety backup, replaces every table in one transaction and
     // swaps the media folders after the commit. Any failure before the commit
     // leaves database and media folder as they were. Raises the change counter.
     void restoreBackup(const QString& path);
@@ -307,6 +312,10 @@ private:
                                                                          const QString& dataFolder);
     // The transaction, the questionnaire and the swap of the media folders.
     void commitRestore(PreparedRestore& prepared);
+    // Loads the backup's tables into a new database in memory with the
+    // program's schema: every row the restore's transaction would refuse is
+    // refused here, and nothing is written. Runs on any thread.
+    static void verifyRecords(const backup::ReadBackup& backup);
 
 public:
     // ---- Analyses (ranking.cpp, compatibility.cpp, interview_analysis.cpp,

@@ -9,7 +9,12 @@
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
+
+#include <cmath>
+#include <filesystem>
+#include <limits>
 
 namespace flirtdex::backup {
 
@@ -19,9 +24,68 @@ using Json = nlohmann::json;
 namespace {
 
 // "backup.json" holds the whole journal as text; anything larger than this is
-// no backup of this program and is not read into memory.
+// no backup of this program and is not read.
 constexpr qint64 maxBackupJsonSize = qint64(1) << 30;
 constexpr qint64 maxManifestSize = qint64(64) << 20;
+
+// Deflate shrinks a run of equal bytes about a thousand times; the program's
+// own entries (JSON text with random identifiers, pictures) shrink far less.
+// An entry, or an archive, that inflates beyond this ratio is a compression
+// bomb and is refused before any of it is inflated. Below the allowance any
+// ratio is fine: small entries of repeated bytes are honest and cost nothing.
+constexpr qint64 maxCompressionRatio = 100;
+constexpr qint64 compressionAllowance = qint64(16) << 20;
+
+qint64 saturatingAdd(qint64 a, qint64 b)
+{
+    return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
+}
+
+bool inflatesTooFar(qint64 inflated, qint64 compressed)
+{
+    return inflated > compressionAllowance && inflated / maxCompressionRatio > compressed;
+}
+
+// The declared sizes against what the file can hold: every entry against its
+// compressed bytes, all entries together against the file's size. The reading
+// never goes beyond a declared size, so these bound everything read.
+void checkCompression(const zipfile::ZipReader& reader, qint64 fileSize)
+{
+    qint64 total = 0;
+    for (const zipfile::EntryInfo& entry : reader.entries()) {
+        if (inflatesTooFar(entry.size, entry.compressedSize))
+            throw StoreError(message::overcompressedEntry(entry.name));
+        total = saturatingAdd(total, entry.size);
+    }
+    if (inflatesTooFar(total, fileSize))
+        throw StoreError(message::overcompressedArchive());
+}
+
+// A media entry "media/a/b" makes "media/a" a folder: an entry "media/a"
+// could then not be written, so the file that is also a folder is refused.
+void checkFilesAreNoFolders(const QStringList& names, const QSet<QString>& nameSet)
+{
+    const qsizetype prefix = QStringView(mediaPrefix).size();
+    for (const QString& name : names) {
+        for (qsizetype slash = name.indexOf(u'/', prefix); slash >= 0; slash = name.indexOf(u'/', slash + 1)) {
+            const QString parent = name.left(slash);
+            if (nameSet.contains(parent))
+                throw StoreError(message::forbiddenEntry(parent));
+        }
+    }
+}
+
+// The media are written only when the target's disk holds all of them.
+void checkFreeSpace(const QList<const zipfile::EntryInfo*>& media, const QString& target)
+{
+    qint64 needed = 0;
+    for (const zipfile::EntryInfo* entry : media)
+        needed = saturatingAdd(needed, entry->size);
+    std::error_code error;
+    const std::filesystem::space_info space = std::filesystem::space(platform::fsPath(target), error);
+    if (!error && std::uintmax_t(needed) > space.available)
+        throw StoreError(message::noSpaceForMedia());
+}
 
 const QStringList& tablesOlderBackupsMayLack()
 {
@@ -84,7 +148,7 @@ QString extractEntry(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry
     QFile file(path);
     if (!QDir().mkpath(parent) || !file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
         throw StoreError(u"Die Mediendatei „"_s + entry.name + u"“ konnte nicht geschrieben werden."_s);
-    return reader.stream(
+    const QString hash = reader.stream(
         entry,
         [&](const char* data, qint64 size) {
             if (file.write(data, size) != size)
@@ -92,6 +156,10 @@ QString extractEntry(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry
                                  + file.errorString());
         },
         message::mediaDamaged());
+    if (!file.flush())
+        throw StoreError(u"Die Mediendatei „"_s + entry.name + u"“ konnte nicht geschrieben werden: "_s
+                         + file.errorString());
+    return hash;
 }
 
 } // namespace
@@ -127,57 +195,29 @@ QString forbiddenEntry(const QString& entry)
     return u"Das Backup enthält den unzulässigen Eintrag „"_s + entry + u"“."_s;
 }
 QString mediaCheckMissing() { return u"Die Medienprüfung fehlt im Backup."_s; }
+QString overcompressedEntry(const QString& entry)
+{
+    return u"Der Eintrag „"_s + entry + u"“ im Backup entpackt sich zu mehr Daten, als eine Sicherung enthalten kann."_s;
+}
+QString overcompressedArchive()
+{
+    return u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s;
+}
+QString noSpaceForMedia()
+{
+    return u"Auf dem Datenträger ist nicht genug Platz für die Mediendateien des Backups."_s;
+}
 QString mediaDamaged() { return u"Eine Mediendatei im Backup ist beschädigt."_s; }
 } // namespace message
 
-bool isValidUtf8(const QByteArray& bytes)
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(bytes.constData());
-    const auto* end = p + bytes.size();
-    while (p < end) {
-        const unsigned char c = *p;
-        if (c < 0x80) {
-            ++p;
-            continue;
-        }
-        int length = 0;
-        char32_t code = 0;
-        if ((c & 0xE0) == 0xC0) {
-            length = 2;
-            code = c & 0x1F;
-        } else if ((c & 0xF0) == 0xE0) {
-            length = 3;
-            code = c & 0x0F;
-        } else if ((c & 0xF8) == 0xF0) {
-            length = 4;
-            code = c & 0x07;
-        } else {
-            return false;
-        }
-        if (end - p < length)
-            return false;
-        for (int i = 1; i < length; ++i) {
-            if ((p[i] & 0xC0) != 0x80)
-                return false;
-            code = (code << 6) | (p[i] & 0x3F);
-        }
-        const char32_t minimum = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (code < minimum || code > 0x10FFFF || (code >= 0xD800 && code <= 0xDFFF))
-            return false;
-        p += length;
-    }
-    return true;
-}
-
-ReadBackup readBackup(const QString& path, const QString& mediaTarget)
+ReadBackup readBackup(const QString& path, const QString& mediaTarget,
+                      const std::function<void(const ReadBackup&)>& checkRecords)
 {
     zipfile::ZipReader reader(path);
+    checkCompression(reader, QFileInfo(path).size());
 
     const zipfile::EntryInfo* backupEntryInfo = reader.find(QString::fromUtf16(backupEntry));
-    if (!backupEntryInfo || backupEntryInfo->isFolder)
-        throw StoreError(message::invalidFormat());
-    const QByteArray backupBytes = reader.readAll(*backupEntryInfo, maxBackupJsonSize, message::invalidFormat());
-    if (!isValidUtf8(backupBytes))
+    if (!backupEntryInfo || backupEntryInfo->isFolder || backupEntryInfo->size > maxBackupJsonSize)
         throw StoreError(message::invalidFormat());
 
     const zipfile::EntryInfo* manifestEntryInfo = reader.find(QString::fromUtf16(manifestEntry));
@@ -185,16 +225,23 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget)
         throw StoreError(message::invalidFormat());
     const QByteArray manifestBytes = reader.readAll(*manifestEntryInfo, maxManifestSize, message::invalidFormat());
     const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
-    if (manifest.is_discarded() || !manifest.is_object())
+
+    // "backup.json" is read once: hashed, checked as UTF-8 and parsed while it
+    // streams by, so its text is never held in memory. Its checks still
+    // decide in their order below.
+    ReadBackup result;
+    zipfile::Utf8Check utf8;
+    const QString backupChecksum = reader.read(
+        *backupEntryInfo, [&](const char* data, qint64 size) { utf8.add(data, size); },
+        [&](std::istream& text) { result.content = Json::parse(text, nullptr, false); }, message::invalidFormat());
+    if (!utf8.valid() || manifest.is_discarded() || !manifest.is_object())
         throw StoreError(message::invalidFormat());
 
     const auto checksum = manifest.find("checksum");
     if (checksum == manifest.end() || !checksum->is_string()
-        || toQString(checksum->get<std::string>()) != zipfile::Sha256::of(backupBytes))
+        || toQString(checksum->get<std::string>()) != backupChecksum)
         throw StoreError(message::checksumMismatch());
 
-    ReadBackup result;
-    result.content = Json::parse(backupBytes.begin(), backupBytes.end(), nullptr, false);
     if (result.content.is_discarded() || !result.content.is_object())
         throw StoreError(message::invalidFormat());
     Json& content = result.content;
@@ -208,10 +255,7 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget)
     const auto data = content.find("data");
     if (data == content.end() || !data->is_object())
         throw StoreError(message::noReadableData());
-    const auto schemaVersion = content.find("schemaVersion");
-    const int schema = (schemaVersion != content.end() && schemaVersion->is_number_integer())
-                           ? schemaVersion->get<int>()
-                           : 0;
+    const int schema = schemaVersionOf(content);
     for (const QString& table : tableOrder()) {
         const std::string key = table.toStdString();
         if (!data->contains(key) && schema < schema::currentVersion && tablesOlderBackupsMayLack().contains(table))
@@ -220,27 +264,43 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget)
             throw StoreError(message::tableMissing(table));
     }
     checkRows(*data);
+    if (checkRecords)
+        checkRecords(result);
 
+    // A version 2 file lists every media file it holds; an entry it does not
+    // list was never checked and is refused.
+    const auto listed = manifest.find("media");
+    const bool listedIsArray = listed != manifest.end() && listed->is_array();
+    QSet<QString> listedNames;
+    if (result.backupVersion >= 2 && listedIsArray) {
+        for (const Json& item : *listed) {
+            const auto itemPath = item.is_object() ? item.find("path") : item.end();
+            if (item.is_object() && itemPath != item.end() && itemPath->is_string())
+                listedNames.insert(toQString(itemPath->get<std::string>()));
+        }
+    }
     QList<const zipfile::EntryInfo*> media;
     QSet<QString> mediaNames;
     for (const zipfile::EntryInfo& entry : reader.entries()) {
         if (entry.isFolder || !entry.name.startsWith(QStringView(mediaPrefix)))
             continue;
-        if (isForbiddenMediaName(entry) || mediaNames.contains(entry.name))
+        if (isForbiddenMediaName(entry) || mediaNames.contains(entry.name)
+            || (result.backupVersion >= 2 && listedIsArray && !listedNames.contains(entry.name)))
             throw StoreError(message::forbiddenEntry(entry.name));
         mediaNames.insert(entry.name);
         media.append(&entry);
         result.mediaEntries.append(entry.name);
     }
+    checkFilesAreNoFolders(result.mediaEntries, mediaNames);
 
-    const auto listed = manifest.find("media");
-    if (result.backupVersion >= 2 && (listed == manifest.end() || !listed->is_array()))
+    if (result.backupVersion >= 2 && !listedIsArray)
         throw StoreError(message::mediaCheckMissing());
 
     // Hashes of the entries read so far: a restore reads every media entry once
     // while unpacking it; an inspection reads only the entries the manifest lists.
     QHash<QString, QString> hashes;
     if (!mediaTarget.isEmpty()) {
+        checkFreeSpace(media, mediaTarget);
         for (const zipfile::EntryInfo* entry : media)
             hashes.insert(entry->name, extractEntry(reader, *entry, mediaTarget));
     }
@@ -266,6 +326,20 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget)
     return result;
 }
 
+int schemaVersionOf(const nlohmann::json& content)
+{
+    const auto version = content.find("schemaVersion");
+    if (version == content.end())
+        return 0;
+    // A whole number of a schema this program knows; 13.0 is one, "13" is not.
+    if (version->is_number()) {
+        const double value = version->get<double>();
+        if (value >= 1 && value <= schema::currentVersion && value == std::floor(value))
+            return int(value);
+    }
+    throw StoreError(message::unsupportedVersion());
+}
+
 AppDatabase::BackupInfo summarize(const ReadBackup& backup)
 {
     AppDatabase::BackupInfo info;
@@ -279,8 +353,7 @@ AppDatabase::BackupInfo summarize(const ReadBackup& backup)
             info.createdAt = TimePoint(std::chrono::milliseconds(parsed.toMSecsSinceEpoch()));
         }
     }
-    if (const auto schema = content.find("schemaVersion"); schema != content.end() && schema->is_number_integer())
-        info.schemaVersion = schema->get<int>();
+    info.schemaVersion = schemaVersionOf(content);
     for (const auto& [table, rows] : content.at("data").items()) {
         if (!rows.is_array())
             throw StoreError(message::noReadableData());

@@ -6,6 +6,7 @@
 #include "data/app_database.h"
 
 #include <QSet>
+#include <functional>
 #include <QStringList>
 
 #include <nlohmann/json.hpp>
@@ -33,6 +34,9 @@ namespace message {
 [[nodiscard]] QString unknownColumn(const QString& table, const QString& key);
 [[nodiscard]] QString forbiddenEntry(const QString& entry);
 [[nodiscard]] QString mediaCheckMissing();
+[[nodiscard]] QString overcompressedEntry(const QString& entry);
+[[nodiscard]] QString overcompressedArchive();
+[[nodiscard]] QString noSpaceForMedia();
 [[nodiscard]] QString mediaDamaged();
 } // namespace message
 
@@ -44,10 +48,12 @@ struct ReadBackup {
 };
 
 // Reads and verifies a backup file; the first failing check throws StoreError
-// with its message. When mediaTarget is given, every media entry is written
-// below that folder while it is hashed, so a restore reads the archive once;
-// the caller removes the folder when the check fails. Touches nothing else.
-[[nodiscard]] ReadBackup readBackup(const QString& path, const QString& mediaTarget = {});
+// with its message. checkRecords, when given, runs once the tables passed
+// their checks, before the media are read. When mediaTarget is given, every
+// media entry is written below that folder while it is hashed, so a restore reads the archive once; the caller removes the folder
+// when the check fails. Touches nothing else.
+[[nodiscard]] ReadBackup readBackup(const QString& path, const QString& mediaTarget = {},
+                                    const std::function<void(const ReadBackup&)>& checkRecords = {});
 
 // inspectBackup's summary; every value of data must be an array.
 [[nodiscard]] AppDatabase::BackupInfo summarize(const ReadBackup& backup);
@@ -61,7 +67,9 @@ struct ReadBackup {
 // runs on any thread. Creates the backups folder and the target's folder.
 void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at);
 
-// True when the bytes are well-formed UTF-8.
-[[nodiscard]] bool isValidUtf8(const QByteArray& bytes);
+// "schemaVersion" of a "backup.json" object: 0 when missing; a whole number
+// from 1 to the current version otherwise, else StoreError
+// (message::unsupportedVersion).
+[[nodiscard]] int schemaVersionOf(const nlohmann::json& content);
 
 } // namespace flirtdex::backup

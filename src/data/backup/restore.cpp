@@ -1,5 +1,6 @@
 // Inspecting and restoring backup files. A restore changes nothing until the
-// whole file is verified and its media are unpacked beside the media folder;
+// whole file is verified (its tables loaded into a database in memory, as the
+// inspection does) and its media are unpacked beside the media folder;
 // the tables are replaced in one transaction, and only after its commit are the
 // media folders swapped by renaming.
 #include "data/app_database.h"
@@ -11,10 +12,13 @@
 
 #include <QHash>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <filesystem>
+
+#include <sqlite3.h>
 
 namespace flirtdex {
 
@@ -107,6 +111,65 @@ void insertRows(sqlite3* db, const schema::Table& table, const Json& rows, const
     }
 }
 
+// Errors of a row the schema refuses: a broken or duplicate key, a missing
+// value, a value of the wrong kind.
+bool isRowError(sqlite3* db)
+{
+    switch (sqlite3_errcode(db) & 0xff) {
+    case SQLITE_CONSTRAINT:
+    case SQLITE_MISMATCH:
+    case SQLITE_TOOBIG:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// The columns of the table's primary key. SQLite lets NULL into a key that is
+// not an INTEGER PRIMARY KEY, so the program's rule that every row has its key
+// is checked after the rows are in.
+QStringList keyColumns(sqlite3* db, const QString& table)
+{
+    sql::Statement info(db, u"PRAGMA table_info("_s + sql::quoted(table) + u')');
+    QStringList columns;
+    while (info.step()) {
+        if (info.int64(5) > 0)
+            columns.append(info.text(1));
+    }
+    return columns;
+}
+
+bool hasRowWithoutKey(sqlite3* db, const QString& table)
+{
+    const QStringList columns = keyColumns(db, table);
+    if (columns.isEmpty())
+        return false;
+    QStringList tests;
+    for (const QString& column : columns)
+        tests.append(sql::quoted(column) + u" IS NULL"_s);
+    sql::Statement missing(db, u"SELECT 1 FROM "_s + sql::quoted(table) + u" WHERE "_s + tests.join(u" OR "_s)
+                                   + u" LIMIT 1"_s);
+    return missing.step();
+}
+
+// Inserts every table of the backup in table order, into empty tables. A row
+// that the schema refuses, or one without its key, fails with the German
+// message of an invalid row of its table.
+void insertTables(sqlite3* db, const Json& data, const QSet<QString>& mediaNames, const QString& mediaFolder)
+{
+    for (const QString& table : backup::tableOrder()) {
+        try {
+            insertRows(db, *schema::findTable(table), data.at(table.toStdString()), mediaNames, mediaFolder);
+        } catch (const StoreError&) {
+            if (isRowError(db))
+                throw StoreError(backup::message::invalidRow(table));
+            throw;
+        }
+        if (hasRowWithoutKey(db, table))
+            throw StoreError(backup::message::invalidRow(table));
+    }
+}
+
 // Puts the prepared folder in place of the media folder. The old folder is
 // moved aside first and removed only when the new one is in place; when the
 // second rename fails the old folder is moved back.
@@ -137,14 +200,26 @@ void swapMediaFolders(QTemporaryDir& prepared, const QString& dataFolder)
 
 } // namespace
 
+void AppDatabase::verifyRecords(const backup::ReadBackup& backup)
+{
+    sqlite3* memory = nullptr;
+    const auto close = qScopeGuard([&] { sqlite3_close_v2(memory); });
+    if (sqlite3_open_v2(":memory:", &memory, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK)
+        throw StoreError(u"Die Prüfdatenbank konnte nicht angelegt werden."_s);
+    sql::exec(memory, "PRAGMA foreign_keys = ON");
+    createSchema(memory);
+    sql::Transaction transaction(memory);
+    insertTables(memory, backup.content.at("data"), {}, QString());
+}
+
 AppDatabase::BackupInfo AppDatabase::inspectBackup(const QString& path) const
 {
-    return backup::summarize(backup::readBackup(path));
+    return backup::summarize(backup::readBackup(path, {}, &verifyRecords));
 }
 
 QFuture<AppDatabase::BackupInfo> AppDatabase::inspectBackupAsync(const QString& path) const
 {
-    return QtConcurrent::run([path] { return backup::summarize(backup::readBackup(path)); });
+    return QtConcurrent::run([path] { return backup::summarize(backup::readBackup(path, {}, &verifyRecords)); });
 }
 
 std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(const QString& path,
@@ -156,7 +231,7 @@ std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(const 
     if (!prepared->media->isValid())
         throw StoreError(u"Der Ordner für die Mediendateien konnte nicht angelegt werden: "_s
                          + prepared->media->errorString());
-    prepared->backup = backup::readBackup(path, prepared->media->path());
+    prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords);
     return prepared;
 }
 
@@ -165,15 +240,13 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
     sqlite3* handle = db();
     const QString mediaFolder = mediaFolderOf(prepared.dataFolder);
     const QSet<QString> mediaNames(prepared.backup.mediaEntries.cbegin(), prepared.backup.mediaEntries.cend());
-    const Json& data = prepared.backup.content.at("data");
     const QStringList& tables = backup::tableOrder();
     {
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         // Children first; deleting the persons also empties the ranking history.
         for (auto table = tables.crbegin(); table != tables.crend(); ++table)
             sql::exec(handle, u"DELETE FROM "_s + sql::quoted(*table));
-        for (const QString& table : tables)
-            insertRows(handle, *schema::findTable(table), data.at(table.toStdString()), mediaNames, mediaFolder);
+        insertTables(handle, prepared.backup.content.at("data"), mediaNames, mediaFolder);
         transaction.commit();
     }
     try {

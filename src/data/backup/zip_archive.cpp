@@ -10,6 +10,9 @@
 
 #include <cerrno>
 #include <cstring>
+#include <limits>
+#include <istream>
+#include <streambuf>
 #include <optional>
 
 namespace flirtdex::zipfile {
@@ -399,7 +402,10 @@ ZipReader::ZipReader(const QString& path)
         EntryInfo entry;
         entry.index = index;
         entry.name = QString::fromUtf8(st.name);
-        entry.size = (st.valid & ZIP_STAT_SIZE) ? qint64(st.size) : 0;
+        // ZIP64 sizes are unsigned 64-bit numbers; beyond qint64 they are lies anyway.
+        constexpr zip_uint64_t largest = zip_uint64_t(std::numeric_limits<qint64>::max());
+        entry.size = (st.valid & ZIP_STAT_SIZE) ? qint64(std::min(st.size, largest)) : 0;
+        entry.compressedSize = (st.valid & ZIP_STAT_COMP_SIZE) ? qint64(std::min(st.comp_size, largest)) : 0;
         entry.isFolder = entry.name.endsWith(u'/');
         zip_uint8_t system = 0;
         zip_uint32_t attributes = 0;
@@ -424,48 +430,163 @@ const EntryInfo* ZipReader::find(const QString& name) const
     return at == _byName.constEnd() ? nullptr : &_entries.at(*at);
 }
 
+namespace {
+
+// One entry read chunk by chunk, never beyond its declared size, every chunk
+// hashed on the way.
+class EntryReader {
+public:
+    EntryReader(zip* archive, const EntryInfo& entry, QString damagedMessage,
+                const std::function<void(const char*, qint64)>& observe)
+        : _entry(entry)
+        , _damagedMessage(std::move(damagedMessage))
+        , _observe(observe)
+        , _file(zip_fopen_index(archive, zip_uint64_t(entry.index), 0))
+        , _buffer(int(chunkSize), Qt::Uninitialized)
+    {
+        if (!_file)
+            throw StoreError(_damagedMessage);
+    }
+    ~EntryReader()
+    {
+        if (_file)
+            zip_fclose(_file);
+    }
+    EntryReader(const EntryReader&) = delete;
+    EntryReader& operator=(const EntryReader&) = delete;
+
+    // The next chunk; empty at the end of the entry. Valid until the next call.
+    QByteArrayView next()
+    {
+        if (_ended)
+            return {};
+        // One byte more than declared is enough to see data that is too long.
+        const qint64 wanted = std::min<qint64>(chunkSize, _entry.size - _total + 1);
+        const zip_int64_t got = zip_fread(_file, _buffer.data(), zip_uint64_t(wanted));
+        if (got < 0 || _total + got > _entry.size)
+            throw StoreError(_damagedMessage);
+        if (got == 0) {
+            _ended = true;
+            return {};
+        }
+        _total += got;
+        _hash.add(_buffer.constData(), got);
+        if (_observe)
+            _observe(_buffer.constData(), got);
+        return QByteArrayView(_buffer.constData(), got);
+    }
+
+    // Reads what is left, checks the length and the CRC, and returns the SHA-256.
+    QString finish()
+    {
+        while (!next().isEmpty()) {
+        }
+        const int closed = zip_fclose(_file);
+        _file = nullptr;
+        if (closed != 0 || _total != _entry.size)
+            throw StoreError(_damagedMessage);
+        return _hash.hex();
+    }
+
+private:
+    const EntryInfo& _entry;
+    QString _damagedMessage;
+    const std::function<void(const char*, qint64)>& _observe;
+    zip_file_t* _file;
+    QByteArray _buffer;
+    Sha256 _hash;
+    qint64 _total = 0;
+    bool _ended = false;
+};
+
+// The entry as a stream buffer: every refill is the reader's next chunk.
+class EntryStreamBuffer : public std::streambuf {
+public:
+    explicit EntryStreamBuffer(EntryReader& reader) : _reader(reader) {}
+
+protected:
+    int_type underflow() override
+    {
+        if (gptr() < egptr())
+            return traits_type::to_int_type(*gptr());
+        const QByteArrayView chunk = _reader.next();
+        if (chunk.isEmpty())
+            return traits_type::eof();
+        // The reader's buffer is only read through this view.
+        char* begin = const_cast<char*>(chunk.data());
+        setg(begin, begin, begin + chunk.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    EntryReader& _reader;
+};
+
+} // namespace
+
 QString ZipReader::stream(const EntryInfo& entry, const std::function<void(const char*, qint64)>& sink,
                           const QString& damagedMessage)
 {
-    zip_file_t* file = zip_fopen_index(_archive, zip_uint64_t(entry.index), 0);
-    if (!file)
-        throw StoreError(damagedMessage);
-    Sha256 hash;
-    QByteArray buffer(int(chunkSize), Qt::Uninitialized);
-    qint64 total = 0;
-    bool damaged = false;
-    try {
-        for (;;) {
-            // One byte more than declared is enough to see data that is too long.
-            const qint64 wanted = std::min<qint64>(chunkSize, entry.size - total + 1);
-            const zip_int64_t got = zip_fread(file, buffer.data(), zip_uint64_t(wanted));
-            if (got < 0 || total + got > entry.size) {
-                damaged = true;
-                break;
-            }
-            if (got == 0)
-                break;
-            total += got;
-            hash.add(buffer.constData(), got);
-            sink(buffer.constData(), got);
-        }
-    } catch (...) {
-        zip_fclose(file);
-        throw;
-    }
-    if (zip_fclose(file) != 0 || damaged || total != entry.size)
-        throw StoreError(damagedMessage);
-    return hash.hex();
+    EntryReader reader(_archive, entry, damagedMessage, sink);
+    return reader.finish();
+}
+
+QString ZipReader::read(const EntryInfo& entry, const std::function<void(const char*, qint64)>& observe,
+                        const std::function<void(std::istream&)>& consume, const QString& damagedMessage)
+{
+    EntryReader reader(_archive, entry, damagedMessage, observe);
+    EntryStreamBuffer buffer(reader);
+    std::istream in(&buffer);
+    consume(in);
+    return reader.finish();
 }
 
 QByteArray ZipReader::readAll(const EntryInfo& entry, qint64 maxSize, const QString& damagedMessage)
 {
     if (entry.size > maxSize)
         throw StoreError(damagedMessage);
+    // The declared size is the archive's claim, not a promise: reserve only a
+    // little and let the bytes that arrive decide.
     QByteArray bytes;
-    bytes.reserve(entry.size);
+    bytes.reserve(std::min<qint64>(entry.size, chunkSize));
     (void)stream(entry, [&](const char* data, qint64 size) { bytes.append(data, size); }, damagedMessage);
     return bytes;
+}
+
+// ---- UTF-8 ----------------------------------------------------------------------
+
+void Utf8Check::add(const char* data, qint64 size)
+{
+    for (qint64 i = 0; i < size && !_broken; ++i) {
+        const auto c = static_cast<unsigned char>(data[i]);
+        if (_pending > 0) {
+            if ((c & 0xC0) != 0x80) {
+                _broken = true;
+                break;
+            }
+            _code = (_code << 6) | (c & 0x3F);
+            if (--_pending == 0 && (_code < _minimum || _code > 0x10FFFF || (_code >= 0xD800 && _code <= 0xDFFF)))
+                _broken = true;
+            continue;
+        }
+        if (c < 0x80)
+            continue;
+        if ((c & 0xE0) == 0xC0) {
+            _pending = 1;
+            _code = c & 0x1F;
+            _minimum = 0x80;
+        } else if ((c & 0xF0) == 0xE0) {
+            _pending = 2;
+            _code = c & 0x0F;
+            _minimum = 0x800;
+        } else if ((c & 0xF8) == 0xF0) {
+            _pending = 3;
+            _code = c & 0x07;
+            _minimum = 0x10000;
+        } else {
+            _broken = true;
+        }
+    }
 }
 
 } // namespace flirtdex::zipfile

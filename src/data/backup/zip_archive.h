@@ -13,6 +13,7 @@
 #include <ctime>
 #include <deque>
 #include <functional>
+#include <iosfwd>
 #include <memory>
 
 struct zip;
@@ -92,9 +93,24 @@ private:
 struct EntryInfo {
     qint64 index = 0;
     QString name;
-    qint64 size = 0;  // declared uncompressed size
+    qint64 size = 0;            // declared uncompressed size
+    qint64 compressedSize = 0;  // its bytes in the archive
     bool isFolder = false;
     bool isLink = false;
+};
+
+// Checks UTF-8 that arrives in pieces; a sequence may be split between them.
+class Utf8Check {
+public:
+    void add(const char* data, qint64 size);
+    // Well-formed so far and no sequence left open.
+    [[nodiscard]] bool valid() const { return !_broken && _pending == 0; }
+
+private:
+    bool _broken = false;
+    int _pending = 0;       // continuation bytes still expected
+    char32_t _code = 0;     // the code point being built
+    char32_t _minimum = 0;  // the smallest code point its length may encode
 };
 
 // Reads an archive entry by entry. Errors throw StoreError.
@@ -119,9 +135,16 @@ public:
     QString stream(const EntryInfo& entry, const std::function<void(const char*, qint64)>& sink,
                    const QString& damagedMessage);
 
+    // Hands consume a stream over the entry's bytes and returns the SHA-256
+    // of all of them; observe sees every chunk as it is read, also those that
+    // consume leaves unread, which are read after it returns. The same
+    // limits and failures as stream().
+    QString read(const EntryInfo& entry, const std::function<void(const char*, qint64)>& observe,
+                 const std::function<void(std::istream&)>& consume, const QString& damagedMessage);
+
     // The whole entry in memory, for the small JSON entries. An entry declared
     // larger than maxSize throws StoreError with damagedMessage before any
-    // byte is read.
+    // byte is read; memory grows with the bytes that really arrive.
     [[nodiscard]] QByteArray readAll(const EntryInfo& entry, qint64 maxSize, const QString& damagedMessage);
 
 private:

@@ -151,8 +151,11 @@ INSTANTIATE_TEST_SUITE_P(
                  "for p in data['data']['persons']: del p['contact_ended']\n"
                  "refresh()",
                  {}},
-        Accepted{"UnlistedMediaEntry", "entries.insert(2, ['media/extra.jpg', b'extra', 0o100644])",
-                 {u"extra.jpg"_s}},
+        Accepted{"SchemaVersionAsWholeReal", "data['schemaVersion'] = 13.0; refresh()", {}},
+        // A plain picture of one colour shrinks a thousand times; below 16 MiB
+        // any ratio is honest.
+        Accepted{"HighlyCompressibleSmallPicture",
+                 "entries.insert(2, ['media/blank.bmp', bytes(8 << 20), 0o100644]); remedia()", {u"blank.bmp"_s}},
         Accepted{"MediaFolderEntries",
                  "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -246,7 +249,49 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"DriveLetter", HOSTILE("6d656469612f433a2f6576696c2e747874", "0o100644"),  // media/C:/evil.txt
                 u"Das Backup enthält den unzulässigen Eintrag „media/C:/evil.txt“."_s},
         Refused{"Link", HOSTILE("6d656469612f6c696e6b2e6a7067", "0o120777"),  // media/link.jpg
-                u"Das Backup enthält den unzulässigen Eintrag „media/link.jpg“."_s}),
+                u"Das Backup enthält den unzulässigen Eintrag „media/link.jpg“."_s},
+        // A version 2 file lists every media file it holds.
+        Refused{"UnlistedMediaEntry", "entries.insert(2, ['media/extra.jpg', b'extra', 0o100644])",
+                u"Das Backup enthält den unzulässigen Eintrag „media/extra.jpg“."_s},
+        Refused{"FileThatIsAlsoAFolder", "entries.insert(2, ['media/anna.jpg/x.jpg', b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/anna.jpg“."_s},
+        // What the restore's transaction refuses, the inspection refuses too.
+        Refused{"ForeignKeyBreak",
+                "data['data']['person_tags'].append({'person_id': 'p1', 'tag_id': 'none'}); refresh()",
+                u"Die Tabelle „person_tags“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"DuplicateId", "data['data']['persons'].append(dict(data['data']['persons'][0])); refresh()",
+                u"Die Tabelle „persons“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"MissingValue", "del data['data']['persons'][0]['created_at']; refresh()",
+                u"Die Tabelle „persons“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"StarsOutOfRange",
+                "data['data']['events'].append({'id': 'e1', 'person_id': 'p1', 'happened_at': 't', 'title': 'x',"
+                " 'rating': 9, 'created_at': 't'}); refresh()",
+                u"Die Tabelle „events“ im Backup enthält eine ungültige Zeile."_s},
+        // Rules of the program that the schema does not enforce.
+        Refused{"NullId", "data['data']['persons'][1]['id'] = None; refresh()",
+                u"Die Tabelle „persons“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"MissingId", "del data['data']['persons'][1]['id']; refresh()",
+                u"Die Tabelle „persons“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"NullSettingsKey", "data['data']['settings'].append({'key': None, 'value': 'x'}); refresh()",
+                u"Die Tabelle „settings“ im Backup enthält eine ungültige Zeile."_s},
+        Refused{"SchemaVersionNinetyNine", "data['schemaVersion'] = 99; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        Refused{"SchemaVersionText", "data['schemaVersion'] = '13'; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        Refused{"SchemaVersionFraction", "data['schemaVersion'] = 12.5; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        Refused{"SchemaVersionZero", "data['schemaVersion'] = 0; refresh()",
+                u"Diese Backup-Version wird nicht unterstützt."_s},
+        // Compression bombs: refused before anything is inflated.
+        Refused{"DataBomb", "raw = raw[:-1] + b' ' * (64 << 20) + b'}'; manifest['checksum'] = sha(raw)",
+                u"Der Eintrag „backup.json“ im Backup entpackt sich zu mehr Daten, als eine Sicherung enthalten "
+                u"kann."_s},
+        Refused{"PictureBomb", "entries.insert(2, ['media/big.jpg', bytes(64 << 20), 0o100644]); remedia()",
+                u"Der Eintrag „media/big.jpg“ im Backup entpackt sich zu mehr Daten, als eine Sicherung enthalten "
+                u"kann."_s},
+        Refused{"ArchiveBomb",
+                "entries[2:2] = [['media/b%d.jpg' % i, bytes(12 << 20), 0o100644] for i in range(8)]; remedia()",
+                u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
@@ -261,11 +306,13 @@ TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
     }
 }
 
-// A row that breaks a foreign key fails inside the transaction: everything
-// but the safety backup stays as it was.
+// A statement that fails inside the transaction (here a trigger of this
+// database only) changes nothing but the safety backup: the tables, the media
+// folder and the data folder stay as they were, no swap journal is left.
 TEST_F(BackupRestore, FailureInsideTheTransactionChangesNothing)
 {
-    const QString path = rewritten(u"data['data']['person_tags'].append({'person_id': 'p1', 'tag_id': 'none'}); refresh()"_s);
+    sql::exec(world.db().db(), "CREATE TEMP TRIGGER refuse BEFORE INSERT ON tags BEGIN SELECT RAISE(ABORT, 'no'); END");
+    const QString path = rewritten(u"data['data']['tags'].append({'id': 't1', 'name': 'Kino'}); refresh()"_s);
     State before = state();
     EXPECT_THROW(world.db().restoreBackup(path), StoreError);
     State after = state();
@@ -285,6 +332,55 @@ TEST_F(BackupRestore, FailureWhileUnpackingMediaChangesNothing)
 
     const bool failed = failsWithFileSizeLimit(1 << 20, [&] { world.db().restoreBackup(path); });
     EXPECT_TRUE(failed);
+    EXPECT_EQ(state(), before);
+}
+
+// The media are unpacked only when the disk holds them all: a backup whose
+// pictures need more than the free space is refused before a byte is written.
+// The archive is sparse: its picture's bytes are a hole in the file, so it
+// takes no space itself.
+TEST_F(BackupRestore, MediaLargerThanTheFreeSpaceAreRefused)
+{
+    const QString script = uR"(
+import hashlib, json, os, sys, zipfile
+source, target = sys.argv[1], sys.argv[2]
+stat = os.statvfs(os.path.dirname(target))
+size = stat.f_bavail * stat.f_frsize + (1 << 30)
+chunk = bytes(16 << 20)
+class Sparse:
+    def __init__(self, f): self.f = f
+    def write(self, b):
+        if b is chunk: self.f.seek(len(b), 1); return len(b)
+        return self.f.write(b)
+    def __getattr__(self, name): return getattr(self.f, name)
+with zipfile.ZipFile(source) as z:
+    raw = z.read('backup.json')
+    manifest = json.loads(z.read('manifest.json'))
+manifest['media'] = [{'path': 'media/huge.bin', 'size': size, 'checksum': '0' * 64}]
+with open(target, 'wb') as out, zipfile.ZipFile(Sparse(out), 'w') as z:
+    z.writestr('backup.json', raw, zipfile.ZIP_DEFLATED)
+    info = zipfile.ZipInfo('media/huge.bin')
+    info.file_size = size
+    crc32 = zipfile.crc32
+    zipfile.crc32 = lambda data, value=0: 0  # the picture's is never read: the check refuses before
+    with z.open(info, 'w', force_zip64=True) as entry:
+        left = size
+        while left >= len(chunk):
+            entry.write(chunk)
+            left -= len(chunk)
+        entry.write(bytes(left))
+    zipfile.crc32 = crc32
+    z.writestr('manifest.json', json.dumps(manifest))
+)"_s;
+    const QString path = world.path(u"huge.kfxbackup"_s);
+    (void)runTool(u"python3"_s, {u"-c"_s, script, source, path});
+    const State before = state();
+    try {
+        world.db().restoreBackup(path);
+        ADD_FAILURE() << "restore passed";
+    } catch (const StoreError& error) {
+        EXPECT_EQ(error.message(), u"Auf dem Datenträger ist nicht genug Platz für die Mediendateien des Backups."_s);
+    }
     EXPECT_EQ(state(), before);
 }
 
