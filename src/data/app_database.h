@@ -288,9 +288,11 @@ public:
 
     // Replaces all stored data and the media folder with the backup's content.
     // Verifies the file as inspectBackup does and unpacks its media into a
-    // temporary folder first, then writes a safety backup, replaces every table in one transaction and
-    // swaps the media folders after the commit. Any failure before the commit
-    // leaves database and media folder as they were. Raises the change counter.
+    // temporary folder first, then writes a safety backup, replaces every
+    // table in one transaction and swaps the media folders after the commit.
+    // Any failure before the commit leaves database and media folder as they
+    // were; a swap that fails or is cut short after it is finished by the
+    // next opening. Raises the change counter.
     void restoreBackup(const QString& path);
     // The file work runs on a worker; the transaction and the swap continue on
     // the store's thread, which must run an event loop.

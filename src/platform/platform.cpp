@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
 
@@ -12,8 +14,10 @@
 #endif
 
 #ifdef _WIN32
+#include <io.h>
 #include <windows.h>
 #else
+#include <fcntl.h>
 #include <unistd.h>
 #endif
 
@@ -114,6 +118,60 @@ bool startDetached(const QString& program, const QStringList& arguments, const Q
 void exitProcess(int code)
 {
     std::exit(code);
+}
+
+namespace {
+
+#ifndef _WIN32
+// Opens the path read-only (enough for fsync and syncfs on POSIX systems) and
+// calls sync on the descriptor.
+bool syncPath(const QString& path, int flags, int (*sync)(int))
+{
+    const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
+    if (descriptor < 0)
+        return false;
+    const bool synced = sync(descriptor) == 0;
+    ::close(descriptor);
+    return synced;
+}
+#endif
+
+} // namespace
+
+bool syncTree(const QString& folder)
+{
+#if defined(__linux__)
+    return syncPath(folder, O_DIRECTORY, &::syncfs);
+#else
+    QDirIterator entries(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                         QDirIterator::Subdirectories);
+    bool synced = true;
+    while (entries.hasNext()) {
+        const QString path = entries.next();
+        if (entries.fileInfo().isDir()) {
+            synced = syncFolder(path) && synced;
+        } else {
+#ifdef _WIN32
+            QFile file(path);
+            synced = file.open(QIODevice::ReadWrite)
+                     && FlushFileBuffers(HANDLE(_get_osfhandle(file.handle()))) != 0 && synced;
+#else
+            synced = syncPath(path, 0, &::fsync) && synced;
+#endif
+        }
+    }
+    return syncFolder(folder) && synced;
+#endif
+}
+
+bool syncFolder(const QString& folder)
+{
+#ifdef _WIN32
+    Q_UNUSED(folder);
+    return true;
+#else
+    return syncPath(folder, O_DIRECTORY, &::fsync);
+#endif
 }
 
 qint64 processId()

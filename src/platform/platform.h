@@ -46,6 +46,17 @@ namespace flirtdex::platform {
 // Ends this process at once with the given exit code.
 [[noreturn]] void exitProcess(int code);
 
+// Flushes every file and folder below the folder, and the folder itself, to
+// the disk. Linux flushes the folder's whole file system in one call, however
+// many files there are; elsewhere each file and folder is flushed on its own.
+// False when that failed.
+[[nodiscard]] bool syncTree(const QString& folder);
+
+// Flushes a folder's entries (files created, renamed or removed in it) to the
+// disk, so a rename survives a power loss. Windows has no such call and needs
+// none: there a rename's entry is written with the rename. False when that failed.
+[[nodiscard]] bool syncFolder(const QString& folder);
+
 // This process's id.
 [[nodiscard]] qint64 processId();
 

@@ -1,22 +1,24 @@
 // Inspecting and restoring backup files. A restore changes nothing until the
 // whole file is verified (its tables loaded into a database in memory, as the
-// inspection does) and its media are unpacked beside the media folder;
-// the tables are replaced in one transaction, and only after its commit are the
-// media folders swapped by renaming.
+// inspection does) and its media are unpacked beside the media folder and on
+// the disk; the tables are replaced in one transaction, and only after its
+// commit are the media folders swapped by renaming, under a journal that the
+// next opening finishes (media_swap.h).
 #include "data/app_database.h"
 #include "data/backup/backup_format.h"
+#include "data/backup/media_swap.h"
 #include "data/store/data_folder.h"
 #include "data/store/schema_catalog.h"
+#include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
 #include <QHash>
+#include <QLockFile>
 #include <QRegularExpression>
 #include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QtConcurrent/QtConcurrentRun>
-
-#include <filesystem>
 
 #include <sqlite3.h>
 
@@ -24,11 +26,11 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 using Json = nlohmann::json;
-namespace fs = std::filesystem;
 
 struct AppDatabase::PreparedRestore {
     backup::ReadBackup backup;
     QString dataFolder;
+    std::unique_ptr<QLockFile> lock;       // held until the swap is done; keeps other processes' openings out
     std::unique_ptr<QTemporaryDir> media;  // the new media folder until it is swapped in; removed otherwise
 };
 
@@ -170,34 +172,6 @@ void insertTables(sqlite3* db, const Json& data, const QSet<QString>& mediaNames
     }
 }
 
-// Puts the prepared folder in place of the media folder. The old folder is
-// moved aside first and removed only when the new one is in place; when the
-// second rename fails the old folder is moved back.
-void swapMediaFolders(QTemporaryDir& prepared, const QString& dataFolder)
-{
-    const fs::path media = platform::fsPath(mediaFolderOf(dataFolder));
-    const fs::path aside = platform::fsPath(platform::joinPath(dataFolder, u".media-old-"_s + newId()));
-    std::error_code error;
-    const bool hadMedia = fs::exists(fs::symlink_status(media, error));
-    if (hadMedia) {
-        fs::rename(media, aside, error);
-        if (error)
-            throw StoreError(u"Die Daten wurden wiederhergestellt, aber der Medienordner konnte nicht ersetzt werden: "_s
-                             + QString::fromLocal8Bit(error.message()));
-    }
-    fs::rename(platform::fsPath(prepared.path()), media, error);
-    if (error) {
-        std::error_code ignored;
-        if (hadMedia)
-            fs::rename(aside, media, ignored);
-        throw StoreError(u"Die Daten wurden wiederhergestellt, aber der Medienordner konnte nicht ersetzt werden: "_s
-                         + QString::fromLocal8Bit(error.message()));
-    }
-    prepared.setAutoRemove(false);
-    if (hadMedia)
-        fs::remove_all(aside, error);  // a leftover is harmless: nothing reads it
-}
-
 } // namespace
 
 void AppDatabase::verifyRecords(const backup::ReadBackup& backup)
@@ -227,11 +201,16 @@ std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(const 
 {
     auto prepared = std::make_shared<PreparedRestore>();
     prepared->dataFolder = dataFolder;
-    prepared->media = std::make_unique<QTemporaryDir>(platform::joinPath(dataFolder, u".media-restore-XXXXXX"_s));
+    prepared->lock = backup::lockMediaSwap(dataFolder);
+    prepared->media = std::make_unique<QTemporaryDir>(
+        platform::joinPath(dataFolder, QString::fromUtf16(backup::preparedMediaPrefix) + u"XXXXXX"_s));
     if (!prepared->media->isValid())
         throw StoreError(u"Der Ordner für die Mediendateien konnte nicht angelegt werden: "_s
                          + prepared->media->errorString());
     prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords);
+    // On the disk before the journal can name them and the old media go.
+    if (!platform::syncTree(prepared->media->path()))
+        throw StoreError(u"Die Mediendateien konnten nicht auf den Datenträger geschrieben werden."_s);
     return prepared;
 }
 
@@ -240,23 +219,46 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
     sqlite3* handle = db();
     const QString mediaFolder = mediaFolderOf(prepared.dataFolder);
     const QSet<QString> mediaNames(prepared.backup.mediaEntries.cbegin(), prepared.backup.mediaEntries.cend());
-    const QStringList& tables = backup::tableOrder();
-    {
+    const backup::MediaSwap swap{platform::fileName(databasePath()), newId(),
+                                 platform::fileName(prepared.media->path()),
+                                 QString::fromUtf16(backup::oldMediaPrefix) + newId()};
+    backup::writeJournal(prepared.dataFolder, swap);
+    try {
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         // Children first; deleting the persons also empties the ranking history.
+        const QStringList& tables = backup::tableOrder();
         for (auto table = tables.crbegin(); table != tables.crend(); ++table)
             sql::exec(handle, u"DELETE FROM "_s + sql::quoted(*table));
         insertTables(handle, prepared.backup.content.at("data"), mediaNames, mediaFolder);
+        // With the tables: tells a later opening that this swap must be finished.
+        sql::Statement token(handle, "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)");
+        token.bind(1, keys::mediaSwapToken).bind(2, swap.token).run();
         transaction.commit();
-    }
-    try {
-        seedInterviewQuestions(handle);
-        swapMediaFolders(*prepared.media, prepared.dataFolder);
     } catch (...) {
-        notifyChanged();  // the tables were replaced all the same
+        backup::abandonSwap(prepared.dataFolder);
         throw;
     }
-    notifyChanged();
+    // From here the prepared folder belongs to the swap, also when this run
+    // cannot finish it: the next opening does.
+    prepared.media->setAutoRemove(false);
+    std::exception_ptr failure;
+    try {
+        seedInterviewQuestions(handle);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    try {
+        backup::finishSwap(prepared.dataFolder, swap, [&] {
+            sql::Statement remove(handle, "DELETE FROM settings WHERE key=?");
+            remove.bind(1, keys::mediaSwapToken).run();
+        });
+    } catch (...) {
+        if (!failure)
+            failure = std::current_exception();
+    }
+    notifyChanged();  // the tables were replaced in any case
+    if (failure)
+        std::rethrow_exception(failure);
 }
 
 void AppDatabase::restoreBackup(const QString& path)

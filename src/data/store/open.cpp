@@ -1,5 +1,6 @@
 // Opening the database file of the current world, and switching worlds.
 #include "data/app_database.h"
+#include "data/backup/media_swap.h"
 #include "data/store/data_folder.h"
 #include "data/store/schema_catalog.h"
 #include "data/store/sqlite_wrap.h"
@@ -218,6 +219,9 @@ void AppDatabase::openNow()
     if (error)
         throw FileSystemError(u"Der Datenordner „"_s + dataFolder + u"“ konnte nicht angelegt werden."_s);
 
+    // A restore's media swap cut short by a crash is finished or undone
+    // before either world reads a picture path.
+    backup::recoverMediaSwap(dataFolder);
     const QString path = databasePath();
     sqlite3* handle = openFile(path);
     try {

@@ -28,6 +28,10 @@ inline const QString storeCheatEnabled = u"store_cheat_enabled"_s;
 inline const QString storeCheatSnapshot = u"store_cheat_snapshot"_s;
 inline const QString storeCheatEmblem = u"store_cheat_emblem"_s;
 inline const QString storeCheatDesign = u"store_cheat_design"_s;
+// Present only between a restore's commit and the end of its media swap
+// (src/data/backup/media_swap.h): it tells a later opening that the swap
+// must be finished.
+inline const QString mediaSwapToken = u"media_swap_token"_s;
 
 inline const QString flagTrue = u"true"_s;
 inline const QString flagFalse = u"false"_s;
