@@ -38,6 +38,10 @@ struct ReadBackup;
 // read-only queries handed to readInBackground may run on a worker thread; an
 // operation that finds the store closed opens it first, waiting for an opening
 // that is in progress. Failures throw StoreError.
+//
+// The database file is in write-ahead-log mode: background reads use read-only
+// connections of their own and see only committed states, while the GUI
+// thread's connection writes beside them.
 class AppDatabase : public QObject {
     Q_OBJECT
     Q_PROPERTY(int changes READ changes NOTIFY changesChanged)
@@ -63,17 +67,19 @@ public:
     [[nodiscard]] QFuture<void> openAsync();
 
     // The open connection; opens synchronously when the store is closed.
+    // Inside a background read, that read's own read-only connection.
     // Throws StoreError when the database cannot be opened.
     [[nodiscard]] sqlite3* db();
 
     [[nodiscard]] bool isOpen() const;
 
     // Runs read(*this) on a worker thread, for a query too slow for a frame of
-    // the GUI thread. read must only read: it shares the one connection with
-    // the GUI thread, whose statements and transactions go on meanwhile (it may
-    // see a transaction that is not committed yet, and fails with StoreError
-    // when that one is rolled back). Switching worlds and destroying the store
-    // wait for reads in progress. The future carries read's result or failure.
+    // the GUI thread. Inside read, db() is a read-only connection of its own
+    // (a write fails with StoreError): read sees the last committed state,
+    // never a transaction of the GUI thread that is still open or was rolled
+    // back, and the GUI thread writes on meanwhile. Switching worlds and
+    // destroying the store wait for reads in progress. The future carries
+    // read's result or failure.
     template <typename Read>
     [[nodiscard]] auto readInBackground(Read read) -> QFuture<std::invoke_result_t<Read&, AppDatabase&>>
     {
@@ -349,7 +355,8 @@ signals:
     void demoModeChanged();
 
 private:
-    // Holds off a world switch while a background read runs, and counts it.
+    // Holds off a world switch while a background read runs, counts it, and
+    // lends it a read-only connection for its thread.
     class BackgroundRead {
     public:
         explicit BackgroundRead(AppDatabase& database);
@@ -359,9 +366,16 @@ private:
 
     private:
         AppDatabase& _database;
+        sqlite3* _connection = nullptr;
+        const AppDatabase* _outerOwner = nullptr;  // a read this one runs inside, on the same thread
+        sqlite3* _outerConnection = nullptr;
     };
     void beginBackgroundRead();
     void waitForBackgroundReads();
+    // A read-only connection to the current world's file: an idle one, or a
+    // new one. Opens the store first when it is closed.
+    sqlite3* takeReadConnection();
+    void returnReadConnection(sqlite3* connection);
 
     void openNow();
     sqlite3* openFile(const QString& path);
@@ -402,6 +416,8 @@ private:
     sqlite3* _db = nullptr;
     QFuture<void> _opening;
     QReadWriteLock _switchLock;  // read: a background read runs; write: the world changes
+    QMutex _readConnectionsLock;  // guards _idleReadConnections
+    QList<sqlite3*> _idleReadConnections;  // of the current world; closed with its connection
     QMutex _readsLock;           // guards _backgroundReads
     QWaitCondition _readsDone;
     int _backgroundReads = 0;    // handed over, not yet finished

@@ -217,8 +217,10 @@ TEST(UpdaterEndToEnd, InstallsAHigherVersionIntoACopiedPortableFolder)
             found, [](const UpdateInstallInfo&) { return QtFuture::makeReadyFuture(); }, {});
         ASSERT_TRUE(waitFor(installing));
         ASSERT_EQ(handOff.exitCode, 0);
-        dataBefore = snapshot(programFolder + u"/portable_data"_s, {u"updates"_s});
     }
+    // The program has ended (its store closed, the write-ahead log folded into
+    // the database file) before the updater starts.
+    dataBefore = snapshot(programFolder + u"/portable_data"_s, {u"updates"_s});
 
     const UpdaterRun run = runUpdater(handOff.program, handOff.arguments);
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();

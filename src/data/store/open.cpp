@@ -21,7 +21,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 AppDatabase* programInstance = nullptr;
-}
+
+// The background read running on this thread: its store and its connection.
+thread_local const AppDatabase* readOwner = nullptr;
+thread_local sqlite3* readConnection = nullptr;
+} // namespace
 
 AppDatabase::AppDatabase(QString programFolder, std::shared_ptr<const Clock> clock, QObject* parent)
     : QObject(parent)
@@ -75,18 +79,80 @@ QString AppDatabase::databasePath() const
                                                                       : datafolder::normalDatabase));
 }
 
+namespace {
+
+// A connection to the file with extended result codes. Another program
+// holding the file briefly must not fail it at once.
+sqlite3* openConnection(const QString& path, int flags)
+{
+    sqlite3* handle = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
+        sqlite3_close_v2(handle);
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + message);
+    }
+    sqlite3_extended_result_codes(handle, 1);
+    sqlite3_busy_timeout(handle, 5000);
+    return handle;
+}
+
+// Ends a background read that was counted by beginBackgroundRead.
+void endBackgroundRead(QMutex& readsLock, int& backgroundReads, QWaitCondition& readsDone)
+{
+    QMutexLocker lock(&readsLock);
+    if (--backgroundReads == 0)
+        readsDone.wakeAll();
+}
+
+} // namespace
+
 AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database)
     : _database(database)
 {
     _database._switchLock.lockForRead();
+    try {
+        _connection = _database.takeReadConnection();
+    } catch (...) {
+        _database._switchLock.unlock();
+        endBackgroundRead(_database._readsLock, _database._backgroundReads, _database._readsDone);
+        throw;
+    }
+    _outerOwner = readOwner;
+    _outerConnection = readConnection;
+    readOwner = &_database;
+    readConnection = _connection;
 }
 
 AppDatabase::BackgroundRead::~BackgroundRead()
 {
+    readOwner = _outerOwner;
+    readConnection = _outerConnection;
+    _database.returnReadConnection(_connection);
     _database._switchLock.unlock();
-    QMutexLocker lock(&_database._readsLock);
-    if (--_database._backgroundReads == 0)
-        _database._readsDone.wakeAll();
+    endBackgroundRead(_database._readsLock, _database._backgroundReads, _database._readsDone);
+}
+
+sqlite3* AppDatabase::takeReadConnection()
+{
+    (void)db();  // the file exists, is current and in write-ahead-log mode
+    {
+        QMutexLocker lock(&_readConnectionsLock);
+        if (!_idleReadConnections.isEmpty())
+            return _idleReadConnections.takeLast();
+    }
+    sqlite3* handle = openConnection(databasePath(), SQLITE_OPEN_READONLY);
+    sqlite3_exec(handle, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    return handle;
+}
+
+void AppDatabase::returnReadConnection(sqlite3* connection)
+{
+    // A read that failed inside its own transaction leaves it open.
+    if (!sqlite3_get_autocommit(connection))
+        sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
+    QMutexLocker lock(&_readConnectionsLock);
+    _idleReadConnections.append(connection);
 }
 
 void AppDatabase::beginBackgroundRead()
@@ -121,6 +187,8 @@ QFuture<void> AppDatabase::openAsync()
 
 sqlite3* AppDatabase::db()
 {
+    if (readOwner == this)
+        return readConnection;
     QFuture<void> pending;
     {
         QMutexLocker lock(&_openLock);
@@ -170,18 +238,7 @@ void createReadIndexes(sqlite3* handle)
 
 sqlite3* AppDatabase::openFile(const QString& path)
 {
-    sqlite3* handle = nullptr;
-    const QByteArray utf8 = path.toUtf8();
-    const int rc = sqlite3_open_v2(utf8.constData(), &handle,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_FULLMUTEX, nullptr);
-    if (rc != SQLITE_OK) {
-        const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
-        sqlite3_close_v2(handle);
-        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + message);
-    }
-    sqlite3_extended_result_codes(handle, 1);
-    // Another program holding the file briefly must not fail the opening at once.
-    sqlite3_busy_timeout(handle, 5000);
+    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 
     try {
         sql::exec(handle, "PRAGMA foreign_keys = ON");
@@ -198,6 +255,12 @@ sqlite3* AppDatabase::openFile(const QString& path)
             sql::exec(handle, "PRAGMA user_version = 13");
             transaction.commit();
         }
+        // Readers on connections of their own see committed states only and
+        // never hold up a writer. The mode stays with the file (older versions
+        // read it as before); where the file system cannot share the log's
+        // index the old mode stays. Only a file that opened is switched, so a
+        // failed upgrade leaves its file as it was.
+        sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     } catch (const StoreError& error) {
         sqlite3_close_v2(handle);
         throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + error.message());
@@ -244,6 +307,14 @@ void AppDatabase::openNow()
 
 void AppDatabase::closeHandle()
 {
+    {
+        // No background read runs now (the caller waited for them): every
+        // read connection is idle.
+        QMutexLocker lock(&_readConnectionsLock);
+        for (sqlite3* connection : std::as_const(_idleReadConnections))
+            sqlite3_close_v2(connection);
+        _idleReadConnections.clear();
+    }
     QMutexLocker lock(&_openLock);
     if (_db) {
         sqlite3_close_v2(_db);

@@ -142,6 +142,8 @@ TEST(DemoWorld, SwitchingLeavesTheNormalWorldAsItWas)
     AppDatabase& db = world.db();
     db.setSetting(keys::automaticBackups, keys::flagTrue);
     const int before = db.changes();
+    // Every committed page into the file itself, out of the write-ahead log.
+    sql::exec(db.db(), "PRAGMA wal_checkpoint(TRUNCATE)");
     const QByteArray normalFile = readFile(world.dataFolder() + u"/flirtdex.sqlite"_s);
 
     db.useDemoMode(true);
