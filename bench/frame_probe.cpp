@@ -158,7 +158,7 @@ void measureRebuild(AppDatabase& database)
     constexpr int rounds = 20;
     timer.start();
     for (int i = 0; i < rounds; ++i) {
-        database.notifyChanged();
+        database.notifyChanged(allTopics);
         QCoreApplication::processEvents();
     }
     std::printf("rebuild_ms %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6 / rounds);
