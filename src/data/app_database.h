@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -97,9 +98,10 @@ public:
     [[nodiscard]] int changes() const { return _changes; }
     [[nodiscard]] bool demoMode() const { return _demoMode; }
 
-    // Raises the change counter by one. May be called from any thread; observers
-    // are told on the store's own thread.
-    void notifyChanged();
+    // Raises the change counter by one and reports what the change touched
+    // (changed), adding Rewards when the operation logged activity points. May
+    // be called from any thread; observers are told on the store's own thread.
+    void notifyChanged(ChangeTopics topics);
 
     [[nodiscard]] const QString& programFolder() const { return _programFolder; }
     // The data folder; runs the copy of the older data folder first (does not
@@ -352,6 +354,8 @@ public:
 
 signals:
     void changesChanged();
+    // Emitted with every raise of the counter, just before changesChanged.
+    void changed(flirtdex::ChangeTopics topics);
     void demoModeChanged();
 
 private:
@@ -395,9 +399,10 @@ private:
     // Appends one activity_log row for the action; raises nothing.
     void reward(sqlite3* db, QStringView action);
     // A change that earns points: runs statements, then records the action,
-    // both in one transaction; raises the change counter after the commit
-    // only. A failure rolls both back and raises nothing.
-    void writeEarning(QStringView action, const std::function<void(sqlite3*)>& statements);
+    // both in one transaction; raises the change counter with the topics
+    // (and Rewards) after the commit only. A failure rolls both back and
+    // raises nothing.
+    void writeEarning(QStringView action, ChangeTopics topics, const std::function<void(sqlite3*)>& statements);
     // The one-time start bonus for a journal from before reward points.
     void backfillRewardPoints(sqlite3* db);
     // Shared steps of the negative events and the personal insiders.
@@ -423,6 +428,7 @@ private:
     int _backgroundReads = 0;    // handed over, not yet finished
 
     int _changes = 0;
+    std::atomic<unsigned> _rewarded{0};  // activity points logged since the last raise
     bool _demoMode = false;
 };
 

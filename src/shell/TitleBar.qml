@@ -69,6 +69,7 @@ Rectangle {
         }
         RewardHeader {
             revision: bar.shellState.revision
+            onStoreRequested: bar.shellState.openStore()
         }
         ToolButton {
             objectName: "privacyButton"

@@ -256,7 +256,7 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
         if (!failure)
             failure = std::current_exception();
     }
-    notifyChanged();  // the tables were replaced in any case
+    notifyChanged(allTopics);  // the tables were replaced in any case
     if (failure)
         std::rethrow_exception(failure);
 }

@@ -66,7 +66,7 @@ Rows AppDatabase::ratingsFor(const QString& personId)
 void AppDatabase::saveRating(const QString& personId, const QString& categoryId, double value)
 {
     const QString now = nowText();
-    writeEarning(rewards::actions::ratingSaved, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::ratingSaved, ChangeTopic::Details, [&](sqlite3* handle) {
         sql::Statement statement(handle, "INSERT OR REPLACE INTO ratings(id,person_id,category_id,value,created_at,"
                                          "updated_at) VALUES(?,?,?,?,?,?)");
         statement.bindAll({newId(), personId, categoryId, value, now, now}).run();
@@ -96,7 +96,7 @@ void AppDatabase::addCustomField(const QString& name, const QString& fieldType)
     const qint64 position = sql::scalarInt(handle, "SELECT count(*) FROM custom_fields WHERE scope=?", {personScope});
     sql::Statement statement(handle, "INSERT INTO custom_fields(id,scope,name,field_type,position) VALUES(?,?,?,?,?)");
     statement.bindAll({newId(), personScope, name, fieldType, position}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::saveCustomValue(const QString& fieldId, const QString& personId, const QString& value)
@@ -104,7 +104,7 @@ void AppDatabase::saveCustomValue(const QString& fieldId, const QString& personI
     sql::Statement statement(db(), "INSERT OR REPLACE INTO custom_field_values(id,field_id,entity_id,value) "
                                    "VALUES(?,?,?,?)");
     statement.bindAll({newId(), fieldId, personId, value}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 Rows AppDatabase::savedFilters()
@@ -117,14 +117,14 @@ void AppDatabase::saveFilter(const QString& name, const SavedFilterConfig& confi
 {
     sql::Statement statement(db(), "INSERT INTO saved_filters(id,name,config_json,created_at) VALUES(?,?,?,?)");
     statement.bindAll({newId(), name, config.toJson(), nowText()}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::deleteSavedFilter(const QString& id)
 {
     sql::Statement statement(db(), "DELETE FROM saved_filters WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 Rows AppDatabase::negativeEventsForPerson(const QString& personId)
@@ -174,7 +174,7 @@ void AppDatabase::saveNote(const char* table, const QString& content, const std:
     const QString now = nowText();
     // Saving an edit replaces the row, so an edited entry carries the time of
     // the edit as its creation time as well.
-    writeEarning(id ? editedAction : addedAction, [&](sqlite3* handle) {
+    writeEarning(id ? editedAction : addedAction, ChangeTopic::Details, [&](sqlite3* handle) {
         sql::Statement statement(handle, u"INSERT OR REPLACE INTO "_s + QString::fromLatin1(table)
                                              + u"(id,person_id,title,content,created_at,updated_at) "
                                                u"VALUES(?,?,?,?,?,?)"_s);
@@ -186,7 +186,7 @@ void AppDatabase::deleteNote(const char* table, const QString& id)
 {
     sql::Statement statement(db(), u"DELETE FROM "_s + QString::fromLatin1(table) + u" WHERE id=?"_s);
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::insertCategory(const QString& table, const QString& name)
@@ -203,7 +203,7 @@ void AppDatabase::insertCategory(const QString& table, const QString& name)
                                          + (weighted ? u"(id,name,position,weight,active) VALUES(?,?,?,1,1)"_s
                                                      : u"(id,name,position) VALUES(?,?,?)"_s));
     statement.bindAll({newId(), name, position}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 } // namespace flirtdex

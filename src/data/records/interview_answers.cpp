@@ -27,7 +27,7 @@ void AppDatabase::saveInterviewAnswer(const QString& personId, const QString& qu
                                       std::optional<int> rating)
 {
     const QString trimmed = answer.trimmed();
-    writeEarning(rewards::actions::interviewSaved, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::interviewSaved, ChangeTopic::Interview, [&](sqlite3* handle) {
         if (!trimmed.isEmpty() || rating) {
             sql::Statement statement(handle, "INSERT OR REPLACE INTO interview_answers(id,person_id,question_id,"
                                              "answer,rating,updated_at) VALUES(?,?,?,?,?,?)");

@@ -111,7 +111,8 @@ void AppDatabase::savePerson(const QVariantMap& values)
         bound << id;
         statementText = u"UPDATE persons SET "_s + columns.join(u',') + u" WHERE id=?"_s;
     }
-    writeEarning(isNew ? rewards::actions::personAdded : rewards::actions::personEdited, [&](sqlite3* handle) {
+    writeEarning(isNew ? rewards::actions::personAdded : rewards::actions::personEdited, ChangeTopic::Persons,
+                 [&](sqlite3* handle) {
         sql::Statement statement(handle, statementText);
         statement.bindAll(bound).run();
     });
@@ -120,7 +121,7 @@ void AppDatabase::savePerson(const QVariantMap& values)
 void AppDatabase::updatePersonProfile(const QString& id, const PersonProfile& profile)
 {
     const auto text = [](const std::optional<QString>& value) { return value ? QVariant(*value) : QVariant(); };
-    writeEarning(rewards::actions::personEdited, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::personEdited, ChangeTopic::Persons, [&](sqlite3* handle) {
         sql::Statement statement(handle, "UPDATE persons SET name=?,location=?,notes=?,status_id=?,contact_ended=?,"
                                          "updated_at=? WHERE id=? AND deleted_at IS NULL");
         statement
@@ -136,21 +137,21 @@ void AppDatabase::softDeletePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=? WHERE id=?");
     statement.bind(1, nowText()).bind(2, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 void AppDatabase::restorePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=NULL WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 void AppDatabase::purgePerson(const QString& id)
 {
     sql::Statement statement(db(), "DELETE FROM persons WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 Rows AppDatabase::trash()
@@ -165,7 +166,7 @@ void AppDatabase::toggleFavorite(const QString& id, bool favorite)
 {
     sql::Statement statement(db(), "UPDATE persons SET favorite=?,updated_at=? WHERE id=?");
     statement.bindAll({favorite ? 1 : 0, nowText(), id}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 void AppDatabase::togglePersonTag(const QString& personId, const QString& tagId, bool selected)
@@ -173,7 +174,7 @@ void AppDatabase::togglePersonTag(const QString& personId, const QString& tagId,
     sql::Statement statement(db(), selected ? "INSERT OR IGNORE INTO person_tags(person_id,tag_id) VALUES(?,?)"
                                             : "DELETE FROM person_tags WHERE person_id=? AND tag_id=?");
     statement.bind(1, personId).bind(2, tagId).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 Rows AppDatabase::tagsForPerson(const QString& personId)
@@ -211,7 +212,7 @@ QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& perso
 
     sql::Statement statement(handle, "UPDATE persons SET profile_image=?,updated_at=? WHERE id=?");
     statement.bindAll({target, nowText(), personId}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
     return target;
 }
 

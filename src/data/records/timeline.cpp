@@ -59,7 +59,7 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
 void AppDatabase::addEvent(const EventDraft& event)
 {
     const QString id = newId();
-    writeEarning(rewards::actions::timelineAdded, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::timelineAdded, ChangeTopic::Events, [&](sqlite3* handle) {
         sql::Statement statement(handle, "INSERT INTO events(id,person_id,type_id,happened_at,title,description,"
                                          "rating,created_at) VALUES(?,?,?,?,?,?,?,?)");
         statement
@@ -72,7 +72,7 @@ void AppDatabase::addEvent(const EventDraft& event)
 
 void AppDatabase::updateEvent(const QString& id, const EventChange& change)
 {
-    writeEarning(rewards::actions::timelineChanged, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::timelineChanged, ChangeTopic::Events, [&](sqlite3* handle) {
         sql::Statement statement(handle, "UPDATE events SET title=?,description=?,type_id=?,rating=?,happened_at=? "
                                          "WHERE id=?");
         statement
@@ -84,7 +84,7 @@ void AppDatabase::updateEvent(const QString& id, const EventChange& change)
 
 void AppDatabase::deleteEvent(const QString& id)
 {
-    writeEarning(rewards::actions::timelineChanged, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::timelineChanged, ChangeTopic::Events, [&](sqlite3* handle) {
         sql::Statement statement(handle, "DELETE FROM events WHERE id=?");
         statement.bind(1, id).run();
     });
@@ -106,7 +106,7 @@ Rows AppDatabase::flirtdexForPerson(const QString& personId)
 void AppDatabase::addFlirtdex(const GoalDraft& goal)
 {
     const QString id = newId();
-    writeEarning(rewards::actions::flirtdexAdded, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::flirtdexAdded, ChangeTopic::Goals, [&](sqlite3* handle) {
         sql::Statement statement(handle, "INSERT INTO flirtdex_entries(id,title,description,category_id,person_id,"
                                          "status,priority,created_at) VALUES(?,?,?,?,?,?,?,?)");
         statement
@@ -120,7 +120,7 @@ void AppDatabase::addFlirtdex(const GoalDraft& goal)
 
 void AppDatabase::deleteFlirtdex(const QString& id)
 {
-    writeEarning(rewards::actions::flirtdexChanged, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::flirtdexChanged, ChangeTopic::Goals, [&](sqlite3* handle) {
         sql::Statement statement(handle, "DELETE FROM flirtdex_entries WHERE id=?");
         statement.bind(1, id).run();
     });
@@ -154,7 +154,7 @@ void AppDatabase::saveFlirtdexEdit(const QString& id, const GoalEdit& edit)
     remove.bind(1, id).run();
     insertTagLinks(handle, "INSERT OR IGNORE INTO flirtdex_tags(flirtdex_id,tag_id) VALUES(?,?)", id, edit.tagIds);
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Goals);
 }
 
 } // namespace flirtdex

@@ -38,20 +38,25 @@ void AppDatabase::reward(sqlite3* db, QStringView action)
 {
     sql::Statement statement(db, insertActivity);
     statement.bindAll({newId(), action.toString(), rewards::pointsFor(action), nowText()}).run();
+    _rewarded = 1;
 }
 
-void AppDatabase::writeEarning(QStringView action, const std::function<void(sqlite3*)>& statements)
+void AppDatabase::writeEarning(QStringView action, ChangeTopics topics,
+                               const std::function<void(sqlite3*)>& statements)
 {
     sqlite3* handle = db();
-    {
+    try {
         // The row without its points would be a change that earned nothing;
         // a crash between two commits left exactly that.
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         statements(handle);
         reward(handle, action);
         transaction.commit();
+    } catch (...) {
+        _rewarded = 0;  // the points were rolled back: no screen is told of them
+        throw;
     }
-    notifyChanged();
+    notifyChanged(topics);
 }
 
 void AppDatabase::backfillRewardPoints(sqlite3* db)
