@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Crash injection, the long run: add-person, import-csv of 20,000 rows, and
 # backup export and restore with media, each killed with SIGKILL at KILLS
-# moments (default 200), half spread by time and half by the count of
+# moments (default 240, so that 200 or more are kills: a run may end before
+# its moment by time comes), half spread by time and half by the count of
 # file-changing calls. After every kill the database must pass its integrity
 # check, the world must open, the operation must be all or nothing as the user
 # sees it, and its next run must succeed. The crash test is built in the test
@@ -10,7 +11,7 @@
 # Usage: bench/crash.sh [BENCH_BUILD_FOLDER (unused)] [KILLS]
 set -euo pipefail
 cd "$(dirname "$0")/.."
-kills=${2:-200}
+kills=${2:-240}
 tests=${CRASH_TEST_BUILD:-build}
 cmake -S . -B "$tests" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$tests" -j "$(nproc)" --target test_crash >/dev/null
