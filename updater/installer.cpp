@@ -270,6 +270,34 @@ void writeState(const Request& request)
 
 } // namespace
 
+struct Package::Archive {
+    std::unique_ptr<zip_t, decltype(&zip_discard)> zip{nullptr, &zip_discard};
+    std::vector<Entry> entries;
+};
+
+Package::Package(const std::uint8_t* bytes, std::size_t size) : _archive(std::make_unique<Archive>())
+{
+    zip_error_t error;
+    zip_error_init(&error);
+    zip_source_t* source = zip_source_buffer_create(bytes, size, 0, &error);
+    zip_t* raw = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
+    zip_error_fini(&error);
+    if (!raw) {
+        if (source)
+            zip_source_free(source);
+        throw InstallError("Das Update ist kein lesbares ZIP-Archiv.");
+    }
+    _archive->zip.reset(raw);
+    _archive->entries = checkedEntries(raw);
+}
+
+Package::~Package() = default;
+
+void Package::unpack(const fs::path& staging) const
+{
+    flirtdex::updater::unpack(_archive->zip.get(), _archive->entries, staging);
+}
+
 std::string utcNow()
 {
     return formatUtc(microsSinceEpoch());
@@ -288,18 +316,7 @@ void install(const Request& request)
         throw InstallError("Die Signatur des Updates ist ungültig.");
 
     // The archive is read from the verified bytes in memory, never again from disk.
-    zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* source = zip_source_buffer_create(bytes.data(), bytes.size(), 0, &error);
-    zip_t* raw = source ? zip_open_from_source(source, ZIP_RDONLY | ZIP_CHECKCONS, &error) : nullptr;
-    zip_error_fini(&error);
-    if (!raw) {
-        if (source)
-            zip_source_free(source);
-        throw InstallError("Das Update ist kein lesbares ZIP-Archiv.");
-    }
-    std::unique_ptr<zip_t, decltype(&zip_discard)> archive(raw, &zip_discard);
-    const std::vector<Entry> entries = checkedEntries(archive.get());
+    Package package(bytes.data(), bytes.size());
 
     const std::string stamp = std::to_string(microsSinceEpoch());
     const fs::path staging = request.programFolder / ("update_staging_" + stamp);
@@ -308,7 +325,7 @@ void install(const Request& request)
     Replacement replacement(request.programFolder, staging, backup);
     try {
         fs::create_directory(staging);
-        unpack(archive.get(), entries, staging);
+        package.unpack(staging);
         replacement.apply();
         writeState(request);
     } catch (const std::exception& failure) {

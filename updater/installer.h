@@ -2,7 +2,10 @@
 
 // Installing one update package into the program folder.
 
+#include <cstddef>
+#include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <stdexcept>
 #include <string>
 
@@ -21,6 +24,27 @@ struct Request {
     std::string token;                    // recorded as lastInstalledToken
     std::string publishedAt;              // ISO 8601 UTC; lastInstalledAt is never earlier than this
     std::string publicKey;                // Base64 Ed25519 key the signature must match
+};
+
+// An update package read from bytes in memory, which must outlive it. Every
+// entry is checked when it is opened: absolute paths, drive letters, colons,
+// backslashes, ".." parts, links, special files and anything inside the data
+// folder throw InstallError, as does an archive that is no readable ZIP.
+class Package {
+public:
+    Package(const std::uint8_t* bytes, std::size_t size);
+    ~Package();
+    Package(const Package&) = delete;
+    Package& operator=(const Package&) = delete;
+
+    // Writes every entry below staging (an existing, empty folder). Throws
+    // InstallError for an entry that is damaged or cannot be written, and
+    // std::filesystem::filesystem_error when a folder cannot be made.
+    void unpack(const std::filesystem::path& staging) const;
+
+private:
+    struct Archive;
+    std::unique_ptr<Archive> _archive;
 };
 
 // Verifies the package's signature on the exact bytes it then unpacks, unpacks

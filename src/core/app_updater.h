@@ -133,6 +133,12 @@ public:
     // localhost), for testing a local mirror.
     [[nodiscard]] static bool isPermittedAddress(const QUrl& url);
 
+    // The links of a listing page that end in ".zip", in page order, resolved
+    // against the directory.
+    [[nodiscard]] static QList<QUrl> zipLinks(const QUrl& directory, const QByteArray& page);
+    // The link with the highest version (the first of equal ones), or nothing
+    // when the page links no package.
+    [[nodiscard]] static std::optional<QUrl> newestPackageOf(const QUrl& directory, const QByteArray& page);
     // a × 1,000,000 + b × 1,000 + c for the first a.b.c in the text, else 0.
     [[nodiscard]] static qint64 versionOf(const QString& text);
     [[nodiscard]] static std::optional<QString> versionTextOf(const QString& text);

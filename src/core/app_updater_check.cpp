@@ -14,8 +14,10 @@
 #include <QJsonDocument>
 #include <QRegularExpression>
 #include <QtConcurrent/QtConcurrentRun>
+#include <QtNumeric>
 
 #include <algorithm>
+#include <limits>
 
 namespace flirtdex {
 
@@ -37,26 +39,13 @@ std::optional<QJsonObject> readJsonObject(const QString& path)
     return document.object();
 }
 
-// The links of a listing page that end in ".zip", in page order.
-QList<QUrl> zipLinks(const QUrl& directory, const QByteArray& page)
-{
-    static const QRegularExpression link(u"href=\"([^\"?#]+\\.zip)\""_s, QRegularExpression::CaseInsensitiveOption);
-    QList<QUrl> links;
-    for (const QRegularExpressionMatch& match : link.globalMatch(QString::fromUtf8(page)))
-        links.append(directory.resolved(QUrl(match.captured(1))));
-    return links;
-}
-
 // The newest package a listing page links. Pure, so it runs on a worker.
 QUrl newestLink(const QUrl& directory, const QByteArray& page)
 {
-    QList<QUrl> links = zipLinks(directory, page);
-    if (links.isEmpty())
+    const std::optional<QUrl> newest = AppUpdater::newestPackageOf(directory, page);
+    if (!newest)
         throw UpdateError(u"Im Update-Verzeichnis wurde keine ZIP-Datei gefunden."_s);
-    std::stable_sort(links.begin(), links.end(), [](const QUrl& a, const QUrl& b) {
-        return AppUpdater::versionOf(a.path()) > AppUpdater::versionOf(b.path());
-    });
-    return links.first();
+    return *newest;
 }
 
 QFuture<QUrl> newestPackage(const std::shared_ptr<http::Client>& client, const AppUpdater::Settings& settings,
@@ -301,14 +290,45 @@ QString AppUpdater::downloadFolder() const
     return platform::joinPath(dataFolder(), u"updates"_s);
 }
 
+QList<QUrl> AppUpdater::zipLinks(const QUrl& directory, const QByteArray& page)
+{
+    static const QRegularExpression link(u"href=\"([^\"?#]+\\.zip)\""_s, QRegularExpression::CaseInsensitiveOption);
+    QList<QUrl> links;
+    for (const QRegularExpressionMatch& match : link.globalMatch(QString::fromUtf8(page)))
+        links.append(directory.resolved(QUrl(match.captured(1))));
+    return links;
+}
+
+std::optional<QUrl> AppUpdater::newestPackageOf(const QUrl& directory, const QByteArray& page)
+{
+    QList<QUrl> links = zipLinks(directory, page);
+    if (links.isEmpty())
+        return std::nullopt;
+    std::stable_sort(links.begin(), links.end(), [](const QUrl& a, const QUrl& b) {
+        return versionOf(a.path()) > versionOf(b.path());
+    });
+    return links.first();
+}
+
 qint64 AppUpdater::versionOf(const QString& text)
 {
     static const QRegularExpression pattern(u"(\\d+)\\.(\\d+)\\.(\\d+)"_s);
     const QRegularExpressionMatch match = pattern.match(text);
     if (!match.hasMatch())
         return 0;
-    return match.captured(1).toLongLong() * 1'000'000 + match.captured(2).toLongLong() * 1'000
-           + match.captured(3).toLongLong();
+    // A listing may name any digits: a value beyond the integer's range
+    // stays at its largest value instead of wrapping round.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    qint64 value = 0;
+    constexpr qint64 weights[] = {1'000'000, 1'000, 1};
+    for (int group = 1; group <= 3; ++group) {
+        bool ok = false;
+        const qint64 part = match.capturedView(group).toLongLong(&ok);
+        qint64 weighted = 0;
+        if (!ok || qMulOverflow(part, weights[group - 1], &weighted) || qAddOverflow(value, weighted, &value))
+            return largest;
+    }
+    return value;
 }
 
 std::optional<QString> AppUpdater::versionTextOf(const QString& text)

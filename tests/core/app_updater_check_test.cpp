@@ -5,6 +5,8 @@
 #include <QTcpServer>
 #include <QTimeZone>
 
+#include <limits>
+
 namespace flirtdex::test {
 namespace {
 
@@ -319,6 +321,13 @@ TEST(UpdateRules, VersionValuesAndDates)
     EXPECT_EQ(AppUpdater::versionOf(u"1.0.0"_s), 1'000'000);
     EXPECT_EQ(AppUpdater::versionOf(u"app.zip"_s), 0);
     EXPECT_EQ(AppUpdater::versionOf(u"v2.1.3-rc1.5.6.7"_s), 2'001'003);
+    // Digits beyond the integer's range give its largest value, never a wrapped one.
+    constexpr qint64 largest = std::numeric_limits<qint64>::max();
+    EXPECT_EQ(AppUpdater::versionOf(u"app_12345678901234567.1.1.zip"_s), largest);
+    EXPECT_EQ(AppUpdater::versionOf(u"app_1.99999999999999999999.0.zip"_s), largest);
+    EXPECT_EQ(AppUpdater::versionOf(u"9223372036854.775807.0"_s), largest);
+    EXPECT_EQ(AppUpdater::versionOf(u"9223372036854.775.807"_s), largest);
+    EXPECT_EQ(AppUpdater::versionOf(u"9223372036854.775.806"_s), largest - 1);
     EXPECT_EQ(AppUpdater::versionTextOf(u"/update/app_12.0.10.zip"_s), u"12.0.10"_s);
     EXPECT_EQ(AppUpdater::versionTextOf(u"/update/app_1.2.zip"_s), std::nullopt);
     EXPECT_EQ(AppUpdater::date(QDateTime(QDate(2024, 3, 7), QTime(8, 5))), u"07.03.2024 08:05"_s);

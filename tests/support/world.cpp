@@ -8,6 +8,8 @@
 #include <QFileInfo>
 #include <QTimeZone>
 
+#include <random>
+
 namespace flirtdex::test {
 
 using namespace Qt::StringLiterals;
@@ -65,6 +67,15 @@ QByteArray readFile(const QString& path)
     if (!file.open(QIODevice::ReadOnly))
         return {};
     return file.readAll();
+}
+
+QByteArray incompressible(qsizetype size, unsigned seed)
+{
+    std::mt19937 random(seed);
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& byte : bytes)
+        byte = char(random());
+    return bytes;
 }
 
 } // namespace flirtdex::test

@@ -58,4 +58,7 @@ bool waitFor(const QFuture<T>& future, int timeoutMs = 60000)
 void writeFile(const QString& path, const QByteArray& bytes);
 [[nodiscard]] QByteArray readFile(const QString& path);
 
+// Bytes that do not compress, like a picture's.
+[[nodiscard]] QByteArray incompressible(qsizetype size, unsigned seed);
+
 } // namespace flirtdex::test

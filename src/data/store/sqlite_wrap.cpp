@@ -8,9 +8,46 @@ namespace flirtdex::sql {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// SQLite words its failures in English. Those of the disk and the file reach
+// the user as they are, so they get a German sentence; the others (a broken
+// rule of the schema) keep what SQLite found. Empty for those.
+QString diskFailureText(int code)
+{
+    switch (code & 0xFF) {
+    case SQLITE_FULL:
+        return u"Auf dem Datenträger ist kein Platz mehr: Die Datenbank konnte nicht geschrieben werden."_s;
+    case SQLITE_IOERR:
+        return u"Die Datenbankdatei konnte nicht gelesen oder geschrieben werden (Ein-/Ausgabefehler)."_s;
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+        return u"Die Datenbankdatei ist beschädigt."_s;
+    case SQLITE_READONLY:
+        return u"Die Datenbankdatei ist schreibgeschützt."_s;
+    case SQLITE_CANTOPEN:
+        return u"Die Datenbankdatei konnte nicht geöffnet werden."_s;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+        return u"Die Datenbank wird gerade von einem anderen Programm benutzt."_s;
+    case SQLITE_NOMEM:
+        return u"Für die Datenbank reicht der Arbeitsspeicher nicht aus."_s;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+QString errorText(sqlite3* db, int code)
+{
+    const QString german = diskFailureText(code);
+    return german.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : german;
+}
+
 void fail(sqlite3* db)
 {
-    throw StoreError(QString::fromUtf8(sqlite3_errmsg(db)));
+    throw StoreError(errorText(db, sqlite3_extended_errcode(db)));
 }
 
 Statement::Statement(sqlite3* db, const QString& text) : _db(db) { prepare(text.toUtf8()); }
@@ -89,7 +126,7 @@ bool Statement::step()
     if (rc == SQLITE_DONE)
         return false;
     // The statement's own error text is the useful one; reset keeps it.
-    const QString message = QString::fromUtf8(sqlite3_errmsg(_db));
+    const QString message = errorText(_db, rc);
     sqlite3_reset(_stmt);
     throw StoreError(message);
 }
@@ -202,9 +239,11 @@ Rows Statement::rows()
 void exec(sqlite3* db, const char* text)
 {
     char* error = nullptr;
-    if (sqlite3_exec(db, text, nullptr, nullptr, &error) != SQLITE_OK) {
-        const QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db));
+    if (const int rc = sqlite3_exec(db, text, nullptr, nullptr, &error); rc != SQLITE_OK) {
+        QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_free(error);
+        if (const QString german = diskFailureText(rc); !german.isEmpty())
+            message = german;
         throw StoreError(message);
     }
 }

@@ -12,6 +12,10 @@ struct sqlite3_stmt;
 
 namespace flirtdex::sql {
 
+// The text of a failure with the given result code: a German sentence for the
+// failures of the disk and the file, SQLite's own text otherwise.
+[[nodiscard]] QString errorText(sqlite3* db, int code);
+
 // Throws a StoreError carrying the connection's current error text.
 [[noreturn]] void fail(sqlite3* db);
 

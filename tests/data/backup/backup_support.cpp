@@ -1,9 +1,5 @@
 #include "backup_support.h"
 
-#include "data/store/schema_catalog.h"
-#include "data/backup/zip_archive.h"
-
-#include <QDirIterator>
 #include <QFile>
 #include <QProcess>
 #include <QStandardPaths>
@@ -11,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
-#include <random>
 #include <sys/resource.h>
 
 namespace flirtdex::test {
@@ -100,46 +95,6 @@ bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work
     }
     setrlimit(RLIMIT_FSIZE, &saved);
     return failed;
-}
-
-QByteArray incompressible(qsizetype size, unsigned seed)
-{
-    std::mt19937 random(seed);
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (char& byte : bytes)
-        byte = char(random());
-    return bytes;
-}
-
-QString databaseFingerprint(AppDatabase& database)
-{
-    QString text;
-    for (const schema::Table& table : schema::tables()) {
-        QStringList rows;
-        for (const Row& row : database.table(table.name)) {
-            QStringList cells;
-            for (auto it = row.cbegin(); it != row.cend(); ++it)
-                cells << it.key() + u'=' + (it.value().isValid() ? it.value().toString() : u"NULL"_s);
-            rows << cells.join(u'|');
-        }
-        rows.sort();
-        text += table.name + u":\n"_s + rows.join(u'\n') + u'\n';
-    }
-    return text;
-}
-
-QStringList folderFingerprint(const QString& folder)
-{
-    QStringList files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString path = it.next();
-        QFile file(path);
-        const QString hash = file.open(QIODevice::ReadOnly) ? zipfile::Sha256::of(file.readAll()) : u"folder"_s;
-        files << path.mid(folder.size()) + u' ' + hash;
-    }
-    files.sort();
-    return files;
 }
 
 } // namespace flirtdex::test

@@ -1,9 +1,11 @@
 #pragma once
 
 // Helpers for the backup tests: archives rewritten by Python's zipfile as
-// another writer would, and fingerprints of everything a restore may change.
+// another writer would, and failures of the file system.
 
 #include "data/app_database.h"
+#include "support/fingerprint.h"
+#include "support/world.h"
 
 #include <QString>
 #include <QStringList>
@@ -31,12 +33,5 @@ void rewriteBackup(const QString& source, const QString& target, const QString& 
 // disk. Returns whether work threw StoreError.
 [[nodiscard]] bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work);
 
-// Bytes that do not compress, like a picture's.
-[[nodiscard]] QByteArray incompressible(qsizetype size, unsigned seed);
-
-// Every row of every table, as text, and every file below a folder with its
-// bytes' hash: equal fingerprints mean nothing changed.
-[[nodiscard]] QString databaseFingerprint(AppDatabase& database);
-[[nodiscard]] QStringList folderFingerprint(const QString& folder);
 
 } // namespace flirtdex::test

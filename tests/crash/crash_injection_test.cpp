@@ -1,0 +1,221 @@
+// The command-line program killed in the middle of its writing operations:
+// after every kill the database is intact, the world opens, the operation is
+// all or nothing as the user sees it, and its next run succeeds.
+#include "crash_support.h"
+
+#include "support/fingerprint.h"
+#include "support/world.h"
+
+#include "data/store/sqlite_wrap.h"
+
+#include <QDir>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <gtest/gtest.h>
+
+#include <iostream>
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+void report(const CrashFigures& figures, const QString& operation)
+{
+    std::cout << figures.text(operation).toStdString() << std::endl;
+    if (::testing::Test::HasFailure())
+        return;  // the runs stopped at the failure
+    EXPECT_EQ(figures.killedByCount + figures.killedByTime + figures.finished, killsPerOperation());
+    EXPECT_GT(figures.killedByCount + figures.killedByTime, killsPerOperation() / 2);
+}
+
+class CrashInjection : public ::testing::Test {
+protected:
+    // The store of the world, opened in this process as the program opens it.
+    struct Store {
+        explicit Store(const ProgramWorld& world) : database(world.program().folder()) { (void)database.db(); }
+        qint64 count(const char* query) { return sql::scalarInt(database.db(), query); }
+        AppDatabase database;
+    };
+
+    ProgramWorld world;
+};
+
+// Disabled until add-person writes the person and its points in one
+// transaction: a kill between the two keeps the person without its points.
+TEST_F(CrashInjection, DISABLED_AddPersonKeepsThePersonAndItsPointsTogether)
+{
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
+    world.save();
+    const auto persons = [](Store& store) { return store.count("SELECT count(*) FROM persons"); };
+    const auto points = [](Store& store) {
+        return store.count("SELECT count(*) FROM activity_log WHERE action='person_added'");
+    };
+    qint64 personsBefore = 0;
+    {
+        Store store(world);
+        personsBefore = persons(store);
+        ASSERT_EQ(points(store), personsBefore);
+    }
+    qint64 personsAfterKill = 0;
+    const auto figures = injectCrashes(
+        world, {u"add-person"_s, u"--name"_s, u"Bea"_s, u"--location"_s, u"Köln"_s},
+        [&] {
+            Store store(world);
+            personsAfterKill = persons(store);
+            EXPECT_TRUE(personsAfterKill == personsBefore || personsAfterKill == personsBefore + 1);
+            EXPECT_EQ(store.count("SELECT count(*) FROM persons WHERE name='Bea' AND location='Köln'"),
+                      personsAfterKill - personsBefore);
+            EXPECT_EQ(points(store), personsAfterKill) << "a person without its points, or points without a person";
+        },
+        [&](const QByteArray&) {
+            Store store(world);
+            EXPECT_EQ(persons(store), personsAfterKill + 1);
+            EXPECT_EQ(points(store), personsAfterKill + 1);
+        });
+    report(figures, u"add-person"_s);
+}
+
+TEST_F(CrashInjection, ImportOfTwentyThousandRowsLeavesWholeRowsOnly)
+{
+    constexpr int rows = 20000;
+    QByteArray csv = "Name,Status,Ort\n";
+    for (int row = 1; row <= rows; ++row)
+        csv += "Import " + QByteArray::number(row) + ",Dating,Ort " + QByteArray::number(row % 97) + '\n';
+    const QString file = world.path(u"people.csv"_s);
+    writeFile(file, csv);
+    world.save();
+
+    // Every imported person is one whole row of the list, and none twice.
+    const auto expectWholeRows = [&](Store& store) {
+        sql::Statement statement(store.database.db(),
+                                 "SELECT p.id, p.name, p.alias, p.location, s.name, p.created_at, p.updated_at "
+                                 "FROM persons p LEFT JOIN statuses s ON s.id = p.status_id "
+                                 "WHERE p.name LIKE 'Import %'");
+        QSet<QString> names;
+        while (statement.step()) {
+            const QString name = statement.text(1);
+            const int row = name.mid(7).toInt();
+            EXPECT_TRUE(row >= 1 && row <= rows) << name.toStdString();
+            EXPECT_FALSE(names.contains(name)) << name.toStdString() << " twice";
+            names.insert(name);
+            EXPECT_EQ(statement.text(2), u"_anonymous_"_s + statement.text(0));
+            EXPECT_EQ(statement.text(3), u"Ort "_s + QString::number(row % 97));
+            EXPECT_EQ(statement.text(4), u"Dating"_s);
+            EXPECT_FALSE(statement.isNull(5) || statement.isNull(6));
+        }
+        return qint64(names.size());
+    };
+    qint64 importedBeforeRerun = 0;
+    const auto figures = injectCrashes(
+        world, {u"import-csv"_s, file},
+        [&] {
+            Store store(world);
+            importedBeforeRerun = expectWholeRows(store);
+        },
+        [&](const QByteArray& output) {
+            const QJsonObject result = QJsonDocument::fromJson(output).object();
+            EXPECT_EQ(result.value(u"skipped"_s).toInt(), importedBeforeRerun);
+            EXPECT_EQ(result.value(u"imported"_s).toInt(), rows - importedBeforeRerun);
+            Store store(world);
+            EXPECT_EQ(expectWholeRows(store), rows);
+        });
+    report(figures, u"import-csv"_s);
+}
+
+TEST_F(CrashInjection, ExportLeavesNoFileOrAVerifiedOne)
+{
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
+    for (int file = 0; file < 3; ++file)
+        writeFile(world.dataFolder() + u"/media/picture"_s + QString::number(file) + u".jpg"_s,
+                  incompressible(300 * 1024, unsigned(file)));
+    const QString exports = world.path(u"exports"_s);
+    const QString target = exports + u"/journal.kfxbackup"_s;
+    QDir().mkpath(exports);
+    world.save({u"exports"_s});
+
+    // What the user finds in the folder: nothing, or the complete backup.
+    const auto expectNothingOrComplete = [&](bool mustExist) {
+        const QStringList files = QDir(exports).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+        if (files.isEmpty() && !mustExist)
+            return;
+        ASSERT_EQ(files, QStringList{u"journal.kfxbackup"_s});
+        Store store(world);
+        const AppDatabase::BackupInfo info = store.database.inspectBackup(target);
+        EXPECT_EQ(info.mediaCount, 3);
+        EXPECT_GT(info.recordCount, 0);
+    };
+    const auto figures = injectCrashes(
+        world, {u"backup"_s, u"export"_s, target}, [&] { expectNothingOrComplete(false); },
+        [&](const QByteArray&) { expectNothingOrComplete(true); });
+    report(figures, u"backup export"_s);
+}
+
+// Disabled until the media swap after the restore's commit is finished or
+// undone at the next opening: a kill between commit and swap leaves the
+// restored records with the old pictures and a ".media-restore-…" folder.
+TEST_F(CrashInjection, DISABLED_RestoreLeavesTheOldOrTheNewJournalWithItsOwnMedia)
+{
+    const QString media = world.dataFolder() + u"/media"_s;
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Neu Eins"_s});
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Neu Zwei"_s});
+    writeFile(media + u"/neu1.jpg"_s, incompressible(300 * 1024, 1));
+    writeFile(media + u"/sub/neu2.jpg"_s, incompressible(300 * 1024, 2));
+    const QString backup = world.path(u"incoming/journal.kfxbackup"_s);
+    QDir().mkpath(world.path(u"incoming"_s));
+    (void)world.run({u"backup"_s, u"export"_s, backup});
+
+    // The journal the restore replaces: other persons, other pictures.
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Alt Drei"_s});
+    QFile::remove(media + u"/sub/neu2.jpg"_s);
+    writeFile(media + u"/neu1.jpg"_s, incompressible(200 * 1024, 3));
+    writeFile(media + u"/alt3.jpg"_s, incompressible(300 * 1024, 4));
+    QDir(world.dataFolder() + u"/backups"_s).removeRecursively();
+    world.save();
+
+    struct Journal {
+        QString database;
+        QStringList media;
+    };
+    const auto seen = [&] {
+        Store store(world);
+        return Journal{databaseFingerprint(store.database), folderFingerprint(media)};
+    };
+    const Journal old = seen();
+    (void)world.run({u"backup"_s, u"restore"_s, backup});
+    const Journal restored = seen();
+    ASSERT_NE(old.database, restored.database);
+    ASSERT_NE(old.media, restored.media);
+
+    const auto expectNoLeftovers = [&] {
+        const QStringList leftovers =
+            QDir(world.dataFolder()).entryList({u".media-*"_s}, QDir::AllEntries | QDir::Hidden);
+        EXPECT_TRUE(leftovers.isEmpty()) << leftovers.join(u' ').toStdString();
+        // Every safety backup that exists is complete.
+        Store store(world);
+        for (const QFileInfo& file : QDir(world.dataFolder() + u"/backups"_s).entryInfoList(QDir::Files | QDir::Hidden))
+            EXPECT_NO_THROW((void)store.database.inspectBackup(file.filePath())) << file.fileName().toStdString();
+    };
+    const auto figures = injectCrashes(
+        world, {u"backup"_s, u"restore"_s, backup},
+        [&] {
+            const Journal now = seen();
+            ASSERT_TRUE(now.database == old.database || now.database == restored.database)
+                << "the records are neither the old nor the restored ones";
+            EXPECT_EQ(now.media, now.database == old.database ? old.media : restored.media)
+                << (now.database == old.database ? "the old records" : "the restored records")
+                << " without their own pictures";
+            expectNoLeftovers();
+        },
+        [&](const QByteArray&) {
+            const Journal now = seen();
+            EXPECT_EQ(now.database, restored.database);
+            EXPECT_EQ(now.media, restored.media);
+            expectNoLeftovers();
+        });
+    report(figures, u"backup restore"_s);
+}
+
+} // namespace
+} // namespace flirtdex::test

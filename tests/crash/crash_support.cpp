@@ -1,0 +1,91 @@
+#include "crash_support.h"
+
+#include "support/io_hook.h"
+
+#include <gtest/gtest.h>
+
+namespace flirtdex::test {
+
+using namespace Qt::StringLiterals;
+
+int killsPerOperation()
+{
+    bool ok = false;
+    const int kills = qEnvironmentVariableIntValue("FLIRTDEX_CRASH_KILLS", &ok);
+    return ok && kills > 0 ? kills : 20;
+}
+
+QString CrashFigures::text(const QString& operation) const
+{
+    return operation + u": "_s + QString::number(killedByCount + killedByTime) + u" kills ("_s
+           + QString::number(killedByCount) + u" by count of "_s + QString::number(calls)
+           + u" file-changing calls, "_s + QString::number(killedByTime) + u" by time over "_s
+           + QString::number(durationMs) + u" ms), "_s + QString::number(finished) + u" runs ended first"_s;
+}
+
+namespace {
+
+// One run killed at one moment, the checks after it and the next run.
+void killOnce(const ProgramWorld& world, const QStringList& arguments, const PortableCopy::Options& options,
+              bool& killed, const std::function<void()>& afterKill,
+              const std::function<void(const QByteArray&)>& afterRerun)
+{
+    world.restore();
+    const PortableCopy::Result run = world.program().cli(arguments, options);
+    killed = run.killed;
+    ASSERT_TRUE(run.killed || run.exitCode == 0) << run.err.toStdString();
+    ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
+    afterKill();
+    if (::testing::Test::HasFailure())
+        return;
+    const PortableCopy::Result again = world.program().cli(arguments);
+    ASSERT_EQ(again.exitCode, 0) << "the next run failed: " << again.err.toStdString();
+    ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
+    afterRerun(again.out);
+}
+
+} // namespace
+
+CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& arguments,
+                           const std::function<void()>& afterKill,
+                           const std::function<void(const QByteArray&)>& afterRerun)
+{
+    CrashFigures figures;
+    {
+        world.restore();
+        QTemporaryDir counts;
+        const QString countFile = counts.path() + u"/count"_s;
+        const PortableCopy::Result clean =
+            world.program().cli(arguments, PortableCopy::Options::withEnvironment(iohook::counting(countFile)));
+        EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
+        figures.calls = iohook::readCount(countFile);
+        figures.durationMs = clean.elapsedMs;
+        EXPECT_GT(figures.calls, 0) << "the I/O hook counted nothing";
+    }
+    const int kills = killsPerOperation();
+    const int byCount = (kills + 1) / 2;
+    const int byTime = kills - byCount;
+    for (int moment = 0; moment < kills && !::testing::Test::HasFailure(); ++moment) {
+        PortableCopy::Options options;
+        std::string where;
+        const bool countingCalls = moment % 2 == 0;
+        if (countingCalls) {
+            const long call = 1 + long(moment / 2) * figures.calls / byCount;
+            options.environment = iohook::killingAt(call);
+            where = "killed before file-changing call " + std::to_string(call);
+        } else {
+            options.killAfterMs = int((moment / 2 + 0.5) * double(figures.durationMs) / byTime);
+            where = "killed after " + std::to_string(options.killAfterMs) + " ms";
+        }
+        SCOPED_TRACE(where);
+        bool killed = false;
+        killOnce(world, arguments, options, killed, afterKill, afterRerun);
+        if (!killed)
+            ++figures.finished;
+        else
+            ++(countingCalls ? figures.killedByCount : figures.killedByTime);
+    }
+    return figures;
+}
+
+} // namespace flirtdex::test

@@ -1,0 +1,51 @@
+// The store's threads together: openings on workers while the caller waits,
+// background reads while the store's own thread writes, and world switches
+// while reads run. Short enough for every run of the tests; the
+// ThreadSanitizer build (./run sanitize) runs it to find races.
+#include "support/world.h"
+
+#include <QtConcurrent/QtConcurrentRun>
+
+#include <gtest/gtest.h>
+
+using namespace Qt::StringLiterals;
+using namespace flirtdex;
+using namespace flirtdex::test;
+
+TEST(BackgroundReadThreads, ReadsBesideWritesAndWorldSwitchesAllEnd)
+{
+    World world;
+    AppDatabase& db = world.db();
+    const QFuture<void> opening = db.openAsync();
+    const QFuture<void> sharing = db.openAsync();
+    (void)db.db();  // waits for the opening on the worker
+    ASSERT_TRUE(waitFor(opening));
+    ASSERT_TRUE(waitFor(sharing));
+
+    QList<QFuture<qint64>> reads;
+    qint64 written = 0;
+    for (int round = 0; round < 120; ++round) {
+        reads.append(db.readInBackground([](AppDatabase& store) { return store.activePersonCount(); }));
+        reads.append(db.readInBackground([](AppDatabase& store) { return store.rewardSummary().earned; }));
+        if (!db.demoMode()) {
+            db.savePerson(QVariantMap{{u"name"_s, QString(u"Person "_s + QString::number(round))}});
+            ++written;
+        }
+        if (round % 40 == 39)
+            db.useDemoMode(!db.demoMode());  // waits for the reads in progress
+    }
+    int answered = 0;
+    for (const QFuture<qint64>& read : std::as_const(reads)) {
+        ASSERT_TRUE(waitFor(read));
+        try {
+            EXPECT_GE(read.result(), 0);
+            ++answered;
+        } catch (const StoreError&) {
+            // A read may meet a write of the store's thread in the middle; it
+            // then fails with the store's error, never with anything else.
+        }
+    }
+    EXPECT_GT(answered, 0);
+    db.useDemoMode(false);
+    EXPECT_EQ(db.activePersonCount(), written);
+}
