@@ -44,6 +44,13 @@ std::optional<StoredLock> storedLock(AppDatabase& database)
     return StoredLock{*hash, std::move(*salt)};
 }
 
+// The salt first, then the hash: one transaction, so a failure between the
+// two writes cannot leave a new salt beside the old hash (a PIN no one knows).
+void storeLock(AppDatabase& database, const QByteArray& salt, const QString& derived)
+{
+    database.setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)}, {keys::pinHash, derived}});
+}
+
 } // namespace
 
 QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
@@ -127,9 +134,14 @@ QFuture<void> AppSecurity::configurePin(AppDatabase& database, const QString& pi
 {
     const QByteArray salt = newSalt();
     return derive(pin, salt).then(context, [&database, salt](const QString& derived) {
-        database.setSetting(keys::pinSalt, encodeBase64Url(salt));
-        database.setSetting(keys::pinHash, derived);
+        storeLock(database, salt, derived);
     });
+}
+
+void AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
+{
+    const QByteArray salt = newSalt();
+    storeLock(database, salt, deriveNow(pin, salt));
 }
 
 QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)

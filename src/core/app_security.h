@@ -60,10 +60,13 @@ public:
     // that is not valid URL-safe Base64, gives false; the settings stay as they are.
     [[nodiscard]] static QFuture<bool> checkPin(AppDatabase& database, const QString& pin, QObject* context);
 
-    // Stores a new random pin_salt and then the derived pin_hash, replacing a PIN
-    // that exists. The derivation runs before the first write, so the two
-    // settings are written one right after the other.
+    // Stores a new random pin_salt and then the derived pin_hash in one
+    // transaction, replacing a PIN that exists. The derivation runs before the
+    // writes; when a write fails (StoreError) neither setting changes, so an
+    // existing PIN stays valid.
     [[nodiscard]] static QFuture<void> configurePin(AppDatabase& database, const QString& pin, QObject* context);
+    // configurePin, blocking on the calling thread (for the command line).
+    static void configurePinNow(AppDatabase& database, const QString& pin);
 
     // Checks the PIN; when it is correct deletes pin_hash, then pin_salt, and
     // gives true. A wrong PIN changes nothing and gives false.
