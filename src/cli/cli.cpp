@@ -1,4 +1,8 @@
 #include "cli/cli.h"
+#include "platform/terminal.h"
+
+#include <cstdio>
+#include <string>
 
 namespace flirtdex::cli {
 
@@ -60,6 +64,22 @@ void Arguments::expectEnd() const
 {
     if (!_words.isEmpty())
         throw UsageError(u"Unerwartetes Argument: "_s + _words.first());
+}
+
+std::optional<QString> SecretInput::read(const QString& prompt) const
+{
+    if (!_fromStandardInput)
+        return platform::readSecretFromTerminal(prompt);
+    // Byte by byte, so the rest of the input stays for the next question.
+    std::string line;
+    int c = 0;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
+        line.push_back(char(c));
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    QString secret = QString::fromUtf8(line);
+    line.assign(line.size(), '\0');
+    return secret;
 }
 
 Json toJson(const QString& text)

@@ -3,11 +3,8 @@
 #include "cli/cli.h"
 #include "core/app_security.h"
 #include "platform/platform.h"
-#include "platform/terminal.h"
 
 #include <QCoreApplication>
-
-#include <cstdio>
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
@@ -17,45 +14,24 @@ namespace {
 void printUsage(QTextStream& err)
 {
     err << "Aufruf: flirtdex-cli [--demo] [--pin-stdin] BEFEHL …\n"
-           "  --pin-stdin  liest die PIN der Welt als erste Zeile der Standardeingabe\n"
+           "  --pin-stdin  liest PINs zeilenweise aus der Standardeingabe, zuerst die PIN der Welt\n"
            "Befehle:\n";
     for (const cli::Command& command : cli::commands())
         err << "  " << command.name << (command.usage.isEmpty() ? QString() : u" "_s + command.usage) << '\n';
 }
 
-// One line of standard input without its line break; read byte by byte so the
-// rest of the input stays for the command.
-QString readPinLine()
-{
-    std::string line;
-    int c = 0;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n')
-        line.push_back(char(c));
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    return QString::fromUtf8(line);
-}
-
-// Asks for the PIN when the open world has a lock. False (with the message on
-// standard error) when the command must not run.
-bool unlock(AppDatabase& database, bool pinFromStdin, QTextStream& err)
+// Asks for the PIN when the open world has a lock and gives it back; nothing
+// without a lock. Throws StoreError when the command must not run.
+std::optional<QString> unlock(AppDatabase& database, const cli::SecretInput& secrets)
 {
     if (!AppSecurity::isLockSet(database))
-        return true;
-    std::optional<QString> pin;
-    if (pinFromStdin)
-        pin = readPinLine();
-    else
-        pin = platform::readSecretFromTerminal(u"PIN: "_s);
-    if (!pin) {
-        err << "Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein.\n";
-        return false;
-    }
-    if (!AppSecurity::checkPinNow(database, *pin)) {
-        err << "PIN ist nicht korrekt.\n";
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    std::optional<QString> pin = secrets.read(u"PIN: "_s);
+    if (!pin)
+        throw StoreError(u"Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein."_s);
+    if (!AppSecurity::checkPinNow(database, *pin))
+        throw StoreError(u"PIN ist nicht korrekt."_s);
+    return pin;
 }
 
 } // namespace
@@ -101,14 +77,14 @@ int main(int argc, char* argv[])
     AppDatabase database(platform::programFolder());
     AppDatabase::setInstance(&database);
     cli::Arguments arguments(words);
-    cli::Context context{database, arguments, out};
+    const cli::SecretInput secrets(pinFromStdin);
+    cli::Context context{database, arguments, out, secrets, std::nullopt};
     try {
         if (demo)
             database.useDemoMode(true);
         else
             (void)database.db();
-        if (!unlock(database, pinFromStdin, err))
-            return 1;
+        context.currentPin = unlock(database, secrets);
         const int status = command->run(context);
         out.flush();
         return status;

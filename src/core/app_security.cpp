@@ -51,6 +51,12 @@ void storeLock(AppDatabase& database, const QByteArray& salt, const QString& der
     database.setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)}, {keys::pinHash, derived}});
 }
 
+void deleteLock(AppDatabase& database)
+{
+    database.deleteSetting(keys::pinHash);
+    database.deleteSetting(keys::pinSalt);
+}
+
 } // namespace
 
 QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
@@ -100,6 +106,13 @@ QString AppSecurity::encodeBase64Url(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64(base64Url));
 }
 
+std::optional<QString> AppSecurity::refuseNewPin(const QString& pin, const QString& repeated)
+{
+    if (pin.size() >= 4 && pin == repeated)
+        return std::nullopt;
+    return u"PINs müssen übereinstimmen und mindestens 4 Zeichen haben."_s;
+}
+
 bool AppSecurity::sameText(const QString& a, const QString& b)
 {
     const QByteArray left = a.toUtf8();
@@ -147,12 +160,18 @@ void AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
 QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)
 {
     return checkPin(database, pin, context).then(context, [&database](bool correct) {
-        if (correct) {
-            database.deleteSetting(keys::pinHash);
-            database.deleteSetting(keys::pinSalt);
-        }
+        if (correct)
+            deleteLock(database);
         return correct;
     });
+}
+
+bool AppSecurity::disablePinNow(AppDatabase& database, const QString& pin)
+{
+    const bool correct = checkPinNow(database, pin);
+    if (correct)
+        deleteLock(database);
+    return correct;
 }
 
 } // namespace flirtdex

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] static std::optional<QByteArray> decodeBase64Url(const QString& text);
     [[nodiscard]] static QString encodeBase64Url(const QByteArray& bytes);
 
+    // Nothing when a new PIN has at least 4 characters and its repetition is
+    // the same text; otherwise the sentence that refuses it.
+    [[nodiscard]] static std::optional<QString> refuseNewPin(const QString& pin, const QString& repeated);
+
     // Compares two texts in time independent of where they differ.
     [[nodiscard]] static bool sameText(const QString& a, const QString& b);
 
@@ -71,6 +75,8 @@ public:
     // Checks the PIN; when it is correct deletes pin_hash, then pin_salt, and
     // gives true. A wrong PIN changes nothing and gives false.
     [[nodiscard]] static QFuture<bool> disablePin(AppDatabase& database, const QString& pin, QObject* context);
+    // disablePin, blocking on the calling thread (for the command line).
+    [[nodiscard]] static bool disablePinNow(AppDatabase& database, const QString& pin);
 };
 
 } // namespace flirtdex
