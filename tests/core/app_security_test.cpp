@@ -51,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"wV92jXosR6DrNoJfz1pyMnDjSXQ64VPAzIubDxhSTJ8="_s},
         KnownAnswer{"asciiSalt", u"0000"_s, u"c2FsdHNhbHRzYWx0c2FsdA=="_s,
                     u"DVv9J3fpCG5yEyNf8gu_Oj0NMJ0JYnAnQ6PpvLLXoVI="_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(AppSecurityBase64, RefusesTextOutsideTheUrlSafeAlphabet)
 {

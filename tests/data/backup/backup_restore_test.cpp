@@ -155,7 +155,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"extra.jpg"_s}},
         Accepted{"MediaFolderEntries",
                  "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(BackupRestore, RestoresAnArchiveOfInfoZip)
 {
@@ -247,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Das Backup enthält den unzulässigen Eintrag „media/C:/evil.txt“."_s},
         Refused{"Link", HOSTILE("6d656469612f6c696e6b2e6a7067", "0o120777"),  // media/link.jpg
                 u"Das Backup enthält den unzulässigen Eintrag „media/link.jpg“."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
 {
