@@ -1,4 +1,8 @@
 #include "cli/cli.h"
+#include "platform/terminal.h"
+
+#include <cstdio>
+#include <string>
 
 namespace flirtdex::cli {
 
@@ -60,6 +64,31 @@ void Arguments::expectEnd() const
 {
     if (!_words.isEmpty())
         throw UsageError(u"Unerwartetes Argument: "_s + _words.first());
+}
+
+std::optional<QString> SecretInput::read(const QString& prompt) const
+{
+    if (!_fromStandardInput)
+        return platform::readSecretFromTerminal(prompt);
+    // Byte by byte, so the rest of the input stays for the next question.
+    // Reading stops after maxPinLineBytes, so a stream without a line break
+    // costs no more memory than that.
+    std::string line;
+    int c = 0;
+    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
+        if (line.size() > maxPinLineBytes)
+            break;
+        line.push_back(char(c));
+    }
+    if (!line.empty() && line.back() == '\r')
+        line.pop_back();
+    if (line.size() > maxPinLineBytes) {
+        line.assign(line.size(), '\0');
+        throw StoreError(u"Die PIN-Zeile ist zu lang (höchstens "_s + QString::number(maxPinLineBytes) + u" Bytes)."_s);
+    }
+    QString secret = QString::fromUtf8(line);
+    line.assign(line.size(), '\0');
+    return secret;
 }
 
 Json toJson(const QString& text)

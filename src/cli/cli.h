@@ -41,10 +41,32 @@ private:
     QStringList _words;
 };
 
+// Where PINs come from: typed on the terminal without echo, or with
+// --pin-stdin one line of standard input each, in the order they are asked for.
+class SecretInput {
+public:
+    // The longest line of standard input read as a PIN.
+    static constexpr std::size_t maxPinLineBytes = 1024;
+
+    explicit SecretInput(bool fromStandardInput) : _fromStandardInput(fromStandardInput) {}
+
+    // The next PIN exactly as given: the terminal's line after the prompt, or
+    // the next line of standard input without its line break (empty after the
+    // input's end). Nothing when it is to come from a terminal and there is none.
+    // Throws StoreError for a line longer than maxPinLineBytes.
+    [[nodiscard]] std::optional<QString> read(const QString& prompt) const;
+
+private:
+    bool _fromStandardInput;
+};
+
 struct Context {
     AppDatabase& database;
     Arguments& arguments;
     QTextStream& out;
+    const SecretInput& secrets;
+    // The PIN the world was opened with; nothing when it has no lock.
+    std::optional<QString> currentPin;
 };
 
 struct Command {

@@ -3,13 +3,10 @@
 #include "cli/cli.h"
 #include "core/app_security.h"
 #include "platform/platform.h"
-#include "platform/terminal.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 #include <optional>
-#include <string>
 
 using namespace Qt::StringLiterals;
 using namespace flirtdex;
@@ -19,76 +16,40 @@ namespace {
 void printUsage(QTextStream& err)
 {
     err << "Aufruf: flirtdex-cli [--demo] [--pin-stdin] BEFEHL …\n"
-           "  --pin-stdin  liest die PIN der Welt als erste Zeile der Standardeingabe\n"
+           "  --pin-stdin  liest PINs zeilenweise aus der Standardeingabe, zuerst die PIN der Welt\n"
            "               (mit --demo zuerst die PIN der normalen Welt, dann die der Demo-Welt)\n"
            "Befehle:\n";
     for (const cli::Command& command : cli::commands())
         err << "  " << command.name << (command.usage.isEmpty() ? QString() : u" "_s + command.usage) << '\n';
 }
 
-// The longest PIN line read from standard input. Reading stops there, so a
-// stream without a line break costs no more memory than this.
-constexpr std::size_t maxPinLineBytes = 1024;
-
-// One line of standard input without its line break; read byte by byte so the
-// rest of the input stays for the command. Nothing when the line is longer
-// than maxPinLineBytes (a "\r" before the line break does not count).
-std::optional<QString> readPinLine()
-{
-    std::string line;
-    int c = 0;
-    while ((c = std::fgetc(stdin)) != EOF && c != '\n') {
-        if (line.size() > maxPinLineBytes)
-            return std::nullopt;
-        line.push_back(char(c));
-    }
-    if (!line.empty() && line.back() == '\r')
-        line.pop_back();
-    if (line.size() > maxPinLineBytes)
-        return std::nullopt;
-    return QString::fromUtf8(line);
-}
-
-// Asks for the PIN when the open world has a lock. False (with the message on
-// standard error) when the command must not run.
-bool unlock(AppDatabase& database, bool pinFromStdin, QTextStream& err)
+// Asks for the PIN when the open world has a lock and gives it back; nothing
+// without a lock. Throws StoreError when the command must not run.
+std::optional<QString> unlock(AppDatabase& database, const cli::SecretInput& secrets)
 {
     if (!AppSecurity::isLockSet(database))
-        return true;
-    std::optional<QString> pin;
-    if (pinFromStdin) {
-        pin = readPinLine();
-        if (!pin) {
-            err << "Die PIN-Zeile ist zu lang (höchstens " << maxPinLineBytes << " Bytes).\n";
-            return false;
-        }
-    } else {
-        pin = platform::readSecretFromTerminal(u"PIN: "_s);
-    }
-    if (!pin) {
-        err << "Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein.\n";
-        return false;
-    }
-    if (!AppSecurity::checkPinNow(database, *pin)) {
-        err << "PIN ist nicht korrekt.\n";
-        return false;
-    }
-    return true;
+        return std::nullopt;
+    std::optional<QString> pin = secrets.read(u"PIN: "_s);
+    if (!pin)
+        throw StoreError(u"Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein."_s);
+    if (!AppSecurity::checkPinNow(database, *pin))
+        throw StoreError(u"PIN ist nicht korrekt."_s);
+    return pin;
 }
 
-// Opens the world the command runs on. The normal world's lock comes first,
-// also for the demo world: both share the pictures and the backups folder, so
-// the demo world would hand them out without the normal world's PIN. A demo
-// world with a lock of its own asks for that one next.
-bool openWorld(AppDatabase& database, bool demo, bool pinFromStdin, QTextStream& err)
+// Opens the world the command runs on and gives back its PIN (nothing when it
+// has no lock). The normal world's lock comes first, also for the demo world:
+// both share the pictures and the backups folder, so the demo world would hand
+// them out without the normal world's PIN. A demo world with a lock of its own
+// asks for that one next. Throws StoreError when the command must not run.
+std::optional<QString> openWorld(AppDatabase& database, bool demo, const cli::SecretInput& secrets)
 {
     (void)database.db();
-    if (!unlock(database, pinFromStdin, err))
-        return false;
+    std::optional<QString> pin = unlock(database, secrets);
     if (!demo)
-        return true;
+        return pin;
     database.useDemoMode(true);
-    return unlock(database, pinFromStdin, err);
+    return unlock(database, secrets);
 }
 
 } // namespace
@@ -134,10 +95,10 @@ int main(int argc, char* argv[])
     AppDatabase database(platform::programFolder());
     AppDatabase::setInstance(&database);
     cli::Arguments arguments(words);
-    cli::Context context{database, arguments, out};
+    const cli::SecretInput secrets(pinFromStdin);
+    cli::Context context{database, arguments, out, secrets, std::nullopt};
     try {
-        if (!openWorld(database, demo, pinFromStdin, err))
-            return 1;
+        context.currentPin = openWorld(database, demo, secrets);
         const int status = command->run(context);
         out.flush();
         return status;

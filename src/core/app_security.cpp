@@ -44,6 +44,19 @@ std::optional<StoredLock> storedLock(AppDatabase& database)
     return StoredLock{*hash, std::move(*salt)};
 }
 
+// The salt first, then the hash: one transaction, so a failure between the
+// two writes cannot leave a new salt beside the old hash (a PIN no one knows).
+void storeLock(AppDatabase& database, const QByteArray& salt, const QString& derived)
+{
+    database.setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)}, {keys::pinHash, derived}});
+}
+
+void deleteLock(AppDatabase& database)
+{
+    database.deleteSetting(keys::pinHash);
+    database.deleteSetting(keys::pinSalt);
+}
+
 } // namespace
 
 QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
@@ -93,6 +106,13 @@ QString AppSecurity::encodeBase64Url(const QByteArray& bytes)
     return QString::fromLatin1(bytes.toBase64(base64Url));
 }
 
+std::optional<QString> AppSecurity::refuseNewPin(const QString& pin, const QString& repeated)
+{
+    if (pin.size() >= 4 && pin == repeated)
+        return std::nullopt;
+    return u"PINs müssen übereinstimmen und mindestens 4 Zeichen haben."_s;
+}
+
 bool AppSecurity::sameText(const QString& a, const QString& b)
 {
     const QByteArray left = a.toUtf8();
@@ -127,20 +147,31 @@ QFuture<void> AppSecurity::configurePin(AppDatabase& database, const QString& pi
 {
     const QByteArray salt = newSalt();
     return derive(pin, salt).then(context, [&database, salt](const QString& derived) {
-        database.setSetting(keys::pinSalt, encodeBase64Url(salt));
-        database.setSetting(keys::pinHash, derived);
+        storeLock(database, salt, derived);
     });
+}
+
+void AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
+{
+    const QByteArray salt = newSalt();
+    storeLock(database, salt, deriveNow(pin, salt));
 }
 
 QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)
 {
     return checkPin(database, pin, context).then(context, [&database](bool correct) {
-        if (correct) {
-            database.deleteSetting(keys::pinHash);
-            database.deleteSetting(keys::pinSalt);
-        }
+        if (correct)
+            deleteLock(database);
         return correct;
     });
+}
+
+bool AppSecurity::disablePinNow(AppDatabase& database, const QString& pin)
+{
+    const bool correct = checkPinNow(database, pin);
+    if (correct)
+        deleteLock(database);
+    return correct;
 }
 
 } // namespace flirtdex

@@ -42,6 +42,10 @@ public:
     [[nodiscard]] static std::optional<QByteArray> decodeBase64Url(const QString& text);
     [[nodiscard]] static QString encodeBase64Url(const QByteArray& bytes);
 
+    // Nothing when a new PIN has at least 4 characters and its repetition is
+    // the same text; otherwise the sentence that refuses it.
+    [[nodiscard]] static std::optional<QString> refuseNewPin(const QString& pin, const QString& repeated);
+
     // Compares two texts in time independent of where they differ.
     [[nodiscard]] static bool sameText(const QString& a, const QString& b);
 
@@ -60,14 +64,19 @@ public:
     // that is not valid URL-safe Base64, gives false; the settings stay as they are.
     [[nodiscard]] static QFuture<bool> checkPin(AppDatabase& database, const QString& pin, QObject* context);
 
-    // Stores a new random pin_salt and then the derived pin_hash, replacing a PIN
-    // that exists. The derivation runs before the first write, so the two
-    // settings are written one right after the other.
+    // Stores a new random pin_salt and then the derived pin_hash in one
+    // transaction, replacing a PIN that exists. The derivation runs before the
+    // writes; when a write fails (StoreError) neither setting changes, so an
+    // existing PIN stays valid.
     [[nodiscard]] static QFuture<void> configurePin(AppDatabase& database, const QString& pin, QObject* context);
+    // configurePin, blocking on the calling thread (for the command line).
+    static void configurePinNow(AppDatabase& database, const QString& pin);
 
     // Checks the PIN; when it is correct deletes pin_hash, then pin_salt, and
     // gives true. A wrong PIN changes nothing and gives false.
     [[nodiscard]] static QFuture<bool> disablePin(AppDatabase& database, const QString& pin, QObject* context);
+    // disablePin, blocking on the calling thread (for the command line).
+    [[nodiscard]] static bool disablePinNow(AppDatabase& database, const QString& pin);
 };
 
 } // namespace flirtdex

@@ -199,12 +199,12 @@ QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head
         return QtFuture::makeReadyFuture(result);
     }
     const std::optional<QString> installedToken = updater.installedToken();
-    const auto decide = [installedToken](UpdateCheck result, const QString& token) {
-        result.token = token;
-        result.available = token != installedToken;
-        result.message = result.available ? u"Neue Version ist verfügbar."_s
-                                          : u"Du verwendest bereits die aktuelle Version."_s;
-        return result;
+    const auto decide = [installedToken](UpdateCheck check, const QString& token) {
+        check.token = token;
+        check.available = token != installedToken;
+        check.message = check.available ? u"Neue Version ist verfügbar."_s
+                                        : u"Du verwendest bereits die aktuelle Version."_s;
+        return check;
     };
     const QByteArray etag = head.header("etag").value_or(QByteArray());
     if (!etag.isEmpty())

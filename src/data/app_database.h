@@ -134,6 +134,9 @@ public:
     // True only when the stored value is exactly "true".
     [[nodiscard]] bool flag(const QString& key);
     void setSetting(const QString& key, const QString& value);
+    // Writes the keys in the given order in one transaction, then raises the
+    // change counter once. A failure leaves every key as it was.
+    void setSettings(const QList<QPair<QString, QString>>& values);
     void deleteSetting(const QString& key);
 
     // Row counts of every table of the schema, in schema order.

@@ -190,6 +190,17 @@ void tuneAllocator()
     // blocks are merged as they are freed: the person list of 20,000 persons
     // takes about a quarter less processor time, smaller lists the same.
     mallopt(M_MXFAST, 0);
+    // glibc gives the free memory at the top of the heap back to the system
+    // as soon as more than a few times the largest freed mapped block lies
+    // there, and maps blocks above that size afresh for every request. A reload
+    // that builds and frees some megabytes of rows (the interview analysis of
+    // 50,000 answers: about 3,300 pages) then has the kernel map and zero the
+    // same pages again on each reload, which cost as much as a third of its
+    // processor time. Mapping only blocks of 32 MB and more and keeping up to
+    // 64 MB free in the heap (the most glibc's own adaptive thresholds reach)
+    // lets every reload reuse the pages of the one before.
+    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
 #endif
 }
 

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Failure{"NoAction", {u"backup"_s}, 2, u"Aufruf: backup"_s},
         Failure{"InspectWithoutPath", {u"backup"_s, u"inspect"_s}, 2, u"Der Pfad der Backup-Datei fehlt."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace flirtdex::test

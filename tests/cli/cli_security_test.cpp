@@ -1,11 +1,14 @@
-// flirtdex-cli: the PIN before any command, and the update check.
+// flirtdex-cli: the PIN before any command, setting and clearing it, and the
+// update check.
 #include "core/app_security.h"
+#include "data/store/settings_keys.h"
 #include "support/cli_runner.h"
 #include "support/update_server.h"
 #include "support/world.h"
 
 #include <QDir>
 #include <QFile>
+#include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
@@ -34,6 +37,53 @@ protected:
     }
 
     QByteArray databaseBytes() const { return readFile(program.dataFolder() + u"/flirtdex.sqlite"_s); }
+
+    struct Typed {
+        int exitCode = -1;
+        QByteArray shown;  // everything the terminal showed
+    };
+    // Runs the command on a terminal of its own (Python's pty module): waits
+    // for each prompt in turn and types its answer.
+    Typed onTerminal(const QStringList& arguments, const QList<QPair<QString, QString>>& answers)
+    {
+        const QString script = uR"(
+import json, os, pty, sys
+program, arguments, answers = json.loads(sys.argv[1])
+pid, fd = pty.fork()
+if pid == 0:
+    os.execv(program, [program] + arguments)
+shown = b""
+def more():
+    global shown
+    try:
+        chunk = os.read(fd, 1024)
+    except OSError:
+        chunk = b""
+    shown += chunk
+    return chunk
+start = 0
+for prompt, answer in answers:
+    prompt = prompt.encode()
+    while prompt not in shown[start:] and more():
+        pass
+    if prompt not in shown[start:]:
+        break
+    start = shown.index(prompt, start) + len(prompt)
+    os.write(fd, answer.encode() + b"\n")
+while more():
+    pass
+sys.stdout.buffer.write(shown)
+sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
+)"_s;
+        QJsonArray pairs;
+        for (const auto& [prompt, answer] : answers)
+            pairs.append(QJsonArray{prompt, answer});
+        const QJsonArray call{QString(program.folder() + u"/flirtdex-cli"_s), QJsonArray::fromStringList(arguments), pairs};
+        QProcess terminal;
+        terminal.start(u"python3"_s, {u"-c"_s, script, QString::fromUtf8(QJsonDocument(call).toJson())});
+        EXPECT_TRUE(terminal.waitForFinished(60000));
+        return {terminal.exitCode(), terminal.readAllStandardOutput()};
+    }
 
     PortableCopy program;
 };
@@ -153,43 +203,95 @@ TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)
 TEST_F(Cli, PinFromTheTerminalIsNotEchoed)
 {
     lockWith(u"4711"_s);
-    // Python's pty module gives the command a terminal of its own: wait for the
-    // prompt, type the PIN, pass on everything the terminal showed after it.
-    const QString script = uR"(
-import os, pty, sys
-pid, fd = pty.fork()
-if pid == 0:
-    os.execv(sys.argv[1], sys.argv[1:3])
-seen = b""
-while b"PIN: " not in seen:
-    seen += os.read(fd, 1024)
-os.write(fd, sys.argv[3].encode() + b"\n")
-shown = b""
-while True:
-    try:
-        chunk = os.read(fd, 1024)
-    except OSError:
-        break
-    if not chunk:
-        break
-    shown += chunk
-sys.stdout.buffer.write(shown)
-sys.exit(os.waitstatus_to_exitcode(os.waitpid(pid, 0)[1]))
-)"_s;
     const struct {
         QString pin;
         int exitCode;
         QByteArray shows;
     } cases[] = {{u"4711"_s, 0, "schemaVersion"}, {u"0815"_s, 1, "PIN ist nicht korrekt."}};
     for (const auto& c : cases) {
-        QProcess terminal;
-        terminal.start(u"python3"_s, {u"-c"_s, script, program.folder() + u"/flirtdex-cli"_s, u"info"_s, c.pin});
-        ASSERT_TRUE(terminal.waitForFinished(60000));
-        const QByteArray shown = terminal.readAllStandardOutput();
-        EXPECT_EQ(terminal.exitCode(), c.exitCode) << shown.toStdString();
-        EXPECT_TRUE(shown.contains(c.shows)) << shown.toStdString();
-        EXPECT_FALSE(shown.contains(c.pin.toUtf8())) << "the PIN was echoed: " << shown.toStdString();
+        const Typed typed = onTerminal({u"info"_s}, {{u"PIN: "_s, c.pin}});
+        EXPECT_EQ(typed.exitCode, c.exitCode) << typed.shown.toStdString();
+        EXPECT_TRUE(typed.shown.contains(c.shows)) << typed.shown.toStdString();
+        EXPECT_FALSE(typed.shown.contains(c.pin.toUtf8())) << "the PIN was echoed: " << typed.shown.toStdString();
     }
+}
+
+TEST_F(Cli, PinSetAndClearOnTheTerminal)
+{
+    const Typed set = onTerminal({u"pin"_s, u"set"_s}, {{u"Neue PIN (mindestens 4 Zeichen): "_s, u"Kiwi-93"_s},
+                                                        {u"Neue PIN wiederholen: "_s, u"Kiwi-93"_s}});
+    EXPECT_EQ(set.exitCode, 0) << set.shown.toStdString();
+    EXPECT_TRUE(set.shown.contains("PIN-Sperre ist aktiviert.")) << set.shown.toStdString();
+    EXPECT_FALSE(set.shown.contains("Kiwi")) << "the PIN was echoed: " << set.shown.toStdString();
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "Kiwi-93\n").exitCode, 0);
+
+    const Typed clear = onTerminal({u"pin"_s, u"clear"_s}, {{u"PIN: "_s, u"Kiwi-93"_s}});
+    EXPECT_EQ(clear.exitCode, 0) << clear.shown.toStdString();
+    EXPECT_TRUE(clear.shown.contains("PIN-Sperre deaktiviert.")) << clear.shown.toStdString();
+    EXPECT_EQ(run({u"info"_s}).exitCode, 0);
+}
+
+TEST_F(Cli, PinSetFromStandardInputNeedsTwoEqualLinesOfFourCharacters)
+{
+    const QByteArray refused = "PINs müssen übereinstimmen und mindestens 4 Zeichen haben.\n";
+    const struct {
+        QByteArray input;
+        int exitCode;
+        QByteArray out;
+        QByteArray err;
+    } cases[] = {
+        {"123\n123\n", 1, {}, refused},
+        {"1234\n12345\n", 1, {}, refused},
+        {"1234\n1234 \n", 1, {}, refused},  // exactly as typed: the blank counts
+        {"1234\n", 1, {}, refused},         // the repetition is missing
+        {"1234\n1234\n", 0, "PIN-Sperre ist aktiviert.\n", {}},
+    };
+    for (const auto& c : cases) {
+        const auto result = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, c.input);
+        EXPECT_EQ(result.exitCode, c.exitCode) << c.input.toStdString();
+        EXPECT_EQ(result.out, c.out) << c.input.toStdString();
+        EXPECT_EQ(result.err, c.err) << c.input.toStdString();
+    }
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "1234\n").exitCode, 0);
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "1235\n").exitCode, 1);
+
+    // Without a terminal the new PIN can only come from standard input.
+    const auto noTerminal = run({u"pin"_s, u"set"_s});
+    EXPECT_EQ(noTerminal.exitCode, 1);
+    EXPECT_TRUE(noTerminal.err.contains("--pin-stdin")) << noTerminal.err.toStdString();
+}
+
+TEST_F(Cli, PinSetAndClearOnALockedWorldNeedTheCurrentPin)
+{
+    lockWith(u"1234"_s);
+    const QByteArray before = databaseBytes();
+    const auto wrongSet = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "0000\n5555\n5555\n");
+    EXPECT_EQ(wrongSet.exitCode, 1);
+    EXPECT_EQ(wrongSet.err, "PIN ist nicht korrekt.\n");
+    const auto wrongClear = run({u"--pin-stdin"_s, u"pin"_s, u"clear"_s}, "5555\n");
+    EXPECT_EQ(wrongClear.exitCode, 1);
+    EXPECT_EQ(wrongClear.err, "PIN ist nicht korrekt.\n");
+    EXPECT_EQ(databaseBytes(), before);
+
+    // The current PIN first, then the new one twice: it replaces the old one.
+    const auto replaced = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "1234\n5555 \n5555 \n");
+    EXPECT_EQ(replaced.exitCode, 0) << replaced.err.toStdString();
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "1234\n").exitCode, 1);
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "5555 \n").exitCode, 0);
+
+    const auto cleared = run({u"--pin-stdin"_s, u"pin"_s, u"clear"_s}, "5555 \n");
+    EXPECT_EQ(cleared.exitCode, 0) << cleared.err.toStdString();
+    EXPECT_EQ(cleared.out, "PIN-Sperre deaktiviert.\n");
+    AppDatabase database(program.folder());
+    EXPECT_FALSE(database.setting(keys::pinHash).has_value());
+    EXPECT_FALSE(database.setting(keys::pinSalt).has_value());
+
+    const auto nothingToClear = run({u"pin"_s, u"clear"_s});
+    EXPECT_EQ(nothingToClear.exitCode, 1);
+    EXPECT_EQ(nothingToClear.err, "Keine PIN-Sperre eingerichtet.\n");
+    for (const QStringList& words : {QStringList{u"pin"_s}, QStringList{u"pin"_s, u"reset"_s},
+                                     QStringList{u"pin"_s, u"set"_s, u"1234"_s}})
+        EXPECT_EQ(run(words).exitCode, 2) << words.join(u' ').toStdString();
 }
 
 TEST_F(Cli, CheckUpdateAgainstALocalServer)

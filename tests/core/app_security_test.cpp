@@ -1,5 +1,7 @@
 #include "core/app_security.h"
 #include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
+#include "data/store/store_types.h"
 #include "support/world.h"
 
 #include <QObject>
@@ -49,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"wV92jXosR6DrNoJfz1pyMnDjSXQ64VPAzIubDxhSTJ8="_s},
         KnownAnswer{"asciiSalt", u"0000"_s, u"c2FsdHNhbHRzYWx0c2FsdA=="_s,
                     u"DVv9J3fpCG5yEyNf8gu_Oj0NMJ0JYnAnQ6PpvLLXoVI="_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(AppSecurityBase64, RefusesTextOutsideTheUrlSafeAlphabet)
 {
@@ -121,15 +123,40 @@ TEST_F(PinLock, SettingUpTheSamePinAgainMakesNewSaltAndHash)
     EXPECT_TRUE(check(u"4711"_s));
 }
 
-TEST_F(PinLock, SetUpWritesSaltBeforeHash)
+TEST_F(PinLock, SetUpWritesSaltAndHashTogether)
 {
     std::vector<std::pair<std::optional<QString>, std::optional<QString>>> seen;
     QObject::connect(&world.db(), &AppDatabase::changesChanged, &context, [&] { seen.emplace_back(salt(), hash()); });
     configure(u"1234"_s);
-    ASSERT_EQ(seen.size(), 2u);
+    ASSERT_EQ(seen.size(), 1u);
     EXPECT_TRUE(seen[0].first.has_value());
-    EXPECT_FALSE(seen[0].second.has_value());
-    EXPECT_TRUE(seen[1].second.has_value());
+    EXPECT_TRUE(seen[0].second.has_value());
+}
+
+TEST_F(PinLock, AFailedSetUpLeavesTheLockAsItWas)
+{
+    // The hash's write fails after the salt's has gone through.
+    const char* failHashWrites = "CREATE TEMP TRIGGER fail_pin_hash BEFORE INSERT ON settings "
+                                 "WHEN NEW.key='pin_hash' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
+    sql::exec(world.db().db(), failHashWrites);
+    const auto failingSetUp = [&](const QString& pin) {
+        QFuture<void> future = AppSecurity::configurePin(world.db(), pin, &context);
+        ASSERT_TRUE(test::waitFor(future));
+        EXPECT_THROW(future.waitForFinished(), StoreError);
+        EXPECT_THROW(AppSecurity::configurePinNow(world.db(), pin), StoreError);
+    };
+
+    failingSetUp(u"1234"_s);  // no lock before: none after, and no salt alone
+    EXPECT_FALSE(salt().has_value());
+    EXPECT_FALSE(hash().has_value());
+
+    sql::exec(world.db().db(), "DROP TRIGGER fail_pin_hash");
+    configure(u"1234"_s);
+    const auto before = std::make_pair(salt(), hash());
+    sql::exec(world.db().db(), failHashWrites);
+    failingSetUp(u"5678"_s);  // a lock before: the old PIN still opens it
+    EXPECT_EQ(std::make_pair(salt(), hash()), before);
+    EXPECT_TRUE(check(u"1234"_s));
 }
 
 TEST_F(PinLock, SwitchingOffNeedsTheCurrentPinAndDeletesHashThenSalt)

@@ -57,7 +57,7 @@ INSTANTIATE_TEST_SUITE_P(
                     u"/update/sub/app-1.2.3.zip"_s},
         ListingCase{"noPackage", {{u"readme.txt"_s, "x"}},
                     u"Im Update-Verzeichnis wurde keine ZIP-Datei gefunden."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Deciding by version ------------------------------------------------------
 
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
         VersionCase{"newer", u"0.9.3"_s, u"app_0.9.4.zip"_s, true, u"Neue Version 0.9.4 ist verfügbar."_s},
         VersionCase{"installedNewer", u"1.0.0"_s, u"app_0.10.0.zip"_s, false,
                     u"Du verwendest bereits die aktuelle Version (1.0.0)."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Deciding by date ------------------------------------------------------------
 
@@ -138,7 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DateCase{"laterInstallation", 60, u"2024-05-01T16:30:05.000Z"_s, false},
                       DateCase{"unparsableInstallationIsIgnored", 60, u"gestern"_s, true},
                       DateCase{"earlierInstallationIsIgnored", 60, u"2024-05-01T10:00:00Z"_s, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Deciding by token -----------------------------------------------------------
 

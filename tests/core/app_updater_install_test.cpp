@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                         s.put(u"update/app_0.9.4.zip.sig"_s, "<html>404</html>");
                     },
                     u"Die Signatur des Updates ist ungültig. Es wird nicht installiert."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(Install, CheckWithoutAddress)
 {
@@ -250,7 +250,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ManifestCase{"brokenJson", manifest("{databaseSchemaVersion: 13"), std::nullopt},
                       ManifestCase{"noManifest", makeZip({{u"flirtdex"_s, "x"}}), std::nullopt},
                       ManifestCase{"notAZip", QByteArray("PK\x03\x04 broken", 11), std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(UpdateFiles, IsZipLooksAtTheFirstFourBytes)
 {

@@ -142,7 +142,7 @@ INSTANTIATE_TEST_SUITE_P(
         HostileCase{"replacementFailsHalfway",
                     {{u"aaa.txt"_s, "new"}, {u"flirtdex"_s, "#!/bin/sh\n", 0100755}, {u"zzz"_s, "file"}},
                     Signature::Good, u"im Weg"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(UpdaterArguments, WrongCountOrProcessIdIsAUsageError)
 {

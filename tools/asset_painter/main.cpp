@@ -113,13 +113,13 @@ void midnightCompass(QPainter& p, const QColor& colour)
 void goldLaurel(QPainter& p, const QColor& colour)
 {
     p.setPen(Qt::NoPen);
-    for (int side = -1; side <= 1; side += 2) {
+    for (int mirror = -1; mirror <= 1; mirror += 2) {
         for (int i = 0; i < 7; ++i) {
             const double a = qDegreesToRadians(100.0 + i * 22.0);
-            const QPointF c(128 + side * 70 * std::cos(a) * -1, 140 + 70 * std::sin(a) * -1 + 20);
+            const QPointF c(128 + mirror * 70 * std::cos(a) * -1, 140 + 70 * std::sin(a) * -1 + 20);
             p.save();
             p.translate(c);
-            p.rotate(side * (i * 22.0 - 40.0));
+            p.rotate(mirror * (i * 22.0 - 40.0));
             p.setBrush(i % 2 ? colour : colour.lighter(130));
             p.drawEllipse(QPointF(0, 0), 10, 22);
             p.restore();

@@ -210,8 +210,8 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
         inputs.append(std::move(input));
     }
     const auto inputFor = [&](const sql::Statement& statement) -> CompatibilityInput* {
-        const QByteArrayView id = statement.utf8(0);
-        const auto found = indexOf.constFind(QByteArray::fromRawData(id.data(), id.size()));
+        const QByteArrayView personId = statement.utf8(0);
+        const auto found = indexOf.constFind(QByteArray::fromRawData(personId.data(), personId.size()));
         return found == indexOf.cend() ? nullptr : &inputs[*found];
     };
 

@@ -7,25 +7,63 @@
 #include "data/store/sqlite_wrap.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
 
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
+namespace {
+
+// Decoded texts by their UTF-8 bytes. The rows repeat a few texts many times
+// (every question and category for each person who answered it): one decoded
+// copy each, shared by the rows, instead of a new string per row.
+class SharedTexts {
+public:
+    [[nodiscard]] const QString& text(QByteArrayView utf8)
+    {
+        const std::string_view bytes(utf8.data(), std::size_t(utf8.size()));
+        auto found = _texts.find(bytes);
+        if (found == _texts.end())
+            found = _texts.emplace(std::string(bytes), QString::fromUtf8(utf8)).first;
+        return found->second;
+    }
+
+private:
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view bytes) const { return std::hash<std::string_view>{}(bytes); }
+    };
+    std::unordered_map<std::string, QString, Hash, std::equal_to<>> _texts;
+};
+
+} // namespace
+
 QList<InterviewRating> AppDatabase::interviewRatingsAnalysis()
 {
     sql::Statement statement(db(), queries::interviewRatings());
     QList<InterviewRating> rows;
+    SharedTexts texts;
+    QByteArray personId;  // the previous row's, as stored
     while (statement.step()) {
-        // Rows come grouped by person: repeat the previous texts instead of
-        // decoding them again.
-        const bool samePerson = !rows.isEmpty() && statement.text(0) == rows.last().personId;
         InterviewRating row;
-        row.personId = samePerson ? rows.last().personId : statement.text(0);
-        row.personName = samePerson ? rows.last().personName : statement.text(1);
+        // Rows come grouped by person: a person's texts are decoded once and
+        // shared by the following rows of the same person.
+        const QByteArrayView id = statement.utf8(0);
+        if (rows.isEmpty() || id != personId) {
+            personId = id.toByteArray();
+            row.personId = QString::fromUtf8(id);
+            row.personName = statement.text(1);
+        } else {
+            row.personId = rows.last().personId;
+            row.personName = rows.last().personName;
+        }
         row.contactEnded = statement.int64(2) == 1;
-        row.category = statement.text(3);
-        row.question = statement.text(4);
+        row.category = texts.text(statement.utf8(3));
+        row.question = texts.text(statement.utf8(4));
         row.rating = int(statement.int64(5));
         rows.append(std::move(row));
     }

@@ -33,7 +33,7 @@ public:
     class Header : public QSharedData {
     public:
         Header() = default;
-        explicit Header(QStringList names) : names(std::move(names)) {}
+        explicit Header(QStringList columnNames) : names(std::move(columnNames)) {}
         // The position of name, or -1.
         [[nodiscard]] qsizetype indexOf(QStringView name) const;
         // Where name is or would be inserted in ascending order.

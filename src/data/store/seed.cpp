@@ -209,9 +209,12 @@ void AppDatabase::seedDemo(sqlite3* db)
     if (hadPersons)
         return;
 
+    // The first status in table order. Without ORDER BY the query planner
+    // answers from the smaller primary-key index, which gives the smallest
+    // (random) identifier instead.
     QVariant statusId;
     {
-        sql::Statement status(db, "SELECT id FROM statuses LIMIT 1");
+        sql::Statement status(db, "SELECT id FROM statuses ORDER BY rowid LIMIT 1");
         if (status.step())
             statusId = status.value(0);
     }

@@ -10,6 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+constexpr const char* writeSetting = "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)";
+
 const schema::Table& requireTable(const QString& name)
 {
     const schema::Table* table = schema::findTable(name);
@@ -67,9 +69,22 @@ bool AppDatabase::flag(const QString& key)
 
 void AppDatabase::setSetting(const QString& key, const QString& value)
 {
-    sql::Statement statement(db(), "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)");
+    sql::Statement statement(db(), writeSetting);
     statement.bind(1, key).bind(2, value).run();
     notifyChanged(ChangeTopic::Settings);
+}
+
+void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
+{
+    sqlite3* handle = db();
+    sql::Transaction transaction(handle);
+    sql::Statement statement(handle, writeSetting);
+    for (const auto& [key, value] : values) {
+        statement.reset();
+        statement.bind(1, key).bind(2, value).run();
+    }
+    transaction.commit();
+    notifyChanged();
 }
 
 void AppDatabase::deleteSetting(const QString& key)

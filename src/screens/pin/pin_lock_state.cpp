@@ -81,12 +81,9 @@ void PinLockState::unlock(const QString& pin)
 
 bool PinLockState::acceptSetup(const QString& pin, const QString& repeated)
 {
-    if (pin.size() >= 4 && pin == repeated) {
-        setError({});
-        return true;
-    }
-    setError(u"PINs müssen übereinstimmen und mindestens 4 Zeichen haben."_s);
-    return false;
+    const std::optional<QString> refusal = AppSecurity::refuseNewPin(pin, repeated);
+    setError(refusal.value_or(QString()));
+    return !refusal;
 }
 
 void PinLockState::configure(const QString& pin)

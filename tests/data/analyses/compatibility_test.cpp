@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                    },
                    "Profilvollständigkeit", 0.5, "3 von 6 hilfreichen Profilangaben vorhanden", "neither",
                    "3 Profilangaben fehlen"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct PenaltyCase {
     int negativeEvents;
@@ -372,8 +372,9 @@ TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
                 input.ratings.append({rating.value(u"value"_s).toDouble(), rating.value(u"min_value"_s).toDouble(),
                                       rating.value(u"max_value"_s).toDouble()});
         }
-        const auto stars = [](const Row& row) {
-            return row.value(u"rating"_s).isNull() ? std::nullopt : std::optional<int>(row.value(u"rating"_s).toInt());
+        const auto stars = [](const Row& starred) {
+            return starred.value(u"rating"_s).isNull() ? std::nullopt
+                                                       : std::optional<int>(starred.value(u"rating"_s).toInt());
         };
         for (const Row& answer : db().interviewAnswersForPerson(id)) {
             if (!answer.value(u"answer"_s).isNull() || !answer.value(u"rating"_s).isNull())

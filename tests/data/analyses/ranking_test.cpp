@@ -152,7 +152,7 @@ INSTANTIATE_TEST_SUITE_P(
                       MovementCase{"DownOnePlacePlural", 3, 4, "▼ 1 Plätze runter · vorher Platz 3"},
                       MovementCase{"Unchanged", 2, 2, "↔ Platz 2 · unverändert"},
                       MovementCase{"UpOnePlacePlural", 12, 11, "▲ 1 Plätze hoch · vorher Platz 12"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct CommentaryCase {
     const char* name;
@@ -199,7 +199,7 @@ INSTANTIATE_TEST_SUITE_P(
                        "gut und gewinnt 3 Plätze. Emma gibt dagegen 3 Plätze ab und landet nun weiter hinten."},
         CommentaryCase{"OneStableNewLeader", {QVariant(), 2},
                        "Berta hält die Position stabil – keine Bewegung, aber weiter im Rennen."}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
 } // namespace flirtdex::test

@@ -158,7 +158,7 @@ INSTANTIATE_TEST_SUITE_P(
                  "entries.insert(2, ['media/blank.bmp', bytes(8 << 20), 0o100644]); remedia()", {u"blank.bmp"_s}},
         Accepted{"MediaFolderEntries",
                  "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(BackupRestore, RestoresAnArchiveOfInfoZip)
 {
@@ -292,7 +292,7 @@ INSTANTIATE_TEST_SUITE_P(
         Refused{"ArchiveBomb",
                 "entries[2:2] = [['media/b%d.jpg' % i, bytes(12 << 20), 0o100644] for i in range(8)]; remedia()",
                 u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
 {

@@ -36,7 +36,7 @@ INSTANTIATE_TEST_SUITE_P(
         Dialect{"BlankCellIsContent", u"a\n \n"_s, {{u"a"_s}, {u" "_s}}},
         Dialect{"ShortAndLongRows", u"a,b,c\nd\n"_s, {{u"a"_s, u"b"_s, u"c"_s}, {u"d"_s}}},
         Dialect{"EmptyText", QString(), {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class CsvImport : public ::testing::Test {
 protected:
@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"QuotedNameWithCommaAndLineBreak", "Name,Ort\n\"Doe, \"\"J\"\"\nJr\",x\n", 1, 0,
                    {u"Doe, \"J\"\nJr|x|-"_s}},
         ImportCase{"HeaderOnly", "Name\n", 0, 0, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct Broken {
     const char* name;
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"NoNameColumn", "Ort,Status\nBerlin,Dating\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"EmptyFile", "", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"InvalidUtf8", "Name\nAnna\nB\xFF\xFEo\n", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // A database error in the middle of a long file: every row before the failing
 // one stays stored, whether SQLite undid only the statement or the whole

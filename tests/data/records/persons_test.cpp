@@ -156,7 +156,7 @@ INSTANTIATE_TEST_SUITE_P(
                       AliasCase{"existing_with_blank_alias", true, true, u"  "_s, u"@"_s},
                       AliasCase{"existing_with_null_alias", true, true, QVariant(), u"@"_s},
                       AliasCase{"existing_with_alias", true, true, u"Neu"_s, u"Neu"_s}),
-    [](const auto& info) { return std::string(info.param.label); });
+    [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(PersonsTest, SavePersonRecordsAddedThenEditedAndKeepsCreationTime)
 {
@@ -279,7 +279,7 @@ INSTANTIATE_TEST_SUITE_P(Persons, CopyAvatar,
                                            AvatarCase{"no_point", u"photo"_s, u".jpg"_s},
                                            AvatarCase{"point_in_folder", u"ordner.v2/photo"_s, u".jpg"_s},
                                            AvatarCase{"two_points", u"a.b.jpeg"_s, u".jpeg"_s}),
-                         [](const auto& info) { return std::string(info.param.label); });
+                         [](const auto& tested) { return std::string(tested.param.label); });
 
 TEST_F(PersonsTest, CopyAvatarReplacesTheSameNameKeepsOthersAndFailsCleanly)
 {

@@ -32,8 +32,8 @@ INSTANTIATE_TEST_SUITE_P(
                       PointsCase{u"insider_edited", 3}, PointsCase{u"negative_event_added", 5},
                       PointsCase{u"negative_event_edited", 3}, PointsCase{u"future_action", 2},
                       PointsCase{u"PERSON_ADDED", 2}, PointsCase{u"", 2}),
-    [](const auto& info) {
-        const QString action = QString::fromUtf16(info.param.action);
+    [](const auto& tested) {
+        const QString action = QString::fromUtf16(tested.param.action);
         return action.isEmpty() ? std::string("empty") : action.toStdString();
     });
 
@@ -299,7 +299,7 @@ INSTANTIATE_TEST_SUITE_P(Rewards, BodyCountLevels,
                                            LevelCase{40, 6}, LevelCase{75, 7}, LevelCase{139, 7},
                                            LevelCase{140, 8}, LevelCase{260, 9}, LevelCase{499, 9},
                                            LevelCase{500, 10}, LevelCase{600, 10}),
-                         [](const auto& info) { return "count_" + std::to_string(info.param.count); });
+                         [](const auto& tested) { return "count_" + std::to_string(tested.param.count); });
 
 TEST(BodyCountLevelTable, HoldsTenLevelsWithTheirTexts)
 {

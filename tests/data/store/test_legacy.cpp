@@ -80,7 +80,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {},
                    {},
                    {u"flirtdex_demo.sqlite-wal"_s, u"flirtdex_demo.sqlite"_s}}),
-    [](const ::testing::TestParamInfo<LegacyCase>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<LegacyCase>& tested) { return std::string(tested.param.name); });
 
 TEST(LegacyCopy, NoLegacyFolderCreatesNothing)
 {

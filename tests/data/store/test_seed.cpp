@@ -102,6 +102,8 @@ TEST(DemoWorld, FirstOpeningBuildsTheFictionalWorld)
                            u"Kompatibilität"_s, u"Verlässlichkeit"_s, u"Gesamteindruck"_s}));
     EXPECT_EQ(names(db, "SELECT name FROM flirtdex_categories"), QStringList{u"Private Wünsche & Erfahrungen"_s});
     EXPECT_EQ(names(db, "SELECT name FROM persons WHERE favorite=1"), QStringList{u"Luca Bellini"_s});
+    EXPECT_EQ(names(db, "SELECT s.name FROM persons p JOIN statuses s ON s.id=p.status_id"),
+              QStringList(3, u"Privater Kontakt"_s));
     EXPECT_EQ(count(db, "SELECT count(*) FROM persons WHERE alias = '_anonymous_' || id AND created_at='2024-05-01T18:30:05.250'"), 3);
     // Scores with all weights at 1: 61/7, 55/7, 59/7.
     sql::Statement scores(db.db(), "SELECT p.name, sum(r.value) FROM persons p JOIN ratings r ON r.person_id=p.id "
@@ -134,6 +136,21 @@ TEST(DemoWorld, ReopeningSetsNamesBackButAddsNoPersonsOverTheTrash)
     EXPECT_EQ(count(db, "SELECT count(*) FROM custom_fields"), 5);
     EXPECT_EQ(count(db, "SELECT count(*) FROM tags"), 6);
     EXPECT_EQ(count(db, "SELECT count(*) FROM events"), 3);
+}
+
+TEST(DemoWorld, PersonsTakeTheFirstStatusInTableOrderWhateverItsIdentifier)
+{
+    World world;
+    world.db().useDemoMode(true);
+    // The first status gets the largest identifier, so an index on the
+    // identifiers would answer with another row.
+    sql::exec(world.db().db(), "DELETE FROM ratings; DELETE FROM events; DELETE FROM persons; "
+                               "UPDATE statuses SET id=printf('%d-status', 9 - position)");
+    world.reopen();
+    AppDatabase& db = world.db();
+    db.useDemoMode(true);
+    EXPECT_EQ(names(db, "SELECT s.name FROM persons p JOIN statuses s ON s.id=p.status_id"),
+              QStringList(3, u"Privater Kontakt"_s));
 }
 
 TEST(DemoWorld, SwitchingLeavesTheNormalWorldAsItWas)

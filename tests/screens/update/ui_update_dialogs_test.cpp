@@ -132,7 +132,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(AnswerCase{"disable", u"Hinweise ausschalten"_s, true, std::nullopt},
                       AnswerCase{"skip", u"Diese Version überspringen"_s, false, u"0.9.4"_s},
                       AnswerCase{"later", u"Später"_s, false, std::nullopt}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(UpdateDialogs, ASkippedVersionIsOfferedAgainOnlyOnDemand)
 {
@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                                    u"512 KB von 2.0 MB"_s, 0.25},
                       ProgressCase{"unknownSize", std::nullopt, u"Größe wird vom Server nicht angegeben geladen"_s,
                                    u"512 KB geladen"_s, -1.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- The confirmation -----------------------------------------------------------------
 
@@ -357,7 +357,7 @@ INSTANTIATE_TEST_SUITE_P(
                          u"Datenbankanpassung erkannt: Version 13 wird auf Version 14 erweitert. Bestehende Einträge "
                          u"bleiben erhalten."_s,
                          true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST_F(UpdateDialogs, InstallingCopiesTheDatabaseCountsDownAndHandsOff)
 {
