@@ -31,6 +31,10 @@ AppDialog {
     PersonEditorState {
         id: editor
         onMessage: (text) => dialog.message(text)
+        onConfirmed: (values) => {
+            dialog.close();
+            dialog.accepted(values);
+        }
     }
 
     ScrollView {
@@ -145,13 +149,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "saveButton"
                     label: "Speichern"
-                    onClicked: {
-                        const values = editor.confirm(nameField.text, locationField.text, notesField.text);
-                        if (values.name !== undefined) {
-                            dialog.close();
-                            dialog.accepted(values);
-                        }
-                    }
+                    onClicked: editor.confirm(nameField.text, locationField.text, notesField.text)
                 }
             }
         }
