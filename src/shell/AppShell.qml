@@ -106,6 +106,7 @@ FocusScope {
         width: 260
         height: shell.height
         interactive: shell.narrow && !state.locked
+        Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
         NavigationList {
             anchors.fill: parent
             shellState: state

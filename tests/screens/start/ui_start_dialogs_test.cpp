@@ -2,9 +2,9 @@
 // real window.
 #include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
+#include "support/animation_clock.h"
 #include "support/window/ui_window.h"
 
-#include <QAbstractAnimation>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -15,34 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+using test::SteppedAnimationClock;
 using test::Window;
-
-// Animations and QML timers advance only when the test says so.
-class SteppedAnimationClock : public QAnimationDriver {
-public:
-    SteppedAnimationClock() { install(); }
-    ~SteppedAnimationClock() override { uninstall(); }
-
-    // Animations start on a queued call: events are handled before and after.
-    void step(int ms)
-    {
-        QCoreApplication::processEvents();
-        _elapsed += ms;
-        advanceAnimation();
-        QCoreApplication::processEvents();
-    }
-    [[nodiscard]] qint64 elapsed() const override { return _elapsed; }
-
-protected:
-    void start() override
-    {
-        _elapsed = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 _elapsed = 0;
-};
 
 TEST_F(Window, StartupMessagesCrossFadeInOnePlaceAndWrapAround)
 {
