@@ -31,6 +31,8 @@ ApplicationWindow {
     // start-up screen as soon as the store is open, and shown once it is
     // complete and the start-up is ready: no frame waits for its creation.
     readonly property bool handingOver: window.startup.ready && shellLoader.status === Loader.Ready
+    // The start-up screen's minimum time counts from the window's first frame.
+    Component.onCompleted: window.startup.countFromFirstFrameOf(window)
 
     Loader {
         id: shellLoader
