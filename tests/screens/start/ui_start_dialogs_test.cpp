@@ -84,6 +84,25 @@ TEST_F(Window, StartupMessagesCrossFadeInOnePlaceAndWrapAround)
     app.setLanguage(u"de"_s);
 }
 
+// In Italian the welcome's two paragraphs are translated as the one text they
+// are, title and buttons with them.
+TEST_F(Window, TheWelcomeSpeaksItalianWithBothParagraphs)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
+    world.db().setSetting(keys::appLanguage, u"it"_s);
+    load();
+    ASSERT_TRUE(waitOpened("welcomeDialog"));
+    EXPECT_EQ(item("welcomeText")->property("text").toString(),
+              u"La memoria era ieri. Il database è oggi.\n\nI tuoi dati restano esclusivamente in locale su questo "
+              u"dispositivo. Puoi creare un backup completo in qualsiasi momento."_s);
+    EXPECT_EQ(item("dialogTitle")->property("text").toString(), u"Benvenuto, Kavalor."_s);
+    EXPECT_EQ(item("welcomeStart")->property("text").toString(), u"Inizializza Flirtdex"_s);
+    app.setLanguage(u"de"_s);
+    EXPECT_EQ(item("welcomeText")->property("text").toString(),
+              u"Gedächtnis war gestern. Datenbank ist heute.\n\nDeine Daten bleiben ausschließlich lokal auf diesem "
+              u"Gerät. Du kannst jederzeit ein vollständiges Backup erstellen."_s);
+}
+
 // ---- The goal migration -----------------------------------------------------------
 
 class MigrationDialog : public Window {
