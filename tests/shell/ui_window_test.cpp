@@ -93,6 +93,24 @@ TEST_F(Window, ANarrowWindowHasADrawerThatClosesAfterAChoice)
     EXPECT_DOUBLE_EQ(item("searchField")->width(), 300.0);
 }
 
+// Straight from a wide window to a narrow one: the page takes the whole width
+// at once, with no blank strip where the navigation column was.
+TEST_F(Window, ANarrowedWindowGivesThePageTheWholeWidth)
+{
+    load();
+    QQuickItem* pages = item("pageStack");
+    for (const int width : {700, 1280, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 800);
+        QTest::qWait(50);
+        const QRectF area = pages->mapRectToScene(QRectF(0, 0, pages->width(), pages->height()));
+        const double left = width < 760 ? 0.0 : 240.0;
+        EXPECT_DOUBLE_EQ(area.left(), left);
+        EXPECT_DOUBLE_EQ(area.right(), width);
+        EXPECT_EQ(item("navigationColumn")->isVisible(), width >= 760);
+    }
+}
+
 // A change of theme moves every themed colour of the window together over
 // 200 ms, not only the window's background and the title bar.
 TEST_F(Window, AThemeChangeMovesEveryColourOverTwoHundredMilliseconds)
