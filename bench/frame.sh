@@ -7,8 +7,9 @@
 #   behind the start-up screen, over its whole 3 seconds (goal: at most 50 ms);
 # - the longest gap through the hand-over: the cross-fade to the application
 #   and its first second (goal: at most 50 ms);
-# - the time one change of the counter takes to rebuild the window frame and
-#   the ten page frames.
+# - the cost of one saved rating while each of the ten pages is shown: GUI
+#   thread processor time and wall time until its queue is empty, highest of
+#   10 changes (goal: at most one frame, 16 ms).
 # The start-up runs RUNS times (default 5) on copies of the same world, each
 # copy twice: its first start (welcome dialog, first body count check with its
 # write) and the next, normal start. The gaps are given as lowest, median and
@@ -60,6 +61,7 @@ for start in first next; do
   echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
   echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
 done
-awk '/rebuild_ms/ {print "one change of the counter, window and ten page frames: " $2 " ms"; exit}' "$work/next0.txt"
+echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
+awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF
 xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs"

@@ -15,12 +15,14 @@
 // process spent inside it, which tells real work from waiting for a core.
 #include "data/app_database.h"
 #include "shell/flirtdex_app.h"
+#include "shell/page.h"
 #include "shell/fonts.h"
 #include "journal_generator.h"
 #include "shell/startup_state.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
+#include <QMetaEnum>
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQmlApplicationEngine>
@@ -32,6 +34,7 @@
 #include <pthread.h>
 #include <time.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <vector>
 
@@ -152,16 +155,41 @@ void printGap(const char* name, const Recorder::Gap& gap)
     std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
 }
 
-void measureRebuild(AppDatabase& database)
+// The cost of one saved rating while each page is shown: the store's write,
+// the change it reports and every reload it causes, until the GUI thread's
+// queue is empty. GUI-thread processor time and wall time per change, the
+// highest of the rounds (goal: at most one frame, 16 ms).
+void measureChangeCost(AppDatabase& database, QQuickWindow* window)
 {
-    QElapsedTimer timer;
-    constexpr int rounds = 20;
-    timer.start();
-    for (int i = 0; i < rounds; ++i) {
-        database.notifyChanged();
-        QCoreApplication::processEvents();
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    const Rows persons = database.persons();
+    const Rows categories = database.table(u"rating_categories"_s);
+    if (!shell || persons.isEmpty() || categories.isEmpty())
+        return;
+    const QString person = persons.first().value(u"id"_s).toString();
+    const QString category = categories.first().value(u"id"_s).toString();
+    const QMetaEnum pages = QMetaEnum::fromType<Page>();
+    constexpr int rounds = 10;
+    for (int i = 0; i < pages::count; ++i) {
+        shell->setProperty("page", QVariant::fromValue(static_cast<Page>(i)));
+        // Built on its first visit: let it build and draw before measuring.
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        double worstCpu = 0;
+        double worstWall = 0;
+        for (int round = 0; round < rounds; ++round) {
+            const double cpuBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            QElapsedTimer wall;
+            wall.start();
+            database.saveRating(person, category, 5 + round % 2);
+            QCoreApplication::processEvents();
+            worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
+            worstWall = std::max(worstWall, static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        }
+        std::printf("change_cost_ms %s %.2f wall_ms %.2f\n", pages.valueToKey(i), worstCpu, worstWall);
     }
-    std::printf("rebuild_ms %.3f\n", static_cast<double>(timer.nsecsElapsed()) / 1e6 / rounds);
 }
 
 int run(QGuiApplication&, const QString& folder)
@@ -208,7 +236,7 @@ int run(QGuiApplication&, const QString& folder)
                 std::printf("longest_stall_ms %.1f at_ms %.1f\n", stallTo - stallFrom, stallFrom);
                 std::printf("ready_at_ms %.1f gone_at_ms %.1f frames_opening %d frames_handover %d\n", readyAt, goneAt,
                             recorder.framesWithin(0, readyAt), recorder.framesWithin(readyAt, end));
-                measureRebuild(database);
+                measureChangeCost(database, window);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });

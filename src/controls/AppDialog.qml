@@ -64,6 +64,9 @@ Dialog {
         }
     }
 
+    // The scope is named so the confirm button can find it; naming it makes
+    // the deferred content immediate, which a dialog built on use can afford.
+    // qmllint disable deferred-property-id
     contentItem: FocusScope {
         id: scope
 

@@ -2,6 +2,10 @@
 list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/common.cpp
   controls/common.h
+  controls/page_state.cpp
+  controls/page_state.h
+  controls/row_list_model.cpp
+  controls/row_list_model.h
   controls/when_done.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
@@ -16,6 +20,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/LabeledChoice.qml
   controls/LabeledField.qml
   controls/MessageDialog.qml
+  controls/OverlayFrame.qml
   controls/PageFrame.qml
   controls/ShortMessage.qml
   controls/TextButton.qml

@@ -16,6 +16,7 @@
 #include <QSet>
 #include <QString>
 
+#include <atomic>
 #include <memory>
 #include <optional>
 #include <type_traits>
@@ -86,9 +87,10 @@ public:
     [[nodiscard]] int changes() const { return _changes; }
     [[nodiscard]] bool demoMode() const { return _demoMode; }
 
-    // Raises the change counter by one. May be called from any thread; observers
-    // are told on the store's own thread.
-    void notifyChanged();
+    // Raises the change counter by one and reports what the change touched
+    // (changed), adding Rewards when the operation logged activity points. May
+    // be called from any thread; observers are told on the store's own thread.
+    void notifyChanged(ChangeTopics topics);
 
     [[nodiscard]] const QString& programFolder() const { return _programFolder; }
     // The data folder; runs the copy of the older data folder first (does not
@@ -333,6 +335,8 @@ public:
 
 signals:
     void changesChanged();
+    // Emitted with every raise of the counter, just before changesChanged.
+    void changed(flirtdex::ChangeTopics topics);
     void demoModeChanged();
 
 private:
@@ -390,6 +394,7 @@ private:
     int _backgroundReads = 0;    // handed over, not yet finished
 
     int _changes = 0;
+    std::atomic<unsigned> _rewarded{0};  // activity points logged since the last raise
     bool _demoMode = false;
 };
 

@@ -146,11 +146,12 @@ struct Tables {
     {
         const auto primary = primaryDictionary();
         const auto secondary = secondaryDictionary();
-        const size_t total = primary.size() + secondary.size();
+        const auto additional = additionalDictionary();
+        const size_t total = primary.size() + secondary.size() + additional.size();
         byText.reserve(qsizetype(total));
         byUtf8.reserve(total);
         utf8Keys.reserve(total);  // never reallocates, so the views stay valid
-        for (const auto dictionary : {primary, secondary}) {
+        for (const auto dictionary : {primary, secondary, additional}) {
             for (const DictionaryEntry& entry : dictionary) {
                 const QStringView german = view(entry.german);
                 if (byText.contains(german))

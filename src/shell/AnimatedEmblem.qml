@@ -9,11 +9,12 @@ Image {
     id: emblem
 
     property int size: 30
-    property real t: 0
+    property real t
 
     width: emblem.size
     height: emblem.size
-    sourceSize: Qt.size(emblem.size * 2, emblem.size * 2)
+    sourceSize.width: emblem.size * 2
+    sourceSize.height: emblem.size * 2
     fillMode: Image.PreserveAspectFit
     smooth: true
     rotation: (emblem.t - 0.5) * 0.05 * 180 / Math.PI

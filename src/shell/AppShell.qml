@@ -14,13 +14,13 @@ FocusScope {
     // start sequence (and with it every dialog) begins once it is shown.
     property bool shown: true
     readonly property bool narrow: shell.width < 760
-    readonly property string title: state.title
-    readonly property alias state: state
+    readonly property string title: appState.title
+    readonly property alias shellState: appState
 
     focus: true
 
     AppShellState {
-        id: state
+        id: appState
         objectName: "shellState"
         onMessage: (text) => shortMessage.show(text)
         onClearSearch: titleBar.clearSearch()
@@ -29,32 +29,33 @@ FocusScope {
         onWelcomeRequested: welcome.open()
         onMigrationRequested: (goals) => migration.openWith(goals)
         onStartupUpdateCheck: updates.flow.checkAtStart()
-        Component.onCompleted: if (shell.shown) state.start()
+        onOverlayRequested: (source, properties) => overlays.open(source, properties)
+        Component.onCompleted: if (shell.shown) appState.start()
     }
-    onShownChanged: if (shell.shown) state.start()
+    onShownChanged: if (shell.shown) appState.start()
 
     Shortcut {
         sequences: ["Ctrl+K"]
         context: Qt.WindowShortcut
-        enabled: !state.locked
+        enabled: !appState.locked
         onActivated: paletteDialog.open()
     }
     Shortcut {
         sequences: ["Ctrl+Shift+P"]
         context: Qt.WindowShortcut
-        enabled: !state.locked
-        onActivated: state.togglePrivacy()
+        enabled: !appState.locked
+        onActivated: appState.togglePrivacy()
     }
 
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        visible: !state.locked
+        visible: !appState.locked
 
         TitleBar {
             id: titleBar
             Layout.fillWidth: true
-            shellState: state
+            shellState: appState
             narrow: shell.narrow
             onMenuRequested: drawer.open()
         }
@@ -73,7 +74,7 @@ FocusScope {
                 anchors.bottom: parent.bottom
                 width: 240
                 visible: !shell.narrow
-                shellState: state
+                shellState: appState
             }
             // One page at a time. Plain visibility rather than a StackLayout:
             // built in slices behind the start-up screen, the StackLayout of
@@ -86,21 +87,29 @@ FocusScope {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
 
+                // A page is created the first time it is shown and kept
+                // afterwards, so it keeps its filters and scroll position.
                 Repeater {
-                    model: state.pages
-                    PageFrame {
+                    model: appState.pages
+                    Loader {
+                        id: pageLoader
                         required property var modelData
-                        required property int index
-                        objectName: "page" + index
+                        readonly property bool current: pageLoader.modelData.page === appState.page
+                        objectName: "page." + pageLoader.modelData.key
                         anchors.fill: parent
-                        visible: index === state.pageIndex
-                        // Every change of stored data rebuilds each page; the
-                        // revision is what the pages' contents reload on.
-                        readonly property int revision: state.revision
-                        title: index === 0 && state.privacy ? "Willkommen" : modelData.heading
-                        subtitle: index === 0 && state.privacy
-                                  ? "Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."
-                                  : modelData.subtitle
+                        visible: pageLoader.current
+                        onCurrentChanged: pageLoader.build()
+                        Component.onCompleted: pageLoader.build()
+
+                        function build(): void {
+                            if (!pageLoader.current || pageLoader.status !== Loader.Null)
+                                return;
+                            if (pageLoader.modelData.source === "")
+                                pageLoader.setSource("PlaceholderPage.qml",
+                                                     { shell: appState, page: pageLoader.modelData.page });
+                            else
+                                pageLoader.setSource(pageLoader.modelData.source, { shell: appState });
+                        }
                     }
                 }
             }
@@ -112,18 +121,18 @@ FocusScope {
         objectName: "navigationDrawer"
         width: 260
         height: shell.height
-        interactive: shell.narrow && !state.locked
+        interactive: shell.narrow && !appState.locked
         Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
         NavigationList {
             anchors.fill: parent
-            shellState: state
+            shellState: appState
             onChosen: drawer.close()
         }
     }
 
     RoundButton {
         objectName: "addPersonButton"
-        visible: state.pageIndex === 1 && !state.locked
+        visible: appState.page === AppPage.People && !appState.locked
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24
@@ -142,36 +151,62 @@ FocusScope {
         onClicked: personDialog.openNew()
     }
 
+    // Pages opened on top of the main window (person, store, analyses): each
+    // covers the window until it is closed.
+    StackView {
+        id: overlays
+        objectName: "overlays"
+        anchors.fill: parent
+        visible: !overlays.empty && !appState.locked
+
+        function open(source: string, properties: var): void {
+            const page = overlays.push(source, Object.assign({ shell: appState }, properties));
+            page.closeRequested.connect(() => overlays.close(page));
+            page.forceActiveFocus();
+        }
+        // A stack view keeps its last page on pop(): the last one is cleared.
+        function close(page: Item): void {
+            if (overlays.currentItem !== page)
+                return;
+            if (overlays.depth > 1)
+                overlays.pop();
+            else
+                overlays.clear(StackView.PopTransition);
+            if (overlays.depth === 0)
+                shell.forceActiveFocus();
+        }
+    }
+
     // Nothing stored shows while the lock is on, not even for one frame: the
     // content above is hidden and this cover is opaque.
     Rectangle {
         objectName: "lockCover"
         anchors.fill: parent
-        visible: state.locked
+        visible: appState.locked
         color: FlirtdexApp.theme.window
     }
 
     CommandPalette {
         id: paletteDialog
-        entries: state.paletteEntries
-        onChosen: (key) => state.runPaletteAction(key)
+        entries: appState.paletteEntries
+        onChosen: (key) => appState.runPaletteAction(key)
     }
     PersonEditorDialog {
         id: personDialog
-        onAccepted: (values) => state.addPerson(values)
+        onAccepted: (values) => appState.addPerson(values)
         onMessage: (text) => shortMessage.show(text)
     }
     PinPromptDialog {
         id: pinPrompt
-        onUnlocked: state.unlocked()
+        onUnlocked: appState.unlocked()
     }
     WelcomeDialog {
         id: welcome
-        onAnswered: (yes) => state.welcomeAnswered(yes)
+        onAnswered: (yes) => appState.welcomeAnswered(yes)
     }
     MigrationDialog {
         id: migration
-        onAnswered: (ids) => state.migrationAnswered(ids)
+        onAnswered: (ids) => appState.migrationAnswered(ids)
     }
     UpdateDialogs {
         id: updates

@@ -17,7 +17,7 @@ ApplicationWindow {
     minimumWidth: 480
     minimumHeight: 520
     visible: true
-    title: window.handingOver ? qsTr(shellLoader.item.title) : qsTr(FlirtdexApp.title)
+    title: window.handingOver ? qsTr((shellLoader.item as AppShell).title) : qsTr(FlirtdexApp.title)
 
     Material.theme: window.theme.dark ? Material.Dark : Material.Light
     Material.accent: window.theme.primary
@@ -41,7 +41,9 @@ ApplicationWindow {
         active: window.startup.opened
         asynchronous: true
         visible: window.handingOver
-        sourceComponent: AppShell { shown: window.handingOver }
+        // Not a bound component: this Qt version cannot create one
+        // asynchronously, so the two loaded views name the window unqualified.
+        sourceComponent: AppShell { shown: window.handingOver } // qmllint disable unqualified
     }
 
     // The cross-fade: the opaque start-up screen fades out over the application,
@@ -54,7 +56,7 @@ ApplicationWindow {
         active: !window.startupGone
         opacity: window.handingOver ? 0 : 1
         Behavior on opacity { OpacityAnimator { duration: 360 } }
-        sourceComponent: StartupScreen { startup: window.startup }
+        sourceComponent: StartupScreen { startup: window.startup } // qmllint disable unqualified
     }
     Timer {
         interval: 380

@@ -38,10 +38,9 @@ Rectangle {
             ItemDelegate {
                 id: row
                 required property var modelData
-                required property int index
-                objectName: "nav" + index
+                objectName: "nav." + row.modelData.key
                 Layout.fillWidth: true
-                highlighted: nav.shellState.pageIndex === row.index
+                highlighted: nav.shellState.page === row.modelData.page
                 text: qsTr(row.modelData.title)
                 Accessible.name: qsTr(row.modelData.title)
                 background: Rectangle {
@@ -65,7 +64,7 @@ Rectangle {
                     }
                 }
                 onClicked: {
-                    nav.shellState.pageIndex = row.index;
+                    nav.shellState.page = row.modelData.page;
                     nav.chosen();
                 }
             }

@@ -53,7 +53,8 @@ Rectangle {
                 width: 136
                 height: 136
                 source: FlirtdexApp.assetUrl("app_icon_round.png")
-                sourceSize: Qt.size(136, 136)
+                sourceSize.width: 136
+                sourceSize.height: 136
                 smooth: true
                 Accessible.name: qsTr("Kavalor Flirtdex")
             }
@@ -149,7 +150,7 @@ Rectangle {
 
             Rectangle {
                 id: bar
-                property real progress: 0
+                property real progress
                 objectName: "startupProgress"
                 height: parent.height
                 width: parent.width * bar.progress

@@ -70,6 +70,7 @@ Rectangle {
         }
         RewardHeader {
             revision: bar.shellState.revision
+            onStoreRequested: bar.shellState.openStore()
         }
         ToolButton {
             objectName: "privacyButton"

@@ -85,7 +85,7 @@ void AppShellState::welcomeAnswered(bool yes)
         return;
     }
     if (yes)
-        setPageIndex(1);
+        setPage(Page::People);
     answer();
 }
 

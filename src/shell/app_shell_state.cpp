@@ -40,31 +40,76 @@ AppShellState::AppShellState(AppDatabase& database, QObject* parent)
     buildSequence();
 }
 
+namespace {
+
+struct PageEntry {
+    Page page;
+    QString key;
+    QString title;
+    QString icon;
+    QString heading;
+    QString subtitle;
+    QString source;
+};
+
+const QList<PageEntry>& pageEntries()
+{
+    static const QList<PageEntry> list{
+        {Page::Dashboard, u"dashboard"_s, u"Dashboard"_s, u"dashboard_outlined"_s, u"Dein Überblick"_s,
+         u"Gedächtnis war gestern. Datenbank ist heute."_s, {}},
+        {Page::People, u"people"_s, u"Personen"_s, u"people_outline"_s, u"Personen"_s,
+         u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s, {}},
+        {Page::Timeline, u"timeline"_s, u"Timeline"_s, u"timeline"_s, u"Timeline"_s,
+         u"Deine Begegnungen und besonderen Momente – nach Jahren sortiert."_s, {}},
+        {Page::Rankings, u"rankings"_s, u"Rankings"_s, u"leaderboard_outlined"_s, u"Rankings"_s,
+         u"Bei gleicher Wertung stehen Favoriten zuerst, danach wird nach Name sortiert."_s, {}},
+        {Page::Flirtdex, u"flirtdex"_s, u"Flirtdex"_s, u"auto_awesome_motion"_s, u"Flirtdex"_s,
+         u"Persönliche Ziele – klar, privat und ohne Druck."_s, {}},
+        {Page::Interview, u"interview"_s, u"Interview"_s, u"forum_outlined"_s, u"Interview"_s,
+         u"Private Fragen für erwachsene, freiwillige Begegnungen – nur lokal gespeichert."_s, {}},
+        {Page::Statistics, u"statistics"_s, u"Statistiken"_s, u"insights_outlined"_s, u"Statistiken"_s,
+         u"Aus deinen lokalen Einträgen berechnet – fehlende Bewertungen zählen nicht als Null."_s, {}},
+        {Page::Achievements, u"achievements"_s, u"Achievements"_s, u"emoji_events_outlined"_s, u"Achievements"_s,
+         u"Kleine Meilensteine für große Datenbank-Energie."_s, {}},
+        {Page::Backup, u"backup"_s, u"Backup & Daten"_s, u"backup_outlined"_s, u"Backup & Daten"_s,
+         u"Eine Datei für deinen vollständigen Umzug und Notfall-Backup."_s, {}},
+        {Page::Settings, u"settings"_s, u"Einstellungen"_s, u"settings_outlined"_s, u"Einstellungen"_s,
+         u"Du bestimmst Kategorien, Gewichte und deine Daten."_s, {}},
+    };
+    return list;
+}
+
+} // namespace
+
 QVariantList AppShellState::pages()
 {
-    static const QVariantList list{
-        entry({{u"title"_s, u"Dashboard"_s}, {u"icon"_s, u"dashboard_outlined"_s},
-               {u"heading"_s, u"Dein Überblick"_s}, {u"subtitle"_s, u"Gedächtnis war gestern. Datenbank ist heute."_s}}),
-        entry({{u"title"_s, u"Personen"_s}, {u"icon"_s, u"people_outline"_s}, {u"heading"_s, u"Personen"_s},
-               {u"subtitle"_s, u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s}}),
-        entry({{u"title"_s, u"Timeline"_s}, {u"icon"_s, u"timeline"_s}, {u"heading"_s, u"Timeline"_s},
-               {u"subtitle"_s, u"Deine Begegnungen und besonderen Momente – nach Jahren sortiert."_s}}),
-        entry({{u"title"_s, u"Rankings"_s}, {u"icon"_s, u"leaderboard_outlined"_s}, {u"heading"_s, u"Rankings"_s},
-               {u"subtitle"_s, u"Bei gleicher Wertung stehen Favoriten zuerst, danach wird nach Name sortiert."_s}}),
-        entry({{u"title"_s, u"Flirtdex"_s}, {u"icon"_s, u"auto_awesome_motion"_s}, {u"heading"_s, u"Flirtdex"_s},
-               {u"subtitle"_s, u"Persönliche Ziele – klar, privat und ohne Druck."_s}}),
-        entry({{u"title"_s, u"Interview"_s}, {u"icon"_s, u"forum_outlined"_s}, {u"heading"_s, u"Interview"_s},
-               {u"subtitle"_s, u"Private Fragen für erwachsene, freiwillige Begegnungen – nur lokal gespeichert."_s}}),
-        entry({{u"title"_s, u"Statistiken"_s}, {u"icon"_s, u"insights_outlined"_s}, {u"heading"_s, u"Statistiken"_s},
-               {u"subtitle"_s,
-                u"Aus deinen lokalen Einträgen berechnet – fehlende Bewertungen zählen nicht als Null."_s}}),
-        entry({{u"title"_s, u"Achievements"_s}, {u"icon"_s, u"emoji_events_outlined"_s},
-               {u"heading"_s, u"Achievements"_s}, {u"subtitle"_s, u"Kleine Meilensteine für große Datenbank-Energie."_s}}),
-        entry({{u"title"_s, u"Backup & Daten"_s}, {u"icon"_s, u"backup_outlined"_s}, {u"heading"_s, u"Backup & Daten"_s},
-               {u"subtitle"_s, u"Eine Datei für deinen vollständigen Umzug und Notfall-Backup."_s}}),
-        entry({{u"title"_s, u"Einstellungen"_s}, {u"icon"_s, u"settings_outlined"_s}, {u"heading"_s, u"Einstellungen"_s},
-               {u"subtitle"_s, u"Du bestimmst Kategorien, Gewichte und deine Daten."_s}}),
-    };
+    static const QVariantList list = [] {
+        QVariantList entries;
+        for (const PageEntry& page : pageEntries()) {
+            entries << entry({{u"page"_s, QVariant::fromValue(page.page)}, {u"key"_s, page.key},
+                              {u"title"_s, page.title}, {u"icon"_s, page.icon}, {u"source"_s, page.source}});
+        }
+        return entries;
+    }();
+    return list;
+}
+
+QStringList AppShellState::headings() const
+{
+    QStringList list;
+    for (const PageEntry& page : pageEntries())
+        list << (page.page == Page::Dashboard && _privacy ? u"Willkommen"_s : page.heading);
+    return list;
+}
+
+QStringList AppShellState::subtitles() const
+{
+    QStringList list;
+    for (const PageEntry& page : pageEntries()) {
+        list << (page.page == Page::Dashboard && _privacy
+                     ? u"Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."_s
+                     : page.subtitle);
+    }
     return list;
 }
 
@@ -80,12 +125,13 @@ QVariantList AppShellState::paletteEntries()
     return list;
 }
 
-void AppShellState::setPageIndex(int index)
+void AppShellState::setPage(Page page)
 {
-    if (index < 0 || index > 9 || index == _pageIndex)
+    const int index = static_cast<int>(page);
+    if (index < 0 || index >= pages::count || page == _page)
         return;
-    _pageIndex = index;
-    emit pageIndexChanged();
+    _page = page;
+    emit pageChanged();
 }
 
 void AppShellState::setPrivacy(bool on)
@@ -94,6 +140,11 @@ void AppShellState::setPrivacy(bool on)
         return;
     _privacy = on;
     emit privacyChanged();
+}
+
+void AppShellState::openOverlay(const QString& source, const QVariantMap& properties)
+{
+    emit overlayRequested(source, properties);
 }
 
 QString AppShellState::title() const
@@ -162,7 +213,7 @@ void AppShellState::handleSearch(const QString& text)
         _query = text;
         emit queryChanged();
     }
-    setPageIndex(1);
+    setPage(Page::People);
 }
 
 void AppShellState::runPaletteAction(const QString& key)
@@ -170,13 +221,13 @@ void AppShellState::runPaletteAction(const QString& key)
     if (key == u"person"_s)
         emit personDialogRequested();
     else if (key == u"flirtdex"_s)
-        setPageIndex(4);
+        setPage(Page::Flirtdex);
     else if (key == u"backup"_s)
-        setPageIndex(8);
+        setPage(Page::Backup);
     else if (key == u"privacy"_s)
         togglePrivacy();
     else if (key == u"settings"_s)
-        setPageIndex(9);
+        setPage(Page::Settings);
 }
 
 void AppShellState::setDemoMode(bool on)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "shell/page.h"
 #include "shell/start_sequence.h"
 
 #include <QObject>
@@ -25,7 +26,7 @@ class AppDatabase;
 class AppShellState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(int pageIndex READ pageIndex WRITE setPageIndex NOTIFY pageIndexChanged)
+    Q_PROPERTY(flirtdex::pages::Page page READ page WRITE setPage NOTIFY pageChanged)
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
@@ -35,14 +36,17 @@ class AppShellState : public QObject {
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    // Heading and subtitle of each page, by Page; the dashboard's follow privacy mode.
+    Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged)
+    Q_PROPERTY(QStringList subtitles READ subtitles NOTIFY privacyChanged)
     Q_PROPERTY(QVariantList paletteEntries READ paletteEntries CONSTANT)
 
 public:
     explicit AppShellState(QObject* parent = nullptr);
     explicit AppShellState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] int pageIndex() const { return _pageIndex; }
-    void setPageIndex(int index);
+    [[nodiscard]] Page page() const { return _page; }
+    void setPage(Page page);
     [[nodiscard]] bool privacy() const { return _privacy; }
     void setPrivacy(bool on);
     [[nodiscard]] bool demo() const { return _demo; }
@@ -52,7 +56,12 @@ public:
     [[nodiscard]] bool locked() const { return _locked; }
     [[nodiscard]] int revision() const { return _revision; }
     [[nodiscard]] bool starting() const { return _sequence.running(); }
+    // One entry per page in navigation order: page (Page), key (for object
+    // names), title, icon, source (the page's QML file; empty while it has
+    // none, shown as its heading in the page frame).
     [[nodiscard]] static QVariantList pages();
+    [[nodiscard]] QStringList headings() const;
+    [[nodiscard]] QStringList subtitles() const;
     [[nodiscard]] static QVariantList paletteEntries();
 
     // Attaches to the change counter and runs the start sequence once the store
@@ -66,6 +75,11 @@ public:
     // Carries out a command palette entry by its key.
     Q_INVOKABLE void runPaletteAction(const QString& key);
     Q_INVOKABLE void togglePrivacy() { setPrivacy(!_privacy); }
+    // Opens a page on top of the main window: source is the page's QML file
+    // (it receives this state as "shell" and the given properties).
+    Q_INVOKABLE void openOverlay(const QString& source, const QVariantMap& properties = {});
+    // The store page, opened from the reward header.
+    Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("RewardsPage.qml")); }
     // Switches between the normal and the demo database.
     Q_INVOKABLE void setDemoMode(bool on);
     // Saves the values of the person editor as a new person; reports a failure
@@ -78,7 +92,7 @@ public:
     Q_INVOKABLE void migrationAnswered(const QStringList& selectedIds);
 
 signals:
-    void pageIndexChanged();
+    void pageChanged();
     void privacyChanged();
     void demoChanged();
     void queryChanged();
@@ -89,6 +103,7 @@ signals:
     // A short message at the bottom of the window (4 seconds).
     void message(const QString& text);
     void clearSearch();
+    void overlayRequested(const QString& source, const QVariantMap& properties);
     void personDialogRequested();
     void pinPromptRequested();
     void welcomeRequested();
@@ -115,7 +130,7 @@ private:
     AppDatabase& _database;
     StartSequence _sequence;
     std::shared_ptr<QPromise<void>> _pending;
-    int _pageIndex = 0;
+    Page _page = Page::Dashboard;
     bool _privacy = false;
     bool _demo = false;
     bool _locked = false;

@@ -7,6 +7,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/body_count_state.h
   shell/flirtdex_app.cpp
   shell/flirtdex_app.h
+  shell/page.h
   shell/fonts.cpp
   shell/fonts.h
   shell/reward_header_state.cpp
@@ -27,6 +28,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   shell/NavigationList.qml
   shell/RewardHeader.qml
   shell/StartupScreen.qml
+  shell/PlaceholderPage.qml
   shell/TitleBar.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS shell)

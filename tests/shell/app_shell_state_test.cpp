@@ -42,11 +42,11 @@ TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)
 {
     AppShellState shell(world.db());
     shell.handleSearch(u" a"_s);
-    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_EQ(shell.page(), Page::People);
     EXPECT_EQ(shell.query(), u" a"_s);
-    shell.setPageIndex(0);
+    shell.setPage(Page::Dashboard);
     shell.handleSearch(QString());
-    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_EQ(shell.page(), Page::People);
     EXPECT_EQ(shell.query(), QString());
 }
 
@@ -57,7 +57,7 @@ TEST_F(AppShellStateTest, StoreTestModeCommandsAreNotSearches)
     QSignalSpy cleared(&shell, &AppShellState::clearSearch);
     shell.handleSearch(u"#FreeShopNow "_s);
     EXPECT_TRUE(world.db().flag(keys::storeCheatEnabled));
-    EXPECT_EQ(shell.pageIndex(), 0);
+    EXPECT_EQ(shell.page(), Page::Dashboard);
     EXPECT_EQ(shell.query(), QString());
     EXPECT_EQ(cleared.count(), 1);
     ASSERT_EQ(message.count(), 1);
@@ -66,7 +66,7 @@ TEST_F(AppShellStateTest, StoreTestModeCommandsAreNotSearches)
     EXPECT_FALSE(world.db().flag(keys::storeCheatEnabled));
     EXPECT_EQ(message.takeFirst().at(0).toString(),
               u"Testmodus beendet: ursprünglicher Store-Besitz wurde wiederhergestellt."_s);
-    EXPECT_EQ(shell.pageIndex(), 0);
+    EXPECT_EQ(shell.page(), Page::Dashboard);
 }
 
 TEST_F(AppShellStateTest, ANewPersonIsSavedWithTheEditorsValues)
@@ -93,9 +93,9 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
     shell.runPaletteAction(u"person"_s);
     EXPECT_EQ(person.count(), 1);
     shell.runPaletteAction(u"flirtdex"_s);
-    EXPECT_EQ(shell.pageIndex(), 4);
+    EXPECT_EQ(shell.page(), Page::Flirtdex);
     shell.runPaletteAction(u"backup"_s);
-    EXPECT_EQ(shell.pageIndex(), 8);
+    EXPECT_EQ(shell.page(), Page::Backup);
     EXPECT_FALSE(QDir(world.dataFolder() + u"/backups"_s).exists() &&
                  !QDir(world.dataFolder() + u"/backups"_s).isEmpty());
     shell.runPaletteAction(u"privacy"_s);
@@ -104,9 +104,9 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
     shell.runPaletteAction(u"privacy"_s);
     EXPECT_EQ(shell.title(), u"Kavalor Flirtdex · v0.9.3"_s);
     shell.runPaletteAction(u"settings"_s);
-    EXPECT_EQ(shell.pageIndex(), 9);
+    EXPECT_EQ(shell.page(), Page::Settings);
     shell.runPaletteAction(u"unknown"_s);
-    EXPECT_EQ(shell.pageIndex(), 9);
+    EXPECT_EQ(shell.page(), Page::Settings);
 }
 
 TEST_F(AppShellStateTest, TenPagesInNavigationOrder)
@@ -148,7 +148,7 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
     // No old goals: the migration marks itself done; the update check is asked for.
     EXPECT_TRUE(world.db().flag(keys::flirtdexProgressMigrationDone));
     EXPECT_EQ(update.count(), 1);
-    EXPECT_EQ(shell.pageIndex(), 1);
+    EXPECT_EQ(shell.page(), Page::People);
     EXPECT_TRUE(world.db().flag(keys::onboardingComplete));
 }
 
@@ -158,7 +158,7 @@ TEST_F(AppShellStateTest, AnsweredWelcomeIsNotShownAgainAndLaterKeepsTheDashboar
         AppShellState shell(world.db());
         startAndCollect(shell);
         shell.welcomeAnswered(false);
-        EXPECT_EQ(shell.pageIndex(), 0);
+        EXPECT_EQ(shell.page(), Page::Dashboard);
     }
     AppShellState again(world.db());
     QSignalSpy welcome(&again, &AppShellState::welcomeRequested);

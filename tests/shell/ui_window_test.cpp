@@ -24,12 +24,15 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     EXPECT_EQ(engine->singletonInstance<FlirtdexApp*>(qmlTypeId("Flirtdex", 1, 0, "FlirtdexApp")), &app);
     EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Kavalor Flirtdex · v0.9.3"_s);
     // The shell is built in slices; still only the current page shows.
-    EXPECT_TRUE(item("page0")->isVisible());
-    EXPECT_FALSE(item("page1")->isVisible());
+    EXPECT_TRUE(item("page.dashboard")->isVisible());
+    EXPECT_FALSE(item("page.people")->isVisible());
     key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_TRUE(shell->property("privacy").toBool());
     EXPECT_EQ(item("windowTitle")->property("text").toString(), u"Workspace"_s);
     EXPECT_EQ(window->title(), u"Workspace"_s);
+    // The dashboard follows privacy mode at once.
+    EXPECT_EQ(inPage(Page::Dashboard, "pageTitle")->property("text").toString(), u"Willkommen"_s);
+    EXPECT_FALSE(pageItem(Page::People)) << "a page is built on its first visit";
 
     key(Qt::Key_K, Qt::ControlModifier);
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("commandPalette"); }, 2000));
@@ -39,15 +42,15 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("commandPalette"); }, 2000));
-    EXPECT_EQ(shell->property("pageIndex").toInt(), 4);
-    EXPECT_TRUE(item("page4")->isVisible());
-    EXPECT_FALSE(item("page0")->isVisible());
+    EXPECT_EQ(shell->property("page").value<Page>(), Page::Flirtdex);
+    EXPECT_TRUE(item("page.flirtdex")->isVisible());
+    EXPECT_FALSE(item("page.dashboard")->isVisible());
 }
 
 TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
 {
     load();
-    shell->setProperty("pageIndex", 1);
+    shell->setProperty("page", QVariant::fromValue(Page::People));
     QTest::qWait(20);
     click(item("addPersonButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
@@ -83,14 +86,29 @@ TEST_F(Window, ANarrowWindowHasADrawerThatClosesAfterAChoice)
     click(item("menuButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("navigationDrawer"); }, 2000));
     QTest::qWait(400);
-    click(item("nav2"));
-    EXPECT_EQ(shell->property("pageIndex").toInt(), 2);
+    click(item("nav.timeline"));
+    EXPECT_EQ(shell->property("page").value<Page>(), Page::Timeline);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("navigationDrawer"); }, 2000));
 
     window->resize(1200, 800);
     QTest::qWait(50);
     EXPECT_TRUE(item("navigationColumn")->isVisible());
     EXPECT_DOUBLE_EQ(item("searchField")->width(), 300.0);
+}
+
+TEST_F(Window, TheRewardHeaderOpensTheStoreOnTopUntilEscape)
+{
+    load();
+    click(item("rewardHeader"));
+    QQuickItem* store = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (store = item("rewardsPage")) && store->isVisible(); }, 2000));
+    EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Belohnungen & Emblem-Store"_s);
+    // The page covers the window, and Escape takes the user back.
+    EXPECT_GE(store->width(), window->width() - 1.0);
+    QTest::qWait(300);  // the push transition
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("overlays")->property("empty").toBool(); }, 2000)) << item("overlays")->property("depth").toInt() << " " << item("overlays")->property("busy").toBool();
+    EXPECT_TRUE(pageItem(Page::Dashboard)->isVisible());
 }
 
 // Straight from a wide window to a narrow one: the page takes the whole width
@@ -196,7 +214,7 @@ TEST_F(Window, SwitchingToItalianChangesVisibleTextsAtOnce)
     const QString german = u"Einstellungen"_s;
     const QString italian = l10n::localizedText(german, u"it"_s);
     ASSERT_NE(italian, german);
-    QObject* row = find("nav9");
+    QObject* row = find("nav.settings");
     EXPECT_EQ(row->property("text").toString(), german);
     app.setLanguage(u"it"_s);
     EXPECT_EQ(row->property("text").toString(), italian);
@@ -214,7 +232,7 @@ TEST_F(Window, TheWelcomeShowsAtTheFirstStartAndItsConfirmShowsThePeoplePage)
     EXPECT_TRUE(opened("welcomeDialog"));  // must be answered
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("welcomeDialog"); }, 2000));
-    EXPECT_EQ(shell->property("pageIndex").toInt(), 1);
+    EXPECT_EQ(shell->property("page").value<Page>(), Page::People);
 }
 
 TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)

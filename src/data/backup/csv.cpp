@@ -239,11 +239,11 @@ AppDatabase::CsvImportResult AppDatabase::importPersonsCsv(const QString& path)
             }
         }
         if (result.imported > 0)
-            notifyChanged();  // the rows stored so far are shown
+            notifyChanged(ChangeTopic::Persons);  // the rows stored so far are shown
         throw;
     }
     if (result.imported > 0)
-        notifyChanged();
+        notifyChanged(ChangeTopic::Persons);
     return result;
 }
 

@@ -180,10 +180,10 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
         seedInterviewQuestions(handle);
         swapMediaFolders(*prepared.media, prepared.dataFolder);
     } catch (...) {
-        notifyChanged();  // the tables were replaced all the same
+        notifyChanged(allTopics);  // the tables were replaced all the same
         throw;
     }
-    notifyChanged();
+    notifyChanged(allTopics);
 }
 
 void AppDatabase::restoreBackup(const QString& path)

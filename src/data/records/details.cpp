@@ -71,7 +71,7 @@ void AppDatabase::saveRating(const QString& personId, const QString& categoryId,
                                      "updated_at) VALUES(?,?,?,?,?,?)");
     statement.bindAll({newId(), personId, categoryId, value, now, now}).run();
     reward(handle, rewards::actions::ratingSaved);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 Rows AppDatabase::customFields()
@@ -97,7 +97,7 @@ void AppDatabase::addCustomField(const QString& name, const QString& fieldType)
     const qint64 position = sql::scalarInt(handle, "SELECT count(*) FROM custom_fields WHERE scope=?", {personScope});
     sql::Statement statement(handle, "INSERT INTO custom_fields(id,scope,name,field_type,position) VALUES(?,?,?,?,?)");
     statement.bindAll({newId(), personScope, name, fieldType, position}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::saveCustomValue(const QString& fieldId, const QString& personId, const QString& value)
@@ -105,7 +105,7 @@ void AppDatabase::saveCustomValue(const QString& fieldId, const QString& personI
     sql::Statement statement(db(), "INSERT OR REPLACE INTO custom_field_values(id,field_id,entity_id,value) "
                                    "VALUES(?,?,?,?)");
     statement.bindAll({newId(), fieldId, personId, value}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 Rows AppDatabase::savedFilters()
@@ -118,14 +118,14 @@ void AppDatabase::saveFilter(const QString& name, const SavedFilterConfig& confi
 {
     sql::Statement statement(db(), "INSERT INTO saved_filters(id,name,config_json,created_at) VALUES(?,?,?,?)");
     statement.bindAll({newId(), name, config.toJson(), nowText()}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::deleteSavedFilter(const QString& id)
 {
     sql::Statement statement(db(), "DELETE FROM saved_filters WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 Rows AppDatabase::negativeEventsForPerson(const QString& personId)
@@ -180,14 +180,14 @@ void AppDatabase::saveNote(const char* table, const QString& content, const std:
                                          + u"(id,person_id,title,content,created_at,updated_at) VALUES(?,?,?,?,?,?)"_s);
     statement.bindAll({id.value_or(newId()), personId, title, content, now, now}).run();
     reward(handle, id ? editedAction : addedAction);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::deleteNote(const char* table, const QString& id)
 {
     sql::Statement statement(db(), u"DELETE FROM "_s + QString::fromLatin1(table) + u" WHERE id=?"_s);
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 void AppDatabase::insertCategory(const QString& table, const QString& name)
@@ -204,7 +204,7 @@ void AppDatabase::insertCategory(const QString& table, const QString& name)
                                          + (weighted ? u"(id,name,position,weight,active) VALUES(?,?,?,1,1)"_s
                                                      : u"(id,name,position) VALUES(?,?,?)"_s));
     statement.bindAll({newId(), name, position}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Details);
 }
 
 } // namespace flirtdex

@@ -53,7 +53,7 @@ void AppDatabase::migrateLegacyFlirtdexProgress(const QSet<QString>& reachedIds)
     sql::Statement flag(handle, "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)");
     flag.bind(1, keys::flirtdexProgressMigrationDone).bind(2, keys::flagTrue).run();
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Goals);
 }
 
 } // namespace flirtdex

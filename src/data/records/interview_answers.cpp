@@ -40,7 +40,7 @@ void AppDatabase::saveInterviewAnswer(const QString& personId, const QString& qu
         statement.bind(1, personId).bind(2, questionId).run();
     }
     reward(handle, rewards::actions::interviewSaved);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Interview);
 }
 
 } // namespace flirtdex

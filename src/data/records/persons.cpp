@@ -115,7 +115,7 @@ void AppDatabase::savePerson(const QVariantMap& values)
         statement.bindAll(bound).run();
     }
     reward(handle, isNew ? rewards::actions::personAdded : rewards::actions::personEdited);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 void AppDatabase::updatePersonProfile(const QString& id, const PersonProfile& profile)
@@ -131,28 +131,28 @@ void AppDatabase::updatePersonProfile(const QString& id, const PersonProfile& pr
     if (sql::changedRows(handle) != 1)
         throw StoreError(personNotFound);
     reward(handle, rewards::actions::personEdited);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 void AppDatabase::softDeletePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=? WHERE id=?");
     statement.bind(1, nowText()).bind(2, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 void AppDatabase::restorePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=NULL WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 void AppDatabase::purgePerson(const QString& id)
 {
     sql::Statement statement(db(), "DELETE FROM persons WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
 }
 
 Rows AppDatabase::trash()
@@ -167,7 +167,7 @@ void AppDatabase::toggleFavorite(const QString& id, bool favorite)
 {
     sql::Statement statement(db(), "UPDATE persons SET favorite=?,updated_at=? WHERE id=?");
     statement.bindAll({favorite ? 1 : 0, nowText(), id}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 void AppDatabase::togglePersonTag(const QString& personId, const QString& tagId, bool selected)
@@ -175,7 +175,7 @@ void AppDatabase::togglePersonTag(const QString& personId, const QString& tagId,
     sql::Statement statement(db(), selected ? "INSERT OR IGNORE INTO person_tags(person_id,tag_id) VALUES(?,?)"
                                             : "DELETE FROM person_tags WHERE person_id=? AND tag_id=?");
     statement.bind(1, personId).bind(2, tagId).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
 }
 
 Rows AppDatabase::tagsForPerson(const QString& personId)
@@ -213,7 +213,7 @@ QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& perso
 
     sql::Statement statement(handle, "UPDATE persons SET profile_image=?,updated_at=? WHERE id=?");
     statement.bindAll({target, nowText(), personId}).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Persons);
     return target;
 }
 

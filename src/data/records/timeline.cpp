@@ -68,7 +68,7 @@ void AppDatabase::addEvent(const EventDraft& event)
         .run();
     insertTagLinks(handle, "INSERT OR IGNORE INTO event_tags(event_id,tag_id) VALUES(?,?)", id, event.tagIds);
     reward(handle, rewards::actions::timelineAdded);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Events);
 }
 
 void AppDatabase::updateEvent(const QString& id, const EventChange& change)
@@ -81,7 +81,7 @@ void AppDatabase::updateEvent(const QString& id, const EventChange& change)
                   timestamp(change.happenedAt), id})
         .run();
     reward(handle, rewards::actions::timelineChanged);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Events);
 }
 
 void AppDatabase::deleteEvent(const QString& id)
@@ -90,7 +90,7 @@ void AppDatabase::deleteEvent(const QString& id)
     sql::Statement statement(handle, "DELETE FROM events WHERE id=?");
     statement.bind(1, id).run();
     reward(handle, rewards::actions::timelineChanged);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Events);
 }
 
 Rows AppDatabase::flirtdex()
@@ -118,7 +118,7 @@ void AppDatabase::addFlirtdex(const GoalDraft& goal)
         .run();
     insertTagLinks(handle, "INSERT OR IGNORE INTO flirtdex_tags(flirtdex_id,tag_id) VALUES(?,?)", id, goal.tagIds);
     reward(handle, rewards::actions::flirtdexAdded);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Goals);
 }
 
 void AppDatabase::deleteFlirtdex(const QString& id)
@@ -127,7 +127,7 @@ void AppDatabase::deleteFlirtdex(const QString& id)
     sql::Statement statement(handle, "DELETE FROM flirtdex_entries WHERE id=?");
     statement.bind(1, id).run();
     reward(handle, rewards::actions::flirtdexChanged);
-    notifyChanged();
+    notifyChanged(ChangeTopic::Goals);
 }
 
 void AppDatabase::saveFlirtdexEdit(const QString& id, const GoalEdit& edit)
@@ -158,7 +158,7 @@ void AppDatabase::saveFlirtdexEdit(const QString& id, const GoalEdit& edit)
     remove.bind(1, id).run();
     insertTagLinks(handle, "INSERT OR IGNORE INTO flirtdex_tags(flirtdex_id,tag_id) VALUES(?,?)", id, edit.tagIds);
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Goals);
 }
 
 } // namespace flirtdex

@@ -38,6 +38,7 @@ void AppDatabase::reward(sqlite3* db, QStringView action)
 {
     sql::Statement statement(db, insertActivity);
     statement.bindAll({newId(), action.toString(), rewards::pointsFor(action), nowText()}).run();
+    _rewarded = 1;
 }
 
 void AppDatabase::backfillRewardPoints(sqlite3* db)

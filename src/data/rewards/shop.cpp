@@ -113,7 +113,7 @@ void AppDatabase::buyEmblem(const QString& itemId)
     sql::Statement insert(handle, "INSERT INTO store_purchases(item_id,purchased_at) VALUES(?,?)");
     insert.bind(1, itemId).bind(2, nowText()).run();
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Rewards);
 }
 
 void AppDatabase::equipEmblem(const std::optional<QString>& emblemId)
@@ -147,7 +147,7 @@ void AppDatabase::setStoreCheat(bool enabled)
     else if (!enabled && active)
         endStoreCheat(handle);
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Rewards);
 }
 
 } // namespace flirtdex

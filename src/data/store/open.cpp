@@ -276,16 +276,19 @@ void AppDatabase::useDemoMode(bool enabled)
     }
     // Outside the lock: a receiver may start a background read and wait for it.
     emit demoModeChanged();
-    notifyChanged();
+    notifyChanged(allTopics);
 }
 
-void AppDatabase::notifyChanged()
+void AppDatabase::notifyChanged(ChangeTopics topics)
 {
     if (QThread::currentThread() != thread()) {
-        QMetaObject::invokeMethod(this, [this] { notifyChanged(); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this, [this, topics] { notifyChanged(topics); }, Qt::QueuedConnection);
         return;
     }
+    if (_rewarded.exchange(0) != 0)
+        topics |= ChangeTopic::Rewards;
     ++_changes;
+    emit changed(topics);
     emit changesChanged();
 }
 

@@ -1,5 +1,7 @@
 #include "data/store/schema_catalog.h"
 
+#include <QHash>
+
 #include <array>
 
 namespace flirtdex::schema {
@@ -62,6 +64,24 @@ const Table* findTable(const QString& name)
 bool hasColumn(const Table& table, const QString& column)
 {
     return table.columns.contains(column);
+}
+
+ChangeTopics topicOf(const Table& table)
+{
+    static const QHash<QString, ChangeTopics> topics{
+        {u"settings"_s, ChangeTopic::Settings},
+        {u"persons"_s, ChangeTopic::Persons},
+        {u"person_tags"_s, ChangeTopic::Persons},
+        {u"events"_s, ChangeTopic::Events},
+        {u"event_tags"_s, ChangeTopic::Events},
+        {u"flirtdex_entries"_s, ChangeTopic::Goals},
+        {u"flirtdex_tags"_s, ChangeTopic::Goals},
+        {u"interview_questions"_s, ChangeTopic::Interview},
+        {u"interview_answers"_s, ChangeTopic::Interview},
+        {u"activity_log"_s, ChangeTopic::Rewards},
+        {u"store_purchases"_s, ChangeTopic::Rewards},
+    };
+    return topics.value(table.name, ChangeTopic::Details);
 }
 
 } // namespace flirtdex::schema

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/store/store_types.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -22,5 +24,9 @@ struct Table {
 [[nodiscard]] const Table* findTable(const QString& name);
 
 [[nodiscard]] bool hasColumn(const Table& table, const QString& column);
+
+// What a change of rows of this table touches (the settings table: Settings;
+// catalogue tables such as statuses and tags: Details).
+[[nodiscard]] ChangeTopics topicOf(const Table& table);
 
 } // namespace flirtdex::schema

@@ -33,7 +33,7 @@ void AppDatabase::update(const QString& tableName, const QString& id, const QVar
     if (!schema::hasColumn(table, u"id"_s))
         throw StoreError(u"Die Tabelle "_s + tableName + u" hat keine Spalte id."_s);
     if (values.isEmpty()) {
-        notifyChanged();
+        notifyChanged(schema::topicOf(table));
         return;
     }
     QStringList assignments;
@@ -48,7 +48,7 @@ void AppDatabase::update(const QString& tableName, const QString& id, const QVar
     sql::Statement statement(db(), u"UPDATE "_s + sql::quoted(table.name) + u" SET "_s + assignments.join(u',')
                                        + u" WHERE id=?"_s);
     statement.bindAll(bound).run();
-    notifyChanged();
+    notifyChanged(schema::topicOf(table));
 }
 
 std::optional<QString> AppDatabase::setting(const QString& key)
@@ -69,14 +69,14 @@ void AppDatabase::setSetting(const QString& key, const QString& value)
 {
     sql::Statement statement(db(), "INSERT OR REPLACE INTO settings(key,value) VALUES(?,?)");
     statement.bind(1, key).bind(2, value).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Settings);
 }
 
 void AppDatabase::deleteSetting(const QString& key)
 {
     sql::Statement statement(db(), "DELETE FROM settings WHERE key=?");
     statement.bind(1, key).run();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Settings);
 }
 
 QList<QPair<QString, qint64>> AppDatabase::tableCounts()

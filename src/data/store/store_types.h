@@ -3,6 +3,7 @@
 #include "data/store/row.h"
 
 #include <QException>
+#include <QFlags>
 #include <QString>
 
 namespace flirtdex {
@@ -37,5 +38,26 @@ public:
     void raise() const override { throw *this; }
     [[nodiscard]] FileSystemError* clone() const override { return new FileSystemError(*this); }
 };
+
+// What a change of stored data touched. Every changing operation names its
+// topics when it raises the change counter, so a view reloads only when
+// something it shows may have changed. Activity points add Rewards by
+// themselves; a world switch or a restore touches everything.
+enum class ChangeTopic : unsigned {
+    Persons = 1u << 0,    // persons and their own columns, tags of persons, trash
+    Events = 1u << 1,     // timeline entries and their tags
+    Goals = 1u << 2,      // goals (flirtdex entries) and their tags
+    Details = 1u << 3,    // ratings, custom fields and values, saved filters, insiders,
+                          // negative events, catalogue rows (statuses, types, tags, categories)
+    Interview = 1u << 4,  // interview questions and answers
+    Rewards = 1u << 5,    // activity points, purchases, equipped items
+    Settings = 1u << 6,   // the settings table
+    World = 1u << 7,      // the whole world was replaced (demo switch, restore)
+};
+Q_DECLARE_FLAGS(ChangeTopics, ChangeTopic)
+Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeTopics)
+
+// Every topic at once: what a world switch or a restore reports.
+inline constexpr ChangeTopics allTopics = ChangeTopics::fromInt(0xffu);
 
 } // namespace flirtdex

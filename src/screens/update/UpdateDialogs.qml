@@ -39,7 +39,13 @@ Item {
                 objectName: "updateOfferText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: flow.offerParts.map(part => qsTr(part)).join("")
+                // Each part is its own translation key.
+                text: {
+                    let joined = "";
+                    for (const part of flow.offerParts)
+                        joined += qsTr(part);
+                    return joined;
+                }
             }
             // The answers read in their order: one row at the right while they
             // fit side by side, otherwise one answer per line.

@@ -16,8 +16,7 @@ protected:
     void openNewPerson()
     {
         load();
-        shell->setProperty("pageIndex", 1);
-        QTest::qWait(20);
+        openPage(Page::People);
         click(item("addPersonButton"));
         ASSERT_TRUE(waitOpened("personEditorDialog"));
     }

@@ -1,5 +1,7 @@
 #include "support/window/ui_window.h"
 
+#include "shell/app_shell_state.h"
+
 #include "data/store/settings_keys.h"
 
 #include <QTest>
@@ -87,6 +89,54 @@ QObject* Window::find(const char* name)
     return found ? found : window->findChild<QObject*>(wanted);
 }
 
+namespace {
+
+QString pageKey(Page page)
+{
+    for (const QVariant& entry : AppShellState::pages()) {
+        if (entry.toMap().value(u"page"_s).value<Page>() == page)
+            return entry.toMap().value(u"key"_s).toString();
+    }
+    return {};
+}
+
+QQuickItem* findBelow(QQuickItem* top, const QString& name)
+{
+    QQuickItem* found = nullptr;
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == name && (!found || next->isVisible()))
+            found = next;
+        queue.append(next->childItems());
+    }
+    return found;
+}
+
+} // namespace
+
+QQuickItem* Window::pageItem(Page page)
+{
+    QQuickItem* loader = findBelow(rootItem(), u"page."_s + pageKey(page));
+    return loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+}
+
+QQuickItem* Window::openPage(Page page)
+{
+    shell->setProperty("page", QVariant::fromValue(page));
+    if (!QTest::qWaitFor([&] { return pageItem(page) != nullptr; }, 5000)) {
+        ADD_FAILURE() << "page " << pageKey(page).toStdString() << " was not built";
+        return nullptr;
+    }
+    return pageItem(page);
+}
+
+QQuickItem* Window::inPage(Page page, const char* name)
+{
+    QQuickItem* top = pageItem(page);
+    return top ? findBelow(top, QString::fromLatin1(name)) : nullptr;
+}
+
 QQuickItem* Window::rootItem()
 {
     QQuickItem* content = window->contentItem();
@@ -114,9 +164,7 @@ bool Window::opened(const char* name)
 
 bool Window::waitOpened(const char* name)
 {
-    const bool done = QTest::qWaitFor([&] { return opened(name); }, 3000);
-    QTest::qWait(250);  // the opening transition
-    return done;
+    return QTest::qWaitFor([&] { return opened(name); }, 3000);
 }
 
 bool Window::waitClosed(const char* name)

@@ -4,6 +4,7 @@
 // keys and clicks, on a test world's store.
 
 #include "shell/flirtdex_app.h"
+#include "shell/page.h"
 #include "shell/startup_state.h"
 #include "support/world.h"
 
@@ -38,13 +39,21 @@ protected:
     // Items by object name: the visual tree (delegates and popups included),
     // then the object tree (popups themselves). A visible match wins.
     QObject* find(const char* name);
+    // Shows the page through the shell, as the navigation does, and returns it
+    // once it is built (pages are built on their first visit).
+    QQuickItem* openPage(Page page);
+    // The page's item when it was built, else nullptr.
+    QQuickItem* pageItem(Page page);
+    // An item by object name inside one page only.
+    QQuickItem* inPage(Page page, const char* name);
     // The top of the visual tree, above the window's content (popups included).
     QQuickItem* rootItem();
     QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
     // The visible button (or other control) whose text is exactly text.
     QQuickItem* withText(const QString& text);
     bool opened(const char* name);
-    // Waits until the popup is open and its opening transition has ended.
+    // Waits until the popup is open: a popup counts as opened once its opening
+    // transition has ended.
     [[nodiscard]] bool waitOpened(const char* name);
     [[nodiscard]] bool waitClosed(const char* name);
 

@@ -1,0 +1,68 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// A page opened on top of the main window: an app bar with the way back and
+// the title, and the page's body below. Escape and the back button close it.
+Rectangle {
+    id: frame
+
+    required property string title
+    default property alias body: bodyArea.data
+    // Buttons at the right end of the app bar.
+    property alias actions: actionRow.data
+
+    // Asks the window to close this page.
+    signal closeRequested()
+
+    color: FlirtdexApp.theme.window
+    focus: true
+    Keys.onEscapePressed: frame.closeRequested()
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 64
+            color: FlirtdexApp.theme.titleBar
+
+            RowLayout {
+                anchors.fill: parent
+                anchors.leftMargin: 8
+                anchors.rightMargin: 12
+                spacing: 8
+
+                ToolButton {
+                    objectName: "overlay.backButton"
+                    contentItem: Icon { name: "arrow_back"; color: FlirtdexApp.theme.text }
+                    ToolTip.visible: hovered
+                    ToolTip.text: qsTr("Zurück")
+                    Accessible.name: qsTr("Zurück")
+                    onClicked: frame.closeRequested()
+                }
+                Label {
+                    objectName: "overlay.title"
+                    Layout.fillWidth: true
+                    text: qsTr(frame.title)
+                    font.pixelSize: 20
+                    font.weight: Font.DemiBold
+                    elide: Text.ElideRight
+                    color: FlirtdexApp.theme.text
+                }
+                Row {
+                    id: actionRow
+                    spacing: 4
+                }
+            }
+        }
+        Item {
+            id: bodyArea
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+        }
+    }
+}

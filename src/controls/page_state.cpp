@@ -1,0 +1,42 @@
+#include "controls/page_state.h"
+
+#include "data/app_database.h"
+
+namespace flirtdex {
+
+PageState::PageState(ChangeTopics topics, QObject* parent, AppDatabase* database)
+    : QObject(parent)
+    , _database(database ? database : &AppDatabase::instance())
+    , _topics(topics)
+{
+    connect(_database, &AppDatabase::changed, this, &PageState::changed);
+}
+
+void PageState::setActive(bool active)
+{
+    if (active == _active)
+        return;
+    _active = active;
+    emit activeChanged();
+    if (_active && _stale)
+        reload();
+}
+
+void PageState::reload()
+{
+    _stale = false;
+    load();
+    emit loaded();
+}
+
+void PageState::changed(ChangeTopics topics)
+{
+    if (!(topics & _topics))
+        return;
+    if (_active)
+        reload();
+    else
+        _stale = true;
+}
+
+} // namespace flirtdex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/store/store_types.h"
+
+#include <QObject>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+class AppDatabase;
+
+// The base of every page's and dialog's state class: loads what the view shows
+// and loads it again when a change of stored data touched one of its topics.
+//
+// A view binds `active` to its own visibility. While active, a change of one of
+// the topics reloads at once; while hidden, it only marks the state stale, and
+// the state reloads when it is shown next. So a hidden page costs nothing per
+// change, and what the user sees is what reloading every page on every change
+// would show. The first load happens on the first activation.
+//
+// GUI thread only.
+class PageState : public QObject {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(bool active READ active WRITE setActive NOTIFY activeChanged)
+
+public:
+    [[nodiscard]] bool active() const { return _active; }
+    void setActive(bool active);
+    // True while a change has not been loaded yet (hidden since, or never shown).
+    [[nodiscard]] bool stale() const { return _stale; }
+    [[nodiscard]] ChangeTopics topics() const { return _topics; }
+
+    // Loads now, whatever the state.
+    Q_INVOKABLE void reload();
+
+signals:
+    void activeChanged();
+    // After every load.
+    void loaded();
+
+protected:
+    // topics: the changes this state shows. database: the store; the program's
+    // own when absent.
+    explicit PageState(ChangeTopics topics, QObject* parent = nullptr, AppDatabase* database = nullptr);
+
+    [[nodiscard]] AppDatabase& database() const { return *_database; }
+    void setTopics(ChangeTopics topics) { _topics = topics; }
+
+    // Reads what the view shows. Called on activation when stale, and on a
+    // change of one of the topics while active. Failures are the subclass's to
+    // report.
+    virtual void load() {}
+
+private:
+    void changed(ChangeTopics topics);
+
+    AppDatabase* _database;  // outlives every view
+    ChangeTopics _topics;
+    bool _active = false;
+    bool _stale = true;
+};
+
+} // namespace flirtdex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "data/store/row.h"
+
+#include <QAbstractListModel>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// A list of store rows for a QML ListView: one role per column name given at
+// construction, read from each row by name (a missing column reads as
+// undefined, NULL as null).
+//
+// setRows applies a new result with the smallest change the view can take:
+// rows whose key vanished are removed, new keys are inserted where they stand,
+// changed rows are updated in place, and only a reordering resets the model.
+// So a delegate that is on screen survives an edit of its row, and the view
+// keeps its scroll position.
+//
+// A screen's model may add roles of its own: list them after the columns and
+// answer them in an override of data(), calling this class for the rest.
+class RowListModel : public QAbstractListModel {
+    Q_OBJECT
+    QML_ANONYMOUS
+    Q_PROPERTY(int count READ count NOTIFY countChanged)
+
+public:
+    // roles: the column names (and a subclass's own role names) in role order.
+    // key: the column that tells rows apart across loads.
+    explicit RowListModel(QStringList roles, QString key = QStringLiteral("id"), QObject* parent = nullptr);
+
+    [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
+
+    [[nodiscard]] int count() const { return static_cast<int>(_rows.size()); }
+    [[nodiscard]] const Rows& rows() const { return _rows; }
+    // The role of a column or own role name; -1 when the model has none.
+    [[nodiscard]] int role(QStringView name) const;
+    // The row at position as a map, for a dialog that edits it; empty when out of range.
+    Q_INVOKABLE QVariantMap get(int position) const;
+    // The position of the row with this key, or -1.
+    Q_INVOKABLE int indexOfKey(const QVariant& key) const;
+
+    void setRows(Rows rows);
+    void clear() { setRows({}); }
+
+signals:
+    void countChanged();
+
+protected:
+    static constexpr int firstRole = Qt::UserRole + 1;
+    [[nodiscard]] const QString& roleName(int role) const { return _roles.at(role - firstRole); }
+
+private:
+    [[nodiscard]] bool applyInPlace(const Rows& rows);
+
+    QStringList _roles;
+    QString _key;
+    Rows _rows;
+};
+
+} // namespace flirtdex

@@ -1,0 +1,118 @@
+// The list model applies each new result with the smallest change a view can
+// take, and stays a valid model throughout.
+#include "controls/row_list_model.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Rows keyed by id whose name is the id in capitals, or a text given after a colon ("b:x").
+Rows rowsOf(const QString& spec)
+{
+    Rows rows;
+    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
+        const QString id = part.section(u':', 0, 0);
+        const QString name = part.contains(u':') ? part.section(u':', 1) : id.toUpper();
+        rows << Row{{u"id"_s, id}, {u"name"_s, name}};
+    }
+    return rows;
+}
+
+QString specOf(const RowListModel& model)
+{
+    QStringList parts;
+    for (int i = 0; i < model.rowCount(); ++i) {
+        const QModelIndex index = model.index(i);
+        parts << model.data(index, model.role(u"id")).toString() + u':'
+                     + model.data(index, model.role(u"name")).toString();
+    }
+    return parts.join(u' ');
+}
+
+struct Step {
+    const char* name;
+    const char* before;
+    const char* after;
+    bool reset;    // the view must rebuild
+    int inserted;  // rows announced as inserted
+    int removed;   // rows announced as removed
+    int changed;   // rows announced as changed in place
+};
+
+class RowListModelSteps : public ::testing::TestWithParam<Step> {};
+
+TEST_P(RowListModelSteps, AppliesTheSmallestChange)
+{
+    const Step& step = GetParam();
+    RowListModel model({u"id"_s, u"name"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(rowsOf(QString::fromLatin1(step.before)));
+
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+    QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    const Rows wanted = rowsOf(QString::fromLatin1(step.after));
+    model.setRows(wanted);
+
+    EXPECT_EQ(model.rows(), wanted);
+    EXPECT_EQ(resets.count() > 0, step.reset);
+    int inserted = 0, removed = 0;
+    for (const auto& args : inserts)
+        inserted += args.at(2).toInt() - args.at(1).toInt() + 1;
+    for (const auto& args : removes)
+        removed += args.at(2).toInt() - args.at(1).toInt() + 1;
+    EXPECT_EQ(inserted, step.inserted);
+    EXPECT_EQ(removed, step.removed);
+    EXPECT_EQ(changes.count(), step.changed);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RowListModelSteps,
+    ::testing::Values(Step{"FirstFill", "", "a b c", false, 3, 0, 0},
+                      Step{"Unchanged", "a b c", "a b c", false, 0, 0, 0},
+                      Step{"OneEdited", "a b c", "a b:x c", false, 0, 0, 1},
+                      Step{"OneAddedInTheMiddle", "a c", "a b c", false, 1, 0, 0},
+                      Step{"OneRemoved", "a b c", "a c", false, 0, 1, 0},
+                      Step{"RunsAddedAndRemoved", "a b c d e", "x a d y z e", false, 3, 2, 0},
+                      Step{"RemovedAndEdited", "a b c", "a:q c:r", false, 0, 1, 2},
+                      Step{"Emptied", "a b", "", false, 0, 2, 0},
+                      Step{"Reordered", "a b c", "c b a", true, 0, 0, 0},
+                      Step{"RepeatedKey", "a b", "a a", true, 0, 0, 0}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
+{
+    RowListModel model({u"id"_s, u"score"_s, u"extra"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows({Row{{u"id"_s, u"a"_s}, {u"score"_s, QVariant()}}});
+    const QModelIndex first = model.index(0);
+    EXPECT_EQ(model.roleNames().value(model.role(u"score")), "score");
+    EXPECT_EQ(model.data(first, model.role(u"score")).metaType(), QMetaType::fromType<std::nullptr_t>());
+    EXPECT_FALSE(model.data(first, model.role(u"extra")).isValid());
+    EXPECT_EQ(model.role(u"nothing"), -1);
+    EXPECT_EQ(model.get(0).value(u"id"_s), u"a"_s);
+    EXPECT_TRUE(model.get(1).isEmpty());
+    EXPECT_EQ(model.indexOfKey(u"a"_s), 0);
+    EXPECT_EQ(model.indexOfKey(u"b"_s), -1);
+}
+
+TEST(RowListModel, CountFollowsTheRows)
+{
+    RowListModel model({u"id"_s});
+    QSignalSpy counts(&model, &RowListModel::countChanged);
+    model.setRows(rowsOf(u"a b"_s));
+    model.setRows(rowsOf(u"a:x b"_s));
+    model.clear();
+    EXPECT_EQ(model.count(), 0);
+    EXPECT_EQ(counts.count(), 2);
+}
+
+} // namespace
+} // namespace flirtdex

@@ -1,0 +1,61 @@
+// Each changing operation tells what it touched, so views reload only when
+// something they show may have changed.
+#include "data/record_fixture.h"
+#include "data/store/settings_keys.h"
+
+#include <QSignalSpy>
+
+#include <functional>
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class ChangeTopicsTest : public RecordTest {
+protected:
+    // The topics of the one change the action raised.
+    ChangeTopics topicsOf(const std::function<void()>& action)
+    {
+        QSignalSpy spy(&db(), &AppDatabase::changed);
+        const int before = db().changes();
+        action();
+        EXPECT_EQ(db().changes(), before + 1);
+        EXPECT_EQ(spy.count(), 1);
+        return spy.isEmpty() ? ChangeTopics() : spy.first().first().value<ChangeTopics>();
+    }
+};
+
+TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
+{
+    const QString anna = addPerson(u"Anna"_s);
+    const ChangeTopics rewarded = ChangeTopic::Rewards;
+    EXPECT_EQ(topicsOf([&] { addPerson(u"Bea"_s); }), ChangeTopic::Persons | rewarded);
+    EXPECT_EQ(topicsOf([&] { db().toggleFavorite(anna, true); }), ChangeTopics(ChangeTopic::Persons));
+    EXPECT_EQ(topicsOf([&] { db().saveRating(anna, idAt(u"rating_categories"_s, 0), 7); }),
+              ChangeTopic::Details | rewarded);
+    EXPECT_EQ(topicsOf([&] {
+                  db().addEvent({.personId = anna, .title = u"Kaffee"_s, .happenedAt = world.clock().now()});
+              }),
+              ChangeTopic::Events | rewarded);
+    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::themeMode, u"light"_s); }), ChangeTopics(ChangeTopic::Settings));
+    // A catalogue row changed through the generic update: the details topic.
+    EXPECT_EQ(topicsOf([&] { db().update(u"statuses"_s, idAt(u"statuses"_s, 0), {{u"name"_s, u"Neu"_s}}); }),
+              ChangeTopics(ChangeTopic::Details));
+    EXPECT_EQ(topicsOf([&] { db().update(u"persons"_s, anna, {{u"location"_s, u"Bonn"_s}}); }),
+              ChangeTopics(ChangeTopic::Persons));
+    // Moving a person to the trash takes their entries, goals and details out of view too.
+    const ChangeTopics trashed = topicsOf([&] { db().softDeletePerson(anna); });
+    for (ChangeTopic topic : {ChangeTopic::Persons, ChangeTopic::Events, ChangeTopic::Goals, ChangeTopic::Details,
+                              ChangeTopic::Interview})
+        EXPECT_TRUE(trashed.testFlag(topic)) << static_cast<unsigned>(topic);
+}
+
+TEST_F(ChangeTopicsTest, AWorldSwitchTouchesEverything)
+{
+    EXPECT_EQ(topicsOf([&] { db().useDemoMode(true); }), allTopics);
+    EXPECT_EQ(topicsOf([&] { db().useDemoMode(false); }), allTopics);
+}
+
+} // namespace
+} // namespace flirtdex::test
