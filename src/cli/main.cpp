@@ -108,7 +108,8 @@ int main(int argc, char* argv[])
         return 2;
     } catch (const StoreError& error) {
         out.flush();
-        err << error.message() << '\n';
+        // The sentence, with the technical cause in brackets when there is one.
+        err << QString::fromUtf8(error.what()) << '\n';
         return 1;
     }
 }

@@ -24,7 +24,7 @@ Dialog {
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
     closePolicy: barrierDismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
 
-    Overlay.modal: Rectangle { color: Qt.rgba(0.02, 0.02, 0.05, 0.62) }
+    Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
     background: Rectangle {
         radius: FlirtdexApp.theme.cardRadius
         color: FlirtdexApp.theme.card

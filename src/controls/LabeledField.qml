@@ -15,40 +15,30 @@ ColumnLayout {
     property alias echoMode: field.echoMode
     property string error
 
-    function forceActiveFocus() {
+    function forceActiveFocus(): void {
         field.forceActiveFocus();
     }
 
     spacing: 4
 
-    Label {
-        text: qsTr(labeled.label)
-        font.pixelSize: 13
-        color: field.activeFocus ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.textMuted
+    FieldLabel {
+        text: labeled.label
+        focused: field.activeFocus
     }
     TextField {
         id: field
         objectName: labeled.objectName + "Input"
         Layout.fillWidth: true
         leftPadding: labeled.icon !== "" ? 44 : 14
+        rightPadding: 14
+        topPadding: 12
+        bottomPadding: 12
         selectByMouse: true
         passwordCharacter: "•"
         Accessible.name: qsTr(labeled.label)
-        background: Rectangle {
-            implicitHeight: 48
-            radius: FlirtdexApp.theme.fieldRadius
-            color: FlirtdexApp.theme.field
-            border.width: field.activeFocus ? 1 : 0
-            border.color: FlirtdexApp.theme.fieldFocus
-        }
-        Icon {
-            visible: labeled.icon !== ""
-            anchors.left: parent.left
-            anchors.leftMargin: 12
-            anchors.verticalCenter: parent.verticalCenter
-            name: labeled.icon
-            size: 20
-            color: FlirtdexApp.theme.textMuted
+        background: FieldBackground {
+            focused: field.activeFocus
+            icon: labeled.icon
         }
     }
     Label {

@@ -12,8 +12,12 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/AppDialog.qml
   controls/DialogConfirmButton.qml
   controls/EmptyView.qml
+  controls/FieldBackground.qml
+  controls/FieldLabel.qml
   controls/FilledButton.qml
   controls/Icon.qml
+  controls/LabeledArea.qml
+  controls/LabeledChoice.qml
   controls/LabeledField.qml
   controls/MessageDialog.qml
   controls/OverlayFrame.qml

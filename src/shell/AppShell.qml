@@ -59,15 +59,20 @@ FocusScope {
             narrow: shell.narrow
             onMenuRequested: drawer.open()
         }
-        RowLayout {
+        // Anchors rather than a row layout: a layout built in slices behind the
+        // start-up screen missed the column's first hiding when the window
+        // narrowed and kept its 240 px as a blank strip.
+        Item {
             Layout.fillWidth: true
             Layout.fillHeight: true
-            spacing: 0
 
             NavigationList {
+                id: navigationColumn
                 objectName: "navigationColumn"
-                Layout.fillHeight: true
-                Layout.preferredWidth: 240
+                anchors.left: parent.left
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
+                width: 240
                 visible: !shell.narrow
                 shellState: appState
             }
@@ -77,8 +82,10 @@ FocusScope {
             Item {
                 id: pages
                 objectName: "pageStack"
-                Layout.fillWidth: true
-                Layout.fillHeight: true
+                anchors.left: shell.narrow ? parent.left : navigationColumn.right
+                anchors.right: parent.right
+                anchors.top: parent.top
+                anchors.bottom: parent.bottom
 
                 // A page is created the first time it is shown and kept
                 // afterwards, so it keeps its filters and scroll position.
@@ -115,6 +122,7 @@ FocusScope {
         width: 260
         height: shell.height
         interactive: shell.narrow && !appState.locked
+        Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
         NavigationList {
             anchors.fill: parent
             shellState: appState

@@ -24,13 +24,15 @@ ApplicationWindow {
     Material.primary: window.theme.primary
     Material.background: window.theme.window
     Material.foreground: window.theme.text
+    // The theme moves its own colours over 200 ms at every change.
     color: window.theme.window
-    Behavior on color { ColorAnimation { duration: 200 } }
 
     // The application is built in small slices between the frames of the
     // start-up screen as soon as the store is open, and shown once it is
     // complete and the start-up is ready: no frame waits for its creation.
     readonly property bool handingOver: window.startup.ready && shellLoader.status === Loader.Ready
+    // The start-up screen's minimum time counts from the window's first frame.
+    Component.onCompleted: window.startup.countFromFirstFrameOf(window)
 
     Loader {
         id: shellLoader

@@ -31,7 +31,7 @@ Rectangle {
             font.pixelSize: 13
             font.letterSpacing: 2
             font.weight: Font.Bold
-            color: FlirtdexApp.theme.dark ? FlirtdexApp.theme.primary : Qt.lighter(FlirtdexApp.theme.primary, 1.6)
+            color: FlirtdexApp.theme.navigationHeading
         }
         Repeater {
             model: nav.shellState.pages
@@ -45,21 +45,21 @@ Rectangle {
                 Accessible.name: qsTr(row.modelData.title)
                 background: Rectangle {
                     radius: 12
-                    color: row.highlighted ? Qt.rgba(0.71, 0.55, 1.0, 0.18)
-                                           : row.hovered ? Qt.rgba(1, 1, 1, 0.05) : "transparent"
+                    color: row.highlighted ? FlirtdexApp.theme.navigationSelected
+                                           : row.hovered ? FlirtdexApp.theme.navigationHover : "transparent"
                 }
                 contentItem: RowLayout {
                     spacing: 14
                     Icon {
                         name: row.modelData.icon
                         size: 22
-                        color: row.highlighted ? "#D9C6FF" : "#B9B6C8"
+                        color: row.highlighted ? FlirtdexApp.theme.navigationIconSelected : FlirtdexApp.theme.navigationIcon
                     }
                     Label {
                         Layout.fillWidth: true
                         text: row.text
                         elide: Text.ElideRight
-                        color: row.highlighted ? "#FFFFFF" : "#D8D5E4"
+                        color: row.highlighted ? FlirtdexApp.theme.navigationTextSelected : FlirtdexApp.theme.navigationText
                         font.weight: row.highlighted ? Font.DemiBold : Font.Normal
                     }
                 }
@@ -72,9 +72,10 @@ Rectangle {
         Label {
             Layout.leftMargin: 12
             Layout.topMargin: 12
-            text: qsTr("Version " + FlirtdexApp.version)
+            objectName: "navigationVersion"
+            text: qsTr(FlirtdexApp.versionLine)
             font.pixelSize: 12
-            color: "#8A879A"
+            color: FlirtdexApp.theme.navigationMuted
         }
         Item { Layout.fillHeight: true }
     }

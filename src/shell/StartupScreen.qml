@@ -6,20 +6,21 @@ import QtQuick.Layouts
 import Flirtdex
 
 // The start-up screen: always dark, shown while the store opens. When the
-// opening fails it shows the reason and a way to quit.
+// opening fails it shows the reason, stops its messages and offers to quit.
 Rectangle {
     id: screen
 
     required property StartupState startup
+    readonly property Theme theme: FlirtdexApp.theme
 
-    color: "#101016"
+    color: screen.theme.startupBackground
     Material.theme: Material.Dark
-    Material.accent: "#FF8AC8"
+    Material.accent: screen.theme.startupAccent
 
     gradient: Gradient {
-        GradientStop { position: 0.0; color: "#1A1024" }
-        GradientStop { position: 0.55; color: "#101016" }
-        GradientStop { position: 1.0; color: "#0C0C12" }
+        GradientStop { position: 0.0; color: screen.theme.startupGradientTop }
+        GradientStop { position: 0.55; color: screen.theme.startupBackground }
+        GradientStop { position: 1.0; color: screen.theme.startupGradientBottom }
     }
 
     ColumnLayout {
@@ -43,7 +44,8 @@ Rectangle {
                     radius: width / 2
                     color: "transparent"
                     border.width: 8
-                    border.color: Qt.rgba(1.0, 0.45, 0.75, 0.16 - index * 0.03)
+                    border.color: Qt.rgba(screen.theme.startupGlow.r, screen.theme.startupGlow.g,
+                                          screen.theme.startupGlow.b, 0.16 - index * 0.03)
                 }
             }
             Image {
@@ -58,21 +60,25 @@ Rectangle {
             }
         }
         Label {
+            objectName: "startupHeading"
             Layout.fillWidth: true
             Layout.topMargin: 28
+            visible: !screen.startup.failed
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
             text: qsTr("Dein Flirtdex wird geöffnet")
             font.pixelSize: 28
             font.bold: true
-            color: "#FFFFFF"
+            color: screen.theme.startupHeading
         }
         Label {
+            objectName: "startupWait"
             Layout.fillWidth: true
             Layout.topMargin: 8
+            visible: !screen.startup.failed
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Einen kleinen Moment …")
-            color: "#C9C3DA"
+            color: screen.theme.startupText
         }
         // The rotating message. Two labels share one place: at every change
         // the one in front takes the new message's key and fades in while the
@@ -89,6 +95,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 22
             implicitHeight: 44
+            visible: !screen.startup.failed
 
             // Set once, not bound: the label in front keeps its message while
             // it fades out.
@@ -114,7 +121,7 @@ Rectangle {
                 verticalAlignment: Text.AlignVCenter
                 wrapMode: Text.Wrap
                 text: qsTr(label.key)
-                color: "#FFB3DA"
+                color: screen.theme.startupMessage
                 opacity: label.inFront ? 1 : 0
                 Accessible.ignored: !label.inFront
                 Behavior on opacity { NumberAnimation { duration: 180 } }
@@ -131,12 +138,15 @@ Rectangle {
                 inFront: !message.firstInFront
             }
         }
+        // The bar starts with the first frame, as the minimum wait does, and
+        // is full when the fade begins.
         Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 18
             implicitHeight: 8
+            visible: !screen.startup.failed
             radius: 4
-            color: "#2A2238"
+            color: screen.theme.startupTrack
 
             Rectangle {
                 id: bar
@@ -147,32 +157,52 @@ Rectangle {
                 radius: 4
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0.0; color: "#FF5BA7" }
-                    GradientStop { position: 1.0; color: "#B58CFF" }
+                    GradientStop { position: 0.0; color: screen.theme.startupBarStart }
+                    GradientStop { position: 1.0; color: screen.theme.startupBarEnd }
                 }
                 NumberAnimation on progress {
+                    id: fill
                     from: 0
                     to: 1
                     duration: screen.startup.minimumMs
-                    running: screen.visible
+                    running: screen.startup.counting
+                }
+                Connections {
+                    target: screen.startup
+                    function onReadyChanged() {
+                        fill.complete();
+                    }
                 }
             }
         }
         Label {
             objectName: "startupError"
             Layout.fillWidth: true
-            Layout.topMargin: 22
-            visible: screen.startup.error !== ""
+            Layout.topMargin: 28
+            visible: screen.startup.failed
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Die Datenbank konnte nicht geöffnet werden: ") + qsTr(screen.startup.error)
-            color: "#F2B8B5"
+            text: qsTr(screen.startup.errorText)
+            font.pixelSize: 20
+            font.bold: true
+            color: screen.theme.startupError
+        }
+        Label {
+            objectName: "startupErrorDetail"
+            Layout.fillWidth: true
+            Layout.topMargin: 8
+            visible: screen.startup.failed && screen.startup.errorDetail !== ""
+            horizontalAlignment: Text.AlignHCenter
+            wrapMode: Text.Wrap
+            text: screen.startup.errorDetail
+            font.pixelSize: 12
+            color: screen.theme.startupText
         }
         Button {
             objectName: "startupQuit"
             Layout.alignment: Qt.AlignHCenter
-            Layout.topMargin: 12
-            visible: screen.startup.error !== ""
+            Layout.topMargin: 18
+            visible: screen.startup.failed
             text: qsTr("Beenden")
             font.capitalization: Font.MixedCase
             highlighted: true
@@ -184,7 +214,7 @@ Rectangle {
     Timer {
         interval: 520
         repeat: true
-        running: screen.visible
+        running: screen.visible && !screen.startup.failed
         onTriggered: screen.startup.nextMessage()
     }
 }

@@ -8,6 +8,7 @@ import Flirtdex
 // displays and the privacy button; in a narrow window also the menu button.
 Rectangle {
     id: bar
+    objectName: "titleBar"
 
     required property AppShellState shellState
     required property bool narrow
@@ -20,7 +21,6 @@ Rectangle {
 
     implicitHeight: 64
     color: FlirtdexApp.theme.titleBar
-    Behavior on color { ColorAnimation { duration: 200 } }
 
     RowLayout {
         anchors.fill: parent
@@ -49,17 +49,18 @@ Rectangle {
             objectName: "searchField"
             Layout.preferredWidth: bar.narrow ? 160 : 300
             placeholderText: qsTr("Suchen …")
-            leftPadding: 38
+            leftPadding: 44
+            rightPadding: 14
+            topPadding: 8
+            bottomPadding: 8
             selectByMouse: true
             Accessible.name: qsTr("Suchen …")
             onTextEdited: bar.shellState.handleSearch(search.text)
-            Icon {
-                anchors.left: parent.left
-                anchors.leftMargin: 10
-                anchors.verticalCenter: parent.verticalCenter
-                name: "search"
-                size: 20
-                color: FlirtdexApp.theme.textMuted
+            background: FieldBackground {
+                objectName: "searchFieldBackground"
+                implicitHeight: 40
+                focused: search.activeFocus
+                icon: "search"
             }
         }
         BodyCountHeader {

@@ -122,6 +122,11 @@ QString FlirtdexApp::version()
     return QString::fromLatin1(build::appVersion);
 }
 
+QString FlirtdexApp::versionLine()
+{
+    return u"Version "_s + version();
+}
+
 void FlirtdexApp::setAssetsFolder(const QString& folder)
 {
     if (folder == _assetsFolder)

@@ -30,6 +30,7 @@ class FlirtdexApp : public QObject {
     Q_PROPERTY(flirtdex::Theme* theme READ theme CONSTANT)
     Q_PROPERTY(QString title READ title CONSTANT)
     Q_PROPERTY(QString version READ version CONSTANT)
+    Q_PROPERTY(QString versionLine READ versionLine CONSTANT)
     Q_PROPERTY(QString assetsFolder READ assetsFolder NOTIFY assetsFolderChanged)
 
 public:
@@ -67,6 +68,8 @@ public:
     Q_INVOKABLE QString assetUrl(const QString& relativePath) const;
     [[nodiscard]] static QString title();
     [[nodiscard]] static QString version();
+    // The small line under the navigation: "Version 0.9.3".
+    [[nodiscard]] static QString versionLine();
 
     // The stored language and the colour of the active design. Absent or
     // unknown values give "de" and the default accent.

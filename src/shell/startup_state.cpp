@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 #include <QFuture>
+#include <QQuickWindow>
 
 namespace flirtdex {
 
@@ -45,9 +46,10 @@ bool StartupState::failed(QFuture<T> step)
         step.waitForFinished();  // rethrows the step's failure
         return false;
     } catch (const StoreError& failure) {
-        _error = failure.message();
+        _errorText = failure.message();
+        _errorDetail = failure.detail();
     } catch (...) {
-        _error = u"Die Datenbank konnte nicht geöffnet werden."_s;
+        _errorText = u"Die Datenbank konnte nicht geöffnet werden."_s;
     }
     emit errorChanged();
     return true;
@@ -55,11 +57,28 @@ bool StartupState::failed(QFuture<T> step)
 
 void StartupState::start()
 {
-    _minimumWait.start(_minimumMs);
     whenDone(_database.openAsync(), this, [this](const QFuture<void>& opening) {
         if (!failed(opening))
             readStoredLook();
     });
+}
+
+void StartupState::countFromFirstFrameOf(QQuickWindow* window)
+{
+    if (!window || _counting)
+        return;
+    // frameSwapped comes from the render thread: count on this one.
+    connect(window, &QQuickWindow::frameSwapped, this, &StartupState::beginCounting,
+            static_cast<Qt::ConnectionType>(Qt::QueuedConnection | Qt::SingleShotConnection));
+}
+
+void StartupState::beginCounting()
+{
+    if (_counting)
+        return;
+    _counting = true;
+    _minimumWait.start(_minimumMs);
+    emit countingChanged();
 }
 
 void StartupState::readStoredLook()

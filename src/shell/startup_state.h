@@ -9,6 +9,8 @@
 #include <QTimer>
 #include <QtQml/qqmlregistration.h>
 
+#include <QQuickWindow>
+
 namespace flirtdex {
 
 class AppDatabase;
@@ -17,12 +19,17 @@ class AppDatabase;
 // runs, applies the stored language, then reports ready. The start-up screen's
 // rotating message lives here too.
 //
+// The minimum wait counts from the start-up screen's first frame, not from the
+// start of the opening: what the user sees lasts the full time, and the
+// progress bar, which starts with the same frame, ends as the fade begins.
+//
 // opened turns true once the store is open and the stored language and accent
 // are read (both off the GUI thread): from then on the window may build the
 // application in the background while the start-up screen still shows.
 //
-// When the store cannot be opened, error holds the German sentence and ready
-// stays false: the screen shows it with a way to quit instead of waiting
+// When the store cannot be opened, failed turns true, errorText holds the
+// German sentence and errorDetail the technical cause (possibly empty); ready
+// stays false: the screen shows them with a way to quit instead of waiting
 // forever.
 class StartupState : public QObject {
     Q_OBJECT
@@ -30,7 +37,10 @@ class StartupState : public QObject {
     QML_UNCREATABLE("Provided by the program")
     Q_PROPERTY(bool ready READ ready NOTIFY readyChanged)
     Q_PROPERTY(bool opened READ opened NOTIFY openedChanged)
-    Q_PROPERTY(QString error READ error NOTIFY errorChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY errorChanged)
+    Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
+    Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorChanged)
+    Q_PROPERTY(bool counting READ counting NOTIFY countingChanged)
     Q_PROPERTY(int messageIndex READ messageIndex NOTIFY messageIndexChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageIndexChanged)
     Q_PROPERTY(int minimumMs READ minimumMs CONSTANT)
@@ -38,12 +48,19 @@ class StartupState : public QObject {
 public:
     StartupState(AppDatabase& database, FlirtdexApp& app, int minimumMs = 3000, QObject* parent = nullptr);
 
-    // Starts opening and the minimum wait at the same moment (_prepareApp).
+    // Starts opening (_prepareApp). The minimum wait begins with the first frame.
     void start();
+    // Begins the minimum wait at the window's first frame after this call.
+    Q_INVOKABLE void countFromFirstFrameOf(QQuickWindow* window);
+    // Begins the minimum wait now; only the first call counts.
+    void beginCounting();
 
     [[nodiscard]] bool ready() const { return _ready; }
     [[nodiscard]] bool opened() const { return _opened; }
-    [[nodiscard]] const QString& error() const { return _error; }
+    [[nodiscard]] bool failed() const { return !_errorText.isEmpty(); }
+    [[nodiscard]] const QString& errorText() const { return _errorText; }
+    [[nodiscard]] const QString& errorDetail() const { return _errorDetail; }
+    [[nodiscard]] bool counting() const { return _counting; }
     [[nodiscard]] int messageIndex() const { return _messageIndex; }
     [[nodiscard]] QString message() const { return messages().at(_messageIndex); }
     [[nodiscard]] int minimumMs() const { return _minimumMs; }
@@ -58,6 +75,7 @@ signals:
     void readyChanged();
     void openedChanged();
     void errorChanged();
+    void countingChanged();
     void messageIndexChanged();
 
 private:
@@ -75,7 +93,9 @@ private:
     bool _opened = false;
     bool _waited = false;
     bool _ready = false;
-    QString _error;
+    bool _counting = false;
+    QString _errorText;
+    QString _errorDetail;
     int _messageIndex = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "shell/theme.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <numbers>
 
@@ -91,10 +92,102 @@ QColor Theme::tone(QColor seed, double toneValue, double chromaFactor, double mi
                             static_cast<float>(std::clamp(fromLinear(rgb[2]), 0.0, 1.0)));
 }
 
+namespace {
+
+// Every colour of a scheme, for moving all of them at once.
+constexpr std::array schemeColors{
+    &Theme::Scheme::primary, &Theme::Scheme::onPrimary, &Theme::Scheme::primaryContainer,
+    &Theme::Scheme::onPrimaryContainer, &Theme::Scheme::secondary, &Theme::Scheme::window,
+    &Theme::Scheme::titleBar, &Theme::Scheme::card, &Theme::Scheme::cardBorder, &Theme::Scheme::field,
+    &Theme::Scheme::text, &Theme::Scheme::textMuted, &Theme::Scheme::outline, &Theme::Scheme::error,
+    &Theme::Scheme::scrim, &Theme::Scheme::message, &Theme::Scheme::onMessage,
+    &Theme::Scheme::navigationHeading, &Theme::Scheme::navigationSelected,
+    &Theme::Scheme::navigationIconSelected,
+};
+static_assert(sizeof(Theme::Scheme) == schemeColors.size() * sizeof(QColor), "a colour of the scheme is not listed");
+
+QColor between(const QColor& from, const QColor& to, double progress)
+{
+    const auto mix = [progress](float a, float b) { return a + (b - a) * static_cast<float>(progress); };
+    return QColor::fromRgbF(mix(from.redF(), to.redF()), mix(from.greenF(), to.greenF()),
+                            mix(from.blueF(), to.blueF()), mix(from.alphaF(), to.alphaF()));
+}
+
+} // namespace
+
+Theme::Scheme Theme::scheme(QColor accent, bool dark)
+{
+    accent.setAlpha(255);
+    // Palettes: primary keeps the accent's colourfulness (at least a clear
+    // tint), secondary is a muted version, neutrals carry a trace of the hue.
+    const auto p = [&](double t) { return tone(accent, t, 1.0, 36.0); };
+    const auto s = [&](double t) { return tone(accent, t, 0.0, 16.0, 16.0); };
+    const auto n = [&](double t) { return tone(accent, t, 0.0, 4.0, 4.0); };
+    const auto nv = [&](double t) { return tone(accent, t, 0.0, 8.0, 8.0); };
+    Scheme scheme;
+    if (dark) {
+        scheme.primary = p(80);
+        scheme.onPrimary = p(20);
+        scheme.primaryContainer = p(30);
+        scheme.onPrimaryContainer = p(90);
+        scheme.secondary = s(80);
+        scheme.window = QColor::fromRgba(0xFF101016);
+        scheme.titleBar = QColor::fromRgba(0xFF101016);
+        scheme.card = QColor::fromRgba(0xFF1A1B2A);
+        scheme.cardBorder = QColor::fromRgba(0x335F75FF);
+        scheme.field = QColor::fromRgba(0xFF202133);
+        scheme.text = n(92);
+        scheme.textMuted = nv(78);
+        scheme.outline = nv(60);
+        scheme.error = QColor::fromRgba(0xFFF2B8B5);
+        scheme.message = QColor::fromRgba(0xFF2B2C40);
+    } else {
+        scheme.primary = p(40);
+        scheme.onPrimary = p(100);
+        scheme.primaryContainer = p(90);
+        scheme.onPrimaryContainer = p(10);
+        scheme.secondary = s(40);
+        scheme.window = n(98);
+        scheme.titleBar = n(98);
+        scheme.card = n(96);
+        scheme.cardBorder = nv(80);
+        scheme.field = n(92);
+        scheme.text = n(10);
+        scheme.textMuted = nv(30);
+        scheme.outline = nv(50);
+        scheme.error = QColor::fromRgba(0xFFB3261E);
+        scheme.message = QColor::fromRgba(0xFF323242);
+    }
+    // A dark wash in both modes: what lies behind a dialog recedes.
+    scheme.scrim = QColor::fromRgbF(0.02f, 0.02f, 0.05f, 0.62f);
+    scheme.onMessage = QColor::fromRgba(0xFFF2F0FA);
+    // The navigation column is dark in both modes.
+    scheme.navigationHeading = p(80);
+    scheme.navigationSelected = QColor(accent.red(), accent.green(), accent.blue(), 46);
+    scheme.navigationIconSelected = p(85);
+    return scheme;
+}
+
+Theme::Scheme Theme::blend(const Scheme& from, const Scheme& to, double progress)
+{
+    Scheme result;
+    for (QColor Scheme::*color : schemeColors)
+        result.*color = between(from.*color, to.*color, std::clamp(progress, 0.0, 1.0));
+    return result;
+}
+
 Theme::Theme(QObject* parent)
     : QObject(parent)
+    , _from(scheme(_accent, _dark))
+    , _to(_from)
+    , _shown(_from)
 {
-    build();
+    _transition.setDuration(transitionMs);
+    _transition.setStartValue(0.0);
+    _transition.setEndValue(1.0);
+    connect(&_transition, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant& progress) { show(blend(_from, _to, progress.toDouble())); });
+    connect(&_transition, &QAbstractAnimation::finished, this, [this] { show(_to); });
 }
 
 void Theme::set(QColor accent, bool dark)
@@ -104,52 +197,20 @@ void Theme::set(QColor accent, bool dark)
         return;
     _accent = accent;
     _dark = dark;
-    build();
+    // From the colours shown now, also when a transition is under way.
+    _from = _shown;
+    _to = scheme(accent, dark);
+    _transition.stop();
     emit changed();
+    _transition.start();
 }
 
-void Theme::build()
+void Theme::show(const Scheme& scheme)
 {
-    // Palettes: primary keeps the accent's colourfulness (at least a clear
-    // tint), secondary is a muted version, neutrals carry a trace of the hue.
-    const auto p = [this](double t) { return tone(_accent, t, 1.0, 36.0); };
-    const auto s = [this](double t) { return tone(_accent, t, 0.0, 16.0, 16.0); };
-    const auto n = [this](double t) { return tone(_accent, t, 0.0, 4.0, 4.0); };
-    const auto nv = [this](double t) { return tone(_accent, t, 0.0, 8.0, 8.0); };
-    if (_dark) {
-        _primary = p(80);
-        _onPrimary = p(20);
-        _primaryContainer = p(30);
-        _onPrimaryContainer = p(90);
-        _secondary = s(80);
-        _window = QColor::fromRgba(0xFF101016);
-        _titleBar = QColor::fromRgba(0xFF101016);
-        _card = QColor::fromRgba(0xFF1A1B2A);
-        _cardBorder = QColor::fromRgba(0x335F75FF);
-        _field = QColor::fromRgba(0xFF202133);
-        _text = n(92);
-        _textMuted = nv(78);
-        _outline = nv(60);
-        _error = QColor::fromRgba(0xFFF2B8B5);
-    } else {
-        _primary = p(40);
-        _onPrimary = p(100);
-        _primaryContainer = p(90);
-        _onPrimaryContainer = p(10);
-        _secondary = s(40);
-        _window = n(98);
-        _titleBar = n(98);
-        _card = n(96);
-        _cardBorder = nv(80);
-        _field = n(92);
-        _text = n(10);
-        _textMuted = nv(30);
-        _outline = nv(50);
-        _error = QColor::fromRgba(0xFFB3261E);
-    }
-    // The focus outline of fields is the program's violet in both schemes and
-    // does not follow the accent.
-    _fieldFocus = QColor::fromRgba(0xFFB58CFF);
+    if (scheme == _shown)
+        return;
+    _shown = scheme;
+    emit changed();
 }
 
 } // namespace flirtdex

@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 namespace flirtdex {
@@ -12,6 +13,11 @@ namespace flirtdex {
 // chroma in CIE LCh, with the tone (L*) chosen per role, as Material schemes do.
 // The dark scheme keeps the program's fixed surfaces (window, title bar, cards,
 // fields); the light scheme is the generated one throughout.
+//
+// A change of accent or theme mode moves every colour of the scheme from the
+// one shown to the new one over 200 ms; QML binds to the shown colours, so all
+// of the window follows together. The navigation column and the start-up screen
+// keep their own fixed dark colours.
 class Theme : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -28,21 +34,66 @@ class Theme : public QObject {
     Q_PROPERTY(QColor card READ card NOTIFY changed)
     Q_PROPERTY(QColor cardBorder READ cardBorder NOTIFY changed)
     Q_PROPERTY(QColor field READ field NOTIFY changed)
-    Q_PROPERTY(QColor fieldFocus READ fieldFocus NOTIFY changed)
     Q_PROPERTY(QColor text READ text NOTIFY changed)
     Q_PROPERTY(QColor textMuted READ textMuted NOTIFY changed)
     Q_PROPERTY(QColor outline READ outline NOTIFY changed)
     Q_PROPERTY(QColor error READ error NOTIFY changed)
+    Q_PROPERTY(QColor scrim READ scrim NOTIFY changed)
+    Q_PROPERTY(QColor message READ message NOTIFY changed)
+    Q_PROPERTY(QColor onMessage READ onMessage NOTIFY changed)
+    Q_PROPERTY(QColor navigationHeading READ navigationHeading NOTIFY changed)
+    Q_PROPERTY(QColor navigationSelected READ navigationSelected NOTIFY changed)
+    Q_PROPERTY(QColor navigationIconSelected READ navigationIconSelected NOTIFY changed)
+    // Fixed colours.
+    Q_PROPERTY(QColor fieldFocus READ fieldFocus CONSTANT)
     Q_PROPERTY(QColor navigation READ navigation CONSTANT)
+    Q_PROPERTY(QColor navigationHover READ navigationHover CONSTANT)
+    Q_PROPERTY(QColor navigationIcon READ navigationIcon CONSTANT)
+    Q_PROPERTY(QColor navigationText READ navigationText CONSTANT)
+    Q_PROPERTY(QColor navigationTextSelected READ navigationTextSelected CONSTANT)
+    Q_PROPERTY(QColor navigationMuted READ navigationMuted CONSTANT)
+    Q_PROPERTY(QColor startupBackground READ startupBackground CONSTANT)
+    Q_PROPERTY(QColor startupGradientTop READ startupGradientTop CONSTANT)
+    Q_PROPERTY(QColor startupGradientBottom READ startupGradientBottom CONSTANT)
+    Q_PROPERTY(QColor startupAccent READ startupAccent CONSTANT)
+    Q_PROPERTY(QColor startupHeading READ startupHeading CONSTANT)
+    Q_PROPERTY(QColor startupText READ startupText CONSTANT)
+    Q_PROPERTY(QColor startupMessage READ startupMessage CONSTANT)
+    Q_PROPERTY(QColor startupGlow READ startupGlow CONSTANT)
+    Q_PROPERTY(QColor startupTrack READ startupTrack CONSTANT)
+    Q_PROPERTY(QColor startupBarStart READ startupBarStart CONSTANT)
+    Q_PROPERTY(QColor startupBarEnd READ startupBarEnd CONSTANT)
+    Q_PROPERTY(QColor startupError READ startupError CONSTANT)
     Q_PROPERTY(int cardRadius READ cardRadius CONSTANT)
     Q_PROPERTY(int fieldRadius READ fieldRadius CONSTANT)
 
 public:
     static constexpr QRgb defaultAccent = 0xFFB58CFF;
+    // How long the shown colours take to reach a new scheme.
+    static constexpr int transitionMs = 200;
+
+    // The colours that depend on the accent and the theme mode.
+    struct Scheme {
+        QColor primary, onPrimary, primaryContainer, onPrimaryContainer, secondary;
+        QColor window, titleBar, card, cardBorder, field, text, textMuted, outline, error;
+        // The wash behind modal dialogs and the drawer; the short message.
+        QColor scrim, message, onMessage;
+        // On the navigation column's fixed dark background.
+        QColor navigationHeading, navigationSelected, navigationIconSelected;
+
+        bool operator==(const Scheme&) const = default;
+    };
 
     explicit Theme(QObject* parent = nullptr);
 
-    // Rebuilds the scheme; emits changed only when something differs.
+    // The scheme of an accent (its alpha ignored) in the dark or light mode.
+    [[nodiscard]] static Scheme scheme(QColor accent, bool dark);
+    // Each colour of from moved towards to by progress (0..1), channel by
+    // channel, as a colour animation moves it.
+    [[nodiscard]] static Scheme blend(const Scheme& from, const Scheme& to, double progress);
+
+    // Sets the accent and the mode at once and moves the shown colours to
+    // their scheme over transitionMs; emits changed only when something differs.
     void set(QColor accent, bool dark);
 
     // The colour of a tonal palette: the seed's hue, its chroma scaled by
@@ -53,22 +104,53 @@ public:
 
     [[nodiscard]] QColor accent() const { return _accent; }
     [[nodiscard]] bool dark() const { return _dark; }
-    [[nodiscard]] QColor primary() const { return _primary; }
-    [[nodiscard]] QColor onPrimary() const { return _onPrimary; }
-    [[nodiscard]] QColor primaryContainer() const { return _primaryContainer; }
-    [[nodiscard]] QColor onPrimaryContainer() const { return _onPrimaryContainer; }
-    [[nodiscard]] QColor secondary() const { return _secondary; }
-    [[nodiscard]] QColor window() const { return _window; }
-    [[nodiscard]] QColor titleBar() const { return _titleBar; }
-    [[nodiscard]] QColor card() const { return _card; }
-    [[nodiscard]] QColor cardBorder() const { return _cardBorder; }
-    [[nodiscard]] QColor field() const { return _field; }
-    [[nodiscard]] QColor fieldFocus() const { return _fieldFocus; }
-    [[nodiscard]] QColor text() const { return _text; }
-    [[nodiscard]] QColor textMuted() const { return _textMuted; }
-    [[nodiscard]] QColor outline() const { return _outline; }
-    [[nodiscard]] QColor error() const { return _error; }
+    // The colours shown now (during a transition, on the way to the scheme of
+    // accent and dark).
+    [[nodiscard]] const Scheme& shown() const { return _shown; }
+    [[nodiscard]] QColor primary() const { return _shown.primary; }
+    [[nodiscard]] QColor onPrimary() const { return _shown.onPrimary; }
+    [[nodiscard]] QColor primaryContainer() const { return _shown.primaryContainer; }
+    [[nodiscard]] QColor onPrimaryContainer() const { return _shown.onPrimaryContainer; }
+    [[nodiscard]] QColor secondary() const { return _shown.secondary; }
+    [[nodiscard]] QColor window() const { return _shown.window; }
+    [[nodiscard]] QColor titleBar() const { return _shown.titleBar; }
+    [[nodiscard]] QColor card() const { return _shown.card; }
+    [[nodiscard]] QColor cardBorder() const { return _shown.cardBorder; }
+    [[nodiscard]] QColor field() const { return _shown.field; }
+    [[nodiscard]] QColor text() const { return _shown.text; }
+    [[nodiscard]] QColor textMuted() const { return _shown.textMuted; }
+    [[nodiscard]] QColor outline() const { return _shown.outline; }
+    [[nodiscard]] QColor error() const { return _shown.error; }
+    [[nodiscard]] QColor scrim() const { return _shown.scrim; }
+    [[nodiscard]] QColor message() const { return _shown.message; }
+    [[nodiscard]] QColor onMessage() const { return _shown.onMessage; }
+    [[nodiscard]] QColor navigationHeading() const { return _shown.navigationHeading; }
+    [[nodiscard]] QColor navigationSelected() const { return _shown.navigationSelected; }
+    [[nodiscard]] QColor navigationIconSelected() const { return _shown.navigationIconSelected; }
+
+    // The focus outline of fields is the program's violet in both schemes and
+    // does not follow the accent.
+    [[nodiscard]] static QColor fieldFocus() { return QColor::fromRgba(0xFFB58CFF); }
     [[nodiscard]] static QColor navigation() { return QColor::fromRgba(0xFF181820); }
+    [[nodiscard]] static QColor navigationHover() { return QColor::fromRgba(0x0DFFFFFF); }
+    [[nodiscard]] static QColor navigationIcon() { return QColor::fromRgba(0xFFB9B6C8); }
+    [[nodiscard]] static QColor navigationText() { return QColor::fromRgba(0xFFD8D5E4); }
+    [[nodiscard]] static QColor navigationTextSelected() { return QColor::fromRgba(0xFFFFFFFF); }
+    [[nodiscard]] static QColor navigationMuted() { return QColor::fromRgba(0xFF8A879A); }
+    // The start-up screen is always dark: the stored theme is not read yet.
+    [[nodiscard]] static QColor startupBackground() { return QColor::fromRgba(0xFF101016); }
+    [[nodiscard]] static QColor startupGradientTop() { return QColor::fromRgba(0xFF1A1024); }
+    [[nodiscard]] static QColor startupGradientBottom() { return QColor::fromRgba(0xFF0C0C12); }
+    [[nodiscard]] static QColor startupAccent() { return QColor::fromRgba(0xFFFF8AC8); }
+    [[nodiscard]] static QColor startupHeading() { return QColor::fromRgba(0xFFFFFFFF); }
+    [[nodiscard]] static QColor startupText() { return QColor::fromRgba(0xFFC9C3DA); }
+    [[nodiscard]] static QColor startupMessage() { return QColor::fromRgba(0xFFFFB3DA); }
+    // The icon's glow; its rings add their own transparency.
+    [[nodiscard]] static QColor startupGlow() { return QColor::fromRgba(0xFFFF73BF); }
+    [[nodiscard]] static QColor startupTrack() { return QColor::fromRgba(0xFF2A2238); }
+    [[nodiscard]] static QColor startupBarStart() { return QColor::fromRgba(0xFFFF5BA7); }
+    [[nodiscard]] static QColor startupBarEnd() { return QColor::fromRgba(0xFFB58CFF); }
+    [[nodiscard]] static QColor startupError() { return QColor::fromRgba(0xFFF2B8B5); }
     [[nodiscard]] static int cardRadius() { return 20; }
     [[nodiscard]] static int fieldRadius() { return 14; }
 
@@ -76,13 +158,12 @@ signals:
     void changed();
 
 private:
-    void build();
+    void show(const Scheme& scheme);
 
     QColor _accent = QColor::fromRgba(defaultAccent);
     bool _dark = true;
-    QColor _primary, _onPrimary, _primaryContainer, _onPrimaryContainer, _secondary;
-    QColor _window, _titleBar, _card, _cardBorder, _field, _fieldFocus;
-    QColor _text, _textMuted, _outline, _error;
+    Scheme _from, _to, _shown;
+    QVariantAnimation _transition;
 };
 
 } // namespace flirtdex

@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -39,8 +40,9 @@ TEST(StartupState, ReadyAfterOpeningAndTheMinimumWaitWithTheStoredLanguage)
     QElapsedTimer timer;
     timer.start();
     startup.start();
+    startup.beginCounting();
     ASSERT_TRUE(ready.wait(10000));
-    EXPECT_GE(timer.elapsed(), 290);
+    EXPECT_GE(timer.elapsed(), 300);
     EXPECT_TRUE(startup.ready());
     EXPECT_EQ(app.language(), u"it"_s);
     EXPECT_EQ(app.accent().rgba(), Theme::defaultAccent);
@@ -61,6 +63,28 @@ TEST(StartupState, OpenedBeforeTheMinimumWaitEndsWithTheLanguageStillGerman)
     EXPECT_EQ(app.language(), u"de"_s);
 }
 
+// The minimum wait counts from the start-up screen's first frame: time spent
+// before it (loading the window) does not shorten what the user sees.
+TEST(StartupState, TheMinimumWaitCountsFromTheFirstFrame)
+{
+    ItalianStart start(300);
+    StartupState& startup = *start.startup;
+    QSignalSpy opened(&startup, &StartupState::openedChanged);
+    startup.start();
+    ASSERT_TRUE(opened.wait(10000));
+    QTest::qWait(400);
+    EXPECT_FALSE(startup.counting());
+    EXPECT_FALSE(startup.ready());
+
+    QSignalSpy ready(&startup, &StartupState::readyChanged);
+    QElapsedTimer timer;
+    timer.start();
+    startup.beginCounting();
+    EXPECT_TRUE(startup.counting());
+    ASSERT_TRUE(ready.wait(10000));
+    EXPECT_GE(timer.elapsed(), 300);
+}
+
 TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
 {
     test::World world;
@@ -71,10 +95,26 @@ TEST(StartupState, AStoreThatCannotOpenShowsTheReasonAndStaysNotReady)
     QSignalSpy error(&startup, &StartupState::errorChanged);
     startup.start();
     ASSERT_TRUE(error.wait(10000));
-    EXPECT_FALSE(startup.error().isEmpty());
+    EXPECT_TRUE(startup.failed());
+    EXPECT_TRUE(startup.errorText().startsWith(u"Der Datenordner „"_s));
     QCoreApplication::processEvents();
     EXPECT_FALSE(startup.ready());
     EXPECT_FALSE(startup.opened());
+}
+
+// A file that is no database: one German sentence, the library's own words apart.
+TEST(StartupState, AFileThatIsNoDatabaseGivesOneSentenceAndTheCauseApart)
+{
+    test::World world;
+    test::writeFile(world.db().databasePath(), QByteArray(4096, 'x'));
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 0);
+    QSignalSpy error(&startup, &StartupState::errorChanged);
+    startup.start();
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_EQ(startup.errorText(),
+              u"Die Datenbank „"_s + world.db().databasePath() + u"“ konnte nicht geöffnet werden."_s);
+    EXPECT_EQ(startup.errorDetail(), u"file is not a database"_s);
 }
 
 TEST(StartupState, MessagesRotateAndWrapAround)

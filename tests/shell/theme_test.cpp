@@ -1,6 +1,8 @@
 #include "shell/flirtdex_app.h"
 #include "shell/theme.h"
 
+#include "support/animation_clock.h"
+
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
@@ -17,32 +19,29 @@ double luminance(const QColor& c)
 
 TEST(Theme, DarkSchemeKeepsTheFixedSurfaces)
 {
-    Theme theme;
-    theme.set(QColor::fromRgba(0xFF36BD8A), true);
-    EXPECT_EQ(theme.window().rgba(), 0xFF101016u);
-    EXPECT_EQ(theme.titleBar().rgba(), 0xFF101016u);
-    EXPECT_EQ(theme.card().rgba(), 0xFF1A1B2Au);
-    EXPECT_EQ(theme.cardBorder().rgba(), 0x335F75FFu);
-    EXPECT_EQ(theme.field().rgba(), 0xFF202133u);
+    const Theme::Scheme dark = Theme::scheme(QColor::fromRgba(0xFF36BD8A), true);
+    EXPECT_EQ(dark.window.rgba(), 0xFF101016u);
+    EXPECT_EQ(dark.titleBar.rgba(), 0xFF101016u);
+    EXPECT_EQ(dark.card.rgba(), 0xFF1A1B2Au);
+    EXPECT_EQ(dark.cardBorder.rgba(), 0x335F75FFu);
+    EXPECT_EQ(dark.field.rgba(), 0xFF202133u);
     // The focus outline stays violet whatever the accent.
-    EXPECT_EQ(theme.fieldFocus().rgba(), 0xFFB58CFFu);
+    EXPECT_EQ(Theme::fieldFocus().rgba(), 0xFFB58CFFu);
 }
 
 TEST(Theme, SchemesFollowTheSeedHueWithReadableContrast)
 {
-    Theme theme;
     for (const QRgb seed : {0xFFB58CFFu, 0xFFFF5BA7u, 0xFF40C9FFu, 0xFFFFC857u, 0xFF36BD8Au}) {
         SCOPED_TRACE(QColor::fromRgba(seed).name().toStdString());
-        theme.set(QColor::fromRgba(seed), true);
-        const QColor darkPrimary = theme.primary();
-        EXPECT_GT(luminance(darkPrimary), luminance(theme.onPrimary()) + 0.3);
-        EXPECT_GT(luminance(theme.text()), 0.7);
-        theme.set(QColor::fromRgba(seed), false);
-        EXPECT_LT(luminance(theme.primary()), luminance(darkPrimary));
-        EXPECT_LT(luminance(theme.text()), 0.15);
-        EXPECT_GT(luminance(theme.window()), 0.9);
+        const Theme::Scheme dark = Theme::scheme(QColor::fromRgba(seed), true);
+        EXPECT_GT(luminance(dark.primary), luminance(dark.onPrimary) + 0.3);
+        EXPECT_GT(luminance(dark.text), 0.7);
+        const Theme::Scheme light = Theme::scheme(QColor::fromRgba(seed), false);
+        EXPECT_LT(luminance(light.primary), luminance(dark.primary));
+        EXPECT_LT(luminance(light.text), 0.15);
+        EXPECT_GT(luminance(light.window), 0.9);
         // The hue of the seed survives in the primary colour (within a few degrees).
-        const int hueDiff = std::abs(theme.primary().hslHue() - QColor::fromRgba(seed).hslHue());
+        const int hueDiff = std::abs(light.primary.hslHue() - QColor::fromRgba(seed).hslHue());
         EXPECT_LT(std::min(hueDiff, 360 - hueDiff), 25);
     }
 }
@@ -69,6 +68,39 @@ TEST(Theme, ChangesAreReportedOnlyWhenSomethingDiffers)
     theme.set(QColor::fromRgba(0xFFFF5BA7), true);
     theme.set(QColor::fromRgba(0xFFFF5BA7), false);
     EXPECT_EQ(spy.count(), 2);
+}
+
+// Every colour of the scheme moves from the colours shown to the new scheme
+// over 200 ms; a change under way continues from where it is.
+TEST(Theme, AChangeMovesEveryColourOverItsTransition)
+{
+    test::SteppedAnimationClock clock;
+    Theme theme;
+    const Theme::Scheme darkViolet = Theme::scheme(QColor::fromRgba(Theme::defaultAccent), true);
+    const Theme::Scheme lightPink = Theme::scheme(QColor::fromRgba(0xFFFF5BA7), false);
+    EXPECT_EQ(theme.shown(), darkViolet);
+
+    theme.set(QColor::fromRgba(0xFFFF5BA7), false);
+    EXPECT_FALSE(theme.dark());
+    EXPECT_EQ(theme.accent().rgba(), 0xFFFF5BA7u);
+    clock.step(0);
+    EXPECT_EQ(theme.shown(), darkViolet);
+    clock.step(Theme::transitionMs / 2);
+    const Theme::Scheme half = Theme::blend(darkViolet, lightPink, 0.5);
+    EXPECT_EQ(theme.window(), half.window);
+    EXPECT_EQ(theme.text(), half.text);
+    EXPECT_EQ(theme.scrim(), half.scrim);
+    EXPECT_EQ(theme.navigationSelected(), half.navigationSelected);
+    // Between the two: the window is neither dark nor light yet.
+    EXPECT_GT(luminance(theme.window()), luminance(darkViolet.window) + 0.2);
+    EXPECT_LT(luminance(theme.window()), luminance(lightPink.window) - 0.2);
+
+    // Back to dark halfway through: from the colours shown, not from the end.
+    theme.set(QColor::fromRgba(0xFFFF5BA7), true);
+    clock.step(0);
+    EXPECT_EQ(theme.window(), half.window);
+    clock.step(Theme::transitionMs);
+    EXPECT_EQ(theme.shown(), Theme::scheme(QColor::fromRgba(0xFFFF5BA7), true));
 }
 
 struct ModeCase {

@@ -2,6 +2,7 @@
 #include "core/app_security.h"
 #include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
+#include "support/animation_clock.h"
 #include "support/window/ui_window.h"
 
 #include <QDirIterator>
@@ -61,7 +62,7 @@ TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
     EXPECT_EQ(item("shortMessage")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
 
     type("Mia");
-    item("notesField")->forceActiveFocus();
+    item("notesFieldInput")->forceActiveFocus();
     type("eins");
     key(Qt::Key_Return);
     type("zwei");
@@ -108,6 +109,103 @@ TEST_F(Window, TheRewardHeaderOpensTheStoreOnTopUntilEscape)
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("overlays")->property("empty").toBool(); }, 2000)) << item("overlays")->property("depth").toInt() << " " << item("overlays")->property("busy").toBool();
     EXPECT_TRUE(pageItem(Page::Dashboard)->isVisible());
+}
+
+// Straight from a wide window to a narrow one: the page takes the whole width
+// at once, with no blank strip where the navigation column was.
+TEST_F(Window, ANarrowedWindowGivesThePageTheWholeWidth)
+{
+    load();
+    QQuickItem* pages = item("pageStack");
+    for (const int width : {700, 1280, 600}) {
+        SCOPED_TRACE(width);
+        window->resize(width, 800);
+        QTest::qWait(50);
+        const QRectF area = pages->mapRectToScene(QRectF(0, 0, pages->width(), pages->height()));
+        const double left = width < 760 ? 0.0 : 240.0;
+        EXPECT_DOUBLE_EQ(area.left(), left);
+        EXPECT_DOUBLE_EQ(area.right(), width);
+        EXPECT_EQ(item("navigationColumn")->isVisible(), width >= 760);
+    }
+}
+
+// A change of theme moves every themed colour of the window together over
+// 200 ms, not only the window's background and the title bar.
+TEST_F(Window, AThemeChangeMovesEveryColourOverTwoHundredMilliseconds)
+{
+    load();
+    test::SteppedAnimationClock clock;
+    const Theme::Scheme from = app.theme()->shown();
+    const Theme::Scheme to = Theme::scheme(app.accent(), false);
+    // Compared as drawn: 8 bits a channel (text items keep no more).
+    const auto colourOf = [&](const char* name) { return item(name)->property("color").value<QColor>().rgba(); };
+    const auto expectShown = [&](const Theme::Scheme& scheme) {
+        EXPECT_EQ(window->color().rgba(), scheme.window.rgba());
+        EXPECT_EQ(colourOf("titleBar"), scheme.titleBar.rgba());
+        EXPECT_EQ(colourOf("windowTitle"), scheme.text.rgba());
+        EXPECT_EQ(colourOf("pageTitle"), scheme.text.rgba());
+        EXPECT_EQ(colourOf("pageSubtitle"), scheme.textMuted.rgba());
+        EXPECT_EQ(colourOf("searchFieldBackground"), scheme.field.rgba());
+        EXPECT_EQ(colourOf("navigationHeading"), scheme.navigationHeading.rgba());
+    };
+    app.setThemeMode(u"light"_s);
+    clock.step(0);
+    {
+        SCOPED_TRACE("at the start");
+        expectShown(from);
+    }
+    clock.step(Theme::transitionMs / 2);
+    {
+        SCOPED_TRACE("halfway");
+        expectShown(Theme::blend(from, to, 0.5));
+    }
+    clock.step(Theme::transitionMs / 2);
+    {
+        SCOPED_TRACE("at the end");
+        expectShown(to);
+    }
+}
+
+// The drawer's backdrop darkens the window like a dialog's; it is no light wash.
+TEST_F(Window, TheDrawerDimsTheWindowWithTheThemesScrim)
+{
+    load();
+    window->resize(700, 700);
+    QTest::qWait(50);
+    const QImage before = window->grabWindow();
+    click(item("menuButton"));
+    ASSERT_TRUE(waitOpened("navigationDrawer"));
+    QTest::qWait(400);
+    const QImage after = window->grabWindow();
+    ASSERT_FALSE(after.isNull());
+    // Right of the drawer, in the page's empty area.
+    const QPoint point = QPointF(QPointF(650, 600) * after.devicePixelRatio()).toPoint();
+    const QColor page = before.pixelColor(point);
+    const QColor dimmed = after.pixelColor(point);
+    const QColor scrim = app.theme()->scrim();
+    const auto over = [&](double under, double wash) {
+        return wash * scrim.alphaF() + under * (1 - scrim.alphaF());
+    };
+    EXPECT_NEAR(dimmed.redF(), over(page.redF(), scrim.redF()), 0.02);
+    EXPECT_NEAR(dimmed.greenF(), over(page.greenF(), scrim.greenF()), 0.02);
+    EXPECT_NEAR(dimmed.blueF(), over(page.blueF(), scrim.blueF()), 0.02);
+    EXPECT_LE(dimmed.lightness(), page.lightness());
+}
+
+// The search box is a filled field like every other one.
+TEST_F(Window, TheSearchBoxIsAFilledField)
+{
+    load();
+    QQuickItem* filled = item("searchFieldBackground");
+    ASSERT_NE(filled, nullptr);
+    EXPECT_EQ(filled->property("color").value<QColor>(), app.theme()->field());
+    EXPECT_DOUBLE_EQ(filled->property("radius").toDouble(), 14.0);
+    EXPECT_EQ(filled->property("icon").toString(), u"search"_s);
+    QObject* border = filled->property("border").value<QObject*>();
+    EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 0.0);
+    item("searchField")->forceActiveFocus();
+    EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1.0);
+    EXPECT_EQ(border->property("color").value<QColor>().rgba(), 0xFFB58CFFu);
 }
 
 TEST_F(Window, SwitchingToItalianChangesVisibleTextsAtOnce)

@@ -90,9 +90,10 @@ sqlite3* openConnection(const QString& path, int flags)
     if (rc != SQLITE_OK) {
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
-        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + message);
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s, message);
     }
     sqlite3_extended_result_codes(handle, 1);
+    // Another program holding the file briefly must not fail the opening at once.
     sqlite3_busy_timeout(handle, 5000);
     return handle;
 }
@@ -263,7 +264,9 @@ sqlite3* AppDatabase::openFile(const QString& path)
         sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     } catch (const StoreError& error) {
         sqlite3_close_v2(handle);
-        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden: "_s + error.message());
+        // A failed statement's error is the library's own text: the detail.
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s,
+                         error.detail().isEmpty() ? error.message() : error.detail());
     }
     return handle;
 }

@@ -2,9 +2,12 @@
 
 namespace flirtdex {
 
-StoreError::StoreError(QString message)
+using namespace Qt::StringLiterals;
+
+StoreError::StoreError(QString message, QString detail)
     : _message(std::move(message))
-    , _utf8(_message.toUtf8())
+    , _detail(std::move(detail))
+    , _utf8((_detail.isEmpty() ? _message : _message + u" ("_s + _detail + u')').toUtf8())
 {
 }
 

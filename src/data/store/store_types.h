@@ -9,13 +9,17 @@
 namespace flirtdex {
 
 // A failure of a store operation. The message is one German sentence that a
-// screen can show behind its prefix; it never carries journal content or secrets.
+// screen can show behind its prefix; the detail, when there is one, is the
+// technical cause in the database library's own words, for a smaller line
+// beside it. Neither carries journal content or secrets.
 // Derives from QException so it crosses QtConcurrent threads unchanged.
 class StoreError : public QException {
 public:
-    explicit StoreError(QString message);
+    explicit StoreError(QString message, QString detail = {});
 
     [[nodiscard]] const QString& message() const noexcept { return _message; }
+    [[nodiscard]] const QString& detail() const noexcept { return _detail; }
+    // The message, followed by the detail in brackets when there is one.
     [[nodiscard]] const char* what() const noexcept override { return _utf8.constData(); }
 
     void raise() const override { throw *this; }
@@ -23,6 +27,7 @@ public:
 
 private:
     QString _message;
+    QString _detail;
     QByteArray _utf8;
 };
 

@@ -31,6 +31,10 @@ AppDialog {
     PersonEditorState {
         id: editor
         onMessage: (text) => dialog.message(text)
+        onConfirmed: (values) => {
+            dialog.close();
+            dialog.accepted(values);
+        }
     }
 
     ScrollView {
@@ -98,21 +102,16 @@ AppDialog {
                     }
                 }
             }
-            RowLayout {
+            LabeledChoice {
+                objectName: "statusChoice"
                 Layout.fillWidth: true
-                spacing: 10
-                Icon { name: "flag_outlined"; color: FlirtdexApp.theme.textMuted }
-                ComboBox {
-                    objectName: "statusChoice"
-                    Layout.fillWidth: true
-                    model: editor.statusChoices
-                    textRole: "name"
-                    valueRole: "id"
-                    currentIndex: editor.statusIndex
-                    displayText: qsTr("Status") + ": " + qsTr(currentText)
-                    Accessible.name: qsTr("Status")
-                    onActivated: editor.statusId = currentValue
-                }
+                label: "Status"
+                icon: "flag_outlined"
+                model: editor.statusChoices
+                textRole: "name"
+                valueRole: "id"
+                currentIndex: editor.statusIndex
+                onActivated: (value) => editor.statusId = value
             }
             LabeledField {
                 id: locationField
@@ -125,15 +124,15 @@ AppDialog {
                 text: qsTr("Notizen")
                 font.weight: Font.DemiBold
             }
-            TextArea {
+            LabeledArea {
                 id: notesField
                 objectName: "notesField"
                 Layout.fillWidth: true
-                Layout.minimumHeight: 6 * 22
-                Layout.maximumHeight: 10 * 22 + 24
+                label: "Private Notiz (optional)"
+                icon: "notes_outlined"
                 placeholderText: qsTr("Platz für ausführliche private Notizen …")
-                wrapMode: TextEdit.Wrap
-                Accessible.name: qsTr("Private Notiz (optional)")
+                minimumLines: 6
+                maximumLines: 10
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -145,13 +144,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "saveButton"
                     label: "Speichern"
-                    onClicked: {
-                        const values = editor.confirm(nameField.text, locationField.text, notesField.text);
-                        if (values.name !== undefined) {
-                            dialog.close();
-                            dialog.accepted(values);
-                        }
-                    }
+                    onClicked: editor.confirm(nameField.text, locationField.text, notesField.text)
                 }
             }
         }

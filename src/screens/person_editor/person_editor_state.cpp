@@ -56,20 +56,20 @@ void PersonEditorState::load(const QVariantMap& person)
     emit contactEndedChanged();
 }
 
-QVariantMap PersonEditorState::confirm(const QString& name, const QString& location, const QString& notes)
+void PersonEditorState::confirm(const QString& name, const QString& location, const QString& notes)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
         emit message(u"Bitte gib einen Namen ein."_s);
-        return {};
+        return;
     }
-    return {
+    emit confirmed({
         {u"name"_s, trimmed},
         {u"status_id"_s, _statusId.isEmpty() ? QVariant() : QVariant(_statusId)},
         {u"location"_s, optionalText(location)},
         {u"notes"_s, optionalText(notes)},
         {u"contact_ended"_s, _contactEnded ? 1 : 0},
-    };
+    });
 }
 
 void PersonEditorState::setStatusId(const QString& id)

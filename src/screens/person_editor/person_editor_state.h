@@ -37,10 +37,11 @@ public:
     // (an empty map). Reads the statuses and the negative-events switch.
     Q_INVOKABLE void load(const QVariantMap& person = {});
 
-    // The dialog's result for the typed texts: a map with name, status_id,
-    // location, notes (invalid for none) and contact_ended (1 or 0); an empty
-    // map when the name is blank, after reporting it with message.
-    Q_INVOKABLE QVariantMap confirm(const QString& name, const QString& location, const QString& notes);
+    // "Speichern": emits confirmed with the dialog's result for the typed
+    // texts, a map with name, status_id, location, notes (invalid for none)
+    // and contact_ended (1 or 0). A blank name is reported with message
+    // instead, and the dialog stays open.
+    Q_INVOKABLE void confirm(const QString& name, const QString& location, const QString& notes);
 
     [[nodiscard]] bool isNew() const { return _isNew; }
     [[nodiscard]] const QString& name() const { return _name; }
@@ -63,6 +64,7 @@ signals:
     void statusIdChanged();
     void contactEndedChanged();
     void message(const QString& text);
+    void confirmed(const QVariantMap& values);
 
 private:
     AppDatabase& _database;

@@ -12,9 +12,8 @@ AppDialog {
 
     signal message(string text)
 
-    function start() {
-        if (lock.beginDisable())
-            dialog.open();
+    function start(): void {
+        switchOff.begin();
     }
 
     title: "PIN-Sperre deaktivieren"
@@ -25,8 +24,9 @@ AppDialog {
         current.forceActiveFocus();
     }
 
-    PinLockState {
-        id: lock
+    PinDisableState {
+        id: switchOff
+        onOpenRequested: dialog.open()
         onMessage: (text) => dialog.message(text)
     }
 
@@ -52,7 +52,7 @@ AppDialog {
                 label: "Deaktivieren"
                 onClicked: {
                     dialog.close();
-                    lock.disable(current.text);
+                    switchOff.disable(current.text);
                 }
             }
         }

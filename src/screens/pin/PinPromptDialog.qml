@@ -19,8 +19,8 @@ AppDialog {
 
     onOpened: pinField.forceActiveFocus()
 
-    PinLockState {
-        id: lock
+    PinPromptState {
+        id: prompt
         onUnlocked: {
             dialog.close();
             dialog.unlocked();
@@ -43,22 +43,22 @@ AppDialog {
             Layout.fillWidth: true
             label: "PIN"
             echoMode: TextInput.Password
-            error: lock.error
+            error: prompt.error
         }
         RowLayout {
             Layout.fillWidth: true
             BusyIndicator {
                 implicitWidth: 32
                 implicitHeight: 32
-                running: lock.busy
-                visible: lock.busy
+                running: prompt.busy
+                visible: prompt.busy
             }
             Item { Layout.fillWidth: true }
             DialogConfirmButton {
                 objectName: "unlockButton"
                 label: "Entsperren"
-                enabled: !lock.busy
-                onClicked: lock.unlock(pinField.text)
+                enabled: !prompt.busy
+                onClicked: prompt.unlock(pinField.text)
             }
         }
     }

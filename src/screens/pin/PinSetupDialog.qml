@@ -17,12 +17,14 @@ AppDialog {
     onOpened: {
         first.text = "";
         second.text = "";
-        lock.clearError();
+        setup.clearError();
         first.forceActiveFocus();
     }
 
-    PinLockState {
-        id: lock
+    PinSetupState {
+        id: setup
+        objectName: "pinSetupState"
+        onAccepted: dialog.close()
         onMessage: (text) => dialog.message(text)
     }
 
@@ -41,7 +43,7 @@ AppDialog {
             Layout.fillWidth: true
             label: "PIN (mindestens 4 Zeichen)"
             echoMode: TextInput.Password
-            error: lock.error
+            error: setup.error
         }
         LabeledField {
             id: second
@@ -58,13 +60,9 @@ AppDialog {
                 onClicked: dialog.close()
             }
             DialogConfirmButton {
+                objectName: "pinSaveButton"
                 label: "PIN speichern"
-                onClicked: {
-                    if (lock.acceptSetup(first.text, second.text)) {
-                        lock.configure(first.text);
-                        dialog.close();
-                    }
-                }
+                onClicked: setup.save(first.text, second.text)
             }
         }
     }

@@ -1,7 +1,13 @@
 # Files of the QML module Flirtdex in this folder (paths relative to src).
 list(APPEND FLIRTDEX_VIEW_SOURCES
-  screens/pin/pin_lock_state.cpp
-  screens/pin/pin_lock_state.h
+  screens/pin/pin_dialog_state.cpp
+  screens/pin/pin_dialog_state.h
+  screens/pin/pin_disable_state.cpp
+  screens/pin/pin_disable_state.h
+  screens/pin/pin_prompt_state.cpp
+  screens/pin/pin_prompt_state.h
+  screens/pin/pin_setup_state.cpp
+  screens/pin/pin_setup_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/pin/PinDisableDialog.qml

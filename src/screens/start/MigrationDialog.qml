@@ -22,7 +22,7 @@ AppDialog {
     width: Math.min(560, parent ? parent.width - 32 : 560)
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
-    GoalSelectionState {
+    MigrationDialogState {
         id: selection
     }
 
@@ -61,7 +61,7 @@ AppDialog {
                             spacing: 2
                             Label { Layout.fillWidth: true; text: goalRow.text; wrapMode: Text.Wrap }
                             Label {
-                                text: qsTr("Bisheriger Fortschritt: " + goalRow.modelData.progress + " %")
+                                text: qsTr(goalRow.modelData.progressLine)
                                 font.pixelSize: 12
                                 color: FlirtdexApp.theme.textMuted
                             }

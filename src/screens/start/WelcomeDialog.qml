@@ -20,12 +20,13 @@ AppDialog {
         width: parent ? parent.width : implicitWidth
         spacing: 18
 
+        // Both paragraphs are one text: the dictionaries translate it whole.
         Label {
+            objectName: "welcomeText"
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: qsTr("Gedächtnis war gestern. Datenbank ist heute.") + "\n\n"
-                  + qsTr("Deine Daten bleiben ausschließlich lokal auf diesem Gerät. Du kannst jederzeit ein vollständiges Backup erstellen.")
+            text: qsTr("Gedächtnis war gestern. Datenbank ist heute.\n\nDeine Daten bleiben ausschließlich lokal auf diesem Gerät. Du kannst jederzeit ein vollständiges Backup erstellen.")
         }
         RowLayout {
             Layout.fillWidth: true

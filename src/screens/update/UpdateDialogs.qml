@@ -117,7 +117,7 @@ Item {
                 objectName: "updateStatus"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: flow.error !== "" ? qsTr("Update fehlgeschlagen: ") + qsTr(flow.error) : qsTr(flow.status)
+                text: flow.statusParts.map(part => qsTr(part)).join("")
             }
             ProgressBar {
                 objectName: "updateProgress"
@@ -138,7 +138,7 @@ Item {
             }
             TextButton {
                 Layout.alignment: Qt.AlignRight
-                visible: flow.error !== ""
+                visible: flow.failed
                 label: "Schließen"
                 onClicked: download.close()
             }

@@ -87,6 +87,13 @@ QStringList UpdateFlowState::offerParts() const
     return parts;
 }
 
+QStringList UpdateFlowState::statusParts() const
+{
+    if (failed())
+        return {u"Update fehlgeschlagen: "_s, _error};
+    return {_status};
+}
+
 void UpdateFlowState::answerOffer(const QString& answer)
 {
     if (!_check)

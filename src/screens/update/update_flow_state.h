@@ -27,6 +27,8 @@ class UpdateFlowState : public QObject {
     Q_PROPERTY(bool automatic READ automatic NOTIFY offerChanged)
     Q_PROPERTY(QString status READ status NOTIFY downloadChanged)
     Q_PROPERTY(QString error READ error NOTIFY downloadChanged)
+    Q_PROPERTY(bool failed READ failed NOTIFY downloadChanged)
+    Q_PROPERTY(QStringList statusParts READ statusParts NOTIFY downloadChanged)
     Q_PROPERTY(double progress READ progress NOTIFY downloadChanged)
     Q_PROPERTY(QString sizesLine READ sizesLine NOTIFY downloadChanged)
     Q_PROPERTY(QString schemaSentence READ schemaSentence NOTIFY confirmationChanged)
@@ -64,6 +66,10 @@ public:
     [[nodiscard]] bool automatic() const { return _automatic; }
     [[nodiscard]] const QString& status() const { return _status; }
     [[nodiscard]] const QString& error() const { return _error; }
+    [[nodiscard]] bool failed() const { return !_error.isEmpty(); }
+    // The download dialog's status line in pieces: the status, or
+    // "Update fehlgeschlagen: " and the error's description.
+    [[nodiscard]] QStringList statusParts() const;
     // 0 after an error; received/expected limited to 0..1; -1 for a running bar.
     [[nodiscard]] double progress() const;
     [[nodiscard]] QString sizesLine() const;

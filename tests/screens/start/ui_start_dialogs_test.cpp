@@ -2,9 +2,9 @@
 // real window.
 #include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
+#include "support/animation_clock.h"
 #include "support/window/ui_window.h"
 
-#include <QAbstractAnimation>
 #include <QWheelEvent>
 #include <QTest>
 
@@ -15,34 +15,8 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
+using test::SteppedAnimationClock;
 using test::Window;
-
-// Animations and QML timers advance only when the test says so.
-class SteppedAnimationClock : public QAnimationDriver {
-public:
-    SteppedAnimationClock() { install(); }
-    ~SteppedAnimationClock() override { uninstall(); }
-
-    // Animations start on a queued call: events are handled before and after.
-    void step(int ms)
-    {
-        QCoreApplication::processEvents();
-        _elapsed += ms;
-        advanceAnimation();
-        QCoreApplication::processEvents();
-    }
-    [[nodiscard]] qint64 elapsed() const override { return _elapsed; }
-
-protected:
-    void start() override
-    {
-        _elapsed = 0;
-        QAnimationDriver::start();
-    }
-
-private:
-    qint64 _elapsed = 0;
-};
 
 TEST_F(Window, StartupMessagesCrossFadeInOnePlaceAndWrapAround)
 {
@@ -108,6 +82,25 @@ TEST_F(Window, StartupMessagesCrossFadeInOnePlaceAndWrapAround)
     EXPECT_NE(italian, messages.at(1));
     EXPECT_EQ(text(labels[1]), italian);
     app.setLanguage(u"de"_s);
+}
+
+// In Italian the welcome's two paragraphs are translated as the one text they
+// are, title and buttons with them.
+TEST_F(Window, TheWelcomeSpeaksItalianWithBothParagraphs)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
+    world.db().setSetting(keys::appLanguage, u"it"_s);
+    load();
+    ASSERT_TRUE(waitOpened("welcomeDialog"));
+    EXPECT_EQ(item("welcomeText")->property("text").toString(),
+              u"La memoria era ieri. Il database è oggi.\n\nI tuoi dati restano esclusivamente in locale su questo "
+              u"dispositivo. Puoi creare un backup completo in qualsiasi momento."_s);
+    EXPECT_EQ(item("dialogTitle")->property("text").toString(), u"Benvenuto, Kavalor."_s);
+    EXPECT_EQ(item("welcomeStart")->property("text").toString(), u"Inizializza Flirtdex"_s);
+    app.setLanguage(u"de"_s);
+    EXPECT_EQ(item("welcomeText")->property("text").toString(),
+              u"Gedächtnis war gestern. Datenbank ist heute.\n\nDeine Daten bleiben ausschließlich lokal auf diesem "
+              u"Gerät. Du kannst jederzeit ein vollständiges Backup erstellen."_s);
 }
 
 // ---- The goal migration -----------------------------------------------------------

@@ -76,8 +76,12 @@ TEST_F(UpdateFlow, ProgressAndSizesFollowTheReports)
     EXPECT_EQ(flow.sizesLine(), u"1.0 MB von 2.0 MB"_s);
     flow.reportProgress({u"Update wird heruntergeladen …"_s, 4194304, 4194304});
     EXPECT_DOUBLE_EQ(flow.progress(), 1.0);
+    EXPECT_EQ(flow.statusParts(), QStringList{u"Update wird heruntergeladen …"_s});
+    EXPECT_FALSE(flow.failed());
     flow.reportFailure(u"Der Download ist unvollständig."_s);
     EXPECT_DOUBLE_EQ(flow.progress(), 0.0);
+    EXPECT_TRUE(flow.failed());
+    EXPECT_EQ(flow.statusParts(), (QStringList{u"Update fehlgeschlagen: "_s, u"Der Download ist unvollständig."_s}));
 
     flow.offer(check(u"0.9.4"_s, std::nullopt, false), true);
     flow.answerOffer(u"install"_s);

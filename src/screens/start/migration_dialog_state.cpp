@@ -1,4 +1,4 @@
-#include "screens/start/goal_selection_state.h"
+#include "screens/start/migration_dialog_state.h"
 
 #include <QVariantMap>
 
@@ -6,15 +6,22 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
-void GoalSelectionState::reset(const QVariantList& goals)
+void MigrationDialogState::reset(const QVariantList& goals)
 {
-    _goals = goals;
+    _goals.clear();
+    _goals.reserve(goals.size());
+    for (const QVariant& goal : goals) {
+        QVariantMap row = goal.toMap();
+        row.insert(u"progressLine"_s,
+                   QString(u"Bisheriger Fortschritt: "_s + row.value(u"progress"_s).toString() + u" %"_s));
+        _goals.append(row);
+    }
     _selected.clear();
     emit goalsChanged();
     emit selectionChanged();
 }
 
-void GoalSelectionState::setSelected(const QString& id, bool selected)
+void MigrationDialogState::setSelected(const QString& id, bool selected)
 {
     const bool changed = selected ? !_selected.contains(id) : _selected.contains(id);
     if (!changed)
@@ -26,7 +33,7 @@ void GoalSelectionState::setSelected(const QString& id, bool selected)
     emit selectionChanged();
 }
 
-QStringList GoalSelectionState::selectedIds() const
+QStringList MigrationDialogState::selectedIds() const
 {
     QStringList ids;
     for (const QVariant& goal : _goals) {

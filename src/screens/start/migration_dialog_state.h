@@ -8,8 +8,9 @@
 
 namespace flirtdex {
 
-// The goals of the one-time percentage migration and the ids the user ticked.
-class GoalSelectionState : public QObject {
+// The one-time goal migration dialog: the goals still kept by percentage, the
+// line each shows under its title, and the ids the user ticked.
+class MigrationDialogState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QVariantList goals READ goals NOTIFY goalsChanged)
@@ -18,7 +19,8 @@ class GoalSelectionState : public QObject {
 public:
     using QObject::QObject;
 
-    // New goals; nothing is ticked.
+    // New goal rows (id, title, progress); nothing is ticked. Each goal gains
+    // progressLine, "Bisheriger Fortschritt: 30 %".
     Q_INVOKABLE void reset(const QVariantList& goals);
     Q_INVOKABLE void setSelected(const QString& id, bool selected);
 

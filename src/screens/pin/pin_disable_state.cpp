@@ -1,0 +1,38 @@
+#include "screens/pin/pin_disable_state.h"
+
+#include "controls/when_done.h"
+#include "core/app_security.h"
+#include "data/app_database.h"
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+PinDisableState::PinDisableState(QObject* parent)
+    : PinDisableState(AppDatabase::instance(), parent)
+{
+}
+
+PinDisableState::PinDisableState(AppDatabase& database, QObject* parent)
+    : PinDialogState(database, parent)
+{
+}
+
+void PinDisableState::begin()
+{
+    if (AppSecurity::isLockSet(_database))
+        emit openRequested();
+    else
+        emit message(u"Keine PIN-Sperre eingerichtet."_s);
+}
+
+void PinDisableState::disable(const QString& pin)
+{
+    setBusy(true);
+    whenDone(AppSecurity::disablePin(_database, pin, this), this, [this](QFuture<bool> done) {
+        setBusy(false);
+        emit message(resultOf(done).value_or(false) ? u"PIN-Sperre deaktiviert."_s : wrongPin);
+    });
+}
+
+} // namespace flirtdex

@@ -1,0 +1,37 @@
+#include "screens/pin/pin_prompt_state.h"
+
+#include "controls/when_done.h"
+#include "core/app_security.h"
+#include "data/app_database.h"
+
+namespace flirtdex {
+
+PinPromptState::PinPromptState(QObject* parent)
+    : PinPromptState(AppDatabase::instance(), parent)
+{
+}
+
+PinPromptState::PinPromptState(AppDatabase& database, QObject* parent)
+    : PinDialogState(database, parent)
+{
+}
+
+void PinPromptState::unlock(const QString& pin)
+{
+    if (busy())
+        return;
+    setBusy(true);
+    // A salt that is not valid URL-safe Base64 (the program never writes one)
+    // counts as a wrong PIN and leaves the settings alone.
+    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this](QFuture<bool> done) {
+        setBusy(false);
+        if (resultOf(done).value_or(false)) {
+            setError({});
+            emit unlocked();
+        } else {
+            setError(wrongPin);
+        }
+    });
+}
+
+} // namespace flirtdex

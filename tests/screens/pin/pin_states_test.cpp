@@ -1,0 +1,112 @@
+// The states of the three PIN dialogs, without QML.
+#include "core/app_security.h"
+#include "data/store/settings_keys.h"
+#include "screens/pin/pin_disable_state.h"
+#include "screens/pin/pin_prompt_state.h"
+#include "screens/pin/pin_setup_state.h"
+#include "support/world.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+struct SetupCase {
+    QString pin;
+    QString repeated;
+    bool accepted;
+};
+
+class PinSetup : public ::testing::TestWithParam<SetupCase> {};
+
+// One call decides and stores: a refused PIN keeps the dialog open with its
+// error line and stores nothing; an accepted one closes it and is stored.
+TEST_P(PinSetup, SaveDecidesAndStores)
+{
+    test::World world;
+    PinSetupState setup(world.db());
+    QSignalSpy accepted(&setup, &PinSetupState::accepted);
+    QSignalSpy message(&setup, &PinSetupState::message);
+    setup.save(GetParam().pin, GetParam().repeated);
+    EXPECT_EQ(accepted.count(), GetParam().accepted ? 1 : 0);
+    if (!GetParam().accepted) {
+        EXPECT_EQ(setup.error(), u"PINs müssen übereinstimmen und mindestens 4 Zeichen haben."_s);
+        EXPECT_FALSE(setup.busy());
+        EXPECT_FALSE(world.db().setting(keys::pinSalt).has_value());
+        EXPECT_FALSE(world.db().setting(keys::pinHash).has_value());
+        return;
+    }
+    EXPECT_EQ(setup.error(), QString());
+    EXPECT_TRUE(setup.busy());
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.first().at(0).toString(), u"PIN-Sperre ist aktiviert."_s);
+    EXPECT_FALSE(setup.busy());
+    // The PIN exactly as typed unlocks.
+    EXPECT_TRUE(AppSecurity::checkPinNow(world.db(), GetParam().pin));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, PinSetup,
+                         ::testing::Values(SetupCase{u"123"_s, u"123"_s, false},
+                                           SetupCase{u"1234"_s, u"12345"_s, false},
+                                           SetupCase{u"1234"_s, u"1234"_s, true},
+                                           SetupCase{u"123 "_s, u"123 "_s, true},
+                                           SetupCase{u"123 "_s, u"123"_s, false}));
+
+TEST(PinDisable, WithoutALockItOnlyReportsAndOpensNothing)
+{
+    test::World world;
+    PinDisableState switchOff(world.db());
+    QSignalSpy open(&switchOff, &PinDisableState::openRequested);
+    QSignalSpy message(&switchOff, &PinDisableState::message);
+    switchOff.begin();
+    EXPECT_EQ(open.count(), 0);
+    ASSERT_EQ(message.count(), 1);
+    EXPECT_EQ(message.first().at(0).toString(), u"Keine PIN-Sperre eingerichtet."_s);
+}
+
+TEST(PinDisable, OnlyTheRightPinSwitchesTheLockOff)
+{
+    test::World world;
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSetting(keys::pinSalt, AppSecurity::encodeBase64Url(salt));
+    world.db().setSetting(keys::pinHash, AppSecurity::deriveNow(u"1234 "_s, salt));
+    PinDisableState switchOff(world.db());
+    QSignalSpy open(&switchOff, &PinDisableState::openRequested);
+    QSignalSpy message(&switchOff, &PinDisableState::message);
+    switchOff.begin();
+    EXPECT_EQ(open.count(), 1);
+    EXPECT_EQ(message.count(), 0);
+
+    switchOff.disable(u"1234"_s);  // without the trailing blank: wrong
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"PIN ist nicht korrekt."_s);
+    EXPECT_TRUE(AppSecurity::isLockSet(world.db()));
+
+    switchOff.disable(u"1234 "_s);
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.takeFirst().at(0).toString(), u"PIN-Sperre deaktiviert."_s);
+    EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
+}
+
+TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
+{
+    test::World world;
+    world.db().setSetting(keys::pinSalt, u"***"_s);
+    world.db().setSetting(keys::pinHash, u"abc="_s);
+    PinPromptState prompt(world.db());
+    QSignalSpy unlocked(&prompt, &PinPromptState::unlocked);
+    QSignalSpy error(&prompt, &PinPromptState::errorChanged);
+    prompt.unlock(u"1234"_s);
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_EQ(prompt.error(), u"PIN ist nicht korrekt."_s);
+    EXPECT_EQ(unlocked.count(), 0);
+    EXPECT_EQ(world.db().setting(keys::pinSalt), u"***"_s);
+    EXPECT_EQ(world.db().setting(keys::pinHash), u"abc="_s);
+}
+
+} // namespace
+} // namespace flirtdex
