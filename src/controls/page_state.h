@@ -18,7 +18,10 @@ class AppDatabase;
 // change, and what the user sees is what reloading every page on every change
 // would show. The first load happens on the first activation.
 //
-// GUI thread only.
+// GUI thread only. Subclasses name it with its namespace
+// (`public flirtdex::PageState`): the QML type registration looks the base up
+// by the name as written, and an unqualified one leaves the subclass without
+// the base's properties in the type information that tools read.
 class PageState : public QObject {
     Q_OBJECT
     QML_ANONYMOUS

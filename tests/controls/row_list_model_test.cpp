@@ -62,6 +62,10 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
     model.setRows(wanted);
 
     EXPECT_EQ(model.rows(), wanted);
+    // What a view reads through the roles matches a model filled afresh.
+    RowListModel fresh({u"id"_s, u"name"_s});
+    fresh.setRows(wanted);
+    EXPECT_EQ(specOf(model), specOf(fresh));
     EXPECT_EQ(resets.count() > 0, step.reset);
     int inserted = 0, removed = 0;
     for (const auto& args : inserts)

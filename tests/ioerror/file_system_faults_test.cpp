@@ -32,6 +32,16 @@ QStringList everything(const QString& folder)
     return paths;
 }
 
+// The files of the data folder the user's journal consists of: SQLite's
+// write-ahead log and its index beside the database are left out, as a failed
+// run may leave them and the next opening takes them up.
+QStringList journalFiles(const QString& folder)
+{
+    QStringList paths = everything(folder);
+    paths.removeIf([](const QString& path) { return path.endsWith(u"-wal"_s) || path.endsWith(u"-shm"_s); });
+    return paths;
+}
+
 class FullDisk : public ::testing::Test {
 protected:
     enum class State { Before, Done, HalfDone };
@@ -102,11 +112,11 @@ TEST_F(FullDisk, BackupExportWritesNoFileOrAComplete)
     const QString exports = world.path(u"exports"_s);
     QDir().mkpath(exports);
     world.save({u"exports"_s});
-    const QStringList dataBefore = everything(world.dataFolder());
+    const QStringList dataBefore = journalFiles(world.dataFolder());
 
     fillTheDiskAtEveryCall(u"backup export"_s, {u"backup"_s, u"export"_s, exports + u"/journal.kfxbackup"_s}, [&] {
         const QStringList files = everything(exports);
-        if (everything(world.dataFolder()) != dataBefore)
+        if (journalFiles(world.dataFolder()) != dataBefore)
             return State::HalfDone;  // nothing in the data folder changes
         if (files.isEmpty())
             return State::Before;

@@ -2,6 +2,7 @@
 
 #include "data/backup/zip_archive.h"
 #include "data/store/schema_catalog.h"
+#include "data/store/settings_keys.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -16,6 +17,10 @@ QString databaseFingerprint(AppDatabase& database)
     for (const schema::Table& table : schema::tables()) {
         QStringList rows;
         for (const Row& row : database.table(table.name)) {
+            // The media swap's token is bookkeeping: where a failing disk kept
+            // a finished restore from deleting it, the next opening does.
+            if (table.name == u"settings" && row.value(u"key"_s) == keys::mediaSwapToken)
+                continue;
             QStringList cells;
             for (auto it = row.cbegin(); it != row.cend(); ++it)
                 cells << it.key() + u'=' + (it.value().isValid() ? it.value().toString() : u"NULL"_s);

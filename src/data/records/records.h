@@ -15,57 +15,57 @@ namespace flirtdex {
 // The fields the person detail screen edits at once. Absent texts are stored
 // as NULL.
 struct PersonProfile {
-    std::optional<QString> name;
-    std::optional<QString> location;
-    std::optional<QString> notes;
-    std::optional<QString> statusId;
+    std::optional<QString> name{};
+    std::optional<QString> location{};
+    std::optional<QString> notes{};
+    std::optional<QString> statusId{};
     bool contactEnded = false;
 };
 
 // A new timeline event.
 struct EventDraft {
     QString personId;
-    std::optional<QString> typeId;
+    std::optional<QString> typeId{};
     QString title;
-    std::optional<QString> description;
+    std::optional<QString> description{};
     TimePoint happenedAt;
-    std::optional<int> rating;  // stars 1 to 5
-    QStringList tagIds;
+    std::optional<int> rating{};  // stars 1 to 5
+    QStringList tagIds{};
 };
 
 // The editable fields of an existing event; person, creation time and tags stay.
 struct EventChange {
     QString title;
-    std::optional<QString> description;
-    std::optional<QString> typeId;
+    std::optional<QString> description{};
+    std::optional<QString> typeId{};
     TimePoint happenedAt;
-    std::optional<int> rating;
+    std::optional<int> rating{};
 };
 
 // A new goal entry.
 struct GoalDraft {
     QString title;
-    std::optional<QString> description;
-    std::optional<QString> categoryId;
-    std::optional<QString> personId;
+    std::optional<QString> description{};
+    std::optional<QString> categoryId{};
+    std::optional<QString> personId{};
     int priority = 2;
-    QStringList tagIds;
+    QStringList tagIds{};
 };
 
 // An edited goal entry as the goals screen saves it.
 struct GoalEdit {
     QString title;
-    std::optional<QString> description;
-    std::optional<QString> categoryId;
-    std::optional<QString> personId;
+    std::optional<QString> description{};
+    std::optional<QString> categoryId{};
+    std::optional<QString> personId{};
     int priority = 2;
     bool done = false;  // reached: status "erreicht", progress 100, completed now
-    QStringList tagIds; // replaces every tag link of the entry
+    QStringList tagIds{}; // replaces every tag link of the entry
 };
 
 // The settings of a saved filter of the people list, stored as a JSON object.
 struct SavedFilterConfig {
-    std::optional<QString> statusId;
+    std::optional<QString> statusId{};
     bool favoritesOnly = false;
     bool onlyWithLocation = false;
     double minScore = 0;

@@ -84,7 +84,7 @@ void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
         statement.bind(1, key).bind(2, value).run();
     }
     transaction.commit();
-    notifyChanged();
+    notifyChanged(ChangeTopic::Settings);
 }
 
 void AppDatabase::deleteSetting(const QString& key)

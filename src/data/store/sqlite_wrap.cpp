@@ -37,17 +37,21 @@ QString diskFailureText(int code)
     }
 }
 
-} // namespace
-
-QString errorText(sqlite3* db, int code)
+// Throws the failure with the result code: the German sentence where there is
+// one, with SQLite's own words as the detail; otherwise SQLite's words.
+[[noreturn]] void raise(int code, const QString& own)
 {
     const QString german = diskFailureText(code);
-    return german.isEmpty() ? QString::fromUtf8(sqlite3_errmsg(db)) : german;
+    if (german.isEmpty())
+        throw StoreError(own);
+    throw StoreError(german, own);
 }
+
+} // namespace
 
 void fail(sqlite3* db)
 {
-    throw StoreError(errorText(db, sqlite3_extended_errcode(db)));
+    raise(sqlite3_extended_errcode(db), QString::fromUtf8(sqlite3_errmsg(db)));
 }
 
 Statement::Statement(sqlite3* db, const QString& text) : _db(db) { prepare(text.toUtf8()); }
@@ -126,9 +130,9 @@ bool Statement::step()
     if (rc == SQLITE_DONE)
         return false;
     // The statement's own error text is the useful one; reset keeps it.
-    const QString message = errorText(_db, rc);
+    const QString own = QString::fromUtf8(sqlite3_errmsg(_db));
     sqlite3_reset(_stmt);
-    throw StoreError(message);
+    raise(rc, own);
 }
 
 void Statement::run()
@@ -240,11 +244,9 @@ void exec(sqlite3* db, const char* text)
 {
     char* error = nullptr;
     if (const int rc = sqlite3_exec(db, text, nullptr, nullptr, &error); rc != SQLITE_OK) {
-        QString message = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db));
+        const QString own = error ? QString::fromUtf8(error) : QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_free(error);
-        if (const QString german = diskFailureText(rc); !german.isEmpty())
-            message = german;
-        throw StoreError(message);
+        raise(rc, own);
     }
 }
 

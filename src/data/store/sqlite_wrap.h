@@ -12,11 +12,9 @@ struct sqlite3_stmt;
 
 namespace flirtdex::sql {
 
-// The text of a failure with the given result code: a German sentence for the
-// failures of the disk and the file, SQLite's own text otherwise.
-[[nodiscard]] QString errorText(sqlite3* db, int code);
-
-// Throws a StoreError carrying the connection's current error text.
+// Throws a StoreError for the connection's current error: a German sentence for
+// the failures of the disk and the file, with SQLite's own text as the detail;
+// SQLite's own text otherwise.
 [[noreturn]] void fail(sqlite3* db);
 
 // A prepared statement that is always finalised. Values are bound, never

@@ -5,7 +5,7 @@
 namespace flirtdex {
 
 // Switching the PIN lock off after the current PIN.
-class PinDisableState : public PinDialogState {
+class PinDisableState : public flirtdex::PinDialogState {
     Q_OBJECT
     QML_ELEMENT
 

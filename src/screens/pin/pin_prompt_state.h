@@ -5,7 +5,7 @@
 namespace flirtdex {
 
 // The PIN prompt at start: checks the PIN exactly as typed (not trimmed).
-class PinPromptState : public PinDialogState {
+class PinPromptState : public flirtdex::PinDialogState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -5,7 +5,7 @@
 namespace flirtdex {
 
 // Setting up a PIN, or replacing the one in place without asking for it.
-class PinSetupState : public PinDialogState {
+class PinSetupState : public flirtdex::PinDialogState {
     Q_OBJECT
     QML_ELEMENT
 

@@ -10,6 +10,14 @@ import Flirtdex
 Item {
     id: dialogs
 
+    // The status line from its parts, each translated on its own.
+    function translatedLine(parts: list<string>): string {
+        let line = "";
+        for (const part of parts)
+            line += qsTr(part);
+        return line;
+    }
+
     readonly property alias flow: flow
 
     signal message(string text)
@@ -117,7 +125,7 @@ Item {
                 objectName: "updateStatus"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: flow.statusParts.map(part => qsTr(part)).join("")
+                text: dialogs.translatedLine(flow.statusParts)
             }
             ProgressBar {
                 objectName: "updateProgress"

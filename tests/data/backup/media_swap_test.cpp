@@ -74,10 +74,12 @@ protected:
             world.db().restoreBackup(source);  // tables and media of the backup, then undo the file steps
             ASSERT_TRUE(QDir().rename(media(), data(prepared)));
             writeOldMedia(media());
-            if (c.oldMovedAside || c.newInPlace)
+            if (c.oldMovedAside || c.newInPlace) {
                 ASSERT_TRUE(QDir().rename(media(), data(aside)));
-            if (c.newInPlace)
+            }
+            if (c.newInPlace) {
                 ASSERT_TRUE(QDir().rename(data(prepared), media()));
+            }
             if (c.token)
                 world.db().setSetting(keys::mediaSwapToken, token);
         } else if (c.journal || c.partlyUnpacked) {

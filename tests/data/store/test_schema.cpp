@@ -104,7 +104,7 @@ TEST(UpgradeSteps, AFailingStepRollsBackEverythingAndKeepsTheOldVersion)
             (void)world.db().db();
             FAIL() << "upgrade succeeded";
         } catch (const StoreError& error) {
-            EXPECT_TRUE(error.message().contains(u"duplicate column"_s)) << error.message().toStdString();
+            EXPECT_TRUE(error.detail().contains(u"duplicate column"_s)) << error.detail().toStdString();
         }
         EXPECT_FALSE(world.db().isOpen());
     }
