@@ -29,14 +29,18 @@ void PageState::reload()
     emit loaded();
 }
 
-void PageState::changed(ChangeTopics topics)
+void PageState::invalidate()
 {
-    if (!(topics & _topics))
-        return;
     if (_active)
         reload();
     else
         _stale = true;
+}
+
+void PageState::changed(ChangeTopics topics)
+{
+    if (topics & _topics)
+        invalidate();
 }
 
 } // namespace flirtdex

@@ -49,6 +49,9 @@ protected:
 
     [[nodiscard]] AppDatabase& database() const { return *_database; }
     void setTopics(ChangeTopics topics) { _topics = topics; }
+    // What the state reads has changed for a reason of its own (a new search
+    // text, say): reloads now when active, else when shown next.
+    void invalidate();
 
     // Reads what the view shows. Called on activation when stale, and on a
     // change of one of the topics while active. Failures are the subclass's to
