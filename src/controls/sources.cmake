@@ -20,6 +20,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/LabeledChoice.qml
   controls/LabeledField.qml
   controls/MessageDialog.qml
+  controls/OutlinedButton.qml
   controls/OverlayFrame.qml
   controls/PageFrame.qml
   controls/ShortMessage.qml
