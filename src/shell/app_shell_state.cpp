@@ -58,7 +58,7 @@ const QList<PageEntry>& pageEntries()
         {Page::Dashboard, u"dashboard"_s, u"Dashboard"_s, u"dashboard_outlined"_s, u"Dein Überblick"_s,
          u"Gedächtnis war gestern. Datenbank ist heute."_s, {}},
         {Page::People, u"people"_s, u"Personen"_s, u"people_outline"_s, u"Personen"_s,
-         u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s, {}},
+         u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s, u"PeoplePage.qml"_s},
         {Page::Timeline, u"timeline"_s, u"Timeline"_s, u"timeline"_s, u"Timeline"_s,
          u"Deine Begegnungen und besonderen Momente – nach Jahren sortiert."_s, {}},
         {Page::Rankings, u"rankings"_s, u"Rankings"_s, u"leaderboard_outlined"_s, u"Rankings"_s,

@@ -1,0 +1,185 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The people page: the summary, the tools and the persons, or the search
+// results while the window's search text is not blank. A tap on a person
+// opens the person's page on top of the window.
+PageFrame {
+    id: page
+    objectName: "peoplePage"
+
+    required property AppShellState shell
+    // The person the quick edit dialog is open for.
+    property string editingId
+
+    function openPerson(personId: string): void {
+        page.shell.openOverlay("PersonDetail.qml", { personId: personId });
+    }
+    function quickEdit(position: int): void {
+        page.editingId = people.personIdAt(position);
+        quickEditor.openFor(people.personAt(position));
+    }
+
+    title: people.title
+    subtitle: people.subtitle
+
+    PeoplePageState {
+        id: people
+        objectName: "peopleState"
+        active: page.visible
+        query: page.shell.query
+        privacy: page.shell.privacy
+        onMessage: (text) => messageBar.show(text)
+        onUndoOffered: (text, action) => messageBar.showWithAction(text, action)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        Rectangle {
+            objectName: "people.summary"
+            Layout.fillWidth: true
+            visible: !people.searching
+            implicitHeight: summaryRow.implicitHeight + 28
+            radius: FlirtdexApp.theme.cardRadius
+            color: FlirtdexApp.theme.card
+            border.width: 1
+            border.color: FlirtdexApp.theme.cardBorder
+
+            RowLayout {
+                id: summaryRow
+                anchors.fill: parent
+                anchors.leftMargin: 18
+                anchors.rightMargin: 18
+                spacing: 12
+
+                Icon {
+                    name: "people_alt_outlined"
+                    size: 24
+                    color: FlirtdexApp.theme.primary
+                }
+                Label {
+                    objectName: "people.summaryText"
+                    Layout.fillWidth: true
+                    text: qsTr(people.summary)
+                    elide: Text.ElideRight
+                    color: FlirtdexApp.theme.text
+                }
+                Label {
+                    objectName: "people.totalText"
+                    text: qsTr(people.totalText)
+                    font.weight: Font.DemiBold
+                    color: FlirtdexApp.theme.text
+                }
+            }
+        }
+        PeopleToolRow {
+            id: toolRow
+            Layout.fillWidth: true
+            visible: !people.searching
+            people: people
+            onFilterRequested: filterSheet.openSheet()
+            onSaveRequested: saveDialog.openDialog()
+            onSavedRequested: savedSheet.openSheet()
+            onAddRequested: page.shell.runPaletteAction("person")
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: personList
+                objectName: "people.list"
+                anchors.fill: parent
+                visible: !people.searching && !people.empty
+                clip: true
+                spacing: 6
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                reuseItems: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: people.persons
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr(people.summary)
+                ScrollBar.vertical: ScrollBar {}
+                delegate: PersonRow {
+                    id: personRow
+                    onOpenRequested: page.openPerson(personRow.personId)
+                    onEditRequested: page.quickEdit(personRow.index)
+                    onTrashRequested: trashDialog.ask(personRow.index)
+                }
+                // Enter opens the current person, F2 edits it, Delete asks to
+                // move it to the trash.
+                Keys.onReturnPressed: (personList.currentItem as PersonRow)?.openRequested()
+                Keys.onEnterPressed: (personList.currentItem as PersonRow)?.openRequested()
+                Keys.onDeletePressed: (personList.currentItem as PersonRow)?.trashRequested()
+                Shortcut {
+                    sequences: ["F2"]
+                    context: Qt.WindowShortcut
+                    enabled: personList.activeFocus
+                    onActivated: (personList.currentItem as PersonRow)?.editRequested()
+                }
+            }
+            ListView {
+                id: resultList
+                objectName: "people.results"
+                anchors.fill: parent
+                visible: people.searching && !people.empty
+                clip: true
+                spacing: 6
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                boundsBehavior: Flickable.StopAtBounds
+                model: people.results
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr(people.title)
+                ScrollBar.vertical: ScrollBar {}
+                delegate: SearchResultRow {
+                    id: resultRow
+                    onOpenRequested: page.openPerson(resultRow.personId)
+                }
+                Keys.onReturnPressed: (resultList.currentItem as SearchResultRow)?.clicked()
+                Keys.onEnterPressed: (resultList.currentItem as SearchResultRow)?.clicked()
+            }
+            EmptyView {
+                objectName: "people.empty"
+                anchors.fill: parent
+                visible: people.empty
+                icon: people.emptyIcon
+                message: people.emptyText
+            }
+        }
+    }
+
+    FilterSheet {
+        id: filterSheet
+        people: people
+    }
+    SavedFiltersSheet {
+        id: savedSheet
+        people: people
+    }
+    SaveFilterDialog {
+        id: saveDialog
+        people: people
+    }
+    TrashPersonDialog {
+        id: trashDialog
+        people: people
+    }
+    PersonEditorDialog {
+        id: quickEditor
+        objectName: "people.quickEditDialog"
+        onAccepted: (values) => people.quickEdit(page.editingId, values)
+        onMessage: (text) => messageBar.show(text)
+    }
+    ShortMessage {
+        id: messageBar
+        textName: "people.message"
+        onActionTriggered: people.undoTrash()
+    }
+}

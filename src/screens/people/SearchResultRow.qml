@@ -1,0 +1,70 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// One hit of the search: an icon by its kind, its title and kind · detail.
+// Only persons react to a tap.
+ItemDelegate {
+    id: row
+
+    required property int index
+    required property string title
+    required property string iconName
+    required property var detailParts
+    required property bool opensPerson
+    required property string personId
+
+    signal openRequested()
+
+    objectName: "people.result." + row.index
+    width: ListView.view ? ListView.view.width : implicitWidth
+    hoverEnabled: row.opensPerson
+    highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+    focusPolicy: Qt.NoFocus
+    padding: 12
+    leftPadding: 16
+    text: qsTr(row.title)
+    Accessible.name: qsTr(row.title) + ", " + row.detailParts.map(part => qsTr(part)).join("")
+
+    background: Rectangle {
+        radius: FlirtdexApp.theme.cardRadius
+        color: row.hovered || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
+        border.width: 1
+        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+    }
+
+    contentItem: RowLayout {
+        spacing: 14
+
+        Icon {
+            name: row.iconName
+            size: 24
+            color: FlirtdexApp.theme.primary
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 2
+
+            Label {
+                objectName: "people.resultTitle"
+                Layout.fillWidth: true
+                text: row.text
+                elide: Text.ElideRight
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                color: FlirtdexApp.theme.text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: row.detailParts.map(part => qsTr(part)).join("")
+                elide: Text.ElideRight
+                maximumLineCount: 1
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+    }
+
+    onClicked: if (row.opensPerson) row.openRequested()
+}

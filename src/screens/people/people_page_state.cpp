@@ -1,0 +1,311 @@
+#include "screens/people/people_page_state.h"
+
+#include "controls/common.h"
+#include "data/app_database.h"
+#include "data/records/records.h"
+
+#include <QSet>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Persons and their own columns, ratings and statuses (score, status name),
+// and the contact-ended switch among the settings.
+constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+// The search also finds timeline entries and goals.
+constexpr ChangeTopics searchTopics = listTopics | ChangeTopic::Events | ChangeTopic::Goals;
+
+// An optional text of the person editor: absent when invalid or null.
+std::optional<QString> optionalText(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    return value.toString();
+}
+
+} // namespace
+
+PeoplePageState::PeoplePageState(QObject* parent)
+    : PeoplePageState(AppDatabase::instance(), parent)
+{
+}
+
+PeoplePageState::PeoplePageState(AppDatabase& database, QObject* parent)
+    : PageState(listTopics, parent, &database)
+    , _sortMode(sortmodes::ranking.toString())
+    , _persons(new PersonListModel(this))
+    , _results(new SearchResultModel(this))
+    , _savedFilters(new RowListModel({u"id"_s, u"name"_s}, u"id"_s, this))
+    , _filterSheet(new FilterSheetState(this))
+{
+}
+
+void PeoplePageState::setQuery(const QString& query)
+{
+    if (query == _query)
+        return;
+    // The store trims the text: only blanks at either end read the same.
+    const bool sameRead = query.trimmed() == _query.trimmed();
+    _query = query;
+    setTopics(searching() ? searchTopics : listTopics);
+    emit queryChanged();
+    if (!sameRead)
+        invalidate();
+}
+
+bool PeoplePageState::privacy() const
+{
+    return _persons->privacy();
+}
+
+void PeoplePageState::setPrivacy(bool on)
+{
+    if (on == privacy())
+        return;
+    _persons->setPrivacy(on);
+    emit privacyChanged();
+}
+
+bool PeoplePageState::searching() const
+{
+    return !_query.trimmed().isEmpty();
+}
+
+QString PeoplePageState::title() const
+{
+    return searching() ? u"Suchergebnisse"_s : u"Personen"_s;
+}
+
+QString PeoplePageState::subtitle() const
+{
+    return searching() ? u"Durchsucht Personen, Notizen, Timeline und Flirtdex."_s
+                       : u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s;
+}
+
+QString PeoplePageState::summary() const
+{
+    return QString::number(_persons->count()) + u" von "_s + QString::number(_all.size())
+           + u" Kontakten angezeigt"_s;
+}
+
+QString PeoplePageState::totalText() const
+{
+    return u"Gesamt: "_s + QString::number(_all.size());
+}
+
+bool PeoplePageState::empty() const
+{
+    return searching() ? _results->count() == 0 : _persons->count() == 0;
+}
+
+QString PeoplePageState::emptyIcon() const
+{
+    return searching() ? u"search_off"_s : u"people_outline"_s;
+}
+
+QString PeoplePageState::emptyText() const
+{
+    return searching() ? u"Keine passenden Einträge gefunden."_s
+                       : u"Noch keine Personen angelegt. Starte mit einem Namen."_s;
+}
+
+void PeoplePageState::setFilter(const PersonFilter& filter)
+{
+    if (filter == _filter)
+        return;
+    _filter = filter;
+    emit filterChanged();
+    show();
+}
+
+QString PeoplePageState::filterLabel() const
+{
+    return filterActive() ? u"Filter aktiv"_s : u"Filter"_s;
+}
+
+void PeoplePageState::setSortMode(const QString& mode)
+{
+    const QString known = sortModeValues().contains(mode) ? mode : sortmodes::ranking.toString();
+    if (known == _sortMode)
+        return;
+    _sortMode = known;
+    emit sortModeChanged();
+    show();
+}
+
+int PeoplePageState::sortIndex() const
+{
+    return static_cast<int>(sortModeValues().indexOf(_sortMode));
+}
+
+QVariantList PeoplePageState::sortChoices()
+{
+    QVariantList choices;
+    for (const QString& mode : sortModeValues())
+        choices << QVariantMap{{u"value"_s, mode}, {u"label"_s, sortModeLabel(mode)}};
+    return choices;
+}
+
+void PeoplePageState::load()
+{
+    try {
+        _all = database().persons(_query);
+        if (searching()) {
+            QSet<QString> ids;
+            ids.reserve(_all.size());
+            for (const Row& person : std::as_const(_all))
+                ids.insert(person.value(u"id").toString());
+            _results->setResults(database().searchAll(_query), std::move(ids));
+        } else {
+            _results->clear();
+        }
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+    }
+    show();
+}
+
+void PeoplePageState::show()
+{
+    _persons->setRows(searching() ? Rows() : filteredAndSorted(_all, _filter, _sortMode));
+    emit listChanged();
+}
+
+void PeoplePageState::openFilterSheet()
+{
+    Rows statuses;
+    try {
+        statuses = database().table(u"statuses"_s);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+    }
+    _filterSheet->begin(_filter, statuses);
+}
+
+void PeoplePageState::applyFilterSheet()
+{
+    setFilter(_filterSheet->filter());
+}
+
+void PeoplePageState::resetFilter()
+{
+    setFilter({});
+}
+
+bool PeoplePageState::saveFilter(const QString& name)
+{
+    const QString trimmed = name.trimmed();
+    if (trimmed.isEmpty())
+        return false;
+    try {
+        database().saveFilter(trimmed, configFromFilter(_filter, _sortMode));
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+        return false;
+    }
+    emit message(u"Filter gespeichert."_s);
+    return true;
+}
+
+void PeoplePageState::loadSavedFilters()
+{
+    try {
+        _savedFilters->setRows(database().savedFilters());
+    } catch (const StoreError& failure) {
+        _savedFilters->clear();
+        emit message(failure.message());
+    }
+}
+
+void PeoplePageState::useSavedFilter(const QString& id)
+{
+    const int position = _savedFilters->indexOfKey(id);
+    if (position < 0)
+        return;
+    const SavedFilterConfig config =
+        SavedFilterConfig::fromJson(_savedFilters->rows().at(position).value(u"config_json").toString());
+    // Both first, then one new list.
+    const QString mode = sortModeValues().contains(config.sortMode) ? config.sortMode : sortmodes::ranking.toString();
+    const bool sortChanged = mode != _sortMode;
+    const PersonFilter filter = filterFromConfig(config);
+    const bool filterChanged = !(filter == _filter);
+    _sortMode = mode;
+    _filter = filter;
+    if (sortChanged)
+        emit sortModeChanged();
+    if (filterChanged)
+        emit this->filterChanged();
+    show();
+}
+
+void PeoplePageState::deleteSavedFilter(const QString& id)
+{
+    try {
+        database().deleteSavedFilter(id);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+        return;
+    }
+    loadSavedFilters();
+}
+
+QVariantMap PeoplePageState::personAt(int position) const
+{
+    return _persons->get(position);
+}
+
+QString PeoplePageState::personIdAt(int position) const
+{
+    return personAt(position).value(u"id"_s).toString();
+}
+
+QString PeoplePageState::trashQuestion(int position) const
+{
+    return u"„"_s + Common::personLabel(personAt(position)) + u"“ kann später im Papierkorb wiederhergestellt werden."_s;
+}
+
+void PeoplePageState::quickEdit(const QString& personId, const QVariantMap& values)
+{
+    PersonProfile profile;
+    profile.name = optionalText(values.value(u"name"_s));
+    profile.location = optionalText(values.value(u"location"_s));
+    profile.notes = optionalText(values.value(u"notes"_s));
+    profile.statusId = optionalText(values.value(u"status_id"_s));
+    profile.contactEnded = values.value(u"contact_ended"_s).toInt() == 1;
+    try {
+        database().updatePersonProfile(personId, profile);
+    } catch (const StoreError& failure) {
+        emit message(u"Profil konnte nicht gespeichert werden: "_s + failure.message());
+        return;
+    }
+    emit message(u"Grunddaten des Profils gespeichert."_s);
+}
+
+void PeoplePageState::moveToTrash(const QString& personId)
+{
+    try {
+        database().softDeletePerson(personId);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+        return;
+    }
+    _trashedId = personId;
+    emit undoOffered(u"Profil liegt jetzt im Papierkorb."_s, u"Rückgängig"_s);
+}
+
+void PeoplePageState::undoTrash()
+{
+    if (_trashedId.isEmpty())
+        return;
+    const QString id = std::exchange(_trashedId, {});
+    try {
+        database().restorePerson(id);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+    }
+}
+
+} // namespace flirtdex

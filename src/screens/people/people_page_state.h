@@ -1,0 +1,147 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "controls/row_list_model.h"
+#include "screens/people/filter_sheet_state.h"
+#include "screens/people/person_filter.h"
+#include "screens/people/person_list_model.h"
+#include "screens/people/search_result_model.h"
+
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The people page: every person not in the trash, filtered and sorted, or,
+// while the main window's search text is not blank, the results of the search
+// over persons, timeline and goals. Offers the filter sheet, saved filters,
+// quick editing and moving to the trash with undo.
+//
+// The filter, the sort mode and the search text live as long as the page; the
+// persons are read again on every change of persons, ratings and catalogues
+// (Details) and settings (the contact-ended switch), and of timeline and
+// goals while searching. A new filter or sort order works on the rows already
+// read. GUI thread only. Store failures become a short message (message).
+class PeoplePageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
+    // The search text is not blank after trimming: the results view shows.
+    Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
+    Q_PROPERTY(QString title READ title NOTIFY queryChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged)
+    Q_PROPERTY(flirtdex::PersonListModel* persons READ persons CONSTANT)
+    Q_PROPERTY(flirtdex::SearchResultModel* results READ results CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* savedFilters READ savedFilters CONSTANT)
+    Q_PROPERTY(flirtdex::FilterSheetState* filterSheet READ filterSheet CONSTANT)
+    // shown + " von " + total + " Kontakten angezeigt", and "Gesamt: " + total.
+    Q_PROPERTY(QString summary READ summary NOTIFY listChanged)
+    Q_PROPERTY(QString totalText READ totalText NOTIFY listChanged)
+    // No row to show in the current view: the empty view with emptyIcon and emptyText.
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
+    Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY queryChanged)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY queryChanged)
+    Q_PROPERTY(bool filterActive READ filterActive NOTIFY filterChanged)
+    // "Filter", or "Filter aktiv" while a filter is active.
+    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged)
+    Q_PROPERTY(QString sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
+    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortModeChanged)
+    // {value, label} maps of the four sort modes.
+    Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT)
+
+public:
+    explicit PeoplePageState(QObject* parent = nullptr);
+    explicit PeoplePageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] const QString& query() const { return _query; }
+    void setQuery(const QString& query);
+    [[nodiscard]] bool privacy() const;
+    void setPrivacy(bool on);
+    [[nodiscard]] bool searching() const;
+    [[nodiscard]] QString title() const;
+    [[nodiscard]] QString subtitle() const;
+    [[nodiscard]] PersonListModel* persons() const { return _persons; }
+    [[nodiscard]] SearchResultModel* results() const { return _results; }
+    [[nodiscard]] RowListModel* savedFilters() const { return _savedFilters; }
+    [[nodiscard]] FilterSheetState* filterSheet() const { return _filterSheet; }
+    [[nodiscard]] QString summary() const;
+    [[nodiscard]] QString totalText() const;
+    [[nodiscard]] bool empty() const;
+    [[nodiscard]] QString emptyIcon() const;
+    [[nodiscard]] QString emptyText() const;
+
+    [[nodiscard]] const PersonFilter& filter() const { return _filter; }
+    void setFilter(const PersonFilter& filter);
+    [[nodiscard]] bool filterActive() const { return _filter.active(); }
+    [[nodiscard]] QString filterLabel() const;
+    [[nodiscard]] const QString& sortMode() const { return _sortMode; }
+    // One of the four values; anything else sorts as "ranking" and is kept as that.
+    void setSortMode(const QString& mode);
+    [[nodiscard]] int sortIndex() const;
+    [[nodiscard]] static QVariantList sortChoices();
+
+    // The filter sheet opens: copies the filter into its working copy and
+    // reads the statuses.
+    Q_INVOKABLE void openFilterSheet();
+    // "Filter anwenden": the working copy becomes the filter.
+    Q_INVOKABLE void applyFilterSheet();
+    // "Zurücksetzen": no status, no switch, minimum 0; the sort mode stays.
+    Q_INVOKABLE void resetFilter();
+
+    // Saves the filter and sort mode under the trimmed name and says so;
+    // a blank name saves nothing and says nothing. True when saved.
+    Q_INVOKABLE bool saveFilter(const QString& name);
+    // Reads the saved filters, newest first, for their sheet.
+    Q_INVOKABLE void loadSavedFilters();
+    // Takes over a saved filter: its keys, each with its default when missing
+    // (no status, off, off, 0, "ranking").
+    Q_INVOKABLE void useSavedFilter(const QString& id);
+    Q_INVOKABLE void deleteSavedFilter(const QString& id);
+
+    // The person row at a position of the list, for the quick edit dialog.
+    Q_INVOKABLE QVariantMap personAt(int position) const;
+    // Its id, or empty when the position is out of range.
+    Q_INVOKABLE QString personIdAt(int position) const;
+    // The question of the trash dialog for the person at a position.
+    Q_INVOKABLE QString trashQuestion(int position) const;
+    // Saves the person editor's values (name, location, notes, status_id,
+    // contact_ended) as the person's basic data.
+    Q_INVOKABLE void quickEdit(const QString& personId, const QVariantMap& values);
+    // Moves the person to the trash and offers to undo it.
+    Q_INVOKABLE void moveToTrash(const QString& personId);
+    // Brings the person of the last move back from the trash.
+    Q_INVOKABLE void undoTrash();
+
+signals:
+    void queryChanged();
+    void privacyChanged();
+    void listChanged();
+    void filterChanged();
+    void sortModeChanged();
+    // A short message at the bottom of the window (4 seconds).
+    void message(const QString& text);
+    // A message with an action that stays until it is used or closed.
+    void undoOffered(const QString& text, const QString& actionLabel);
+
+protected:
+    void load() override;
+
+private:
+    // Filters and sorts the rows already read into the list.
+    void show();
+
+    QString _query;
+    QString _sortMode;
+    PersonFilter _filter;
+    Rows _all;
+    QString _trashedId;
+    PersonListModel* _persons;
+    SearchResultModel* _results;
+    RowListModel* _savedFilters;
+    FilterSheetState* _filterSheet;
+};
+
+} // namespace flirtdex

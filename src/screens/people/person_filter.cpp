@@ -1,0 +1,141 @@
+#include "screens/people/person_filter.h"
+
+#include "data/analyses/analysis_text.h"
+#include "data/records/records.h"
+
+#include <algorithm>
+#include <vector>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// A missing score sorts below every rating.
+double sortScore(const Row& person)
+{
+    const QVariant score = person.value(u"score");
+    return isNullValue(score) ? -1.0 : score.toDouble();
+}
+
+int favoriteOf(const Row& person)
+{
+    const QVariant favorite = person.value(u"favorite");
+    return isNullValue(favorite) ? 0 : favorite.toInt();
+}
+
+// What one row is compared by; built once per row, not once per comparison.
+struct SortKey {
+    qsizetype position = 0;
+    QString text;  // name or creation time
+    double score = 0;
+    int favorite = 0;
+};
+
+} // namespace
+
+bool PersonFilter::active() const
+{
+    return statusId.has_value() || favoritesOnly || onlyWithLocation || minScore > 0;
+}
+
+bool PersonFilter::accepts(const Row& person) const
+{
+    if (statusId && person.value(u"status_id").toString() != *statusId)
+        return false;
+    if (favoritesOnly && favoriteOf(person) != 1)
+        return false;
+    if (onlyWithLocation && isBlank(person.value(u"location")))
+        return false;
+    const QVariant score = person.value(u"score");
+    return (isNullValue(score) ? 0.0 : score.toDouble()) >= minScore;
+}
+
+const QStringList& sortModeValues()
+{
+    static const QStringList values{sortmodes::ranking.toString(), sortmodes::favorites.toString(),
+                                    sortmodes::newest.toString(), sortmodes::name.toString()};
+    return values;
+}
+
+QString sortModeLabel(QStringView mode)
+{
+    if (mode == sortmodes::favorites)
+        return u"Favoriten zuerst"_s;
+    if (mode == sortmodes::newest)
+        return u"Zuletzt angelegt"_s;
+    if (mode == sortmodes::name)
+        return u"Name A–Z"_s;
+    return u"Nach Bewertung"_s;
+}
+
+Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringView sortMode)
+{
+    const bool byName = sortMode == sortmodes::name;
+    const bool byNewest = sortMode == sortmodes::newest;
+    const bool byFavorite = sortMode == sortmodes::favorites;
+
+    std::vector<SortKey> keys;
+    keys.reserve(static_cast<std::size_t>(persons.size()));
+    for (qsizetype i = 0; i < persons.size(); ++i) {
+        const Row& person = persons.at(i);
+        if (!filter.accepts(person))
+            continue;
+        SortKey key{i, {}, 0, 0};
+        if (byName)
+            key.text = personLabel(person).toLower();
+        else if (byNewest)
+            key.text = person.value(u"created_at").toString();
+        else
+            key.score = sortScore(person);
+        if (byFavorite)
+            key.favorite = favoriteOf(person);
+        keys.push_back(std::move(key));
+    }
+
+    // Stable: rows that compare equal keep the store's order.
+    if (byName) {
+        std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            return QStringView(a.text).compare(QStringView(b.text), Qt::CaseSensitive) < 0;
+        });
+    } else if (byNewest) {
+        std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            return QStringView(b.text).compare(QStringView(a.text), Qt::CaseSensitive) < 0;
+        });
+    } else if (byFavorite) {
+        std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.favorite != b.favorite)
+                return a.favorite > b.favorite;
+            return a.score > b.score;
+        });
+    } else {
+        std::stable_sort(keys.begin(), keys.end(),
+                         [](const SortKey& a, const SortKey& b) { return a.score > b.score; });
+    }
+
+    Rows result;
+    result.reserve(static_cast<qsizetype>(keys.size()));
+    for (const SortKey& key : keys)
+        result.append(persons.at(key.position));
+    return result;
+}
+
+PersonFilter filterFromConfig(const SavedFilterConfig& config)
+{
+    // The slider offers 0 to 10; a stored value outside is held to that range.
+    return {config.statusId, config.favoritesOnly, config.onlyWithLocation, std::clamp(config.minScore, 0.0, 10.0)};
+}
+
+SavedFilterConfig configFromFilter(const PersonFilter& filter, const QString& sortMode)
+{
+    SavedFilterConfig config;
+    config.statusId = filter.statusId;
+    config.favoritesOnly = filter.favoritesOnly;
+    config.onlyWithLocation = filter.onlyWithLocation;
+    config.minScore = filter.minScore;
+    config.sortMode = sortMode;
+    return config;
+}
+
+} // namespace flirtdex

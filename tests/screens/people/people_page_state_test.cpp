@@ -1,0 +1,346 @@
+// The people page's state on a real store: what the page shows, saved
+// filters, quick edit, the trash with undo, and the search.
+#include "data/records/records.h"
+#include "data/store/sqlite_wrap.h"
+#include "screens/people/people_page_state.h"
+#include "support/world.h"
+
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class PeopleState : public ::testing::Test {
+protected:
+    PeopleState()
+    {
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+        const Rows statuses = world.db().table(u"statuses"_s);
+        firstStatus = statuses.at(0).value(u"id"_s).toString();
+        firstStatusName = statuses.at(0).value(u"name"_s).toString();
+        category = world.db().table(u"rating_categories"_s).at(0).value(u"id"_s).toString();
+    }
+
+    // Saves a person a second after the one before and returns its id.
+    QString addPerson(const QString& name, QVariantMap columns = {})
+    {
+        world.clock().advance(1s);
+        columns.insert(u"name"_s, name);
+        world.db().savePerson(columns);
+        return world.db().persons().first().value(u"id"_s).toString();
+    }
+
+    [[nodiscard]] static QStringList titles(const PeoplePageState& page)
+    {
+        QStringList list;
+        for (const Row& row : page.persons()->rows())
+            list << PersonListModel::titleOf(row, false);
+        return list;
+    }
+
+    [[nodiscard]] static QString lastMessage(const QSignalSpy& spy)
+    {
+        return spy.isEmpty() ? QString() : spy.last().at(0).toString();
+    }
+
+    test::World world;
+    QString firstStatus;
+    QString firstStatusName;
+    QString category;
+};
+
+TEST_F(PeopleState, AnEmptyJournalCountsZeroAndShowsTheEmptyView)
+{
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    EXPECT_EQ(page.summary(), u"0 von 0 Kontakten angezeigt"_s);
+    EXPECT_EQ(page.totalText(), u"Gesamt: 0"_s);
+    EXPECT_TRUE(page.empty());
+    EXPECT_EQ(page.emptyIcon(), u"people_outline"_s);
+    EXPECT_EQ(page.emptyText(), u"Noch keine Personen angelegt. Starte mit einem Namen."_s);
+    EXPECT_EQ(page.title(), u"Personen"_s);
+    EXPECT_EQ(page.filterLabel(), u"Filter"_s);
+}
+
+TEST_F(PeopleState, AFilterNarrowsTheCountAndOnlyItMakesTheFilterActive)
+{
+    addPerson(u"Mia"_s, {{u"favorite"_s, 1}});
+    addPerson(u"Lena"_s);
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    page.setSortMode(u"name"_s);
+    EXPECT_FALSE(page.filterActive()) << "a sort order is no filter";
+    EXPECT_EQ(titles(page), (QStringList{u"Lena"_s, u"Mia"_s}));
+
+    page.setFilter({std::nullopt, true, false, 0});
+    EXPECT_TRUE(page.filterActive());
+    EXPECT_EQ(page.filterLabel(), u"Filter aktiv"_s);
+    EXPECT_EQ(page.summary(), u"1 von 2 Kontakten angezeigt"_s);
+    EXPECT_EQ(page.totalText(), u"Gesamt: 2"_s);
+
+    page.setFilter({std::nullopt, false, false, 0.5});
+    EXPECT_TRUE(page.empty()) << "nobody is rated";
+    EXPECT_EQ(page.emptyText(), u"Noch keine Personen angelegt. Starte mit einem Namen."_s);
+
+    page.resetFilter();
+    EXPECT_FALSE(page.filterActive());
+    EXPECT_EQ(page.sortMode(), u"name"_s) << "resetting keeps the sort order";
+    EXPECT_EQ(page.summary(), u"2 von 2 Kontakten angezeigt"_s);
+}
+
+TEST_F(PeopleState, TheFilterSheetWorksOnACopyUntilApplied)
+{
+    addPerson(u"Mia"_s, {{u"favorite"_s, 1}});
+    addPerson(u"Lena"_s);
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    FilterSheetState& sheet = *page.filterSheet();
+
+    page.openFilterSheet();
+    sheet.setFavoritesOnly(true);
+    sheet.setMinScore(3.3);
+    EXPECT_EQ(sheet.minScoreText(), u"Mindestrating: 3.5"_s);
+    EXPECT_FALSE(page.filterActive()) << "the page keeps its filter while the sheet is open";
+    // Closed without applying: the next opening starts from the page's values.
+    page.openFilterSheet();
+    EXPECT_FALSE(sheet.favoritesOnly());
+    EXPECT_EQ(sheet.minScore(), 0.0);
+    EXPECT_EQ(sheet.minScoreText(), u"Mindestrating: 0.0"_s);
+
+    sheet.setFavoritesOnly(true);
+    page.applyFilterSheet();
+    EXPECT_TRUE(page.filter().favoritesOnly);
+    EXPECT_EQ(titles(page), QStringList{u"Mia"_s});
+}
+
+TEST_F(PeopleState, AVanishedStatusIsShownAsSuchAndMatchesNobodyUntilChanged)
+{
+    addPerson(u"Mia"_s, {{u"status_id"_s, firstStatus}});
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    page.setFilter({u"deleted-status"_s, false, false, 0});
+    EXPECT_TRUE(page.empty());
+
+    FilterSheetState& sheet = *page.filterSheet();
+    page.openFilterSheet();
+    const QVariantList choices = sheet.statusChoices();
+    ASSERT_EQ(choices.size(), world.db().table(u"statuses"_s).size() + 2);
+    EXPECT_EQ(choices.at(0).toMap().value(u"name"_s), u"Alle Statuswerte"_s);
+    EXPECT_EQ(choices.at(1).toMap().value(u"name"_s), u"Status nicht mehr vorhanden"_s);
+    EXPECT_EQ(sheet.statusIndex(), 1);
+    EXPECT_EQ(choices.at(2).toMap().value(u"name"_s), firstStatusName);
+
+    sheet.setStatusIndex(2);
+    page.applyFilterSheet();
+    EXPECT_EQ(page.filter().statusId, firstStatus);
+    EXPECT_EQ(titles(page), QStringList{u"Mia"_s});
+    // A status that exists lists no stand-in.
+    page.openFilterSheet();
+    EXPECT_EQ(sheet.statusChoices().size(), choices.size() - 1);
+    EXPECT_EQ(sheet.statusIndex(), 1);
+}
+
+TEST_F(PeopleState, ASavedFilterComesBackAsSaved)
+{
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    QSignalSpy messages(&page, &PeoplePageState::message);
+    EXPECT_FALSE(page.saveFilter(u"   "_s));
+    EXPECT_TRUE(messages.isEmpty());
+    EXPECT_EQ(test::count(world.db(), "SELECT count(*) FROM saved_filters"), 0);
+
+    page.setFilter({firstStatus, true, true, 6.5});
+    page.setSortMode(u"name"_s);
+    EXPECT_TRUE(page.saveFilter(u"  Abends  "_s));
+    EXPECT_EQ(lastMessage(messages), u"Filter gespeichert."_s);
+    const Row saved = world.db().savedFilters().first();
+    EXPECT_EQ(saved.value(u"name"_s), u"Abends"_s);
+    EXPECT_EQ(saved.value(u"config_json"_s).toString(),
+              u"{\"statusId\":\""_s + firstStatus
+                  + u"\",\"favoritesOnly\":true,\"onlyWithLocation\":true,\"minScore\":6.5,\"sortMode\":\"name\"}"_s);
+
+    page.resetFilter();
+    page.setSortMode(u"newest"_s);
+    page.loadSavedFilters();
+    ASSERT_EQ(page.savedFilters()->count(), 1);
+    page.useSavedFilter(saved.value(u"id"_s).toString());
+    EXPECT_EQ(page.filter(), (PersonFilter{firstStatus, true, true, 6.5}));
+    EXPECT_EQ(page.sortMode(), u"name"_s);
+
+    page.deleteSavedFilter(saved.value(u"id"_s).toString());
+    EXPECT_EQ(page.savedFilters()->count(), 0);
+}
+
+struct StoredConfig {
+    const char* name;
+    const char* json;
+    PersonFilter filter;
+    const char* sortMode;
+};
+
+class SavedFilterKeys : public PeopleState, public ::testing::WithParamInterface<StoredConfig> {};
+
+// A filter saved by an older version or edited by hand: every missing or
+// mistyped key takes its default, and the page's earlier values do not leak in.
+TEST_P(SavedFilterKeys, MissingKeysTakeTheirDefaults)
+{
+    const StoredConfig& c = GetParam();
+    sql::Statement insert(world.db().db(),
+                          "INSERT INTO saved_filters(id,name,config_json,created_at) VALUES('f1','Alt',?,'2024-01-01')");
+    insert.bind(1, QString::fromUtf8(c.json)).run();
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    page.setFilter({u"before"_s, true, true, 4});
+    page.setSortMode(u"newest"_s);
+    page.loadSavedFilters();
+    page.useSavedFilter(u"f1"_s);
+    EXPECT_EQ(page.filter(), c.filter);
+    EXPECT_EQ(page.sortMode(), QString::fromLatin1(c.sortMode));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Stored, SavedFilterKeys,
+    ::testing::Values(
+        StoredConfig{"empty", "{}", {}, "ranking"},
+        StoredConfig{"onlyFavorites", R"({"favoritesOnly":true})", {std::nullopt, true, false, 0}, "ranking"},
+        StoredConfig{"nullStatusAndMinimum", R"({"statusId":null,"minScore":3})", {std::nullopt, false, false, 3},
+                     "ranking"},
+        StoredConfig{"mistyped", R"({"minScore":"7","favoritesOnly":1,"sortMode":5})", {}, "ranking"},
+        StoredConfig{"unknownSort", R"({"statusId":"s9","sortMode":"stars"})", {u"s9"_s, false, false, 0},
+                     "ranking"},
+        StoredConfig{"notJson", "not json", {}, "ranking"}),
+    [](const ::testing::TestParamInfo<StoredConfig>& info) { return std::string(info.param.name); });
+
+TEST_F(PeopleState, QuickEditSavesOrSaysWhyNot)
+{
+    const QString id = addPerson(u"Mia"_s, {{u"location"_s, u"Bonn"_s}});
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    QSignalSpy messages(&page, &PeoplePageState::message);
+
+    page.quickEdit(id, {{u"name"_s, u"Mia B."_s}, {u"location"_s, QVariant()}, {u"notes"_s, u"neu"_s},
+                        {u"status_id"_s, firstStatus}, {u"contact_ended"_s, 0}});
+    EXPECT_EQ(lastMessage(messages), u"Grunddaten des Profils gespeichert."_s);
+    EXPECT_EQ(titles(page), QStringList{u"Mia B."_s}) << "the list reloads after the save";
+    const Row saved = world.db().personById(id).value();
+    EXPECT_FALSE(saved.value(u"location"_s).isValid());
+    EXPECT_EQ(saved.value(u"status_id"_s), firstStatus);
+
+    // The dialog was open while the person went to the trash elsewhere.
+    world.db().softDeletePerson(id);
+    page.quickEdit(id, {{u"name"_s, u"Mia C."_s}, {u"contact_ended"_s, 0}});
+    EXPECT_EQ(lastMessage(messages),
+              u"Profil konnte nicht gespeichert werden: Dieses Profil wurde nicht gefunden oder ist gelöscht."_s);
+    world.db().restorePerson(id);
+    EXPECT_EQ(world.db().personById(id)->value(u"name"_s), u"Mia B."_s);
+}
+
+TEST_F(PeopleState, UndoBringsThePersonBackWithItsData)
+{
+    const QString id = addPerson(u"Mia"_s, {{u"notes"_s, u"Notiz"_s}});
+    addPerson(u"Lena"_s);
+    world.db().saveRating(id, category, 8);
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    QSignalSpy offered(&page, &PeoplePageState::undoOffered);
+
+    page.moveToTrash(id);
+    ASSERT_EQ(offered.count(), 1);
+    EXPECT_EQ(offered.first().at(0).toString(), u"Profil liegt jetzt im Papierkorb."_s);
+    EXPECT_EQ(offered.first().at(1).toString(), u"Rückgängig"_s);
+    EXPECT_EQ(page.summary(), u"1 von 1 Kontakten angezeigt"_s);
+
+    page.undoTrash();
+    EXPECT_EQ(page.summary(), u"2 von 2 Kontakten angezeigt"_s);
+    const Row back = world.db().personById(id).value();
+    EXPECT_EQ(back.value(u"notes"_s), u"Notiz"_s);
+    EXPECT_DOUBLE_EQ(back.value(u"score"_s).toDouble(), 8.0);
+    const int changes = world.db().changes();
+    page.undoTrash();
+    EXPECT_EQ(world.db().changes(), changes) << "an undo is used once";
+}
+
+TEST_F(PeopleState, TheTrashQuestionNamesThePerson)
+{
+    addPerson(u"  "_s);
+    addPerson(u"Mia"_s);
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    page.setSortMode(u"name"_s);
+    EXPECT_EQ(page.trashQuestion(0), u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
+    EXPECT_EQ(page.trashQuestion(1), u"„Ohne Namen“ kann später im Papierkorb wiederhergestellt werden."_s);
+}
+
+TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
+{
+    const QString mia = addPerson(u"Mia"_s);
+    addPerson(u"Lena"_s, {{u"notes"_s, u"kennt Mia"_s}});
+    PeoplePageState page(world.db());
+    page.setActive(true);
+
+    page.setQuery(u"   "_s);
+    EXPECT_FALSE(page.searching()) << "blanks are no search";
+    EXPECT_EQ(page.persons()->count(), 2);
+
+    page.setQuery(u" mia"_s);
+    EXPECT_TRUE(page.searching());
+    EXPECT_EQ(page.title(), u"Suchergebnisse"_s);
+    EXPECT_EQ(page.subtitle(), u"Durchsucht Personen, Notizen, Timeline und Flirtdex."_s);
+    EXPECT_EQ(page.persons()->count(), 0) << "the list gives way to the results";
+    ASSERT_EQ(page.results()->count(), 2);
+    SearchResultModel& results = *page.results();
+    const int opens = results.role(u"opensPerson");
+    EXPECT_TRUE(results.data(results.index(0), opens).toBool());
+
+    EventDraft event;
+    event.personId = mia;
+    event.title = u"Kino mit Mia"_s;
+    event.happenedAt = world.clock().now();
+    world.db().addEvent(event);
+    ASSERT_EQ(results.count(), 3) << "a shown search reloads on timeline changes";
+    const QModelIndex timeline = results.index(2);
+    EXPECT_EQ(results.data(timeline, results.role(u"iconName")), u"timeline"_s);
+    EXPECT_EQ(results.data(timeline, results.role(u"detailParts")).toStringList(),
+              (QStringList{u"Timeline"_s, u" · "_s, u"Mia · "_s}));
+    EXPECT_FALSE(results.data(timeline, opens).toBool());
+    EXPECT_EQ(results.data(timeline, results.role(u"personId")).toString(), QString());
+
+    page.setQuery(u"xyz"_s);
+    EXPECT_TRUE(page.empty());
+    EXPECT_EQ(page.emptyIcon(), u"search_off"_s);
+    EXPECT_EQ(page.emptyText(), u"Keine passenden Einträge gefunden."_s);
+
+    page.setQuery(QString());
+    EXPECT_FALSE(page.searching());
+    EXPECT_EQ(page.persons()->count(), 2);
+    EXPECT_EQ(page.results()->count(), 0);
+}
+
+TEST_F(PeopleState, AHiddenPageReadsOnlyWhenShownAgain)
+{
+    PeoplePageState page(world.db());
+    page.setActive(true);
+    QSignalSpy loads(&page, &PeoplePageState::loaded);
+    page.setActive(false);
+    addPerson(u"Mia"_s);
+    world.db().saveRating(world.db().persons().first().value(u"id"_s).toString(), category, 6);
+    page.setQuery(u"Mi"_s);
+    EXPECT_EQ(loads.count(), 0);
+    page.setActive(true);
+    EXPECT_EQ(loads.count(), 1);
+    EXPECT_EQ(page.results()->count(), 1);
+    // A rating reloads a shown page; the score line follows.
+    page.setQuery(QString());
+    world.db().saveRating(world.db().persons().first().value(u"id"_s).toString(), category, 7);
+    EXPECT_EQ(PersonListModel::detailPartsOf(page.persons()->rows().first()).last(), u"7.0"_s);
+}
+
+} // namespace
+} // namespace flirtdex

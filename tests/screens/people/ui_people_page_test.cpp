@@ -1,0 +1,194 @@
+// The people page in the real window: the filter sheet, privacy mode, the
+// trash with its undo message, the tool row's wrapping and opening a person.
+#include "screens/people/people_page_state.h"
+#include "shell/app_shell_state.h"
+#include "support/window/ui_window.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class PeopleWindow : public test::Window {
+protected:
+    // Mia is a rated favourite with an ended contact; Lena has neither.
+    void openPeople()
+    {
+        world.db().setSetting(u"negative_events_enabled"_s, u"true"_s);
+        world.db().savePerson({{u"name"_s, u"Lena"_s}});
+        world.clock().advance(1s);
+        world.db().savePerson({{u"name"_s, u"Mia"_s}, {u"favorite"_s, 1}, {u"contact_ended"_s, 1}});
+        mia = world.db().persons().first().value(u"id"_s).toString();
+        const QString category = world.db().table(u"rating_categories"_s).first().value(u"id"_s).toString();
+        world.db().saveRating(mia, category, 8);
+        load();
+        page = openPage(Page::People);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<PeoplePageState*>();
+        ASSERT_NE(state, nullptr);
+        QTest::qWait(50);
+    }
+    // The page's sheets and dialogs are not in the window's object tree (the
+    // page is a delegate of the navigation's repeater): found through the page.
+    [[nodiscard]] bool popupOpen(const char* name)
+    {
+        QObject* popup = page->findChild<QObject*>(QString::fromLatin1(name));
+        return popup && popup->property("opened").toBool();
+    }
+    [[nodiscard]] bool waitPopupOpened(const char* name)
+    {
+        return QTest::qWaitFor([&] { return popupOpen(name); }, 3000);
+    }
+    [[nodiscard]] bool waitPopupClosed(const char* name)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* popup = page->findChild<QObject*>(QString::fromLatin1(name));
+            return popup && !popup->property("visible").toBool();
+        }, 3000);
+    }
+    [[nodiscard]] QString text(const char* name) { return inPage(Page::People, name)->property("text").toString(); }
+    // The property of the row at a position of the list.
+    [[nodiscard]] QString rowText(int position, const char* name)
+    {
+        const QByteArray rowName = "people.row." + QByteArray::number(position);
+        QQuickItem* row = inPage(Page::People, rowName.constData());
+        if (!row)
+            return {};
+        QList<QQuickItem*> queue{row};
+        while (!queue.isEmpty()) {
+            QQuickItem* next = queue.takeFirst();
+            if (next->objectName() == QLatin1String(name))
+                return next->property("text").toString();
+            queue.append(next->childItems());
+        }
+        return {};
+    }
+
+    QString mia;
+    QQuickItem* page = nullptr;
+    PeoplePageState* state = nullptr;
+};
+
+TEST_F(PeopleWindow, TheFilterSheetForgetsItsChangesWhenClosedWithoutApplying)
+{
+    openPeople();
+    EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+    click(inPage(Page::People, "people.filterButton"));
+    ASSERT_TRUE(waitPopupOpened("people.filterSheet"));
+    click(item("people.favoritesSwitch"));
+    EXPECT_TRUE(item("people.favoritesSwitch")->property("checked").toBool());
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitPopupClosed("people.filterSheet"));
+    EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+    EXPECT_EQ(inPage(Page::People, "people.filterButton")->property("text").toString(), u"Filter"_s);
+
+    click(inPage(Page::People, "people.filterButton"));
+    ASSERT_TRUE(waitPopupOpened("people.filterSheet"));
+    EXPECT_FALSE(item("people.favoritesSwitch")->property("checked").toBool()) << "the change was discarded";
+    click(item("people.favoritesSwitch"));
+    click(item("people.applyFilterButton"));
+    ASSERT_TRUE(waitPopupClosed("people.filterSheet"));
+    EXPECT_EQ(text("people.summaryText"), u"1 von 2 Kontakten angezeigt"_s);
+    EXPECT_EQ(inPage(Page::People, "people.filterButton")->property("text").toString(), u"Filter aktiv"_s);
+    QQuickItem* reset = inPage(Page::People, "people.resetButton");
+    ASSERT_TRUE(reset->isVisible());
+    click(reset);
+    EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+    EXPECT_FALSE(reset->isVisible());
+}
+
+TEST_F(PeopleWindow, PrivacyModeHidesNamesButNotStatusScoreOrTheEndedMark)
+{
+    openPeople();
+    EXPECT_EQ(rowText(0, "people.title"), u"⛔ Mia"_s);
+    EXPECT_EQ(rowText(0, "people.initial"), u"M"_s);
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(shell->property("privacy").toBool());
+    for (int i = 0; i < 2; ++i) {
+        EXPECT_EQ(rowText(i, "people.title"), u"Privater Eintrag"_s);
+        EXPECT_EQ(rowText(i, "people.initial"), u"•"_s);
+    }
+    EXPECT_EQ(rowText(0, "people.detail"), u"⛔ Kontakt beendet · Ohne Status · 8.0"_s);
+    EXPECT_EQ(rowText(1, "people.detail"), u"Ohne Status · Noch keine Bewertung"_s);
+    // A search still names the persons.
+    shell->metaObject()->invokeMethod(shell, "handleSearch", Q_ARG(QString, u"Mia"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inPage(Page::People, "people.result.0") != nullptr; }, 2000));
+    EXPECT_EQ(inPage(Page::People, "people.resultTitle")->property("text").toString(), u"Mia"_s);
+    EXPECT_EQ(text("pageTitle"), u"Suchergebnisse"_s);
+    EXPECT_FALSE(inPage(Page::People, "people.filterButton")->isVisible()) << "no tools over search results";
+}
+
+TEST_F(PeopleWindow, TappingARowAsksForThePersonPage)
+{
+    openPeople();
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    QSignalSpy requested(shellState, &AppShellState::overlayRequested);
+    click(inPage(Page::People, "people.row.0"));
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().at(0).toString(), u"PersonDetail.qml"_s);
+    EXPECT_EQ(requested.first().at(1).toMap(), (QVariantMap{{u"personId"_s, mia}}));
+
+    // The keyboard does the same: Tab into the list, Enter on the current row.
+    shell->setProperty("page", QVariant::fromValue(Page::People));
+    QQuickItem* list = inPage(Page::People, "people.list");
+    list->forceActiveFocus();
+    list->setProperty("currentIndex", 1);
+    key(Qt::Key_Return);
+    ASSERT_EQ(requested.count(), 2);
+    EXPECT_NE(requested.last().at(1).toMap().value(u"personId"_s), mia);
+    // Only the request is checked here; what the person page shows has tests
+    // of its own, so its messages are set aside.
+    QStringList warnings = test::takeWarnings();
+    warnings.removeIf([](const QString& line) {
+        return line.contains(u"PersonDetail"_s) || line.contains(u"closeRequested"_s)
+               || line.contains(u"Component is not ready"_s);
+    });
+    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
+}
+
+TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
+{
+    openPeople();
+    click(inPage(Page::People, "people.trash.0"));
+    ASSERT_TRUE(waitPopupOpened("people.trashDialog"));
+    EXPECT_EQ(item("people.trashQuestion")->property("text").toString(),
+              u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
+    EXPECT_EQ(text("people.summaryText"), u"1 von 1 Kontakten angezeigt"_s);
+
+    QQuickItem* message = item("people.message");
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), u"Profil liegt jetzt im Papierkorb."_s);
+    QQuickItem* bar = message->parentItem();
+    EXPECT_FALSE(bar->property("timed").toBool()) << "no time-out with an action";
+    click(item("people.messageAction"));
+    EXPECT_FALSE(message->isVisible());
+    EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+}
+
+TEST_F(PeopleWindow, TheToolRowWrapsBelowNineHundredPixels)
+{
+    openPeople();
+    QQuickItem* filter = inPage(Page::People, "people.filterButton");
+    QQuickItem* saved = inPage(Page::People, "people.savedFiltersButton");
+    const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
+    window->resize(1400, 800);
+    QTest::qWait(50);
+    EXPECT_DOUBLE_EQ(top(filter), top(saved));
+    window->resize(700, 800);
+    QTest::qWait(50);
+    EXPECT_GT(top(saved), top(filter) + filter->height() - 1);
+    EXPECT_LE(saved->mapToScene({saved->width(), 0}).x(), window->width());
+}
+
+} // namespace
+} // namespace flirtdex
