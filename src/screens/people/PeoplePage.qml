@@ -98,6 +98,8 @@ PageFrame {
                 visible: !people.searching && !people.empty
                 clip: true
                 spacing: 6
+                // The last rows can scroll clear of the window's floating button.
+                bottomMargin: 88
                 activeFocusOnTab: true
                 keyNavigationEnabled: true
                 reuseItems: true

@@ -35,7 +35,8 @@ GridLayout {
         ComboBox {
             id: sortChoice
             objectName: "people.sortChoice"
-            Layout.preferredWidth: Math.max(200, sortChoice.implicitWidth)
+            implicitContentWidthPolicy: ComboBox.WidestTextWhenCompleted
+            font.pixelSize: 14
             model: tools.people.sortChoices
             textRole: "label"
             valueRole: "value"
