@@ -3,6 +3,8 @@
 #include <QHash>
 #include <QSet>
 
+#include <optional>
+
 namespace flirtdex {
 
 RowListModel::RowListModel(QStringList roles, QString key, QObject* parent)
@@ -58,46 +60,63 @@ QVariantMap RowListModel::get(int position) const
 
 int RowListModel::indexOfKey(const QVariant& key) const
 {
-    for (int i = 0; i < count(); ++i) {
-        if (_rows.at(i).value(_key) == key)
-            return i;
-    }
-    return -1;
+    return static_cast<int>(_keys.indexOf(key.toString()));
 }
 
+namespace {
+
+QStringList keysOf(const Rows& rows, const QString& key)
+{
+    QStringList keys;
+    keys.reserve(rows.size());
+    for (const Row& row : rows)
+        keys.append(row.value(key).toString());
+    return keys;
+}
+
+// Each key's position; nothing when a key repeats.
+std::optional<QHash<QString, qsizetype>> positions(const QStringList& keys)
+{
+    QHash<QString, qsizetype> found;
+    found.reserve(keys.size());
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        if (found.contains(keys.at(i)))
+            return std::nullopt;
+        found.insert(keys.at(i), i);
+    }
+    return found;
+}
+
+} // namespace
+
+// Keys are compared as text: the store's keys are text identifiers. Each
+// row's key is read once per result and kept beside the rows, so applying a
+// list of thousands of rows hashes each key once.
 void RowListModel::setRows(Rows rows)
 {
     const int before = count();
-    if (!applyInPlace(rows)) {
+    QStringList keys = keysOf(rows, _key);
+    const std::optional<QHash<QString, qsizetype>> wanted = positions(keys);
+    if (wanted && _unique && keepsOrder(*wanted)) {
+        applyInPlace(rows, keys, *wanted);
+    } else if (wanted && _unique) {
+        applyReordered(rows, keys, *wanted);
+    } else {
         beginResetModel();
         _rows = std::move(rows);
+        _keys = std::move(keys);
+        _unique = wanted.has_value();
         endResetModel();
     }
     if (count() != before)
         emit countChanged();
 }
 
-// Removes the rows whose key is gone, inserts the new ones, and updates the
-// rest in place, provided the rows both results share keep their order.
-// Returns false (and changes nothing) when they do not, or a key repeats.
-// Keys are compared as text: the store's keys are text identifiers.
-bool RowListModel::applyInPlace(const Rows& rows)
+// Whether the rows both lists share stand in the same order in both.
+bool RowListModel::keepsOrder(const QHash<QString, qsizetype>& wanted) const
 {
-    QHash<QString, qsizetype> wanted;
-    wanted.reserve(rows.size());
-    for (qsizetype i = 0; i < rows.size(); ++i) {
-        if (wanted.contains(rows.at(i).value(_key).toString()))
-            return false;
-        wanted.insert(rows.at(i).value(_key).toString(), i);
-    }
-    // The kept rows must appear in the same order in both results.
     qsizetype last = -1;
-    QSet<QString> seen;
-    for (const Row& row : std::as_const(_rows)) {
-        const QString key = row.value(_key).toString();
-        if (seen.contains(key))
-            return false;
-        seen.insert(key);
+    for (const QString& key : _keys) {
         const auto it = wanted.constFind(key);
         if (it == wanted.cend())
             continue;
@@ -105,26 +124,38 @@ bool RowListModel::applyInPlace(const Rows& rows)
             return false;
         last = *it;
     }
+    return true;
+}
 
-    // Remove from the back, one contiguous run at a time.
+void RowListModel::removeVanished(const QHash<QString, qsizetype>& wanted)
+{
+    // From the back, one contiguous run at a time.
     for (qsizetype i = _rows.size() - 1; i >= 0;) {
-        if (wanted.contains(_rows.at(i).value(_key).toString())) {
+        if (wanted.contains(_keys.at(i))) {
             --i;
             continue;
         }
         qsizetype first = i;
-        while (first > 0 && !wanted.contains(_rows.at(first - 1).value(_key).toString()))
+        while (first > 0 && !wanted.contains(_keys.at(first - 1)))
             --first;
         beginRemoveRows({}, static_cast<int>(first), static_cast<int>(i));
         _rows.remove(first, i - first + 1);
+        _keys.remove(first, i - first + 1);
         endRemoveRows();
         i = first - 1;
     }
+}
+
+// Removes the rows whose key is gone, inserts the new ones where they stand,
+// and updates the rest in place; the shared rows keep their order.
+void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted)
+{
+    removeVanished(wanted);
     // Now _rows is a subsequence of rows: insert the missing runs in order,
     // and update the kept rows whose values changed.
     qsizetype at = 0;
     while (at < rows.size()) {
-        if (at < _rows.size() && _rows.at(at).value(_key) == rows.at(at).value(_key)) {
+        if (at < _rows.size() && _keys.at(at) == keys.at(at)) {
             if (_rows.at(at) != rows.at(at)) {
                 _rows[at] = rows.at(at);
                 const QModelIndex changed = index(static_cast<int>(at));
@@ -134,16 +165,52 @@ bool RowListModel::applyInPlace(const Rows& rows)
             continue;
         }
         qsizetype end = at;
-        while (end < rows.size() && (at >= _rows.size() || rows.at(end).value(_key) != _rows.at(at).value(_key)))
+        while (end < rows.size() && (at >= _rows.size() || keys.at(end) != _keys.at(at)))
             ++end;
         beginInsertRows({}, static_cast<int>(at), static_cast<int>(end - 1));
         _rows.insert(at, end - at, Row());
-        for (qsizetype i = at; i < end; ++i)
+        _keys.insert(at, end - at, QString());
+        for (qsizetype i = at; i < end; ++i) {
             _rows[i] = rows.at(i);
+            _keys[i] = keys.at(i);
+        }
         endInsertRows();
         at = end;
     }
-    return true;
+}
+
+// A new order: the rows whose key is gone are removed, the new ones appended,
+// and then every row moves to its place in one layout change marked as a
+// vertical sort. A view keeps its delegates through it and only gives them
+// their new rows' values, where a reset would build every one anew.
+void RowListModel::applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted)
+{
+    const QSet<QString> present(_keys.cbegin(), _keys.cend());
+    removeVanished(wanted);
+    qsizetype added = 0;
+    for (const QString& key : std::as_const(keys))
+        added += present.contains(key) ? 0 : 1;
+    if (added > 0) {
+        beginInsertRows({}, count(), count() + static_cast<int>(added) - 1);
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            if (!present.contains(keys.at(i))) {
+                _rows.append(rows.at(i));
+                _keys.append(keys.at(i));
+            }
+        }
+        endInsertRows();
+    }
+
+    emit layoutAboutToBeChanged({}, QAbstractItemModel::VerticalSortHint);
+    const QModelIndexList from = persistentIndexList();
+    QModelIndexList to;
+    to.reserve(from.size());
+    for (const QModelIndex& index : from)
+        to.append(this->index(static_cast<int>(wanted.value(_keys.at(index.row())))));
+    changePersistentIndexList(from, to);
+    _rows = std::move(rows);
+    _keys = std::move(keys);
+    emit layoutChanged({}, QAbstractItemModel::VerticalSortHint);
 }
 
 } // namespace flirtdex

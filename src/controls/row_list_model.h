@@ -14,9 +14,10 @@ namespace flirtdex {
 //
 // setRows applies a new result with the smallest change the view can take:
 // rows whose key vanished are removed, new keys are inserted where they stand,
-// changed rows are updated in place, and only a reordering resets the model.
-// So a delegate that is on screen survives an edit of its row, and the view
-// keeps its scroll position.
+// changed rows are updated in place, and a new order is one layout change
+// (a vertical sort). So a delegate that is on screen survives an edit of its
+// row and a re-sort, and the view keeps its scroll position. Only keys that
+// repeat reset the model.
 //
 // A screen's model may add roles of its own: list them after the columns and
 // answer them in an override of data(), calling this class for the rest.
@@ -54,11 +55,16 @@ protected:
     [[nodiscard]] const QString& roleName(int role) const { return _roles.at(role - firstRole); }
 
 private:
-    [[nodiscard]] bool applyInPlace(const Rows& rows);
+    [[nodiscard]] bool keepsOrder(const QHash<QString, qsizetype>& wanted) const;
+    void applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted);
+    void applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted);
+    void removeVanished(const QHash<QString, qsizetype>& wanted);
 
     QStringList _roles;
     QString _key;
     Rows _rows;
+    QStringList _keys;  // each row's key as text, beside _rows
+    bool _unique = true;  // no key repeats in _keys
 };
 
 } // namespace flirtdex

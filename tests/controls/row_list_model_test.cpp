@@ -40,6 +40,7 @@ struct Step {
     const char* before;
     const char* after;
     bool reset;    // the view must rebuild
+    bool sorted;   // one layout change moves the rows
     int inserted;  // rows announced as inserted
     int removed;   // rows announced as removed
     int changed;   // rows announced as changed in place
@@ -58,6 +59,7 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
     QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
     QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
     QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
     const Rows wanted = rowsOf(QString::fromLatin1(step.after));
     model.setRows(wanted);
 
@@ -67,6 +69,11 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
     fresh.setRows(wanted);
     EXPECT_EQ(specOf(model), specOf(fresh));
     EXPECT_EQ(resets.count() > 0, step.reset);
+    ASSERT_EQ(layouts.count(), step.sorted ? 1 : 0);
+    if (step.sorted) {
+        EXPECT_EQ(layouts.first().at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+                  QAbstractItemModel::VerticalSortHint);
+    }
     int inserted = 0, removed = 0;
     for (const auto& args : inserts)
         inserted += args.at(2).toInt() - args.at(1).toInt() + 1;
@@ -79,16 +86,17 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RowListModelSteps,
-    ::testing::Values(Step{"FirstFill", "", "a b c", false, 3, 0, 0},
-                      Step{"Unchanged", "a b c", "a b c", false, 0, 0, 0},
-                      Step{"OneEdited", "a b c", "a b:x c", false, 0, 0, 1},
-                      Step{"OneAddedInTheMiddle", "a c", "a b c", false, 1, 0, 0},
-                      Step{"OneRemoved", "a b c", "a c", false, 0, 1, 0},
-                      Step{"RunsAddedAndRemoved", "a b c d e", "x a d y z e", false, 3, 2, 0},
-                      Step{"RemovedAndEdited", "a b c", "a:q c:r", false, 0, 1, 2},
-                      Step{"Emptied", "a b", "", false, 0, 2, 0},
-                      Step{"Reordered", "a b c", "c b a", true, 0, 0, 0},
-                      Step{"RepeatedKey", "a b", "a a", true, 0, 0, 0}),
+    ::testing::Values(Step{"FirstFill", "", "a b c", false, false, 3, 0, 0},
+                      Step{"Unchanged", "a b c", "a b c", false, false, 0, 0, 0},
+                      Step{"OneEdited", "a b c", "a b:x c", false, false, 0, 0, 1},
+                      Step{"OneAddedInTheMiddle", "a c", "a b c", false, false, 1, 0, 0},
+                      Step{"OneRemoved", "a b c", "a c", false, false, 0, 1, 0},
+                      Step{"RunsAddedAndRemoved", "a b c d e", "x a d y z e", false, false, 3, 2, 0},
+                      Step{"RemovedAndEdited", "a b c", "a:q c:r", false, false, 0, 1, 2},
+                      Step{"Emptied", "a b", "", false, false, 0, 2, 0},
+                      Step{"Reordered", "a b c", "c b a", false, true, 0, 0, 0},
+                      Step{"ReorderedEditedAddedAndRemoved", "a b c d", "d x b:q", false, true, 1, 2, 0},
+                      Step{"RepeatedKey", "a b", "a a", true, false, 0, 0, 0}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
@@ -105,6 +113,21 @@ TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
     EXPECT_TRUE(model.get(1).isEmpty());
     EXPECT_EQ(model.indexOfKey(u"a"_s), 0);
     EXPECT_EQ(model.indexOfKey(u"b"_s), -1);
+}
+
+// A view's persistent index (its current row, say) follows its row to the
+// row's new place.
+TEST(RowListModel, ASortKeepsPersistentIndexesOnTheirRows)
+{
+    RowListModel model({u"id"_s, u"name"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(rowsOf(u"a b c d"_s));
+    const QPersistentModelIndex b(model.index(1));
+    const QPersistentModelIndex c(model.index(2));
+    model.setRows(rowsOf(u"c e b"_s));
+    EXPECT_EQ(b.row(), 2);
+    EXPECT_EQ(c.row(), 0);
+    EXPECT_EQ(model.data(b, model.role(u"id")), u"b"_s);
 }
 
 TEST(RowListModel, CountFollowsTheRows)
