@@ -147,6 +147,13 @@ PageFrame {
                 Keys.onReturnPressed: (resultList.currentItem as SearchResultRow)?.clicked()
                 Keys.onEnterPressed: (resultList.currentItem as SearchResultRow)?.clicked()
             }
+            BusyIndicator {
+                objectName: "people.busy"
+                anchors.centerIn: parent
+                running: people.busy
+                visible: people.busy
+                Accessible.name: qsTr("Wird geladen …")
+            }
             EmptyView {
                 objectName: "people.empty"
                 anchors.fill: parent
@@ -157,27 +164,56 @@ PageFrame {
         }
     }
 
-    FilterSheet {
+    // The sheets and dialogs are built on their first use: most visits
+    // open none of them, and the page opens faster without them.
+    Loader {
         id: filterSheet
-        people: people
+        function openSheet(): void {
+            if (filterSheet.status === Loader.Null)
+                filterSheet.setSource("FilterSheet.qml", { people: people });
+            (filterSheet.item as FilterSheet).openSheet();
+        }
     }
-    SavedFiltersSheet {
+    Loader {
         id: savedSheet
-        people: people
+        function openSheet(): void {
+            if (savedSheet.status === Loader.Null)
+                savedSheet.setSource("SavedFiltersSheet.qml", { people: people });
+            (savedSheet.item as SavedFiltersSheet).openSheet();
+        }
     }
-    SaveFilterDialog {
+    Loader {
         id: saveDialog
-        people: people
+        function openDialog(): void {
+            if (saveDialog.status === Loader.Null)
+                saveDialog.setSource("SaveFilterDialog.qml", { people: people });
+            (saveDialog.item as SaveFilterDialog).openDialog();
+        }
     }
-    TrashPersonDialog {
+    Loader {
         id: trashDialog
-        people: people
+        function ask(position: int): void {
+            if (trashDialog.status === Loader.Null)
+                trashDialog.setSource("TrashPersonDialog.qml", { people: people });
+            (trashDialog.item as TrashPersonDialog).ask(position);
+        }
     }
-    PersonEditorDialog {
+    Loader {
         id: quickEditor
-        objectName: "people.quickEditDialog"
-        onAccepted: (values) => people.quickEdit(page.editingId, values)
-        onMessage: (text) => messageBar.show(text)
+        function openFor(person: var): void {
+            if (quickEditor.status === Loader.Null)
+                quickEditor.setSource("PersonEditorDialog.qml", { objectName: "people.quickEditDialog" });
+            (quickEditor.item as PersonEditorDialog).openFor(person);
+        }
+    }
+    Connections {
+        target: quickEditor.item as PersonEditorDialog
+        function onAccepted(values: var): void {
+            people.quickEdit(page.editingId, values);
+        }
+        function onMessage(text: string): void {
+            messageBar.show(text);
+        }
     }
     ShortMessage {
         id: messageBar

@@ -90,24 +90,16 @@ ItemDelegate {
                 color: FlirtdexApp.theme.textMuted
             }
         }
-        ToolButton {
+        RowIconButton {
             objectName: "people.edit." + row.index
-            contentItem: Icon { name: "edit_outlined"; size: 22; color: FlirtdexApp.theme.textMuted }
-            ToolTip.visible: hovered
-            ToolTip.delay: 400
-            ToolTip.text: qsTr("Grunddaten bearbeiten")
-            Accessible.name: qsTr("Grunddaten bearbeiten")
-            focusPolicy: Qt.NoFocus
+            iconName: "edit_outlined"
+            tip: "Grunddaten bearbeiten"
             onClicked: row.editRequested()
         }
-        ToolButton {
+        RowIconButton {
             objectName: "people.trash." + row.index
-            contentItem: Icon { name: "delete_outline"; size: 22; color: FlirtdexApp.theme.textMuted }
-            ToolTip.visible: hovered
-            ToolTip.delay: 400
-            ToolTip.text: qsTr("In Papierkorb verschieben")
-            Accessible.name: qsTr("In Papierkorb verschieben")
-            focusPolicy: Qt.NoFocus
+            iconName: "delete_outline"
+            tip: "In Papierkorb verschieben"
             onClicked: row.trashRequested()
         }
     }

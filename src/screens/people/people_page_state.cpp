@@ -1,6 +1,7 @@
 #include "screens/people/people_page_state.h"
 
 #include "controls/common.h"
+#include "controls/when_done.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 
@@ -98,6 +99,8 @@ QString PeoplePageState::totalText() const
 
 bool PeoplePageState::empty() const
 {
+    if (busy())
+        return false;
     return searching() ? _results->count() == 0 : _persons->count() == 0;
 }
 
@@ -149,23 +152,62 @@ QVariantList PeoplePageState::sortChoices()
     return choices;
 }
 
+struct PeoplePageState::Read {
+    Rows persons;
+    Rows hits;
+};
+
 void PeoplePageState::load()
 {
-    try {
-        _all = database().persons(_query);
-        if (searching()) {
-            QSet<QString> ids;
-            ids.reserve(_all.size());
-            for (const Row& person : std::as_const(_all))
-                ids.insert(person.value(u"id").toString());
-            _results->setResults(database().searchAll(_query), std::move(ids));
-        } else {
-            _results->clear();
+    ++_generation;
+    if (!_reading)
+        startRead();
+}
+
+void PeoplePageState::startRead()
+{
+    setReading(true);
+    const int generation = _generation;
+    const QString query = _query;
+    const bool search = searching();
+    auto read = database().readInBackground([query, search](AppDatabase& store) {
+        Read result;
+        result.persons = store.persons(query);
+        if (search)
+            result.hits = store.searchAll(query);
+        return result;
+    });
+    whenDone(read, this, [this, generation, search](const QFuture<Read>& done) {
+        // One read at a time: a load during this one reads again now.
+        if (generation != _generation) {
+            startRead();
+            return;
         }
-    } catch (const StoreError& failure) {
-        emit message(failure.message());
-    }
-    show();
+        try {
+            Read result = done.result();
+            _all = std::move(result.persons);
+            QSet<QString> ids;
+            if (search) {
+                ids.reserve(_all.size());
+                for (const Row& person : std::as_const(_all))
+                    ids.insert(person.value(u"id").toString());
+            }
+            _results->setResults(std::move(result.hits), std::move(ids));
+        } catch (const StoreError& failure) {
+            emit message(failure.message());
+        }
+        _read = true;
+        setReading(false);
+        show();
+    });
+}
+
+void PeoplePageState::setReading(bool reading)
+{
+    if (reading == _reading)
+        return;
+    _reading = reading;
+    emit loadingChanged();
 }
 
 void PeoplePageState::show()

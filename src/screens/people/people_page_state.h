@@ -22,8 +22,12 @@ namespace flirtdex {
 // The filter, the sort mode and the search text live as long as the page; the
 // persons are read again on every change of persons, ratings and catalogues
 // (Details) and settings (the contact-ended switch), and of timeline and
-// goals while searching. A new filter or sort order works on the rows already
-// read. GUI thread only. Store failures become a short message (message).
+// goals while searching. The reads run on a worker (a list of thousands of
+// persons with their scores takes longer than a frame); their result is shown
+// on the GUI thread, and a result that a newer change or search text has made
+// stale is dropped for a new read. A new filter or sort order works on the
+// rows already read. GUI thread only. Store failures become a short message
+// (message).
 class PeoplePageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
@@ -31,6 +35,10 @@ class PeoplePageState : public flirtdex::PageState {
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
     // The search text is not blank after trimming: the results view shows.
     Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
+    // A read runs.
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // A read runs and nothing has been read yet: the page shows a progress indicator.
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
     Q_PROPERTY(QString title READ title NOTIFY queryChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged)
     Q_PROPERTY(flirtdex::PersonListModel* persons READ persons CONSTANT)
@@ -61,6 +69,8 @@ public:
     [[nodiscard]] bool privacy() const;
     void setPrivacy(bool on);
     [[nodiscard]] bool searching() const;
+    [[nodiscard]] bool loading() const { return _reading; }
+    [[nodiscard]] bool busy() const { return _reading && !_read; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] PersonListModel* persons() const { return _persons; }
@@ -118,6 +128,7 @@ public:
 signals:
     void queryChanged();
     void privacyChanged();
+    void loadingChanged();
     void listChanged();
     void filterChanged();
     void sortModeChanged();
@@ -130,6 +141,10 @@ protected:
     void load() override;
 
 private:
+    struct Read;
+    // Starts a read of the persons (and the search hits) for the current text.
+    void startRead();
+    void setReading(bool reading);
     // Filters and sorts the rows already read into the list.
     void show();
 
@@ -138,6 +153,9 @@ private:
     PersonFilter _filter;
     Rows _all;
     QString _trashedId;
+    int _generation = 0;  // raised by every load; a read of an older one is stale
+    bool _reading = false;
+    bool _read = false;  // a result was shown
     PersonListModel* _persons;
     SearchResultModel* _results;
     RowListModel* _savedFilters;

@@ -19,6 +19,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/people/PeopleSheet.qml
   screens/people/PeopleToolRow.qml
   screens/people/PersonRow.qml
+  screens/people/RowIconButton.qml
   screens/people/SaveFilterDialog.qml
   screens/people/SavedFiltersSheet.qml
   screens/people/SearchResultRow.qml

@@ -6,6 +6,7 @@
 #include "support/world.h"
 
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -37,6 +38,17 @@ protected:
         return world.db().persons().first().value(u"id"_s).toString();
     }
 
+    // The page reads on a worker: waits until what it shows is read.
+    static void settle(PeoplePageState& page)
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+    }
+    static void show(PeoplePageState& page)
+    {
+        page.setActive(true);
+        settle(page);
+    }
+
     [[nodiscard]] static QStringList titles(const PeoplePageState& page)
     {
         QStringList list;
@@ -59,7 +71,7 @@ protected:
 TEST_F(PeopleState, AnEmptyJournalCountsZeroAndShowsTheEmptyView)
 {
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     EXPECT_EQ(page.summary(), u"0 von 0 Kontakten angezeigt"_s);
     EXPECT_EQ(page.totalText(), u"Gesamt: 0"_s);
     EXPECT_TRUE(page.empty());
@@ -74,7 +86,7 @@ TEST_F(PeopleState, AFilterNarrowsTheCountAndOnlyItMakesTheFilterActive)
     addPerson(u"Mia"_s, {{u"favorite"_s, 1}});
     addPerson(u"Lena"_s);
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     page.setSortMode(u"name"_s);
     EXPECT_FALSE(page.filterActive()) << "a sort order is no filter";
     EXPECT_EQ(titles(page), (QStringList{u"Lena"_s, u"Mia"_s}));
@@ -100,7 +112,7 @@ TEST_F(PeopleState, TheFilterSheetWorksOnACopyUntilApplied)
     addPerson(u"Mia"_s, {{u"favorite"_s, 1}});
     addPerson(u"Lena"_s);
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     FilterSheetState& sheet = *page.filterSheet();
 
     page.openFilterSheet();
@@ -124,7 +136,7 @@ TEST_F(PeopleState, AVanishedStatusIsShownAsSuchAndMatchesNobodyUntilChanged)
 {
     addPerson(u"Mia"_s, {{u"status_id"_s, firstStatus}});
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     page.setFilter({u"deleted-status"_s, false, false, 0});
     EXPECT_TRUE(page.empty());
 
@@ -150,7 +162,7 @@ TEST_F(PeopleState, AVanishedStatusIsShownAsSuchAndMatchesNobodyUntilChanged)
 TEST_F(PeopleState, ASavedFilterComesBackAsSaved)
 {
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     QSignalSpy messages(&page, &PeoplePageState::message);
     EXPECT_FALSE(page.saveFilter(u"   "_s));
     EXPECT_TRUE(messages.isEmpty());
@@ -196,7 +208,7 @@ TEST_P(SavedFilterKeys, MissingKeysTakeTheirDefaults)
                           "INSERT INTO saved_filters(id,name,config_json,created_at) VALUES('f1','Alt',?,'2024-01-01')");
     insert.bind(1, QString::fromUtf8(c.json)).run();
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     page.setFilter({u"before"_s, true, true, 4});
     page.setSortMode(u"newest"_s);
     page.loadSavedFilters();
@@ -222,11 +234,12 @@ TEST_F(PeopleState, QuickEditSavesOrSaysWhyNot)
 {
     const QString id = addPerson(u"Mia"_s, {{u"location"_s, u"Bonn"_s}});
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     QSignalSpy messages(&page, &PeoplePageState::message);
 
     page.quickEdit(id, {{u"name"_s, u"Mia B."_s}, {u"location"_s, QVariant()}, {u"notes"_s, u"neu"_s},
                         {u"status_id"_s, firstStatus}, {u"contact_ended"_s, 0}});
+    settle(page);
     EXPECT_EQ(lastMessage(messages), u"Grunddaten des Profils gespeichert."_s);
     EXPECT_EQ(titles(page), QStringList{u"Mia B."_s}) << "the list reloads after the save";
     const Row saved = world.db().personById(id).value();
@@ -248,16 +261,18 @@ TEST_F(PeopleState, UndoBringsThePersonBackWithItsData)
     addPerson(u"Lena"_s);
     world.db().saveRating(id, category, 8);
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     QSignalSpy offered(&page, &PeoplePageState::undoOffered);
 
     page.moveToTrash(id);
+    settle(page);
     ASSERT_EQ(offered.count(), 1);
     EXPECT_EQ(offered.first().at(0).toString(), u"Profil liegt jetzt im Papierkorb."_s);
     EXPECT_EQ(offered.first().at(1).toString(), u"Rückgängig"_s);
     EXPECT_EQ(page.summary(), u"1 von 1 Kontakten angezeigt"_s);
 
     page.undoTrash();
+    settle(page);
     EXPECT_EQ(page.summary(), u"2 von 2 Kontakten angezeigt"_s);
     const Row back = world.db().personById(id).value();
     EXPECT_EQ(back.value(u"notes"_s), u"Notiz"_s);
@@ -272,7 +287,7 @@ TEST_F(PeopleState, TheTrashQuestionNamesThePerson)
     addPerson(u"  "_s);
     addPerson(u"Mia"_s);
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     page.setSortMode(u"name"_s);
     EXPECT_EQ(page.trashQuestion(0), u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
     EXPECT_EQ(page.trashQuestion(1), u"„Ohne Namen“ kann später im Papierkorb wiederhergestellt werden."_s);
@@ -283,13 +298,15 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     const QString mia = addPerson(u"Mia"_s);
     addPerson(u"Lena"_s, {{u"notes"_s, u"kennt Mia"_s}});
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
 
     page.setQuery(u"   "_s);
+    settle(page);
     EXPECT_FALSE(page.searching()) << "blanks are no search";
     EXPECT_EQ(page.persons()->count(), 2);
 
     page.setQuery(u" mia"_s);
+    settle(page);
     EXPECT_TRUE(page.searching());
     EXPECT_EQ(page.title(), u"Suchergebnisse"_s);
     EXPECT_EQ(page.subtitle(), u"Durchsucht Personen, Notizen, Timeline und Flirtdex."_s);
@@ -304,6 +321,7 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     event.title = u"Kino mit Mia"_s;
     event.happenedAt = world.clock().now();
     world.db().addEvent(event);
+    settle(page);
     ASSERT_EQ(results.count(), 3) << "a shown search reloads on timeline changes";
     const QModelIndex timeline = results.index(2);
     EXPECT_EQ(results.data(timeline, results.role(u"iconName")), u"timeline"_s);
@@ -313,32 +331,59 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     EXPECT_EQ(results.data(timeline, results.role(u"personId")).toString(), QString());
 
     page.setQuery(u"xyz"_s);
+    settle(page);
     EXPECT_TRUE(page.empty());
     EXPECT_EQ(page.emptyIcon(), u"search_off"_s);
     EXPECT_EQ(page.emptyText(), u"Keine passenden Einträge gefunden."_s);
 
     page.setQuery(QString());
+    settle(page);
     EXPECT_FALSE(page.searching());
     EXPECT_EQ(page.persons()->count(), 2);
     EXPECT_EQ(page.results()->count(), 0);
 }
 
+// The search text changes while the list is still being read: that read's
+// result is never shown, only the search's.
+TEST_F(PeopleState, AReadOvertakenByANewTextIsDropped)
+{
+    addPerson(u"Mia"_s);
+    addPerson(u"Lena"_s);
+    PeoplePageState page(world.db());
+    QSignalSpy lists(&page, &PeoplePageState::listChanged);
+    page.setActive(true);
+    ASSERT_TRUE(page.loading());
+    EXPECT_TRUE(page.busy());
+    EXPECT_FALSE(page.empty()) << "no empty view before the first read";
+    page.setQuery(u"Lena"_s);
+    settle(page);
+    EXPECT_EQ(lists.count(), 1);
+    EXPECT_EQ(page.persons()->count(), 0);
+    ASSERT_EQ(page.results()->count(), 1);
+    EXPECT_EQ(page.results()->rows().first().value(u"title"_s), u"Lena"_s);
+    EXPECT_FALSE(page.busy());
+}
+
 TEST_F(PeopleState, AHiddenPageReadsOnlyWhenShownAgain)
 {
     PeoplePageState page(world.db());
-    page.setActive(true);
+    show(page);
     QSignalSpy loads(&page, &PeoplePageState::loaded);
     page.setActive(false);
     addPerson(u"Mia"_s);
     world.db().saveRating(world.db().persons().first().value(u"id"_s).toString(), category, 6);
     page.setQuery(u"Mi"_s);
     EXPECT_EQ(loads.count(), 0);
-    page.setActive(true);
+    EXPECT_FALSE(page.loading());
+    show(page);
     EXPECT_EQ(loads.count(), 1);
     EXPECT_EQ(page.results()->count(), 1);
     // A rating reloads a shown page; the score line follows.
     page.setQuery(QString());
+    settle(page);
     world.db().saveRating(world.db().persons().first().value(u"id"_s).toString(), category, 7);
+    settle(page);
+    ASSERT_EQ(page.persons()->count(), 1);
     EXPECT_EQ(PersonListModel::detailPartsOf(page.persons()->rows().first()).last(), u"7.0"_s);
 }
 

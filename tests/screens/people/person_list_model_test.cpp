@@ -5,6 +5,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QTest>
 #include <QUrl>
 
 #include <gtest/gtest.h>
@@ -65,7 +66,9 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
     PeoplePageState page(world.db());
     PersonListModel& model = *page.persons();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto settle = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000)); };
     page.setActive(true);
+    settle();
     ASSERT_EQ(model.rowCount(), 4);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -88,6 +91,7 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
     EXPECT_EQ(page.personAt(1).value(u"id"_s).toString(), id);
 
     world.db().softDeletePerson(id);
+    settle();
     EXPECT_EQ(model.rowCount(), 1);
     page.resetFilter();
     EXPECT_EQ(model.rowCount(), 3);

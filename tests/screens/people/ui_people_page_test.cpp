@@ -34,6 +34,12 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<PeoplePageState*>();
         ASSERT_NE(state, nullptr);
+        settle();
+    }
+    // The page reads on a worker: waits until what it shows is read and drawn.
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
         QTest::qWait(50);
     }
     // The page's sheets and dialogs are not in the window's object tree (the
@@ -163,6 +169,7 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
               u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
+    settle();
     EXPECT_EQ(text("people.summaryText"), u"1 von 1 Kontakten angezeigt"_s);
 
     QQuickItem* message = item("people.message");
@@ -172,7 +179,26 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
     EXPECT_FALSE(bar->property("timed").toBool()) << "no time-out with an action";
     click(item("people.messageAction"));
     EXPECT_FALSE(message->isVisible());
+    settle();
     EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+}
+
+TEST_F(PeopleWindow, QuickEditSavesThroughThePersonEditor)
+{
+    openPeople();
+    click(inPage(Page::People, "people.edit.1"));
+    ASSERT_TRUE(waitPopupOpened("people.quickEditDialog"));
+    QQuickItem* name = item("nameFieldInput");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->property("text").toString(), u"Lena"_s);
+    name->forceActiveFocus();
+    key(Qt::Key_End);
+    type(" K.");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupClosed("people.quickEditDialog"));
+    EXPECT_EQ(item("people.message")->property("text").toString(), u"Grunddaten des Profils gespeichert."_s);
+    settle();
+    EXPECT_EQ(rowText(1, "people.title"), u"Lena K."_s);
 }
 
 TEST_F(PeopleWindow, TheToolRowWrapsBelowNineHundredPixels)
