@@ -7,6 +7,8 @@
 #   behind the start-up screen, over its whole 3 seconds (goal: at most 50 ms);
 # - the longest gap through the hand-over: the cross-fade to the application
 #   and its first second (goal: at most 50 ms);
+# - the people page's first opening, a re-sort and a new filter over 2,000
+#   persons: GUI thread processor time and wall time (goal: 16 ms each);
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms).
@@ -61,6 +63,8 @@ for start in first next; do
   echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
   echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
 done
+echo "people page with 2,000 persons (GUI thread ms, wall ms; goal: at most 16 ms)"
+awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF

@@ -18,6 +18,7 @@
 #include "shell/page.h"
 #include "shell/fonts.h"
 #include "journal_generator.h"
+#include "screens/people/people_page_state.h"
 #include "shell/startup_state.h"
 
 #include <QDateTime>
@@ -26,6 +27,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
 #include <QTimer>
@@ -36,6 +38,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(FlirtdexPlugin)
@@ -155,9 +158,86 @@ void printGap(const char* name, const Recorder::Gap& gap)
     std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
 }
 
+// The people page's state, once the page is built (the pages are delegates
+// of a repeater: found through the visual tree).
+PeoplePageState* peopleState(QQuickWindow* window)
+{
+    QList<QQuickItem*> queue{window->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == u"page.people"_s) {
+            auto* page = next->property("item").value<QQuickItem*>();
+            return page ? page->findChild<PeoplePageState*>() : nullptr;
+        }
+        queue.append(next->childItems());
+    }
+    return nullptr;
+}
+
+// The people page reads on a worker and shows the result on the GUI thread
+// when it arrives: waits for that, so the time counted includes showing it
+// (and whatever else the GUI thread did meanwhile, drawing included: an upper
+// bound).
+void awaitPeople(const PeoplePageState* people)
+{
+    // Blocks between events: a loop that polls would count its own polling.
+    while (people && people->loading())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    QCoreApplication::processEvents();
+}
+
+// GUI-thread processor time and wall time of step, the highest of the rounds.
+void measure(const char* label, const char* name, int rounds, const std::function<void(int)>& step,
+             const std::function<const PeoplePageState*()>& people)
+{
+    double worstCpu = 0;
+    double worstWall = 0;
+    for (int round = 0; round < rounds; ++round) {
+        const double cpuBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        QElapsedTimer wall;
+        wall.start();
+        step(round);
+        QCoreApplication::processEvents();
+        awaitPeople(people());
+        worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
+        worstWall = std::max(worstWall, static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 100)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    std::printf("%s %s %.2f wall_ms %.2f\n", label, name, worstCpu, worstWall);
+}
+
+// The people page over the whole journal: its first opening (built, read,
+// filtered, sorted and laid out), each re-sort and applying a filter (goal:
+// at most one frame, 16 ms each).
+void measurePeoplePage(QQuickWindow* window)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    const auto people = [window] { return peopleState(window); };
+    measure("people_ms", "open", 1, [&](int) { shell->setProperty("page", QVariant::fromValue(Page::People)); },
+            people);
+    PeoplePageState* state = people();
+    if (!state)
+        return;
+    const QStringList modes{u"name"_s, u"newest"_s, u"favorites"_s, u"ranking"_s};
+    measure("people_ms", "sort", 8, [&](int round) { state->setSortMode(modes.at(round % modes.size())); }, people);
+    measure("people_ms", "filter", 8, [&](int round) {
+        state->openFilterSheet();
+        state->filterSheet()->setMinScore(round % 2 == 0 ? 5.0 : 0.0);
+        state->filterSheet()->setFavoritesOnly(round % 4 == 0);
+        state->applyFilterSheet();
+    }, people);
+    state->resetFilter();
+}
+
 // The cost of one saved rating while each page is shown: the store's write,
 // the change it reports and every reload it causes, until the GUI thread's
-// queue is empty. GUI-thread processor time and wall time per change, the
+// queue is empty and the people page has shown what it read on its worker.
+// GUI-thread processor time and wall time per change, the
 // highest of the rounds (goal: at most one frame, 16 ms).
 void measureChangeCost(AppDatabase& database, QQuickWindow* window)
 {
@@ -169,7 +249,6 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
     const QString person = persons.first().value(u"id"_s).toString();
     const QString category = categories.first().value(u"id"_s).toString();
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
-    constexpr int rounds = 10;
     for (int i = 0; i < pages::count; ++i) {
         shell->setProperty("page", QVariant::fromValue(static_cast<Page>(i)));
         // Built on its first visit: let it build and draw before measuring.
@@ -177,18 +256,9 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
         settle.start();
         while (settle.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        double worstCpu = 0;
-        double worstWall = 0;
-        for (int round = 0; round < rounds; ++round) {
-            const double cpuBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
-            QElapsedTimer wall;
-            wall.start();
-            database.saveRating(person, category, 5 + round % 2);
-            QCoreApplication::processEvents();
-            worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
-            worstWall = std::max(worstWall, static_cast<double>(wall.nsecsElapsed()) / 1e6);
-        }
-        std::printf("change_cost_ms %s %.2f wall_ms %.2f\n", pages.valueToKey(i), worstCpu, worstWall);
+        measure("change_cost_ms", pages.valueToKey(i), 10,
+                [&](int round) { database.saveRating(person, category, 5 + round % 2); },
+                [window] { return peopleState(window); });
     }
 }
 
@@ -215,7 +285,8 @@ int run(QGuiApplication&, const QString& folder)
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
     printFirstFrame(window);
     QObject::connect(window, &QQuickWindow::frameSwapped, window, [&] { recorder.frame(); }, Qt::DirectConnection);
-    QObject::connect(window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
+    const QMetaObject::Connection drawAlways = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
 
     // The render loop can hide a blocked GUI thread behind its own timing; a
     // 4 ms heartbeat shows how long the GUI thread was really blocked. It also
@@ -236,6 +307,10 @@ int run(QGuiApplication&, const QString& folder)
                 std::printf("longest_stall_ms %.1f at_ms %.1f\n", stallTo - stallFrom, stallFrom);
                 std::printf("ready_at_ms %.1f gone_at_ms %.1f frames_opening %d frames_handover %d\n", readyAt, goneAt,
                             recorder.framesWithin(0, readyAt), recorder.framesWithin(readyAt, end));
+                // From here on the window draws only what changed, so the
+                // time counted is the work a change causes, not idle frames.
+                QObject::disconnect(drawAlways);
+                measurePeoplePage(window);
                 measureChangeCost(database, window);
                 std::fflush(stdout);
                 QCoreApplication::quit();
