@@ -24,7 +24,8 @@ T.AbstractButton {
 
     background: Rectangle {
         radius: 20
-        color: button.pressed ? FlirtdexApp.theme.primaryContainer : FlirtdexApp.theme.field
+        color: FlirtdexApp.theme.primaryContainer
+        opacity: button.pressed ? 1 : 0.55
         visible: button.hovered || button.pressed
     }
     contentItem: Icon {

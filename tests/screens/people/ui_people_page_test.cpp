@@ -201,6 +201,51 @@ TEST_F(PeopleWindow, QuickEditSavesThroughThePersonEditor)
     EXPECT_EQ(rowText(1, "people.title"), u"Lena K."_s);
 }
 
+TEST_F(PeopleWindow, APictureTakesThePlaceOfTheInitialOutsidePrivacyMode)
+{
+    world.db().savePerson({{u"name"_s, u"Bea"_s},
+                           {u"profile_image"_s, QStringLiteral(FLIRTDEX_PORTABLE_DIR "/assets/app_icon.png")}});
+    openPeople();
+    int bea = 0;
+    while (bea < 3 && rowText(bea, "people.title") != u"Bea"_s)
+        ++bea;
+    const QByteArray beaRow = "people.row." + QByteArray::number(bea);
+    const auto initial = [&] {
+        QQuickItem* row = inPage(Page::People, beaRow.constData());
+        QList<QQuickItem*> queue{row};
+        while (row && !queue.isEmpty()) {
+            QQuickItem* next = queue.takeFirst();
+            if (next->objectName() == u"people.initial"_s)
+                return next;
+            queue.append(next->childItems());
+        }
+        return static_cast<QQuickItem*>(nullptr);
+    };
+    ASSERT_NE(initial(), nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !initial()->isVisible(); }, 5000)) << "the picture is drawn";
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return initial()->isVisible(); }, 2000));
+    EXPECT_EQ(initial()->property("text").toString(), u"•"_s);
+}
+
+// Tab walks the tools in their order and then into the list.
+TEST_F(PeopleWindow, TabWalksTheToolsAndThenTheList)
+{
+    openPeople();
+    inPage(Page::People, "people.filterButton")->forceActiveFocus(Qt::TabFocusReason);
+    QStringList order;
+    for (int i = 0; i < 5; ++i) {
+        key(Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        while (focused && focused->objectName().isEmpty())
+            focused = focused->parentItem();
+        order << (focused ? focused->objectName() : QString());
+    }
+    // The list hands the focus to its current row.
+    EXPECT_EQ(order, (QStringList{u"people.sortChoice"_s, u"people.saveFilterButton"_s,
+                                  u"people.savedFiltersButton"_s, u"people.addPersonButton"_s, u"people.row.0"_s}));
+}
+
 TEST_F(PeopleWindow, TheToolRowWrapsBelowNineHundredPixels)
 {
     openPeople();
