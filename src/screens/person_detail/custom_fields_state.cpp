@@ -18,7 +18,7 @@ CustomFieldsState::CustomFieldsState(QObject* parent)
 }
 
 CustomFieldsState::CustomFieldsState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _fields({u"fieldId"_s, u"name"_s, u"field_type"_s, u"value"_s, u"editor"_s, u"checked"_s, u"inputHints"_s}, u"fieldId"_s)
 {
 }
@@ -32,23 +32,13 @@ int CustomFieldsState::inputHints(const QString& fieldType)
     return Qt::ImhNone;
 }
 
-void CustomFieldsState::setPersonId(const QString& id)
-{
-    if (id == _personId)
-        return;
-    _personId = id;
-    emit personIdChanged();
-    if (active())
-        reload();
-}
-
 void CustomFieldsState::load()
 {
     Rows rows;
-    if (!_personId.isEmpty()) {
+    if (!personId().isEmpty()) {
         const Rows fields = database().customFields();
         const QMap<QString, QString> values = fields.isEmpty() ? QMap<QString, QString>()
-                                                               : database().customValues(_personId);
+                                                               : database().customValues(personId());
         for (const Row& field : fields) {
             const QString id = field.value(u"id").toString();
             const QString type = field.value(u"field_type").toString();
@@ -67,7 +57,7 @@ void CustomFieldsState::load()
 
 void CustomFieldsState::save(const QString& fieldId, const QString& value)
 {
-    database().saveCustomValue(fieldId, _personId, value);
+    database().saveCustomValue(fieldId, personId(), value);
 }
 
 void CustomFieldsState::saveSwitch(const QString& fieldId, bool on)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/person_detail/person_tab_state.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,10 +10,9 @@ namespace flirtdex {
 
 // The overview's custom fields card: one editor per active person field, in
 // position order, each with the person's stored value.
-class CustomFieldsState : public flirtdex::PageState {
+class CustomFieldsState : public flirtdex::PersonTabState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
     // Roles: fieldId, name, field_type, value (the stored text, "" when none),
     // editor ("switch" for "Ja/Nein", else "text"), checked (the switch's
     // state) and inputHints (the keyboard kind of a text editor).
@@ -27,8 +26,6 @@ public:
     // "Zahl", date and time for "Datum", plain text otherwise.
     [[nodiscard]] static int inputHints(const QString& fieldType);
 
-    [[nodiscard]] const QString& personId() const { return _personId; }
-    void setPersonId(const QString& id);
     [[nodiscard]] RowListModel* fields() { return &_fields; }
 
     // Stores the text exactly as given (not trimmed, not checked).
@@ -36,14 +33,10 @@ public:
     // The switch of a yes/no field: stores "true" or "false".
     Q_INVOKABLE void saveSwitch(const QString& fieldId, bool on);
 
-signals:
-    void personIdChanged();
-
 protected:
     void load() override;
 
 private:
-    QString _personId;
     RowListModel _fields;
 };
 

@@ -15,7 +15,7 @@ PersonNotesState::PersonNotesState(QObject* parent)
 
 PersonNotesState::PersonNotesState(AppDatabase& database, QObject* parent)
     // Settings: the negative events read as none while their switch is off.
-    : PageState(ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent, &database)
     , _entries({u"entryId"_s, u"title"_s, u"content"_s, u"updated_at"_s, u"id"_s})
 {
 }
@@ -30,22 +30,12 @@ void PersonNotesState::setKind(Kind kind)
         reload();
 }
 
-void PersonNotesState::setPersonId(const QString& id)
-{
-    if (id == _personId)
-        return;
-    _personId = id;
-    emit personIdChanged();
-    if (active())
-        reload();
-}
-
 void PersonNotesState::load()
 {
     Rows rows;
-    if (!_personId.isEmpty())
-        rows = insiders() ? database().personalInsidersForPerson(_personId)
-                          : database().negativeEventsForPerson(_personId);
+    if (!personId().isEmpty())
+        rows = insiders() ? database().personalInsidersForPerson(personId())
+                          : database().negativeEventsForPerson(personId());
     for (Row& row : rows)
         row.insert(u"entryId"_s, row.value(u"id"));
     _entries.setRows(std::move(rows));
@@ -62,9 +52,9 @@ bool PersonNotesState::save(const QString& id, const QString& title, const QStri
     }
     const std::optional<QString> entry = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
     if (insiders())
-        database().savePersonalInsider(trimmedContent, entry, _personId, trimmedTitle);
+        database().savePersonalInsider(trimmedContent, entry, personId(), trimmedTitle);
     else
-        database().saveNegativeEvent(trimmedContent, entry, _personId, trimmedTitle);
+        database().saveNegativeEvent(trimmedContent, entry, personId(), trimmedTitle);
     return true;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/person_detail/person_tab_state.h"
 
 #include <QColor>
 #include <QString>
@@ -12,11 +12,10 @@ namespace flirtdex {
 // The two optional tabs of the person page that list free-text entries with a
 // title, newest change first: the personal insiders and the negative events.
 // The kind decides every text, icon and store operation; the views are alike.
-class PersonNotesState : public flirtdex::PageState {
+class PersonNotesState : public flirtdex::PersonTabState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(Kind kind READ kind WRITE setKind NOTIFY kindChanged)
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
     // Roles: entryId (the id, under a name a delegate can take), title,
     // content, updated_at, id.
     Q_PROPERTY(flirtdex::RowListModel* entries READ entries CONSTANT)
@@ -50,8 +49,6 @@ public:
 
     [[nodiscard]] Kind kind() const { return _kind; }
     void setKind(Kind kind);
-    [[nodiscard]] const QString& personId() const { return _personId; }
-    void setPersonId(const QString& id);
     [[nodiscard]] RowListModel* entries() { return &_entries; }
     [[nodiscard]] bool isLoaded() const { return _loaded; }
 
@@ -85,7 +82,6 @@ public:
 
 signals:
     void kindChanged();
-    void personIdChanged();
     void message(const QString& text);
 
 protected:
@@ -95,7 +91,6 @@ private:
     [[nodiscard]] bool insiders() const { return _kind == Kind::Insiders; }
 
     Kind _kind = Kind::Insiders;
-    QString _personId;
     RowListModel _entries;
     bool _loaded = false;
 };

@@ -26,7 +26,7 @@ PersonTimelineState::PersonTimelineState(QObject* parent)
 
 PersonTimelineState::PersonTimelineState(AppDatabase& database, QObject* parent)
     // Type and tag names are catalogue rows (Details); the contact-ended mark follows a setting.
-    : PageState(ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent,
+    : PersonTabState(ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent,
                 &database)
     , _events({u"eventId"_s, u"title"_s, u"description"_s, u"happened_at"_s, u"rating"_s, u"type_id"_s,
                u"type_name"_s, u"tag_names"_s, u"person_id"_s, u"summary"_s, u"id"_s})
@@ -48,21 +48,11 @@ QStringList PersonTimelineState::summary(const Row& event)
     return pieces;
 }
 
-void PersonTimelineState::setPersonId(const QString& id)
-{
-    if (id == _personId)
-        return;
-    _personId = id;
-    emit personIdChanged();
-    if (active())
-        reload();
-}
-
 void PersonTimelineState::load()
 {
     Rows rows;
-    if (!_personId.isEmpty())
-        rows = database().events(_personId);
+    if (!personId().isEmpty())
+        rows = database().events(personId());
     for (Row& row : rows)
     {
         row.insert(u"summary"_s, summary(row));

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/person_detail/person_tab_state.h"
 
 #include <QString>
 #include <QStringList>
@@ -11,10 +11,9 @@ namespace flirtdex {
 
 // The person's timeline tab: the person's events, newest first, each with
 // the pieces of its second line.
-class PersonTimelineState : public flirtdex::PageState {
+class PersonTimelineState : public flirtdex::PersonTabState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
     // The event rows' columns, eventId (the id, under a name a delegate can
     // take) and summary: the pieces of the second line (each translated alone).
     Q_PROPERTY(flirtdex::RowListModel* events READ events CONSTANT)
@@ -28,21 +27,15 @@ public:
     // the tag names when there are any, each after " · ".
     [[nodiscard]] static QStringList summary(const Row& event);
 
-    [[nodiscard]] const QString& personId() const { return _personId; }
-    void setPersonId(const QString& id);
     [[nodiscard]] RowListModel* events() { return &_events; }
     [[nodiscard]] bool isLoaded() const { return _loaded; }
 
     Q_INVOKABLE void deleteEvent(const QString& id);
 
-signals:
-    void personIdChanged();
-
 protected:
     void load() override;
 
 private:
-    QString _personId;
     RowListModel _events;
     bool _loaded = false;
 };

@@ -14,7 +14,7 @@ RatingsTabState::RatingsTabState(QObject* parent)
 }
 
 RatingsTabState::RatingsTabState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _categories({u"categoryId"_s, u"name"_s, u"maximum"_s, u"steps"_s, u"position"_s}, u"categoryId"_s)
 {
 }
@@ -30,21 +30,11 @@ RatingsTabState::Scale RatingsTabState::scaleFor(const QVariant& maxValue)
     return {max, static_cast<int>(whole)};
 }
 
-void RatingsTabState::setPersonId(const QString& id)
-{
-    if (id == _personId)
-        return;
-    _personId = id;
-    emit personIdChanged();
-    if (active())
-        reload();
-}
-
 void RatingsTabState::load()
 {
     Rows rows;
-    if (!_personId.isEmpty()) {
-        for (const Row& category : database().ratingsFor(_personId)) {
+    if (!personId().isEmpty()) {
+        for (const Row& category : database().ratingsFor(personId())) {
             const Scale scale = scaleFor(category.value(u"max_value"));
             const QVariant stored = category.value(u"value");
             const double value = stored.isValid() && !stored.isNull() ? stored.toDouble() : 0.0;
@@ -60,7 +50,7 @@ void RatingsTabState::load()
 
 void RatingsTabState::save(const QString& categoryId, double value)
 {
-    database().saveRating(_personId, categoryId, value);
+    database().saveRating(personId(), categoryId, value);
 }
 
 } // namespace flirtdex

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/person_detail/person_tab_state.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,10 +10,9 @@ namespace flirtdex {
 
 // The ratings tab: one slider per active rating category, in position order.
 // Every step a slider reaches is saved at once, in the order reached.
-class RatingsTabState : public flirtdex::PageState {
+class RatingsTabState : public flirtdex::PersonTabState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
     // Roles: categoryId, name, maximum (the slider's end), steps (its whole steps),
     // position (the stored value clamped into 0 … maximum, 0 when unrated).
     Q_PROPERTY(flirtdex::RowListModel* categories READ categories CONSTANT)
@@ -32,21 +31,15 @@ public:
     };
     [[nodiscard]] static Scale scaleFor(const QVariant& maxValue);
 
-    [[nodiscard]] const QString& personId() const { return _personId; }
-    void setPersonId(const QString& id);
     [[nodiscard]] RowListModel* categories() { return &_categories; }
 
     // Stores the slider's value for the category.
     Q_INVOKABLE void save(const QString& categoryId, double value);
 
-signals:
-    void personIdChanged();
-
 protected:
     void load() override;
 
 private:
-    QString _personId;
     RowListModel _categories;
 };
 

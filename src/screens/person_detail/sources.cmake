@@ -10,6 +10,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/person_detail/person_detail_state.h
   screens/person_detail/person_notes_state.cpp
   screens/person_detail/person_notes_state.h
+  screens/person_detail/person_tab_state.cpp
+  screens/person_detail/person_tab_state.h
   screens/person_detail/person_timeline_state.cpp
   screens/person_detail/person_timeline_state.h
   screens/person_detail/ratings_tab_state.cpp

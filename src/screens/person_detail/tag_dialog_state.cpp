@@ -14,27 +14,17 @@ TagDialogState::TagDialogState(QObject* parent)
 }
 
 TagDialogState::TagDialogState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _tags({u"tagId"_s, u"name"_s, u"assigned"_s}, u"tagId"_s)
 {
-}
-
-void TagDialogState::setPersonId(const QString& id)
-{
-    if (id == _personId)
-        return;
-    _personId = id;
-    emit personIdChanged();
-    if (active())
-        reload();
 }
 
 void TagDialogState::load()
 {
     Rows rows;
-    if (!_personId.isEmpty()) {
+    if (!personId().isEmpty()) {
         QSet<QString> assigned;
-        for (const Row& tag : database().tagsForPerson(_personId))
+        for (const Row& tag : database().tagsForPerson(personId()))
             assigned.insert(tag.value(u"id").toString());
         for (const Row& tag : database().table(u"tags"_s)) {
             const QString id = tag.value(u"id").toString();
@@ -46,7 +36,7 @@ void TagDialogState::load()
 
 void TagDialogState::setAssigned(const QString& tagId, bool assigned)
 {
-    database().togglePersonTag(_personId, tagId, assigned);
+    database().togglePersonTag(personId(), tagId, assigned);
 }
 
 } // namespace flirtdex

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/person_detail/person_tab_state.h"
 
 #include <QString>
 #include <QtQml/qqmlregistration.h>
@@ -10,10 +10,9 @@ namespace flirtdex {
 
 // The tag dialog of the person page: every tag with a tick while it is
 // assigned to the person. A tick is saved at once.
-class TagDialogState : public flirtdex::PageState {
+class TagDialogState : public flirtdex::PersonTabState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
     // Roles: tagId, name, assigned; tags in stored order.
     Q_PROPERTY(flirtdex::RowListModel* tags READ tags CONSTANT)
 
@@ -21,20 +20,14 @@ public:
     explicit TagDialogState(QObject* parent = nullptr);
     explicit TagDialogState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] const QString& personId() const { return _personId; }
-    void setPersonId(const QString& id);
     [[nodiscard]] RowListModel* tags() { return &_tags; }
 
     Q_INVOKABLE void setAssigned(const QString& tagId, bool assigned);
-
-signals:
-    void personIdChanged();
 
 protected:
     void load() override;
 
 private:
-    QString _personId;
     RowListModel _tags;
 };
 
