@@ -83,12 +83,22 @@ AppDialog {
                     Layout.fillWidth: true
                     implicitWidth: 40
                     implicitHeight: 36
-                    flat: !cell.modelData.chosen
-                    highlighted: cell.modelData.chosen
+                    flat: true
                     enabled: cell.modelData.selectable
                     opacity: cell.modelData.inMonth ? 1 : 0.5
                     padding: 0
                     text: cell.modelData.day
+                    contentItem: Label {
+                        text: cell.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: cell.modelData.chosen ? FlirtdexApp.theme.onPrimary : FlirtdexApp.theme.text
+                    }
+                    background: Rectangle {
+                        radius: 18
+                        color: cell.modelData.chosen ? FlirtdexApp.theme.primary
+                                                     : (cell.hovered ? FlirtdexApp.theme.field : "transparent")
+                    }
                     Accessible.name: cell.modelData.day + "." + (cell.modelData.month + 1) + "." + cell.modelData.year
                     onClicked: picker.choose(cell.modelData.year, cell.modelData.month, cell.modelData.day)
                 }

@@ -83,7 +83,10 @@ AppDialog {
                     Icon { name: "calendar_month_outlined"; size: 18; color: FlirtdexApp.theme.primary }
                     Label { text: dateButton.text; color: FlirtdexApp.theme.primary }
                 }
-                onClicked: picker.openFor(state)
+                onClicked: {
+                    pickerLoader.source = "DatePickerDialog.qml";
+                    (pickerLoader.item as DatePickerDialog).openFor(state);
+                }
             }
             Flow {
                 objectName: "eventDialog.tags"
@@ -149,8 +152,14 @@ AppDialog {
         }
     }
 
-    DatePickerDialog {
-        id: picker
-        onPicked: state.pickDate(picker.picker)
+    // The date picker is built on first use.
+    Loader {
+        id: pickerLoader
+    }
+    Connections {
+        target: pickerLoader.item as DatePickerDialog
+        function onPicked(): void {
+            state.pickDate((pickerLoader.item as DatePickerDialog).picker);
+        }
     }
 }

@@ -31,7 +31,10 @@ OverlayFrame {
             ToolTip.visible: hovered
             ToolTip.text: qsTr("Profil bearbeiten")
             Accessible.name: qsTr("Profil bearbeiten")
-            onClicked: editor.openFor(detail.person)
+            onClicked: {
+                editorLoader.source = "PersonEditorDialog.qml";
+                (editorLoader.item as PersonEditorDialog).openFor(detail.person);
+            }
         },
         ToolButton {
             objectName: "personDetail.favoriteButton"
@@ -133,9 +136,17 @@ OverlayFrame {
         }
     }
 
-    PersonEditorDialog {
-        id: editor
-        onAccepted: (values) => detail.saveProfile(values)
-        onMessage: (text) => page.shell.message(text)
+    // The editor is built on first use.
+    Loader {
+        id: editorLoader
+    }
+    Connections {
+        target: editorLoader.item as PersonEditorDialog
+        function onAccepted(values: var): void {
+            detail.saveProfile(values);
+        }
+        function onMessage(text: string): void {
+            page.shell.message(text);
+        }
     }
 }

@@ -60,7 +60,10 @@ PageFrame {
             objectName: "notes.add"
             label: notes.addLabel
             iconName: "add"
-            onClicked: noteDialog.openNew()
+            onClicked: {
+                tab.loadNoteDialog();
+                (noteDialogLoader.item as PersonNoteDialog).openNew();
+            }
         }
         EmptyView {
             Layout.fillWidth: true
@@ -118,7 +121,10 @@ PageFrame {
                         ToolTip.visible: hovered && notes.editTip !== ""
                         ToolTip.text: qsTr(notes.editTip)
                         Accessible.name: qsTr(notes.editHeading)
-                        onClicked: noteDialog.openEntry(notes.entries.get(entry.index))
+                        onClicked: {
+                            tab.loadNoteDialog();
+                            (noteDialogLoader.item as PersonNoteDialog).openEntry(notes.entries.get(entry.index));
+                        }
                     }
                     ToolButton {
                         objectName: "notes.delete"
@@ -133,9 +139,13 @@ PageFrame {
         }
     }
 
-    PersonNoteDialog {
-        id: noteDialog
-        notes: notes
+    // The entry dialog is built on first use.
+    function loadNoteDialog(): void {
+        if (noteDialogLoader.status === Loader.Null)
+            noteDialogLoader.setSource("PersonNoteDialog.qml", { notes: notes });
+    }
+    Loader {
+        id: noteDialogLoader
     }
     DeleteConfirmDialog {
         id: deleteDialog

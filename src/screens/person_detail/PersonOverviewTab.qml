@@ -106,7 +106,11 @@ PageFrame {
                     TextButton {
                         objectName: "personDetail.editTags"
                         label: "Bearbeiten"
-                        onClicked: tagDialog.open()
+                        onClicked: {
+                            if (tagDialogLoader.status === Loader.Null)
+                                tagDialogLoader.setSource("TagDialog.qml", { personId: tab.detail.personId });
+                            (tagDialogLoader.item as TagDialog).open();
+                        }
                     }
                 }
                 Flow {
@@ -176,8 +180,8 @@ PageFrame {
         }
     }
 
-    TagDialog {
-        id: tagDialog
-        personId: tab.detail.personId
+    // The tag dialog is built on first use.
+    Loader {
+        id: tagDialogLoader
     }
 }

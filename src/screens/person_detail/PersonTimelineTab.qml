@@ -28,7 +28,10 @@ PageFrame {
             objectName: "personDetail.addEvent"
             label: "Ereignis hinzufügen"
             iconName: "add"
-            onClicked: eventDialog.openNew(tab.detail.personId)
+            onClicked: {
+                eventDialogLoader.source = "EventDialog.qml";
+                (eventDialogLoader.item as EventDialog).openNew(tab.detail.personId);
+            }
         }
         BusyIndicator {
             Layout.alignment: Qt.AlignHCenter
@@ -100,7 +103,10 @@ PageFrame {
                         ToolTip.visible: hovered
                         ToolTip.text: qsTr("Ereignis bearbeiten")
                         Accessible.name: qsTr("Ereignis bearbeiten")
-                        onClicked: eventDialog.openEdit(timeline.events.get(row.index))
+                        onClicked: {
+                            eventDialogLoader.source = "EventDialog.qml";
+                            (eventDialogLoader.item as EventDialog).openEdit(timeline.events.get(row.index));
+                        }
                     }
                     ToolButton {
                         objectName: "personDetail.deleteEvent"
@@ -115,8 +121,9 @@ PageFrame {
         }
     }
 
-    EventDialog {
-        id: eventDialog
+    // The event dialog is built on first use: most visits only read.
+    Loader {
+        id: eventDialogLoader
     }
     DeleteConfirmDialog {
         id: deleteDialog

@@ -199,5 +199,36 @@ TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
     EXPECT_EQ(text("eventSummary"), u"Date · 2024-05-01"_s);
 }
 
+// The profile edit saves through the person editor and shows the new values
+// at once; a picked day in the date picker becomes the new event's date.
+TEST_F(PersonDetailWindow, AProfileEditAndAPickedDayShowAtOnce)
+{
+    const QString id = addPerson(u"Mia"_s);
+    openPerson(id);
+    // The window has an editor of its own; the page's is the one shown.
+    const auto editorShown = [&] { return item("editorHeading") && item("editorHeading")->isVisible(); };
+    click(item("personDetail.editButton"));
+    ASSERT_TRUE(QTest::qWaitFor(editorShown, 3000));
+    QTest::qWait(300);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("Mila");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editorShown(); }, 3000));
+    EXPECT_EQ(text("overlay.title"), u"Mila"_s);
+    EXPECT_EQ(text("shortMessage"), u"Profil gespeichert."_s);
+    EXPECT_EQ(world.db().personById(id)->value(u"name").toString(), u"Mila"_s);
+
+    ASSERT_NO_FATAL_FAILURE(showTab("timeline"));
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    click(item("eventDialog.date"));
+    ASSERT_TRUE(waitOpened("datePicker"));
+    click(item("datePicker.back"));
+    click(withText(u"15"_s));
+    click(item("datePicker.ok"));
+    ASSERT_TRUE(waitClosed("datePicker"));
+    EXPECT_EQ(text("eventDialog.date"), u"Datum: 2024-04-15"_s);
+}
+
 } // namespace
 } // namespace flirtdex
