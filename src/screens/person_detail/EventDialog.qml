@@ -101,10 +101,19 @@ AppDialog {
                         objectName: "eventDialog.tag." + tagChip.modelData.name
                         checkable: true
                         checked: tagChip.modelData.selected
-                        flat: !checked
-                        highlighted: checked
                         font.capitalization: Font.MixedCase
                         text: qsTr(tagChip.modelData.name)
+                        contentItem: Label {
+                            text: tagChip.text
+                            color: tagChip.checked ? FlirtdexApp.theme.onPrimaryContainer : FlirtdexApp.theme.text
+                        }
+                        background: Rectangle {
+                            implicitHeight: 32
+                            radius: 8
+                            color: tagChip.checked ? FlirtdexApp.theme.primaryContainer : "transparent"
+                            border.width: tagChip.checked || tagChip.visualFocus ? 0 : 1
+                            border.color: FlirtdexApp.theme.outline
+                        }
                         Accessible.name: qsTr(tagChip.modelData.name)
                         onToggled: state.setTagSelected(tagChip.modelData.id, checked)
                     }
