@@ -163,7 +163,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"   "_s}, {u"Noch keine Gesamtbewertung"_s}},
         InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, {u"Kennenlernen"_s},
                  {u"Berlin"_s}, {u"Platz "_s, u"1"_s}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
 {
