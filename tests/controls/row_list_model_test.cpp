@@ -89,7 +89,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"Emptied", "a b", "", false, 0, 2, 0},
                       Step{"Reordered", "a b c", "c b a", true, 0, 0, 0},
                       Step{"RepeatedKey", "a b", "a a", true, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
 {
