@@ -212,6 +212,7 @@ FocusScope {
         id: updates
         onMessage: (text) => shortMessage.show(text)
     }
+    FileDialogHost {}
     ShortMessage {
         id: shortMessage
     }

@@ -5,6 +5,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/app_shell_state.h
   shell/body_count_state.cpp
   shell/body_count_state.h
+  shell/file_dialogs.cpp
+  shell/file_dialogs.h
   shell/flirtdex_app.cpp
   shell/flirtdex_app.h
   shell/page.h
@@ -24,6 +26,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   shell/AppShell.qml
   shell/BodyCountHeader.qml
   shell/CommandPalette.qml
+  shell/FileDialogHost.qml
   shell/Main.qml
   shell/NavigationList.qml
   shell/RewardHeader.qml

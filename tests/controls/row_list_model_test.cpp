@@ -97,7 +97,7 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"Reordered", "a b c", "c b a", false, true, 0, 0, 0},
                       Step{"ReorderedEditedAddedAndRemoved", "a b c d", "d x b:q", false, true, 1, 2, 0},
                       Step{"RepeatedKey", "a b", "a a", true, false, 0, 0, 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
 {

@@ -260,7 +260,7 @@ INSTANTIATE_TEST_SUITE_P(
                         u"Update-Prüfung fehlgeschlagen: Die Antwort des Update-Servers ist zu groß."_s},
         ListingSizeCase{"undeclaredTooLarge", 50 << 20, false,
                         u"Update-Prüfung fehlgeschlagen: Die Antwort des Update-Servers ist zu groß."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 struct AddressCase {
     const char* name;
@@ -301,7 +301,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {u"mirror/app_0.9.4.zip"_s, "PK"}},
                     {u"/update/=http://127.0.0.1:{port}/mirror/"_s},
                     u"Neue Version 0.9.4 ist verfügbar."_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // ---- Small rules -------------------------------------------------------------------
 

@@ -42,9 +42,9 @@ protected:
     ProgramWorld world;
 };
 
-// Disabled until add-person writes the person and its points in one
-// transaction: a kill between the two keeps the person without its points.
-TEST_F(CrashInjection, DISABLED_AddPersonKeepsThePersonAndItsPointsTogether)
+// The person and its points are one transaction: a kill between the two
+// must not keep the person without its points.
+TEST_F(CrashInjection, AddPersonKeepsThePersonAndItsPointsTogether)
 {
     (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
     world.save();
@@ -152,10 +152,10 @@ TEST_F(CrashInjection, ExportLeavesNoFileOrAVerifiedOne)
     report(figures, u"backup export"_s);
 }
 
-// Disabled until the media swap after the restore's commit is finished or
-// undone at the next opening: a kill between commit and swap leaves the
-// restored records with the old pictures and a ".media-restore-…" folder.
-TEST_F(CrashInjection, DISABLED_RestoreLeavesTheOldOrTheNewJournalWithItsOwnMedia)
+// The media swap after the restore's commit is finished or undone at the next
+// opening: a kill between commit and swap must not leave the restored records
+// with the old pictures or a ".media-restore-…" folder.
+TEST_F(CrashInjection, RestoreLeavesTheOldOrTheNewJournalWithItsOwnMedia)
 {
     const QString media = world.dataFolder() + u"/media"_s;
     (void)world.run({u"add-person"_s, u"--name"_s, u"Neu Eins"_s});

@@ -47,9 +47,12 @@ protected:
     enum class State { Before, Done, HalfDone };
 
     // Runs the operation with the disk full from each of its calls on.
-    // judge tells what the user finds afterwards.
+    // judge tells what the user finds afterwards. A failed run must leave
+    // things as before, unless its message starts with doneAnyway: the
+    // operation's work is kept and only its tidying failed, which the next
+    // opening finishes.
     void fillTheDiskAtEveryCall(const QString& name, const QStringList& arguments,
-                                const std::function<State()>& judge)
+                                const std::function<State()>& judge, const QString& doneAnyway = {})
     {
         world.restore();
         QTemporaryDir counts;
@@ -78,7 +81,10 @@ protected:
                 EXPECT_FALSE(message.isEmpty());
                 EXPECT_FALSE(message.contains(u'\n')) << message.toStdString();
                 EXPECT_TRUE(isGerman(message)) << message.toStdString();
-                EXPECT_EQ(state, State::Before) << "the failed run left a change";
+                if (!doneAnyway.isEmpty() && message.startsWith(doneAnyway))
+                    EXPECT_EQ(state, State::Done) << "the kept work was not finished at the next opening";
+                else
+                    EXPECT_EQ(state, State::Before) << "the failed run left a change";
             }
             EXPECT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
             const PortableCopy::Result again = world.program().cli(arguments);
@@ -132,10 +138,10 @@ TEST_F(FullDisk, BackupExportWritesNoFileOrAComplete)
     });
 }
 
-// Disabled until the media swap after the restore's commit is finished or
-// undone at the next opening: a rename that fails there leaves the restored
-// records with the old pictures.
-TEST_F(FullDisk, DISABLED_RestoreKeepsRecordsAndMediaTogether)
+// A rename that fails in the media swap after the restore's commit must not
+// leave the restored records with the old pictures once the journal opens
+// again.
+TEST_F(FullDisk, RestoreKeepsRecordsAndMediaTogether)
 {
     const QString media = world.dataFolder() + u"/media"_s;
     (void)world.run({u"add-person"_s, u"--name"_s, u"Neu"_s});
@@ -164,6 +170,9 @@ TEST_F(FullDisk, DISABLED_RestoreKeepsRecordsAndMediaTogether)
     world.restore();
 
     fillTheDiskAtEveryCall(u"backup restore"_s, {u"backup"_s, u"restore"_s, backup}, [&] {
+        // What the user finds is what the next start shows: its opening
+        // finishes or undoes an interrupted swap of the media folders.
+        const Journal now = seen();
         const QStringList leftovers =
             QDir(world.dataFolder()).entryList({u".media-*"_s}, QDir::AllEntries | QDir::Hidden);
         if (!leftovers.isEmpty())
@@ -176,9 +185,8 @@ TEST_F(FullDisk, DISABLED_RestoreKeepsRecordsAndMediaTogether)
                 return State::HalfDone;
             }
         }
-        const Journal now = seen();
         return now == old ? State::Before : now == restored ? State::Done : State::HalfDone;
-    });
+    }, u"Die Daten wurden wiederhergestellt, aber der Medienordner konnte nicht ersetzt werden"_s);
 }
 
 } // namespace

@@ -169,9 +169,9 @@ State rowWithPoints(qint64 rows, qint64 points, qint64 pointsBefore)
     return State::HalfDone;
 }
 
-// Disabled until a write with points commits row and points together (also
-// Rate and AddEntryWithTags): a failed write of the points keeps the row.
-TEST_F(IoErrors, DISABLED_SavePerson)
+// A write with points commits row and points together (also Rate and
+// AddEntryWithTags): a failed write of the points must not keep the row.
+TEST_F(IoErrors, SavePerson)
 {
     prepare([](AppDatabase& database) { (void)database.db(); });
     qint64 points = 0;
@@ -189,7 +189,7 @@ TEST_F(IoErrors, DISABLED_SavePerson)
                    }});
 }
 
-TEST_F(IoErrors, DISABLED_Rate)
+TEST_F(IoErrors, Rate)
 {
     prepare([](AppDatabase& database) { addPerson(database, "p1", "Anna"); });
     qint64 points = 0;
@@ -208,7 +208,7 @@ TEST_F(IoErrors, DISABLED_Rate)
                    }});
 }
 
-TEST_F(IoErrors, DISABLED_AddEntryWithTags)
+TEST_F(IoErrors, AddEntryWithTags)
 {
     prepare([](AppDatabase& database) {
         addPerson(database, "p1", "Anna");

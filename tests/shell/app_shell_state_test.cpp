@@ -134,8 +134,8 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
     world.db().setSetting(keys::themeMode, u"light"_s);
     AppShellState shell(world.db());
     QSignalSpy welcome(&shell, &AppShellState::welcomeRequested);
-    const QStringList steps = startAndCollect(shell);
-    EXPECT_EQ(steps, (QStringList{u"theme"_s, u"unlock"_s, u"welcome"_s}));
+    const QStringList started = startAndCollect(shell);
+    EXPECT_EQ(started, (QStringList{u"theme"_s, u"unlock"_s, u"welcome"_s}));
     EXPECT_EQ(app.themeMode(), u"light"_s);
     EXPECT_EQ(welcome.count(), 1);
     EXPECT_TRUE(shell.starting());

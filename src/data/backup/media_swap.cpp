@@ -130,8 +130,13 @@ std::unique_ptr<QLockFile> lockMediaSwap(const QString& dataFolder)
     // Only a lock whose process has ended is stale: a restore of many
     // pictures may hold it for minutes.
     lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        throw StoreError(u"Gerade läuft schon eine Wiederherstellung in diesem Datenordner."_s);
+    if (!lock->tryLock(0)) {
+        // Only a lock held by another process means another restore; a lock
+        // file that cannot be written (a full disk) is a failure of its own.
+        if (lock->error() == QLockFile::LockFailedError)
+            throw StoreError(u"Gerade läuft schon eine Wiederherstellung in diesem Datenordner."_s);
+        throw StoreError(u"Die Sperrdatei der Wiederherstellung konnte nicht angelegt werden."_s);
+    }
     return lock;
 }
 

@@ -222,8 +222,10 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
     const backup::MediaSwap swap{platform::fileName(databasePath()), newId(),
                                  platform::fileName(prepared.media->path()),
                                  QString::fromUtf16(backup::oldMediaPrefix) + newId()};
-    backup::writeJournal(prepared.dataFolder, swap);
     try {
+        // A journal that failed halfway (written, but not flushed) goes with
+        // the rest: nothing has been replaced yet.
+        backup::writeJournal(prepared.dataFolder, swap);
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         // Children first; deleting the persons also empties the ranking history.
         const QStringList& tables = backup::tableOrder();

@@ -133,7 +133,7 @@ INSTANTIATE_TEST_SUITE_P(
         CutShort{"newMediaInPlace", false, true, true, true, true, true, true},
         CutShort{"tokenDeleted", false, true, true, false, true, true, true},
         CutShort{"journalRemoved", false, false, true, false, true, true, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 // While a restore of another process holds the lock, an opening leaves its
 // folders alone; once that process is gone, the next opening recovers.

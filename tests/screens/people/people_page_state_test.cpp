@@ -228,7 +228,7 @@ INSTANTIATE_TEST_SUITE_P(
         StoredConfig{"unknownSort", R"({"statusId":"s9","sortMode":"stars"})", {u"s9"_s, false, false, 0},
                      "ranking"},
         StoredConfig{"notJson", "not json", {}, "ranking"}),
-    [](const ::testing::TestParamInfo<StoredConfig>& info) { return std::string(info.param.name); });
+    [](const ::testing::TestParamInfo<StoredConfig>& tested) { return std::string(tested.param.name); });
 
 TEST_F(PeopleState, QuickEditSavesOrSaysWhyNot)
 {

@@ -1,0 +1,49 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The editor of one custom field: a switch for a yes/no field, which saves at
+// once, else a text field that saves only when Enter submits it. The text
+// field keeps its own text, taken once from the stored value.
+ColumnLayout {
+    id: editor
+
+    required property string fieldId
+    required property string name
+    required property string value
+    required property string editor
+    required property bool checked
+    required property int inputHints
+    property CustomFieldsState fields
+
+    spacing: 0
+
+    SwitchDelegate {
+        objectName: "customField.switch." + editor.name
+        Layout.fillWidth: true
+        visible: editor.editor === "switch"
+        text: qsTr(editor.name)
+        checked: editor.checked
+        Accessible.name: qsTr(editor.name)
+        onToggled: editor.fields.saveSwitch(editor.fieldId, checked)
+    }
+    LabeledField {
+        id: textEditor
+        objectName: "customField.text." + editor.name
+        Layout.fillWidth: true
+        visible: editor.editor === "text"
+        label: editor.name
+        Component.onCompleted: {
+            textEditor.text = editor.value;
+            textEditor.field.inputMethodHints = editor.inputHints;
+        }
+    }
+    Connections {
+        target: textEditor.field
+        function onAccepted(): void {
+            editor.fields.save(editor.fieldId, textEditor.text);
+        }
+    }
+}

@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// A month grid to pick one day within a range; "OK" takes the chosen day,
+// "Abbrechen" and Escape change nothing.
+AppDialog {
+    id: dialog
+
+    readonly property alias picker: picker
+
+    // "OK": the picker's selected day is the answer.
+    signal picked()
+
+    function openFor(source: EventDialogState): void {
+        source.preparePicker(picker);
+        dialog.open();
+    }
+
+    objectName: "datePicker"
+    title: "Datum wählen"
+    width: Math.min(380, parent ? parent.width - 32 : 380)
+
+    DatePickerState {
+        id: picker
+    }
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 8
+
+        RowLayout {
+            Layout.fillWidth: true
+            ToolButton {
+                objectName: "datePicker.back"
+                enabled: picker.canGoBack
+                contentItem: Icon { name: "chevron_left"; color: FlirtdexApp.theme.text }
+                Accessible.name: qsTr("Voriger Monat")
+                onClicked: picker.goBack()
+            }
+            Label {
+                objectName: "datePicker.month"
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr(picker.monthName) + " " + picker.year
+                font.weight: Font.DemiBold
+            }
+            ToolButton {
+                objectName: "datePicker.forward"
+                enabled: picker.canGoForward
+                contentItem: Icon { name: "chevron_right"; color: FlirtdexApp.theme.text }
+                Accessible.name: qsTr("Nächster Monat")
+                onClicked: picker.goForward()
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Repeater {
+                model: picker.weekdays
+                Label {
+                    required property string modelData
+                    Layout.fillWidth: true
+                    horizontalAlignment: Text.AlignHCenter
+                    text: qsTr(modelData)
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+        }
+        GridLayout {
+            objectName: "datePicker.grid"
+            Layout.fillWidth: true
+            columns: 7
+            rowSpacing: 2
+            columnSpacing: 2
+            Repeater {
+                model: picker.days
+                Button {
+                    id: cell
+                    required property var modelData
+                    Layout.fillWidth: true
+                    implicitWidth: 40
+                    implicitHeight: 36
+                    flat: true
+                    enabled: cell.modelData.selectable
+                    opacity: cell.modelData.inMonth ? 1 : 0.5
+                    padding: 0
+                    text: cell.modelData.day
+                    contentItem: Label {
+                        text: cell.text
+                        horizontalAlignment: Text.AlignHCenter
+                        verticalAlignment: Text.AlignVCenter
+                        color: cell.modelData.chosen ? FlirtdexApp.theme.onPrimary : FlirtdexApp.theme.text
+                    }
+                    background: Rectangle {
+                        radius: 18
+                        color: cell.modelData.chosen ? FlirtdexApp.theme.primary
+                                                     : (cell.hovered ? FlirtdexApp.theme.field : "transparent")
+                    }
+                    Accessible.name: cell.modelData.day + "." + (cell.modelData.month + 1) + "." + cell.modelData.year
+                    onClicked: picker.choose(cell.modelData.year, cell.modelData.month, cell.modelData.day)
+                }
+            }
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            TextButton {
+                label: "Abbrechen"
+                onClicked: dialog.close()
+            }
+            DialogConfirmButton {
+                objectName: "datePicker.ok"
+                label: "OK"
+                onClicked: {
+                    dialog.close();
+                    dialog.picked();
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,58 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Flirtdex
+
+// The question before a permanent deletion. "Löschen" is a tonal filled
+// button that Enter does not press; Escape and "Abbrechen" keep the entry.
+AppDialog {
+    id: dialog
+
+    property string text
+    property string key
+
+    // The user chose "Löschen" for the entry of this key.
+    signal confirmed(string key)
+
+    function ask(key: string): void {
+        dialog.key = key;
+        dialog.open();
+    }
+
+    width: Math.min(460, parent ? parent.width - 32 : 460)
+
+    ColumnLayout {
+        width: parent ? parent.width : implicitWidth
+        spacing: 18
+
+        Label {
+            objectName: "deleteText"
+            Layout.fillWidth: true
+            text: qsTr(dialog.text)
+            wrapMode: Text.Wrap
+        }
+        RowLayout {
+            Layout.fillWidth: true
+            Item { Layout.fillWidth: true }
+            TextButton {
+                objectName: "deleteCancel"
+                label: "Abbrechen"
+                onClicked: dialog.close()
+            }
+            Button {
+                objectName: "deleteConfirm"
+                text: qsTr("Löschen")
+                font.capitalization: Font.MixedCase
+                Material.background: FlirtdexApp.theme.primaryContainer
+                Material.foreground: FlirtdexApp.theme.onPrimaryContainer
+                Accessible.name: qsTr("Löschen")
+                onClicked: {
+                    dialog.close();
+                    dialog.confirmed(dialog.key);
+                }
+            }
+        }
+    }
+}

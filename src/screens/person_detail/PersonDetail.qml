@@ -1,0 +1,152 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The page of one person, opened on top of the main window: the app bar with
+// the profile edit and the favourite star, and the tabs below it.
+OverlayFrame {
+    id: page
+
+    required property AppShellState shell
+    required property string personId
+
+    objectName: "personDetail"
+    title: detail.title
+
+    PersonDetailState {
+        id: detail
+        personId: page.personId
+        privacy: page.shell.privacy
+        active: page.visible
+        onMessage: (text) => page.shell.message(text)
+    }
+
+    actions: [
+        ToolButton {
+            objectName: "personDetail.editButton"
+            enabled: detail.available
+            contentItem: Icon { name: "edit_outlined"; color: FlirtdexApp.theme.text }
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Profil bearbeiten")
+            Accessible.name: qsTr("Profil bearbeiten")
+            onClicked: {
+                editorLoader.source = "PersonEditorDialog.qml";
+                (editorLoader.item as PersonEditorDialog).openFor(detail.person);
+            }
+        },
+        ToolButton {
+            objectName: "personDetail.favoriteButton"
+            enabled: detail.available
+            contentItem: Icon { name: "star"; size: 28; color: detail.starColor }
+            ToolTip.visible: hovered
+            ToolTip.text: qsTr("Favorit")
+            Accessible.name: qsTr("Favorit")
+            Accessible.checkable: true
+            Accessible.checked: detail.favorite
+            onClicked: detail.toggleFavorite()
+        }
+    ]
+
+    EmptyView {
+        anchors.fill: parent
+        visible: !detail.available
+        icon: "person_off"
+        message: "Dieses Profil ist nicht mehr verfügbar."
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 0
+        visible: detail.available
+
+        // The tab row: one button per tab, the shown one underlined.
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 48
+            color: FlirtdexApp.theme.titleBar
+
+            RowLayout {
+                objectName: "personDetail.tabs"
+                anchors.fill: parent
+                spacing: 0
+                Repeater {
+                    model: detail.tabs
+                    TabButton {
+                        id: tabButton
+                        required property var modelData
+                        readonly property bool shown: tabButton.modelData.key === detail.currentTab
+                        objectName: "personDetail.tab." + tabButton.modelData.key
+                        Layout.fillWidth: true
+                        Layout.preferredWidth: 1
+                        Layout.fillHeight: true
+                        text: qsTr(tabButton.modelData.title)
+                        checkable: false
+                        font.capitalization: Font.MixedCase
+                        Accessible.role: Accessible.PageTab
+                        Accessible.name: qsTr(tabButton.modelData.title)
+                        Accessible.selected: tabButton.shown
+                        contentItem: Label {
+                            text: tabButton.text
+                            font: tabButton.font
+                            elide: Text.ElideRight
+                            horizontalAlignment: Text.AlignHCenter
+                            verticalAlignment: Text.AlignVCenter
+                            color: tabButton.shown ? FlirtdexApp.theme.primary : FlirtdexApp.theme.textMuted
+                        }
+                        background: Rectangle {
+                            color: "transparent"
+                            Rectangle {
+                                anchors.bottom: parent.bottom
+                                width: parent.width
+                                height: 2
+                                visible: tabButton.shown
+                                color: FlirtdexApp.theme.primary
+                            }
+                        }
+                        onClicked: detail.currentTab = tabButton.modelData.key
+                    }
+                }
+            }
+        }
+        Loader {
+            id: tabLoader
+            objectName: "personDetail.tabContent"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            // The tab file the loader holds.
+            property string shown
+            focus: true
+            Component.onCompleted: tabLoader.show()
+            function show(): void {
+                if (!detail.available)
+                    return;
+                tabLoader.shown = detail.currentSource;
+                tabLoader.setSource(detail.currentSource, { detail: detail });
+            }
+            Connections {
+                target: detail
+                function onCurrentTabChanged(): void {
+                    if (tabLoader.shown === detail.currentSource)
+                        return;
+                    tabLoader.show();
+                }
+            }
+        }
+    }
+
+    // The editor is built on first use.
+    Loader {
+        id: editorLoader
+    }
+    Connections {
+        target: editorLoader.item as PersonEditorDialog
+        function onAccepted(values: var): void {
+            detail.saveProfile(values);
+        }
+        function onMessage(text: string): void {
+            page.shell.message(text);
+        }
+    }
+}

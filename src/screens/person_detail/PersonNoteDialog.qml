@@ -1,0 +1,89 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// Adds or edits an insider or a negative event: a title and the content, both
+// required. An incomplete entry keeps the dialog open with a hint.
+AppDialog {
+    id: dialog
+
+    required property PersonNotesState notes
+    property string entryId
+
+    function openNew(): void {
+        dialog.openWith("", "", "");
+    }
+    function openEntry(entry: var): void {
+        dialog.openWith(entry.id, entry.title, entry.content);
+    }
+    function openWith(id: string, title: string, content: string): void {
+        dialog.entryId = id;
+        titleField.text = title;
+        contentField.text = content;
+        dialog.open();
+        titleField.forceActiveFocus();
+    }
+
+    objectName: "noteDialog"
+    title: dialog.entryId === "" ? dialog.notes.newHeading : dialog.notes.editHeading
+    width: Math.min(700, parent ? parent.width - 32 : 700)
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+
+    ScrollView {
+        implicitWidth: 580
+        implicitHeight: form.implicitHeight
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            id: form
+            width: parent.width
+            spacing: 14
+
+            Label {
+                Layout.fillWidth: true
+                visible: dialog.notes.intro !== ""
+                text: qsTr(dialog.notes.intro)
+                wrapMode: Text.Wrap
+                color: FlirtdexApp.theme.textMuted
+            }
+            LabeledField {
+                id: titleField
+                objectName: "noteDialog.title"
+                Layout.fillWidth: true
+                label: "Überschrift *"
+                icon: dialog.notes.titleIcon
+                KeyNavigation.tab: contentField.area
+            }
+            LabeledArea {
+                id: contentField
+                objectName: "noteDialog.content"
+                Layout.fillWidth: true
+                label: dialog.notes.contentLabel
+                icon: dialog.notes.contentIcon
+                placeholderText: qsTr(dialog.notes.contentHint)
+                minimumLines: 6
+                maximumLines: 10
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    objectName: "noteDialog.cancel"
+                    label: "Abbrechen"
+                    onClicked: dialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "noteDialog.save"
+                    label: "Speichern"
+                    onClicked: {
+                        if (dialog.notes.save(dialog.entryId, titleField.text, contentField.text))
+                            dialog.close();
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,346 @@
+#include "screens/person_detail/person_detail_state.h"
+
+#include "controls/common.h"
+#include "controls/when_done.h"
+#include "data/app_database.h"
+#include "data/store/settings_keys.h"
+#include "shell/file_dialogs.h"
+
+#include <QFileInfo>
+#include <QImageReader>
+#include <QUrl>
+#include <QUrlQuery>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QColor goodColor = QColor::fromRgba(0xFF4CAF50u);
+const QColor badColor = QColor::fromRgba(0xFFEF5350u);
+const QColor favoriteColor = QColor::fromRgba(0xFFFFC107u);
+
+bool blank(const QVariant& value)
+{
+    return !value.isValid() || value.isNull() || value.toString().trimmed().isEmpty();
+}
+
+QVariantMap infoRow(const char* key, const QString& label, const QStringList& value, bool good)
+{
+    return {{u"key"_s, QString::fromLatin1(key)},
+            {u"label"_s, label},
+            {u"value"_s, value},
+            {u"good"_s, good},
+            {u"color"_s, good ? goodColor : badColor}};
+}
+
+QVariant optionalText(const QVariant& value)
+{
+    return blank(value) ? QVariant() : value;
+}
+
+} // namespace
+
+PersonDetailState::PersonDetailState(QObject* parent)
+    : PersonDetailState(AppDatabase::instance(), parent)
+{
+}
+
+PersonDetailState::PersonDetailState(AppDatabase& database, QObject* parent)
+    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent,
+                &database)
+{
+}
+
+void PersonDetailState::setPersonId(const QString& id)
+{
+    if (id == _personId)
+        return;
+    _personId = id;
+    _person.reset();
+    if (const std::optional<Row> row = database().personById(id))
+        _person = row->toMap();
+    emit personChanged();
+    emit titleChanged();
+    emit pictureChanged();
+    emit infoChanged();
+    if (active())
+        reload();
+}
+
+void PersonDetailState::setPrivacy(bool on)
+{
+    if (on == _privacy)
+        return;
+    _privacy = on;
+    emit privacyChanged();
+    emit titleChanged();
+    emit pictureChanged();
+}
+
+void PersonDetailState::load()
+{
+    const bool insiders = database().flag(keys::personalInsidersEnabled);
+    const bool negative = database().flag(keys::negativeEventsEnabled);
+    if (!_settingsRead || insiders != _insidersEnabled || negative != _negativeEventsEnabled) {
+        _settingsRead = true;
+        _insidersEnabled = insiders;
+        _negativeEventsEnabled = negative;
+        emit tabsChanged();
+        if (!tabKeys().contains(_currentTab))
+            _currentTab = QString::fromLatin1(overviewTab);
+        // The shown tab's place may have moved, or the tab is gone.
+        emit currentTabChanged();
+    }
+    _tags.clear();
+    _rank.reset();
+    if (_person) {
+        for (const Row& tag : database().tagsForPerson(_personId))
+            _tags << tag.value(u"name").toString();
+        _rank = database().rankForPerson(_personId);
+    }
+    _rankRead = true;
+    emit infoChanged();
+}
+
+QVariantMap PersonDetailState::person() const
+{
+    return _person.value_or(QVariantMap());
+}
+
+QString PersonDetailState::text(QStringView column) const
+{
+    if (!_person)
+        return {};
+    const QVariant value = _person->value(column.toString());
+    return value.isValid() && !value.isNull() ? value.toString() : QString();
+}
+
+void PersonDetailState::setCopy(const QString& column, const QVariant& value)
+{
+    if (_person)
+        _person->insert(column, value);
+}
+
+QString PersonDetailState::title() const
+{
+    if (_privacy)
+        return u"Privater Eintrag"_s;
+    return Common::personLabel(person());
+}
+
+bool PersonDetailState::favorite() const
+{
+    return _person && _person->value(u"favorite"_s).toInt() == 1;
+}
+
+QColor PersonDetailState::starColor() const
+{
+    return favorite() ? favoriteColor : QColor(Qt::white);
+}
+
+QStringList PersonDetailState::tabKeys() const
+{
+    QStringList keys{QString::fromLatin1(overviewTab), QString::fromLatin1(ratingsTab),
+                     QString::fromLatin1(timelineTab)};
+    if (_insidersEnabled)
+        keys << QString::fromLatin1(insidersTab);
+    if (_negativeEventsEnabled)
+        keys << QString::fromLatin1(negativeEventsTab);
+    return keys;
+}
+
+namespace {
+
+struct TabView {
+    QString title;
+    QString source;
+};
+
+const QHash<QString, TabView>& tabViews()
+{
+    static const QHash<QString, TabView> views{
+        {QString::fromLatin1(PersonDetailState::overviewTab), {u"Übersicht"_s, u"PersonOverviewTab.qml"_s}},
+        {QString::fromLatin1(PersonDetailState::ratingsTab), {u"Bewertungen"_s, u"PersonRatingsTab.qml"_s}},
+        {QString::fromLatin1(PersonDetailState::timelineTab), {u"Timeline"_s, u"PersonTimelineTab.qml"_s}},
+        {QString::fromLatin1(PersonDetailState::insidersTab),
+         {u"Persönliche Insider"_s, u"PersonalInsidersTab.qml"_s}},
+        {QString::fromLatin1(PersonDetailState::negativeEventsTab),
+         {u"Negative Ereignisse"_s, u"NegativeEventsTab.qml"_s}},
+    };
+    return views;
+}
+
+} // namespace
+
+QVariantList PersonDetailState::tabs() const
+{
+    QVariantList tabs;
+    for (const QString& key : tabKeys()) {
+        const TabView& view = tabViews()[key];
+        tabs.append(QVariantMap{{u"key"_s, key}, {u"title"_s, view.title}, {u"source"_s, view.source}});
+    }
+    return tabs;
+}
+
+void PersonDetailState::setCurrentTab(const QString& key)
+{
+    if (key == _currentTab || !tabKeys().contains(key))
+        return;
+    _currentTab = key;
+    emit currentTabChanged();
+}
+
+QString PersonDetailState::currentSource() const
+{
+    return tabViews()[_currentTab].source;
+}
+
+QString PersonDetailState::pictureSource() const
+{
+    const QString path = text(u"profile_image");
+    if (_privacy || path.isEmpty() || !QFileInfo::exists(path))
+        return {};
+    // The revision makes the view read a replaced file of the same name again.
+    QUrl url = QUrl::fromLocalFile(path);
+    url.setFragment(QString::number(_pictureRevision));
+    return url.toString();
+}
+
+QString PersonDetailState::pictureText() const
+{
+    if (_privacy)
+        return u"•"_s;
+    if (!text(u"profile_image").isEmpty())
+        return {};
+    return Common::personInitial(person());
+}
+
+QVariantList PersonDetailState::infoRows() const
+{
+    const bool statusGood = !blank(text(u"status_id")) && !blank(text(u"status_name"));
+    const QString statusName = text(u"status_name");
+    const QString location = text(u"location");
+    const bool rankKnown = _rankRead && _rank.has_value();
+    return {
+        infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
+        infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
+                !location.trimmed().isEmpty()),
+        infoRow("rank", u"Ranking-Platzierung"_s,
+                rankKnown ? QStringList{u"Platz "_s, QString::number(*_rank)}
+                          : QStringList{u"Noch keine Gesamtbewertung"_s},
+                rankKnown),
+    };
+}
+
+QString PersonDetailState::notes() const
+{
+    const QString trimmed = text(u"notes").trimmed();
+    return trimmed.isEmpty() ? u"Noch keine privaten Notizen."_s : trimmed;
+}
+
+bool PersonDetailState::hasNotes() const
+{
+    return !text(u"notes").trimmed().isEmpty();
+}
+
+QStringList PersonDetailState::pictureFilters()
+{
+    QStringList patterns;
+    for (const QByteArray& suffix : QImageReader::supportedImageFormats())
+        patterns << u"*."_s + QString::fromLatin1(suffix);
+    return {patterns.join(u' ')};
+}
+
+void PersonDetailState::toggleFavorite()
+{
+    if (!_person)
+        return;
+    const bool favorite = !this->favorite();
+    database().toggleFavorite(_personId, favorite);
+    setCopy(u"favorite"_s, favorite ? 1 : 0);
+    emit personChanged();
+}
+
+void PersonDetailState::saveProfile(const QVariantMap& values)
+{
+    if (!_person)
+        return;
+    try {
+        PersonProfile profile;
+        const auto optional = [&](const char* key) -> std::optional<QString> {
+            const QVariant value = values.value(QString::fromLatin1(key));
+            if (!value.isValid() || value.isNull())
+                return std::nullopt;
+            return value.toString();
+        };
+        profile.name = optional("name");
+        profile.location = optional("location");
+        profile.notes = optional("notes");
+        profile.statusId = optional("status_id");
+        profile.contactEnded = values.value(u"contact_ended"_s).toInt() == 1;
+        if (!database().flag(keys::negativeEventsEnabled)) {
+            // The copy reads 0 while the feature is off: keep what is stored.
+            for (const Row& row : database().table(u"persons"_s)) {
+                if (row.value(u"id").toString() == _personId) {
+                    profile.contactEnded = row.value(u"contact_ended").toInt() == 1;
+                    break;
+                }
+            }
+        }
+        database().updatePersonProfile(_personId, profile);
+
+        QVariant statusName;
+        for (const Row& status : database().table(u"statuses"_s)) {
+            if (profile.statusId && status.value(u"id").toString() == *profile.statusId)
+                statusName = status.value(u"name");
+        }
+        setCopy(u"name"_s, profile.name ? QVariant(*profile.name) : QVariant());
+        setCopy(u"location"_s, optionalText(profile.location ? QVariant(*profile.location) : QVariant()));
+        setCopy(u"notes"_s, profile.notes ? QVariant(*profile.notes) : QVariant());
+        setCopy(u"status_id"_s, profile.statusId ? QVariant(*profile.statusId) : QVariant());
+        setCopy(u"status_name"_s, statusName);
+        if (database().flag(keys::negativeEventsEnabled))
+            setCopy(u"contact_ended"_s, profile.contactEnded ? 1 : 0);
+        emit personChanged();
+        emit titleChanged();
+        emit pictureChanged();
+        emit infoChanged();
+        emit message(u"Profil gespeichert."_s);
+    } catch (const StoreError& error) {
+        emit message(u"Profil konnte nicht gespeichert werden: "_s + error.message());
+    }
+}
+
+void PersonDetailState::pickPicture()
+{
+    whenDone(FileDialogs::instance().openFile(u"Profilbild auswählen"_s, pictureFilters()), this,
+             [this](const QFuture<QString>& chosen) {
+        const QString file = chosen.resultCount() > 0 ? chosen.result() : QString();
+        if (!file.isEmpty())
+            setPicture(file);
+    });
+}
+
+bool PersonDetailState::setPicture(const QString& file)
+{
+    if (!_person)
+        return false;
+    // The content decides, not the name: a renamed text file is no picture.
+    QImageReader reader(file);
+    reader.setDecideFormatFromContent(true);
+    reader.setScaledSize(QSize(8, 8));
+    if (reader.read().isNull()) {
+        emit message(u"Diese Datei kann nicht als Bild gelesen werden."_s);
+        return false;
+    }
+    const QString stored = database().copyAvatar(file, _personId);
+    setCopy(u"profile_image"_s, stored);
+    ++_pictureRevision;
+    emit personChanged();
+    emit pictureChanged();
+    return true;
+}
+
+} // namespace flirtdex

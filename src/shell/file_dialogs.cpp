@@ -1,0 +1,73 @@
+#include "shell/file_dialogs.h"
+
+#include <QJSEngine>
+#include <QPointer>
+
+namespace flirtdex {
+
+namespace {
+
+QPointer<FileDialogs> installed;
+
+} // namespace
+
+FileDialogs::FileDialogs(QObject* parent)
+    : QObject(parent)
+{
+}
+
+FileDialogs::~FileDialogs()
+{
+    finish({});
+}
+
+FileDialogs& FileDialogs::instance()
+{
+    if (installed)
+        return *installed;
+    static FileDialogs* const program = new FileDialogs;  // lives as long as the program
+    return *program;
+}
+
+void FileDialogs::setInstance(FileDialogs* dialogs)
+{
+    installed = dialogs;
+}
+
+FileDialogs* FileDialogs::create(QQmlEngine*, QJSEngine*)
+{
+    FileDialogs* dialogs = &instance();
+    QJSEngine::setObjectOwnership(dialogs, QJSEngine::CppOwnership);
+    return dialogs;
+}
+
+QFuture<QString> FileDialogs::openFile(const QString& title, const QStringList& nameFilters)
+{
+    finish({});
+    _pending = std::make_shared<QPromise<QString>>();
+    _pending->start();
+    QFuture<QString> future = _pending->future();
+    emit openRequested(title, nameFilters);
+    return future;
+}
+
+void FileDialogs::answerOpen(const QUrl& file)
+{
+    finish(file.isLocalFile() ? file.toLocalFile() : QString());
+}
+
+void FileDialogs::cancelOpen()
+{
+    finish({});
+}
+
+void FileDialogs::finish(const QString& path)
+{
+    if (!_pending)
+        return;
+    const std::shared_ptr<QPromise<QString>> pending = std::exchange(_pending, nullptr);
+    pending->addResult(path);
+    pending->finish();
+}
+
+} // namespace flirtdex

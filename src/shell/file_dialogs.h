@@ -1,0 +1,59 @@
+#pragma once
+
+#include <QFuture>
+#include <QObject>
+#include <QPromise>
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+class QJSEngine;
+class QQmlEngine;
+
+namespace flirtdex {
+
+// The native file dialogs, behind one object so tests can answer them.
+//
+// A state class asks through instance(); the program's instance hands the
+// request to the window (openRequested), whose native dialog answers with
+// answerOpen or cancelOpen. A test installs a subclass that answers at once.
+// GUI thread only.
+class FileDialogs : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    explicit FileDialogs(QObject* parent = nullptr);
+    ~FileDialogs() override;
+
+    // The program's dialogs, or the one a test installed.
+    [[nodiscard]] static FileDialogs& instance();
+    // Installs dialogs (nullptr: the program's own again). The caller keeps
+    // ownership and uninstalls them before they are destroyed.
+    static void setInstance(FileDialogs* dialogs);
+    static FileDialogs* create(QQmlEngine* engine, QJSEngine* scriptEngine);
+
+    // Asks for one existing file. nameFilters are dialog filters such as
+    // "Bilder (*.png *.jpg)". The future carries the chosen file's local path,
+    // or an empty text when the dialog was cancelled. A request made while
+    // another is open cancels the earlier one.
+    [[nodiscard]] virtual QFuture<QString> openFile(const QString& title, const QStringList& nameFilters);
+
+    // The window's dialog answers the open request.
+    Q_INVOKABLE void answerOpen(const QUrl& file);
+    Q_INVOKABLE void cancelOpen();
+
+signals:
+    void openRequested(const QString& title, const QStringList& nameFilters);
+
+private:
+    void finish(const QString& path);
+
+    std::shared_ptr<QPromise<QString>> _pending;
+};
+
+} // namespace flirtdex

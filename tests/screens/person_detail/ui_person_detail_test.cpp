@@ -1,0 +1,234 @@
+// The person page in the real window, opened as the people list opens it.
+#include "data/store/settings_keys.h"
+#include "shell/app_shell_state.h"
+#include "support/window/ui_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <sqlite3.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class PersonDetailWindow : public test::Window {
+protected:
+    QString addPerson(const QString& name)
+    {
+        world.db().savePerson({{u"name"_s, name}});
+        return world.db().persons().first().value(u"id").toString();
+    }
+    // Opens the person's page and waits until it shows.
+    void openPerson(const QString& id)
+    {
+        load();
+        qobject_cast<AppShellState*>(shell)->openOverlay(u"PersonDetail.qml"_s, {{u"personId"_s, id}});
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("personDetail") && item("personDetail")->isVisible(); }, 3000));
+    }
+    // Clicks the tab and waits for its content (object name personDetail.<key>).
+    void showTab(const char* key)
+    {
+        const QByteArray name = "personDetail.tab." + QByteArray(key);
+        click(item(name.constData()));
+        const QByteArray content = "personDetail." + QByteArray(key);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(content.constData()) && item(content.constData())->isVisible(); },
+                                    2000))
+            << test::takeWarnings().join(u'\n').toStdString();
+    }
+    bool hasTab(const char* key)
+    {
+        const QByteArray name = "personDetail.tab." + QByteArray(key);
+        QQuickItem* tab = item(name.constData());
+        return tab && tab->isVisible();
+    }
+    QString text(const char* name) { return item(name) ? item(name)->property("text").toString() : QString(); }
+};
+
+// The optional tabs come and go with their settings while the page is open.
+TEST_F(PersonDetailWindow, TabsAppearAndDisappearWithTheSettings)
+{
+    openPerson(addPerson(u"Mia"_s));
+    EXPECT_TRUE(hasTab("overview"));
+    EXPECT_TRUE(hasTab("ratings"));
+    EXPECT_TRUE(hasTab("timeline"));
+    EXPECT_FALSE(hasTab("insiders"));
+    EXPECT_FALSE(hasTab("negativeEvents"));
+
+    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    QTest::qWait(20);
+    EXPECT_TRUE(hasTab("negativeEvents"));
+    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    QTest::qWait(20);
+    EXPECT_TRUE(hasTab("insiders"));
+    ASSERT_NO_FATAL_FAILURE(showTab("negativeEvents"));
+
+    world.db().setSetting(keys::negativeEventsEnabled, keys::flagFalse);
+    QTest::qWait(20);
+    EXPECT_FALSE(hasTab("negativeEvents"));
+    EXPECT_TRUE(hasTab("insiders"));
+    // The removed tab's page is gone; the overview shows instead.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("personDetail.overview") != nullptr; }, 2000));
+    EXPECT_TRUE(item("personDetail.tab.overview")->property("shown").toBool());
+}
+
+// Privacy mode hides the name and the picture, in the app bar and the overview.
+TEST_F(PersonDetailWindow, PrivacyModeHidesNameAndPicture)
+{
+    openPerson(addPerson(u"Mia"_s));
+    EXPECT_EQ(text("overlay.title"), u"Mia"_s);
+    EXPECT_EQ(text("personDetail.pictureText"), u"M"_s);
+    shell->setProperty("privacy", true);
+    QTest::qWait(20);
+    EXPECT_EQ(text("overlay.title"), u"Privater Eintrag"_s);
+    EXPECT_EQ(text("personDetail.pictureText"), u"•"_s);
+    EXPECT_EQ(item("personDetail.overview")->findChild<QQuickItem*>(u"pageTitle"_s)->property("text").toString(),
+              u"Privater Eintrag"_s);
+    app.setLanguage(u"it"_s);
+    QTest::qWait(20);
+    EXPECT_EQ(text("overlay.title"), u"Voce privata"_s);
+}
+
+// In the insider's content field Enter makes a new line; it does not save.
+TEST_F(PersonDetailWindow, EnterInTheNoteFieldAddsALineBreak)
+{
+    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    const QString id = addPerson(u"Mia"_s);
+    openPerson(id);
+    ASSERT_NO_FATAL_FAILURE(showTab("insiders"));
+    click(item("notes.add"));
+    ASSERT_TRUE(waitOpened("noteDialog"));
+    type("Kino");
+    item("noteDialog.contentInput")->forceActiveFocus();
+    type("eins");
+    key(Qt::Key_Return);
+    type("zwei");
+    EXPECT_EQ(text("noteDialog.contentInput"), u"eins\nzwei"_s);
+    EXPECT_TRUE(opened("noteDialog"));
+    EXPECT_TRUE(world.db().personalInsidersForPerson(id).isEmpty());
+
+    // Enter in the single-line title confirms.
+    item("noteDialog.titleInput")->forceActiveFocus();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed("noteDialog"));
+    const Rows stored = world.db().personalInsidersForPerson(id);
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_EQ(stored.first().value(u"content").toString(), u"eins\nzwei"_s);
+}
+
+// Every step of the slider is saved, in the order reached.
+TEST_F(PersonDetailWindow, SliderStepsSaveInOrder)
+{
+    const QString id = addPerson(u"Mia"_s);
+    openPerson(id);
+    ASSERT_NO_FATAL_FAILURE(showTab("ratings"));
+    QQuickItem* slider = nullptr;
+    const char* name = "rating.Humor";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (slider = item(name)) != nullptr; }, 2000));
+    EXPECT_DOUBLE_EQ(slider->property("stepSize").toDouble(), 1.0);
+
+    QList<double> saved;
+    QObject::connect(&world.db(), &AppDatabase::changed, slider, [&] {
+        for (const Row& category : world.db().ratingsFor(id))
+            if (category.value(u"name").toString() == u"Humor"_s)
+                saved << category.value(u"value").toDouble();
+    });
+    slider->forceActiveFocus();
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Right);
+    key(Qt::Key_Left);
+    EXPECT_EQ(saved, (QList<double>{1, 2, 3, 2}));
+    EXPECT_EQ(test::count(world.db(), "SELECT count(*) FROM activity_log WHERE action='rating_saved'"), 4);
+    EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 2.0);
+}
+
+// A custom text field saves on Enter only; leaving it keeps the stored value.
+TEST_F(PersonDetailWindow, ACustomTextFieldLeftWithoutEnterKeepsItsStoredValue)
+{
+    world.db().addCustomField(u"Beruf"_s, u"Text"_s);
+    const QString id = addPerson(u"Mia"_s);
+    const QString field = world.db().customFields().first().value(u"id").toString();
+    world.db().saveCustomValue(field, id, u"Alt"_s);
+    openPerson(id);
+    QQuickItem* input = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (input = item("customField.text.BerufInput")) != nullptr; }, 2000));
+    EXPECT_EQ(input->property("text").toString(), u"Alt"_s);
+
+    input->forceActiveFocus();
+    key(Qt::Key_End);
+    type("er");
+    key(Qt::Key_Tab);
+    EXPECT_FALSE(input->hasActiveFocus());
+    EXPECT_EQ(world.db().customValues(id).value(field), u"Alt"_s);
+    EXPECT_EQ(input->property("text").toString(), u"Alter"_s);
+
+    input->forceActiveFocus();
+    key(Qt::Key_Return);
+    EXPECT_EQ(world.db().customValues(id).value(field), u"Alter"_s);
+}
+
+// Without an event type the new-entry dialog saves nothing; with one, the
+// new event is listed at once.
+TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
+{
+    const QString id = addPerson(u"Mia"_s);
+    sqlite3_exec(world.db().db(), "DELETE FROM event_types", nullptr, nullptr, nullptr);
+    openPerson(id);
+    ASSERT_NO_FATAL_FAILURE(showTab("timeline"));
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    EXPECT_EQ(text("dialogTitle"), u"Neues Ereignis"_s);
+    item("eventDialog.titleInput")->forceActiveFocus();
+    type("Kino");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed("eventDialog"));
+    EXPECT_TRUE(world.db().events(id).isEmpty());
+
+    world.db().insertCategory(u"event_types"_s, u"Date"_s);
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    item("eventDialog.titleInput")->forceActiveFocus();
+    type("Kino");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed("eventDialog"));
+    ASSERT_EQ(world.db().events(id).size(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("eventTitle") == u"Kino"_s; }, 2000));
+    EXPECT_EQ(text("eventSummary"), u"Date · 2024-05-01"_s);
+}
+
+// The profile edit saves through the person editor and shows the new values
+// at once; a picked day in the date picker becomes the new event's date.
+TEST_F(PersonDetailWindow, AProfileEditAndAPickedDayShowAtOnce)
+{
+    const QString id = addPerson(u"Mia"_s);
+    openPerson(id);
+    // The window has an editor of its own; the page's is the one shown.
+    const auto editorShown = [&] { return item("editorHeading") && item("editorHeading")->isVisible(); };
+    click(item("personDetail.editButton"));
+    ASSERT_TRUE(QTest::qWaitFor(editorShown, 3000));
+    QTest::qWait(300);
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("Mila");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !editorShown(); }, 3000));
+    EXPECT_EQ(text("overlay.title"), u"Mila"_s);
+    EXPECT_EQ(text("shortMessage"), u"Profil gespeichert."_s);
+    EXPECT_EQ(world.db().personById(id)->value(u"name").toString(), u"Mila"_s);
+
+    ASSERT_NO_FATAL_FAILURE(showTab("timeline"));
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    click(item("eventDialog.date"));
+    ASSERT_TRUE(waitOpened("datePicker"));
+    click(item("datePicker.back"));
+    click(withText(u"15"_s));
+    click(item("datePicker.ok"));
+    ASSERT_TRUE(waitClosed("datePicker"));
+    EXPECT_EQ(text("eventDialog.date"), u"Datum: 2024-04-15"_s);
+}
+
+} // namespace
+} // namespace flirtdex
