@@ -132,7 +132,7 @@ TEST_F(PeopleWindow, PrivacyModeHidesNamesButNotStatusScoreOrTheEndedMark)
     EXPECT_FALSE(inPage(Page::People, "people.filterButton")->isVisible()) << "no tools over search results";
 }
 
-TEST_F(PeopleWindow, TappingARowAsksForThePersonPage)
+TEST_F(PeopleWindow, TappingARowOpensThePersonPage)
 {
     openPeople();
     auto* shellState = qobject_cast<AppShellState*>(shell);
@@ -141,23 +141,19 @@ TEST_F(PeopleWindow, TappingARowAsksForThePersonPage)
     ASSERT_EQ(requested.count(), 1);
     EXPECT_EQ(requested.first().at(0).toString(), u"PersonDetail.qml"_s);
     EXPECT_EQ(requested.first().at(1).toMap(), (QVariantMap{{u"personId"_s, mia}}));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QTest::qWait(300);  // the push transition
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 
-    // The keyboard does the same: Tab into the list, Enter on the current row.
-    shell->setProperty("page", QVariant::fromValue(Page::People));
+    // The keyboard does the same: Enter on the list's current row.
     QQuickItem* list = inPage(Page::People, "people.list");
     list->forceActiveFocus();
     list->setProperty("currentIndex", 1);
     key(Qt::Key_Return);
     ASSERT_EQ(requested.count(), 2);
     EXPECT_NE(requested.last().at(1).toMap().value(u"personId"_s), mia);
-    // Only the request is checked here; what the person page shows has tests
-    // of its own, so its messages are set aside.
-    QStringList warnings = test::takeWarnings();
-    warnings.removeIf([](const QString& line) {
-        return line.contains(u"PersonDetail"_s) || line.contains(u"closeRequested"_s)
-               || line.contains(u"Component is not ready"_s);
-    });
-    EXPECT_TRUE(warnings.isEmpty()) << warnings.join(u'\n').toStdString();
 }
 
 TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
