@@ -13,10 +13,10 @@ namespace {
 using namespace Qt::StringLiterals;
 
 // Rows keyed by id whose name is the id in capitals, or a text given after a colon ("b:x").
-Rows rowsOf(const QString& spec)
+Rows rowsOf(const QString& text)
 {
     Rows rows;
-    for (const QString& part : spec.split(u' ', Qt::SkipEmptyParts)) {
+    for (const QString& part : text.split(u' ', Qt::SkipEmptyParts)) {
         const QString id = part.section(u':', 0, 0);
         const QString name = part.contains(u':') ? part.section(u':', 1) : id.toUpper();
         rows << Row{{u"id"_s, id}, {u"name"_s, name}};
@@ -24,7 +24,7 @@ Rows rowsOf(const QString& spec)
     return rows;
 }
 
-QString specOf(const RowListModel& model)
+QString textOf(const RowListModel& model)
 {
     QStringList parts;
     for (int i = 0; i < model.rowCount(); ++i) {
@@ -67,7 +67,7 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
     // What a view reads through the roles matches a model filled afresh.
     RowListModel fresh({u"id"_s, u"name"_s});
     fresh.setRows(wanted);
-    EXPECT_EQ(specOf(model), specOf(fresh));
+    EXPECT_EQ(textOf(model), textOf(fresh));
     EXPECT_EQ(resets.count() > 0, step.reset);
     ASSERT_EQ(layouts.count(), step.sorted ? 1 : 0);
     if (step.sorted) {
