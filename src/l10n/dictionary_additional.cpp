@@ -68,6 +68,11 @@ constexpr DictionaryEntry additional[] = {
     {u"Dieser persönliche Eintrag wird dauerhaft entfernt.", u"Questa voce personale verrà rimossa definitivamente."},
     {u"Eintrag löschen?", u"Eliminare la voce?"},
     {u"Dieser Eintrag wird dauerhaft entfernt.", u"Questa voce verrà rimossa definitivamente."},
+    // The people page's sort choices.
+    {u"Nach Bewertung", u"Per valutazione"},
+    {u"Favoriten zuerst", u"Prima i preferiti"},
+    {u"Zuletzt angelegt", u"Aggiunti di recente"},
+    {u"Name A–Z", u"Nome A–Z"},
 };
 
 } // namespace
