@@ -1,11 +1,13 @@
 # Warnings and hardening for the project's own targets.
 #
-# Every build warns with -Wall -Wextra -Wpedantic. The Debug build adds the
-# stricter warnings below and turns every warning into an error; CI builds it
-# (./run test, in build-debug), so a warning never lands. Qt's and the other
+# Every build warns with -Wall -Wextra -Wpedantic. The Debug build, and any
+# build configured with FLIRTDEX_WERROR, adds the stricter warnings below and
+# turns every warning into an error; ./run test builds that way, so a warning
+# never lands. Qt's and the other
 # libraries' headers come in as system headers and are not judged; code that
 # Qt's tools generate into a target is, except as flirtdex_relax_compiled_qml
 # says.
+option(FLIRTDEX_WERROR "Add the stricter warnings and turn every warning into an error" OFF)
 set(FLIRTDEX_STRICT_WARNINGS -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -Wold-style-cast)
 
 # Executables are position-independent, and their relocations are resolved at
@@ -20,7 +22,7 @@ endif()
 
 function(flirtdex_target_defaults target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic)
-  if(CMAKE_BUILD_TYPE STREQUAL "Debug")
+  if(CMAKE_BUILD_TYPE STREQUAL "Debug" OR FLIRTDEX_WERROR)
     target_compile_options(${target} PRIVATE -Werror ${FLIRTDEX_STRICT_WARNINGS})
   endif()
   target_compile_definitions(${target} PRIVATE
