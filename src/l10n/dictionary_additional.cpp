@@ -73,6 +73,26 @@ constexpr DictionaryEntry additional[] = {
     {u"Favoriten zuerst", u"Prima i preferiti"},
     {u"Zuletzt angelegt", u"Aggiunti di recente"},
     {u"Name A–Z", u"Nome A–Z"},
+    // The people page's summary line.
+    {u"%1 von %2 Kontakten angezeigt", u"%1 di %2 contatti mostrati"},
+    {u"Gesamt: %1", u"Totale: %1"},
+    // Frame, people page and person editor texts that had none.
+    {u"Body Count Level", u"Livello body count"},
+    {u"Nur Kontakte mit Ort", u"Solo contatti con luogo"},
+    {u"Blendet Profile ohne Ortsangabe aus.", u"Nasconde i profili senza luogo."},
+    {u"Seit Version 0.8.4 werden Ziele nicht mehr über Prozentwerte abgeschlossen. Markiere die folgenden alten "
+     u"Einträge nur dann als erledigt, wenn das Ziel wirklich erreicht wurde.",
+     u"Dalla versione 0.8.4 gli obiettivi non si completano più tramite percentuali. Segna come completate le "
+     u"seguenti voci precedenti solo se l’obiettivo è stato davvero raggiunto."},
+    {u"Wird geladen …", u"Caricamento …"},
+    {u"Sortierung", u"Ordinamento"},
+    {u"Kontakt beendet", u"Contatto terminato"},
+    {u"Markiert das Profil als nicht mehr relevant für neue Kontakte und Analysen.",
+     u"Segna il profilo come non più rilevante per nuovi contatti e analisi."},
+    {u"Platz für ausführliche private Notizen …", u"Spazio per note private dettagliate …"},
+    {u"Belohnungen", u"Ricompense"},
+    {u"Beenden", u"Esci"},
+    {u"Navigation öffnen", u"Apri navigazione"},
 };
 
 } // namespace

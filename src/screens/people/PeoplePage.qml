@@ -65,13 +65,13 @@ PageFrame {
                 Label {
                     objectName: "people.summaryText"
                     Layout.fillWidth: true
-                    text: qsTr(people.summary)
+                    text: qsTr("%1 von %2 Kontakten angezeigt").arg(people.shownCount).arg(people.totalCount)
                     elide: Text.ElideRight
                     color: FlirtdexApp.theme.text
                 }
                 Label {
                     objectName: "people.totalText"
-                    text: qsTr(people.totalText)
+                    text: qsTr("Gesamt: %1").arg(people.totalCount)
                     font.weight: Font.DemiBold
                     color: FlirtdexApp.theme.text
                 }
@@ -106,7 +106,7 @@ PageFrame {
                 boundsBehavior: Flickable.StopAtBounds
                 model: people.persons
                 Accessible.role: Accessible.List
-                Accessible.name: qsTr(people.summary)
+                Accessible.name: qsTr("%1 von %2 Kontakten angezeigt").arg(people.shownCount).arg(people.totalCount)
                 ScrollBar.vertical: ScrollBar {}
                 delegate: PersonRow {
                     id: personRow

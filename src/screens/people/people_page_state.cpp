@@ -86,15 +86,14 @@ QString PeoplePageState::subtitle() const
                        : u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s;
 }
 
-QString PeoplePageState::summary() const
+int PeoplePageState::shownCount() const
 {
-    return QString::number(_persons->count()) + u" von "_s + QString::number(_all.size())
-           + u" Kontakten angezeigt"_s;
+    return _persons->count();
 }
 
-QString PeoplePageState::totalText() const
+int PeoplePageState::totalCount() const
 {
-    return u"Gesamt: "_s + QString::number(_all.size());
+    return int(_all.size());
 }
 
 bool PeoplePageState::empty() const

@@ -46,8 +46,11 @@ class PeoplePageState : public flirtdex::PageState {
     Q_PROPERTY(flirtdex::RowListModel* savedFilters READ savedFilters CONSTANT)
     Q_PROPERTY(flirtdex::FilterSheetState* filterSheet READ filterSheet CONSTANT)
     // shown + " von " + total + " Kontakten angezeigt", and "Gesamt: " + total.
-    Q_PROPERTY(QString summary READ summary NOTIFY listChanged)
-    Q_PROPERTY(QString totalText READ totalText NOTIFY listChanged)
+    // The counts of the summary line, "%1 von %2 Kontakten angezeigt": the
+    // view fills them into the translated text, so the Italian can order its
+    // words its own way.
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY listChanged)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY listChanged)
     // No row to show in the current view: the empty view with emptyIcon and emptyText.
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
     Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY queryChanged)
@@ -77,8 +80,8 @@ public:
     [[nodiscard]] SearchResultModel* results() const { return _results; }
     [[nodiscard]] RowListModel* savedFilters() const { return _savedFilters; }
     [[nodiscard]] FilterSheetState* filterSheet() const { return _filterSheet; }
-    [[nodiscard]] QString summary() const;
-    [[nodiscard]] QString totalText() const;
+    [[nodiscard]] int shownCount() const;
+    [[nodiscard]] int totalCount() const;
     [[nodiscard]] bool empty() const;
     [[nodiscard]] QString emptyIcon() const;
     [[nodiscard]] QString emptyText() const;

@@ -72,8 +72,8 @@ TEST_F(PeopleState, AnEmptyJournalCountsZeroAndShowsTheEmptyView)
 {
     PeoplePageState page(world.db());
     show(page);
-    EXPECT_EQ(page.summary(), u"0 von 0 Kontakten angezeigt"_s);
-    EXPECT_EQ(page.totalText(), u"Gesamt: 0"_s);
+    EXPECT_EQ(page.shownCount(), 0);
+    EXPECT_EQ(page.totalCount(), 0);
     EXPECT_TRUE(page.empty());
     EXPECT_EQ(page.emptyIcon(), u"people_outline"_s);
     EXPECT_EQ(page.emptyText(), u"Noch keine Personen angelegt. Starte mit einem Namen."_s);
@@ -94,8 +94,8 @@ TEST_F(PeopleState, AFilterNarrowsTheCountAndOnlyItMakesTheFilterActive)
     page.setFilter({std::nullopt, true, false, 0});
     EXPECT_TRUE(page.filterActive());
     EXPECT_EQ(page.filterLabel(), u"Filter aktiv"_s);
-    EXPECT_EQ(page.summary(), u"1 von 2 Kontakten angezeigt"_s);
-    EXPECT_EQ(page.totalText(), u"Gesamt: 2"_s);
+    EXPECT_EQ(page.shownCount(), 1);
+    EXPECT_EQ(page.totalCount(), 2);
 
     page.setFilter({std::nullopt, false, false, 0.5});
     EXPECT_TRUE(page.empty()) << "nobody is rated";
@@ -104,7 +104,8 @@ TEST_F(PeopleState, AFilterNarrowsTheCountAndOnlyItMakesTheFilterActive)
     page.resetFilter();
     EXPECT_FALSE(page.filterActive());
     EXPECT_EQ(page.sortMode(), u"name"_s) << "resetting keeps the sort order";
-    EXPECT_EQ(page.summary(), u"2 von 2 Kontakten angezeigt"_s);
+    EXPECT_EQ(page.shownCount(), 2);
+    EXPECT_EQ(page.totalCount(), 2);
 }
 
 TEST_F(PeopleState, TheFilterSheetWorksOnACopyUntilApplied)
@@ -269,11 +270,13 @@ TEST_F(PeopleState, UndoBringsThePersonBackWithItsData)
     ASSERT_EQ(offered.count(), 1);
     EXPECT_EQ(offered.first().at(0).toString(), u"Profil liegt jetzt im Papierkorb."_s);
     EXPECT_EQ(offered.first().at(1).toString(), u"Rückgängig"_s);
-    EXPECT_EQ(page.summary(), u"1 von 1 Kontakten angezeigt"_s);
+    EXPECT_EQ(page.shownCount(), 1);
+    EXPECT_EQ(page.totalCount(), 1);
 
     page.undoTrash();
     settle(page);
-    EXPECT_EQ(page.summary(), u"2 von 2 Kontakten angezeigt"_s);
+    EXPECT_EQ(page.shownCount(), 2);
+    EXPECT_EQ(page.totalCount(), 2);
     const Row back = world.db().personById(id).value();
     EXPECT_EQ(back.value(u"notes"_s), u"Notiz"_s);
     EXPECT_DOUBLE_EQ(back.value(u"score"_s).toDouble(), 8.0);

@@ -1,0 +1,85 @@
+// Every text a view hands to qsTr() has its Italian: a German word left in the
+// Italian window is a fault a person sees at once and no other test notices.
+#include "l10n/localized_text.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex::l10n {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// A JavaScript string literal's body with its simple escapes resolved.
+QString unescaped(const QString& body)
+{
+    QString text;
+    for (qsizetype i = 0; i < body.size(); ++i) {
+        if (body[i] != u'\\' || i + 1 == body.size()) {
+            text += body[i];
+            continue;
+        }
+        const QChar next = body[++i];
+        text += next == u'n' ? QChar(u'\n') : next == u't' ? QChar(u'\t') : next;
+    }
+    return text;
+}
+
+// The string literals given to qsTr() in one QML text, escapes resolved.
+QStringList translatedLiterals(const QString& source)
+{
+    static const QRegularExpression call(uR"re(qsTr\(\s*"((?:[^"\\]|\\.)*)"\s*[,)])re"_s);
+    QStringList literals;
+    for (const auto& match : call.globalMatch(source)) {
+        literals << unescaped(match.captured(1));
+    }
+    return literals;
+}
+
+// Texts that read the same in both languages.
+bool sameInBothLanguages(const QString& text)
+{
+    static const QStringList same = {u"PIN"_s, u"Demo"_s, u"Backup"_s, u"Dashboard"_s, u"Flirtdex"_s,
+                                     u"Timeline"_s, u"Match-Index"_s, u"Tag"_s, u"OK"_s, u"Kavalor Flirtdex"_s};
+    static const QRegularExpression letter(u"\\p{L}"_s);
+    return !text.contains(letter) || same.contains(text);
+}
+
+TEST(ViewTexts, ReaderFindsEveryTranslatedLiteral)
+{
+    const QString source = uR"qml(
+        Text { text: qsTr("Personen") }
+        Text { text: qsTr( "Sag \"Hallo\"" ) + qsTr(plain) }
+        Text { text: qsTr("%1 von %2").arg(a).arg(b) }
+        Text { text: qsTr("Zeile\\n\n") }
+    )qml"_s;
+    EXPECT_EQ(translatedLiterals(source),
+              (QStringList{u"Personen"_s, u"Sag \"Hallo\""_s, u"%1 von %2"_s, u"Zeile\\n\n"_s}));
+}
+
+TEST(ViewTexts, EveryQmlLiteralHasItsItalian)
+{
+    QStringList missing;
+    int files = 0;
+    QDirIterator it(QStringLiteral(FLIRTDEX_VIEW_SOURCE_DIR), {u"*.qml"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        QFile file(it.next());
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+        ++files;
+        for (const QString& text : translatedLiterals(QString::fromUtf8(file.readAll()))) {
+            if (!sameInBothLanguages(text) && italianText(text) == text)
+                missing << it.fileInfo().fileName() + u": "_s + text;
+        }
+    }
+    ASSERT_GT(files, 0) << "no QML file found";
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << "without Italian:\n" << missing.join(u'\n').toStdString();
+}
+
+} // namespace
+} // namespace flirtdex::l10n
