@@ -13,6 +13,14 @@ PageFrame {
 
     required property AppShellState shell
 
+    // A text in pieces, each translated on its own.
+    function joined(parts: list<string>): string {
+        let text = "";
+        for (const part of parts)
+            text += qsTr(part);
+        return text;
+    }
+
     title: "Backup & Daten"
     subtitle: "Eine Datei für deinen vollständigen Umzug und Notfall-Backup."
 
@@ -20,7 +28,7 @@ PageFrame {
         id: backup
         objectName: "backupState"
         active: page.visible
-        onMessageParts: (parts) => messageBar.show(parts.map(part => qsTr(part)).join(""))
+        onMessageParts: (parts) => messageBar.show(page.joined(parts))
         onRestoreConfirmationRequested: restoreDialog.open()
         onImportConfirmationRequested: importDialog.open()
     }
@@ -136,7 +144,7 @@ PageFrame {
                 objectName: "backup.summary"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: backup.summaryParts.map(part => qsTr(part)).join("")
+                text: page.joined(backup.summaryParts)
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -10,6 +10,14 @@ OverlayFrame {
 
     required property AppShellState shell
 
+    // A text in pieces, each translated on its own.
+    function joined(parts: list<string>): string {
+        let text = "";
+        for (const part of parts)
+            text += qsTr(part);
+        return text;
+    }
+
     objectName: "rewardsPage"
     title: "Belohnungen & Emblem-Store"
 
@@ -18,7 +26,7 @@ OverlayFrame {
         objectName: "storeState"
         active: page.visible
         accent: FlirtdexApp.accent
-        onMessage: (parts) => messageBar.show(parts.map(part => qsTr(part)).join(""))
+        onMessage: (parts) => messageBar.show(page.joined(parts))
     }
 
     BusyIndicator {
@@ -67,7 +75,7 @@ OverlayFrame {
                     Label {
                         objectName: "store.spending"
                         Layout.fillWidth: true
-                        text: store.spendingParts.map(part => qsTr(part)).join("")
+                        text: page.joined(store.spendingParts)
                         wrapMode: Text.Wrap
                         color: "white"
                     }

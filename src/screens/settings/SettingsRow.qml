@@ -38,6 +38,9 @@ ItemDelegate {
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 
+    // The switch is named so its binding can be restored; naming it makes the
+    // deferred content immediate, which one row can afford.
+    // qmllint disable deferred-property-id
     contentItem: RowLayout {
         spacing: 14
 

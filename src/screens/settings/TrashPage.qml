@@ -36,7 +36,7 @@ OverlayFrame {
         clip: true
         model: trash.persons
         ScrollBar.vertical: ScrollBar {}
-        delegate: ItemDelegate {
+        delegate: Item {
             id: person
             required property int index
             required property string personId
@@ -44,9 +44,13 @@ OverlayFrame {
             required property string deletedText
             objectName: "trash.row." + person.index
             width: ListView.view.width
-            focusPolicy: Qt.NoFocus
+            implicitHeight: personRow.implicitHeight + 16
             Accessible.name: person.title
-            contentItem: RowLayout {
+            RowLayout {
+                id: personRow
+                anchors.fill: parent
+                anchors.leftMargin: 16
+                anchors.rightMargin: 8
                 spacing: 14
                 Icon { name: "person_off_outlined"; size: 22; color: FlirtdexApp.theme.textMuted }
                 ColumnLayout {

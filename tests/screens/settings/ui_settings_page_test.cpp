@@ -206,6 +206,7 @@ TEST_F(SettingsWindow, TheTagListAddsAndDeletesOnTop)
     type("Sport");
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.db().table(u"tags"_s).size() == before + 1; }, 2000));
+    ASSERT_TRUE(waitClosed("configList.addDialog"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 }
