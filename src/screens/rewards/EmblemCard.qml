@@ -39,6 +39,8 @@ Rectangle {
 
         AnimatedEmblem {
             Layout.alignment: Qt.AlignHCenter
+            Layout.preferredWidth: 112
+            Layout.preferredHeight: 112
             size: 112
             source: card.picture
         }
