@@ -68,8 +68,12 @@ AppDialog {
                 flat: true
                 text: qsTr("Löschen")
                 font.capitalization: Font.MixedCase
-                icon.source: ""
                 Accessible.name: qsTr("Löschen")
+                contentItem: Row {
+                    spacing: 6
+                    Icon { name: "delete_outline"; size: 20; color: FlirtdexApp.theme.error; anchors.verticalCenter: parent.verticalCenter }
+                    Label { text: qsTr("Löschen"); color: FlirtdexApp.theme.error; anchors.verticalCenter: parent.verticalCenter }
+                }
                 onClicked: {
                     dialog.close();
                     dialog.deleteRequested(dialog.categoryId);
