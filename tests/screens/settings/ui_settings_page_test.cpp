@@ -211,5 +211,40 @@ TEST_F(SettingsWindow, TheTagListAddsAndDeletesOnTop)
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 }
 
+// Purging asks first: Escape keeps the person, the confirm button deletes it
+// for good; restoring needs no question.
+TEST_F(SettingsWindow, TheTrashAsksBeforePurging)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    for (const Row& person : world.db().persons())
+        world.db().softDeletePerson(person.value(u"id"_s).toString());
+    openSettings();
+    click(shown("settings.trash"));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QTest::qWait(300);
+    ASSERT_NE(item("trash.row.1"), nullptr);
+
+    click(item("trash.purge.0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("trash.purgeDialog"); }, 3000));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitClosed("trash.purgeDialog"));
+    EXPECT_EQ(world.db().trash().size(), 2);
+
+    const QString restored = item("trash.title.1")->property("text").toString();
+    click(item("trash.restore.1"));
+    ASSERT_EQ(world.db().persons().size(), 1);
+    EXPECT_EQ(world.db().persons().first().value(u"name"_s).toString(), restored);
+
+    click(item("trash.purge.0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("trash.purgeDialog"); }, 3000));
+    click(item("trash.purgeConfirm"));
+    ASSERT_TRUE(waitClosed("trash.purgeDialog"));
+    EXPECT_EQ(world.db().trash().size(), 0);
+    EXPECT_EQ(test::count(world.db(), "SELECT count(*) FROM persons"), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("trash.empty") && item("trash.empty")->isVisible(); }, 2000));
+}
+
 } // namespace
 } // namespace flirtdex
