@@ -2,6 +2,7 @@
 list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/common.cpp
   controls/common.h
+  controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h
   controls/row_list_model.cpp

@@ -63,7 +63,7 @@ const std::array<Replacement, 32> wordReplacements{{
 
 // Fixed beginnings of composed texts; the first that matches is replaced and
 // the rest of the text is kept. "Gewichtung: " comes before "Gewicht ".
-const std::array<Replacement, 16> prefixReplacements{{
+const std::array<Replacement, 17> prefixReplacements{{
     {u"Version "_s, u"Versione "_s},
     {u"Gewichtung: "_s, u"Peso: "_s},
     {u"Gewicht "_s, u"Peso "_s},
@@ -75,6 +75,7 @@ const std::array<Replacement, 16> prefixReplacements{{
     {u"LVL "_s, u"LIV "_s},
     {u"Gelöscht: "_s, u"Eliminato: "_s},
     {u"Backup erstellt: "_s, u"Backup creato: "_s},
+    {u"Backup fehlgeschlagen: "_s, u"Backup non riuscito: "_s},
     {u"Restore fehlgeschlagen: "_s, u"Ripristino non riuscito: "_s},
     {u"Import fehlgeschlagen: "_s, u"Importazione non riuscita: "_s},
     {u"Profil konnte nicht gespeichert werden: "_s, u"Impossibile salvare il profilo: "_s},

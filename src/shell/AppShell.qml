@@ -29,6 +29,7 @@ FocusScope {
         onWelcomeRequested: welcome.open()
         onMigrationRequested: (goals) => migration.openWith(goals)
         onStartupUpdateCheck: updates.flow.checkAtStart()
+        onUpdateCheckRequested: updates.flow.checkNow()
         onOverlayRequested: (source, properties) => overlays.open(source, properties)
         Component.onCompleted: if (shell.shown) appState.start()
     }

@@ -72,9 +72,9 @@ const QList<PageEntry>& pageEntries()
         {Page::Achievements, u"achievements"_s, u"Achievements"_s, u"emoji_events_outlined"_s, u"Achievements"_s,
          u"Kleine Meilensteine für große Datenbank-Energie."_s, {}},
         {Page::Backup, u"backup"_s, u"Backup & Daten"_s, u"backup_outlined"_s, u"Backup & Daten"_s,
-         u"Eine Datei für deinen vollständigen Umzug und Notfall-Backup."_s, {}},
+         u"Eine Datei für deinen vollständigen Umzug und Notfall-Backup."_s, u"BackupPage.qml"_s},
         {Page::Settings, u"settings"_s, u"Einstellungen"_s, u"settings_outlined"_s, u"Einstellungen"_s,
-         u"Du bestimmst Kategorien, Gewichte und deine Daten."_s, {}},
+         u"Du bestimmst Kategorien, Gewichte und deine Daten."_s, u"SettingsPage.qml"_s},
     };
     return list;
 }

@@ -80,6 +80,9 @@ public:
     Q_INVOKABLE void openOverlay(const QString& source, const QVariantMap& properties = {});
     // The store page, opened from the reward header.
     Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("RewardsPage.qml")); }
+    // "Nach Updates suchen" on the settings page: the window runs the check
+    // on demand with its dialogs.
+    Q_INVOKABLE void checkForUpdate() { emit updateCheckRequested(); }
     // Switches between the normal and the demo database.
     Q_INVOKABLE void setDemoMode(bool on);
     // Saves the values of the person editor as a new person; reports a failure
@@ -110,6 +113,7 @@ signals:
     void migrationRequested(const QVariantList& goals);
     // The last step: the window runs the update check at start.
     void startupUpdateCheck();
+    void updateCheckRequested();
     void stepStarted(const QString& name);
     void startFinished(bool completed);
 

@@ -41,13 +41,26 @@ FileDialogs* FileDialogs::create(QQmlEngine*, QJSEngine*)
     return dialogs;
 }
 
-QFuture<QString> FileDialogs::openFile(const QString& title, const QStringList& nameFilters)
+QFuture<QString> FileDialogs::begin()
 {
     finish({});
     _pending = std::make_shared<QPromise<QString>>();
     _pending->start();
-    QFuture<QString> future = _pending->future();
+    return _pending->future();
+}
+
+QFuture<QString> FileDialogs::openFile(const QString& title, const QStringList& nameFilters)
+{
+    QFuture<QString> future = begin();
     emit openRequested(title, nameFilters);
+    return future;
+}
+
+QFuture<QString> FileDialogs::saveFile(const QString& title, const QStringList& nameFilters,
+                                       const QString& suggestedName)
+{
+    QFuture<QString> future = begin();
+    emit saveRequested(title, nameFilters, suggestedName);
     return future;
 }
 

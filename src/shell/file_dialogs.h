@@ -43,14 +43,23 @@ public:
     // another is open cancels the earlier one.
     [[nodiscard]] virtual QFuture<QString> openFile(const QString& title, const QStringList& nameFilters);
 
-    // The window's dialog answers the open request.
+    // Asks for a file to write, offering suggestedName in the dialog's
+    // folder. The future carries the chosen path as the user typed it (the
+    // caller adds a missing extension), or an empty text when cancelled.
+    // Shares the one pending request with openFile.
+    [[nodiscard]] virtual QFuture<QString> saveFile(const QString& title, const QStringList& nameFilters,
+                                                    const QString& suggestedName);
+
+    // The window's dialog answers the open (or save) request.
     Q_INVOKABLE void answerOpen(const QUrl& file);
     Q_INVOKABLE void cancelOpen();
 
 signals:
     void openRequested(const QString& title, const QStringList& nameFilters);
+    void saveRequested(const QString& title, const QStringList& nameFilters, const QString& suggestedName);
 
 private:
+    QFuture<QString> begin();
     void finish(const QString& path);
 
     std::shared_ptr<QPromise<QString>> _pending;

@@ -24,6 +24,7 @@ FlirtdexApp* currentApp = nullptr;
 FlirtdexApp::FlirtdexApp(QObject* parent)
     : QObject(parent)
 {
+    _accent = _theme.accent();
     if (qGuiApp)
         qGuiApp->installEventFilter(this);
     QCoreApplication::installTranslator(&_translator);
@@ -77,10 +78,32 @@ void FlirtdexApp::setLanguage(const QString& code)
 
 void FlirtdexApp::setAccent(QColor accent)
 {
-    if (accent == _theme.accent())
+    if (_accentAnimation)
+        _accentAnimation->stop();
+    if (accent == _accent && accent == _theme.accent())
         return;
+    _accent = accent;
     _theme.set(accent, _theme.dark());
     emit accentChanged();
+}
+
+void FlirtdexApp::animateAccent(QColor accent)
+{
+    if (accent == _accent)
+        return;
+    if (!_accentAnimation) {
+        _accentAnimation = new QVariantAnimation(this);
+        _accentAnimation->setDuration(450);
+        _accentAnimation->setEasingCurve(QEasingCurve::InOutQuad);
+        connect(_accentAnimation, &QVariantAnimation::valueChanged, this,
+                [this](const QVariant& value) { _theme.set(value.value<QColor>(), _theme.dark()); });
+    }
+    _accentAnimation->stop();
+    _accentAnimation->setStartValue(_theme.accent());
+    _accentAnimation->setEndValue(accent);
+    _accent = accent;
+    emit accentChanged();
+    _accentAnimation->start();
 }
 
 QString FlirtdexApp::themeModeFor(const QString& stored)

@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QQmlEngine>
 #include <QString>
+#include <QVariantAnimation>
 #include <QtQml/qqmlregistration.h>
 
 class QJSEngine;
@@ -51,8 +52,13 @@ public:
     // "it" for Italian; any other code shows German.
     void setLanguage(const QString& code);
 
-    [[nodiscard]] QColor accent() const { return _theme.accent(); }
+    // The chosen accent; while a change is animated, the theme shows the
+    // colours on the way to it.
+    [[nodiscard]] QColor accent() const { return _accent; }
     void setAccent(QColor accent);
+    // Changes the accent as setAccent does, with the theme's colours moving
+    // to the new one over a short animation on the frame clock.
+    Q_INVOKABLE void animateAccent(QColor accent);
 
     // "dark", "light" or "system". Nothing is stored.
     [[nodiscard]] const QString& themeMode() const { return _themeMode; }
@@ -94,6 +100,8 @@ private:
     [[nodiscard]] bool systemIsDark() const;
     void rebuildTheme();
 
+    QColor _accent;
+    QVariantAnimation* _accentAnimation = nullptr;  // built on the first animated change
     QString _language = QStringLiteral("de");
     QString _themeMode = QStringLiteral("dark");
     QString _assetsFolder;

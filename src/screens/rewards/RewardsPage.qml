@@ -1,11 +1,137 @@
 pragma ComponentBehavior: Bound
 import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
 import Flirtdex
 
 // The store of emblems and designs, opened from the reward header.
 OverlayFrame {
+    id: page
+
     required property AppShellState shell
+
+    // A text in pieces, each translated on its own.
+    function joined(parts: list<string>): string {
+        let text = "";
+        for (const part of parts)
+            text += qsTr(part);
+        return text;
+    }
 
     objectName: "rewardsPage"
     title: "Belohnungen & Emblem-Store"
+
+    StorePageState {
+        id: store
+        objectName: "storeState"
+        active: page.visible
+        accent: FlirtdexApp.accent
+        onMessage: (parts) => messageBar.show(page.joined(parts))
+    }
+
+    BusyIndicator {
+        anchors.centerIn: parent
+        running: !store.loaded
+        visible: !store.loaded
+    }
+    Flickable {
+        id: flick
+        objectName: "store.list"
+        anchors.fill: parent
+        visible: store.loaded
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: 24
+            y: 24
+            width: flick.width - 48
+            spacing: 16
+
+            Rectangle {
+                Layout.fillWidth: true
+                implicitHeight: header.implicitHeight + 48
+                radius: FlirtdexApp.theme.cardRadius
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: "#6f4cff" }
+                    GradientStop { position: 1; color: "#26a7de" }
+                }
+                ColumnLayout {
+                    id: header
+                    anchors.fill: parent
+                    anchors.margins: 24
+                    spacing: 6
+                    Label {
+                        objectName: "store.balance"
+                        text: store.balanceText
+                        font.pixelSize: 40
+                        font.weight: Font.Bold
+                        color: "white"
+                    }
+                    Label {
+                        objectName: "store.spending"
+                        Layout.fillWidth: true
+                        text: page.joined(store.spendingParts)
+                        wrapMode: Text.Wrap
+                        color: "white"
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Punkte gibt es für Profile, Bearbeitungen, Bewertungen, Timeline, Flirtdex und Interview-Antworten.")
+                        wrapMode: Text.Wrap
+                        color: "white"
+                        opacity: 0.9
+                    }
+                }
+            }
+            Label {
+                Layout.topMargin: 8
+                text: qsTr("Emblem-Store")
+                font.pixelSize: 22
+                font.weight: Font.DemiBold
+                color: FlirtdexApp.theme.text
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: store.emblems
+                    EmblemCard {
+                        onActed: (itemId) => store.actOnEmblem(itemId)
+                    }
+                }
+            }
+            Label {
+                Layout.topMargin: 8
+                text: qsTr("Exklusive App-Designs")
+                font.pixelSize: 22
+                font.weight: Font.DemiBold
+                color: FlirtdexApp.theme.text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Kombiniere dein ausgerüstetes Emblem mit einem passenden Farbschema.")
+                wrapMode: Text.Wrap
+                color: FlirtdexApp.theme.textMuted
+            }
+            Flow {
+                Layout.fillWidth: true
+                spacing: 12
+                Repeater {
+                    model: store.designs
+                    DesignCard {
+                        onActed: (itemId) => store.actOnDesign(itemId)
+                    }
+                }
+            }
+        }
+    }
+    ShortMessage {
+        id: messageBar
+        textName: "store.message"
+    }
 }

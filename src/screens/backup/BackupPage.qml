@@ -1,0 +1,209 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Flirtdex
+
+// The backup page: save a full backup, restore one after its verified
+// summary, import an old person list from CSV.
+PageFrame {
+    id: page
+    objectName: "backupPage"
+
+    required property AppShellState shell
+
+    // A text in pieces, each translated on its own.
+    function joined(parts: list<string>): string {
+        let text = "";
+        for (const part of parts)
+            text += qsTr(part);
+        return text;
+    }
+
+    title: "Backup & Daten"
+    subtitle: "Eine Datei für deinen vollständigen Umzug und Notfall-Backup."
+
+    BackupPageState {
+        id: backup
+        objectName: "backupState"
+        active: page.visible
+        onMessageParts: (parts) => messageBar.show(page.joined(parts))
+        onRestoreConfirmationRequested: restoreDialog.open()
+        onImportConfirmationRequested: importDialog.open()
+    }
+
+    Flickable {
+        id: flick
+        anchors.fill: parent
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: flick.width - 12
+            spacing: 16
+
+            BackupCard {
+                icon: "shield_outlined"
+                heading: "Vollständiges Backup"
+                text: "Eine .kfxbackup-Datei enthält alle Personen, Bilder, Tags, Bewertungen, Timeline, Flirtdex, Achievements, Einstellungen und weitere gespeicherte Daten."
+                Button {
+                    objectName: "backup.save"
+                    Material.background: FlirtdexApp.theme.primary
+                    Material.foreground: FlirtdexApp.theme.onPrimary
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Backup-Datei speichern")
+                    Accessible.name: qsTr("Backup-Datei speichern")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "save_alt_outlined"; size: 20; color: FlirtdexApp.theme.onPrimary }
+                        Label { text: qsTr("Backup-Datei speichern"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.backup()
+                }
+            }
+            BackupCard {
+                heading: "Backup wiederherstellen"
+                text: "Die Datei wird vor dem Einspielen vollständig auf Prüfsumme und Inhalt geprüft. Vorhandene Daten werden vorher automatisch gesichert."
+                Button {
+                    objectName: "backup.restore"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr(".kfxbackup auswählen und wiederherstellen")
+                    Accessible.name: qsTr(".kfxbackup auswählen und wiederherstellen")
+                    background: Rectangle {
+                        radius: 18
+                        color: "transparent"
+                        border.width: 1
+                        border.color: FlirtdexApp.theme.outline
+                        implicitHeight: 40
+                    }
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "restore"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr(".kfxbackup auswählen und wiederherstellen"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.restore()
+                }
+            }
+            BackupCard {
+                plain: true
+                heading: "Datenübernahme"
+                text: "CSV dient nur für den einmaligen Import alter Personenlisten und ist kein Backupformat."
+                Button {
+                    objectName: "backup.importCsv"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Alte Personenliste aus CSV importieren")
+                    Accessible.name: qsTr("Alte Personenliste aus CSV importieren")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "upload_file"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Alte Personenliste aus CSV importieren"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.importCsv()
+                }
+            }
+            RowLayout {
+                objectName: "backup.progress"
+                Layout.fillWidth: true
+                visible: backup.busy
+                spacing: 12
+                BusyIndicator {
+                    running: backup.busy
+                    implicitWidth: 32
+                    implicitHeight: 32
+                }
+                Label {
+                    objectName: "backup.progressText"
+                    Layout.fillWidth: true
+                    text: qsTr(backup.busyText)
+                    wrapMode: Text.Wrap
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+        }
+    }
+
+    AppDialog {
+        id: restoreDialog
+        objectName: "backup.restoreDialog"
+        title: "Backup wiederherstellen?"
+        width: Math.min(500, parent ? parent.width - 32 : 500)
+        // Closing by Escape or a click outside is a cancel.
+        onClosed: if (!restoreDialog.accepted) backup.cancelRestore()
+        onAboutToShow: restoreDialog.accepted = false
+        property bool accepted: false
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 18
+            Label {
+                objectName: "backup.summary"
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: page.joined(backup.summaryParts)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    objectName: "backup.restoreCancel"
+                    label: "Abbrechen"
+                    onClicked: restoreDialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "backup.restoreConfirm"
+                    label: "Wiederherstellen"
+                    onClicked: {
+                        restoreDialog.accepted = true;
+                        restoreDialog.close();
+                        backup.confirmRestore();
+                    }
+                }
+            }
+        }
+    }
+    AppDialog {
+        id: importDialog
+        objectName: "backup.importDialog"
+        title: "CSV importieren?"
+        width: Math.min(500, parent ? parent.width - 32 : 500)
+        onClosed: if (!importDialog.accepted) backup.cancelImport()
+        onAboutToShow: importDialog.accepted = false
+        property bool accepted: false
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 18
+            Label {
+                Layout.fillWidth: true
+                wrapMode: Text.Wrap
+                text: qsTr("CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben.")
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    objectName: "backup.importCancel"
+                    label: "Abbrechen"
+                    onClicked: importDialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "backup.importConfirm"
+                    label: "Importieren"
+                    onClicked: {
+                        importDialog.accepted = true;
+                        importDialog.close();
+                        backup.confirmImport();
+                    }
+                }
+            }
+        }
+    }
+    ShortMessage {
+        id: messageBar
+        textName: "backup.message"
+    }
+}

@@ -1,0 +1,226 @@
+#include "screens/backup/backup_page_state.h"
+
+#include "controls/common.h"
+#include "controls/when_done.h"
+#include "data/store/clock.h"
+#include "shell/file_dialogs.h"
+
+#include <QDateTime>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+const QString extension = u".kfxbackup"_s;
+const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
+const QStringList csvFilter = {u"CSV (*.csv)"_s};
+
+QString errorText(QFuture<void> future)
+{
+    try {
+        future.waitForFinished();
+    } catch (const StoreError& failure) {
+        return failure.message();
+    } catch (const std::exception& failure) {
+        return QString::fromUtf8(failure.what());
+    }
+    return {};
+}
+
+} // namespace
+
+BackupPageState::BackupPageState(QObject* parent)
+    : BackupPageState(AppDatabase::instance(), parent)
+{
+}
+
+BackupPageState::BackupPageState(AppDatabase& database, QObject* parent)
+    : PageState(ChangeTopics(), parent, &database)
+{
+}
+
+QString BackupPageState::busyText() const
+{
+    if (_running == u"backup"_s)
+        return u"Backup wird erstellt …"_s;
+    if (_running == u"restore"_s)
+        return u"Backup wird geprüft und wiederhergestellt …"_s;
+    if (_running == u"import"_s)
+        return u"CSV wird importiert …"_s;
+    return {};
+}
+
+QString BackupPageState::withExtension(const QString& path)
+{
+    return path.toLower().endsWith(extension) ? path : path + extension;
+}
+
+QString BackupPageState::suggestedName(qint64 msecsSinceEpoch)
+{
+    return u"kavalor_flirtdex_backup_"_s + QString::number(msecsSinceEpoch) + extension;
+}
+
+QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
+{
+    const QString date = info.createdAt ? Common::date(timestamp(*info.createdAt)) : u"unbekannten Datum"_s;
+    return {u"Geprüftes Backup vom "_s, date, u"\n\n"_s, QString::number(info.recordCount),
+            u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,
+            u"Schema-Version "_s, QString::number(info.schemaVersion), u"\n\n"_s,
+            u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "
+            u"Speicherstand ersetzt."_s};
+}
+
+bool BackupPageState::start(const QString& action)
+{
+    if (busy()) {
+        emit messageParts({u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s});
+        return false;
+    }
+    _running = action;
+    _work = std::make_unique<LongWork>();
+    emit runningChanged();
+    return true;
+}
+
+void BackupPageState::finish()
+{
+    _running.clear();
+    _work.reset();
+    emit runningChanged();
+}
+
+void BackupPageState::report(const QStringList& parts)
+{
+    // Only while the page is shown; a result of a page left meanwhile is dropped.
+    if (active())
+        emit messageParts(parts);
+}
+
+void BackupPageState::backup()
+{
+    if (!start(u"backup"_s))
+        return;
+    const QString name = suggestedName(QDateTime::currentMSecsSinceEpoch());
+    whenDone(FileDialogs::instance().saveFile(u"Vollständiges Backup speichern"_s, backupFilter, name), this,
+             [this](const QFuture<QString>& chosen) {
+                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 AppDatabase::BackupTarget target;
+                 target.destinationPath = withExtension(path);
+                 QFuture<QString> written = database().exportBackupAsync(target);
+                 whenDone(written, this, [this](const QFuture<QString>& done) {
+                     const QString failure = errorText(QFuture<void>(done));
+                     finish();
+                     // The file is not there when writing failed: that is said,
+                     // not passed over in silence.
+                     if (!failure.isEmpty())
+                         report({u"Backup fehlgeschlagen: "_s + failure});
+                     else
+                         report({u"Backup erstellt: "_s + done.result()});
+                 });
+             });
+}
+
+void BackupPageState::restore()
+{
+    if (!start(u"restore"_s))
+        return;
+    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, backupFilter), this,
+             [this](const QFuture<QString>& chosen) {
+                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 whenDone(database().inspectBackupAsync(path), this,
+                          [this, path](const QFuture<AppDatabase::BackupInfo>& inspected) {
+                              const QString failure = errorText(QFuture<void>(inspected));
+                              if (!failure.isEmpty()) {
+                                  finish();
+                                  report({u"Diese Backup-Datei ist nicht gültig: "_s + failure});
+                                  return;
+                              }
+                              _chosen = path;
+                              _summaryParts = summaryPartsOf(inspected.result());
+                              emit summaryChanged();
+                              emit restoreConfirmationRequested();
+                          });
+             });
+}
+
+void BackupPageState::cancelRestore()
+{
+    if (_running != u"restore"_s || _chosen.isEmpty())
+        return;
+    _chosen.clear();
+    _summaryParts.clear();
+    emit summaryChanged();
+    finish();
+}
+
+void BackupPageState::confirmRestore()
+{
+    if (_running != u"restore"_s || _chosen.isEmpty())
+        return;
+    const QString path = std::exchange(_chosen, QString());
+    _summaryParts.clear();
+    emit summaryChanged();
+    whenDone(database().restoreBackupAsync(path), this, [this](const QFuture<void>& done) {
+        const QString failure = errorText(done);
+        finish();
+        if (!failure.isEmpty())
+            report({u"Restore fehlgeschlagen: "_s + failure});
+        else
+            report({u"Backup wurde erfolgreich wiederhergestellt."_s});
+    });
+}
+
+void BackupPageState::importCsv()
+{
+    if (!start(u"import"_s))
+        return;
+    whenDone(FileDialogs::instance().openFile(u"CSV-Datei auswählen"_s, csvFilter), this,
+             [this](const QFuture<QString>& chosen) {
+                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 _chosen = path;
+                 emit importConfirmationRequested();
+             });
+}
+
+void BackupPageState::cancelImport()
+{
+    if (_running != u"import"_s || _chosen.isEmpty())
+        return;
+    _chosen.clear();
+    finish();
+}
+
+void BackupPageState::confirmImport()
+{
+    if (_running != u"import"_s || _chosen.isEmpty())
+        return;
+    const QString path = std::exchange(_chosen, QString());
+    // The import writes through the store's one connection, which belongs to
+    // this thread; the file is small (an old person list).
+    QStringList parts;
+    try {
+        const AppDatabase::CsvImportResult result = database().importPersonsCsv(path);
+        parts = {QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
+                 u" übersprungen."_s};
+    } catch (const StoreError& failure) {
+        parts = {u"Import fehlgeschlagen: "_s + failure.message()};
+    }
+    finish();
+    report(parts);
+}
+
+} // namespace flirtdex

@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls/long_work.h"
+#include "controls/page_state.h"
+#include "data/app_database.h"
+
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+#include <memory>
+
+namespace flirtdex {
+
+// The backup page: writes a backup file where the user chooses, restores one
+// after showing its verified summary, and imports an old person list from CSV.
+//
+// File choice goes through FileDialogs. Writing, verifying and restoring run
+// on workers (see AppDatabase); while one action runs, starting it again is
+// refused with a message, and the demo switch waits (LongWork). A result is
+// reported (messageParts: pieces each translated on its own) only while the
+// page is still shown. GUI thread only.
+class BackupPageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // "backup", "restore", "import" while that action runs, else empty.
+    Q_PROPERTY(QString running READ running NOTIFY runningChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
+    // What the progress line says while an action runs.
+    Q_PROPERTY(QString busyText READ busyText NOTIFY runningChanged)
+    // The restore confirmation's text in pieces, while it is open.
+    Q_PROPERTY(QStringList summaryParts READ summaryParts NOTIFY summaryChanged)
+
+public:
+    explicit BackupPageState(QObject* parent = nullptr);
+    explicit BackupPageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] const QString& running() const { return _running; }
+    [[nodiscard]] bool busy() const { return !_running.isEmpty(); }
+    [[nodiscard]] QString busyText() const;
+    [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
+
+    // The chosen path with ".kfxbackup" appended unless it ends so in any case.
+    [[nodiscard]] static QString withExtension(const QString& path);
+    // "kavalor_flirtdex_backup_" + milliseconds since 1970 + ".kfxbackup".
+    [[nodiscard]] static QString suggestedName(qint64 msecsSinceEpoch);
+    // The confirmation text of a verified backup, in translatable pieces.
+    [[nodiscard]] static QStringList summaryPartsOf(const AppDatabase::BackupInfo& info);
+
+    // "Backup-Datei speichern": save dialog, then the backup is written on a worker.
+    Q_INVOKABLE void backup();
+    // ".kfxbackup auswählen und wiederherstellen": open dialog, then the file
+    // is verified on a worker; a valid one asks (restoreConfirmationRequested).
+    Q_INVOKABLE void restore();
+    Q_INVOKABLE void confirmRestore();
+    Q_INVOKABLE void cancelRestore();
+    // "Alte Personenliste aus CSV importieren": open dialog, then it asks
+    // (importConfirmationRequested).
+    Q_INVOKABLE void importCsv();
+    Q_INVOKABLE void confirmImport();
+    Q_INVOKABLE void cancelImport();
+
+signals:
+    void runningChanged();
+    void summaryChanged();
+    void messageParts(const QStringList& parts);
+    void restoreConfirmationRequested();
+    void importConfirmationRequested();
+
+private:
+    // False, with a message, while an action runs.
+    bool start(const QString& action);
+    void finish();
+    void report(const QStringList& parts);
+
+    QString _running;
+    std::unique_ptr<LongWork> _work;
+    QString _chosen;  // the file waiting for its confirmation
+    QStringList _summaryParts;
+};
+
+} // namespace flirtdex

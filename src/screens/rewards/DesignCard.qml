@@ -1,0 +1,77 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Flirtdex
+
+// One app design of the store: its colour strip, name, price and the one
+// action its state offers.
+Rectangle {
+    id: card
+
+    required property int index
+    required property string itemId
+    required property string name
+    required property string priceText
+    required property color cardColor
+    required property int action
+    required property string actionLabel
+    required property bool actionEnabled
+
+    signal acted(string itemId)
+
+    width: 205
+    implicitHeight: column.implicitHeight + 32
+    radius: FlirtdexApp.theme.cardRadius
+    color: FlirtdexApp.theme.card
+    border.width: 1
+    border.color: FlirtdexApp.theme.cardBorder
+
+    ColumnLayout {
+        id: column
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
+        anchors.margins: 16
+        spacing: 8
+
+        Rectangle {
+            Layout.fillWidth: true
+            implicitHeight: 74
+            radius: 14
+            gradient: Gradient {
+                orientation: Gradient.Horizontal
+                GradientStop { position: 0; color: card.cardColor }
+                GradientStop { position: 1; color: Qt.rgba(card.cardColor.r, card.cardColor.g, card.cardColor.b, 0.35) }
+            }
+            Icon {
+                anchors.centerIn: parent
+                name: "palette_outlined"
+                size: 28
+                color: "white"
+            }
+        }
+        Label {
+            Layout.fillWidth: true
+            text: qsTr(card.name)
+            wrapMode: Text.Wrap
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
+        }
+        Label {
+            text: card.priceText
+            color: card.cardColor
+            font.weight: Font.DemiBold
+        }
+        Button {
+            objectName: "store.designButton." + card.index
+            enabled: card.actionEnabled
+            text: qsTr(card.actionLabel)
+            font.capitalization: Font.MixedCase
+            highlighted: card.action === 0
+            Accessible.name: qsTr(card.actionLabel) + ": " + qsTr(card.name)
+            onClicked: card.acted(card.itemId)
+        }
+    }
+}

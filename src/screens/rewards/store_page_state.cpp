@@ -1,0 +1,180 @@
+#include "screens/rewards/store_page_state.h"
+
+#include "data/app_database.h"
+#include "shell/flirtdex_app.h"
+
+#include <QDir>
+#include <QUrl>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr QStringView assetsPrefix = u"assets/";
+
+} // namespace
+
+StorePageState::StorePageState(QObject* parent)
+    : StorePageState(AppDatabase::instance(), parent)
+{
+}
+
+StorePageState::StorePageState(AppDatabase& database, QObject* parent)
+    : PageState(ChangeTopics(ChangeTopic::Rewards) | ChangeTopic::Settings | ChangeTopic::World, parent, &database)
+    , _emblems(new StoreItemModel(false, this))
+    , _designs(new StoreItemModel(true, this))
+{
+}
+
+void StorePageState::setAccent(QColor accent)
+{
+    if (_accent == accent)
+        return;
+    _accent = accent;
+    emit accentChanged();
+    rebuild();
+}
+
+QString StorePageState::balanceText() const
+{
+    return QString::number(_summary.balance()) + u" ✦"_s;
+}
+
+QStringList StorePageState::spendingParts() const
+{
+    return {QString::number(_summary.earned), u" verdient · "_s, QString::number(_summary.spent),
+            u" im Store ausgegeben"_s};
+}
+
+QStringList StorePageState::messagePartsOf(const QString& text)
+{
+    static const QString head = u"Dafür fehlen noch "_s;
+    static const QString tail = u" Belohnungspunkte."_s;
+    if (text.startsWith(head) && text.endsWith(tail) && text.size() > head.size() + tail.size())
+        return {head, text.mid(head.size(), text.size() - head.size() - tail.size()), tail};
+    return {text};
+}
+
+QList<StoreCard> StorePageState::emblemCards(const RewardSummary& summary, const QString& assetsFolder)
+{
+    QList<StoreCard> cards;
+    for (const rewards::Emblem& emblem : rewards::emblems()) {
+        StoreCard card;
+        card.itemId = emblem.id;
+        card.name = emblem.name;
+        QString relative = emblem.asset;
+        if (relative.startsWith(assetsPrefix))
+            relative.remove(0, assetsPrefix.size());
+        card.picture = assetsFolder.isEmpty() ? QString()
+                                              : QUrl::fromLocalFile(QDir(assetsFolder).absoluteFilePath(relative))
+                                                    .toString();
+        card.price = emblem.price;
+        card.color = QColor::fromRgba(emblem.color);
+        if (!summary.owns(emblem.id)) {
+            card.action = StoreCard::Action::Buy;
+            card.enabled = summary.balance() >= emblem.price;
+        } else {
+            card.action = summary.equippedEmblemId == emblem.id ? StoreCard::Action::Unequip : StoreCard::Action::Equip;
+        }
+        cards << card;
+    }
+    return cards;
+}
+
+QList<StoreCard> StorePageState::designCards(const RewardSummary& summary, QColor accent)
+{
+    QList<StoreCard> cards;
+    for (const rewards::AppDesign& design : rewards::designs()) {
+        StoreCard card;
+        card.itemId = design.id;
+        card.name = design.name;
+        card.price = design.price;
+        card.color = QColor::fromRgba(design.color);
+        if (!summary.owns(design.id)) {
+            card.action = StoreCard::Action::Buy;
+            card.enabled = summary.balance() >= design.price;
+        } else {
+            // Colours, not ids, tell the active design.
+            card.action = card.color.rgba() == accent.rgba() ? StoreCard::Action::Unequip : StoreCard::Action::Equip;
+        }
+        cards << card;
+    }
+    return cards;
+}
+
+void StorePageState::load()
+{
+    try {
+        _summary = database().rewardSummary();
+        _loaded = true;
+    } catch (const StoreError& failure) {
+        emit message({failure.message()});
+    }
+    emit summaryChanged();
+    rebuild();
+}
+
+void StorePageState::rebuild()
+{
+    const FlirtdexApp* app = FlirtdexApp::instance();
+    _emblems->setCards(emblemCards(_summary, app ? app->assetsFolder() : QString()));
+    _designs->setCards(designCards(_summary, _accent));
+}
+
+template <typename Change>
+bool StorePageState::change(Change run)
+{
+    try {
+        run(database());
+    } catch (const StoreError& failure) {
+        emit message(messagePartsOf(failure.message()));
+        reload();
+        return false;
+    }
+    reload();
+    return true;
+}
+
+void StorePageState::moveAccent(QColor accent)
+{
+    if (FlirtdexApp* app = FlirtdexApp::instance())
+        app->animateAccent(accent);
+    setAccent(accent);
+}
+
+void StorePageState::actOnEmblem(const QString& itemId)
+{
+    const rewards::Emblem* emblem = rewards::emblemById(itemId);
+    if (!emblem)
+        return;
+    if (!_summary.owns(itemId)) {
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }))
+            emit message({emblem->name, u" gehört jetzt dir."_s});
+    } else if (_summary.equippedEmblemId == itemId) {
+        change([](AppDatabase& db) { db.equipEmblem(std::nullopt); });
+    } else {
+        change([&](AppDatabase& db) { db.equipEmblem(itemId); });
+    }
+}
+
+void StorePageState::actOnDesign(const QString& itemId)
+{
+    const rewards::AppDesign* design = rewards::designById(itemId);
+    if (!design)
+        return;
+    const QColor color = QColor::fromRgba(design->color);
+    if (!_summary.owns(itemId)) {
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }))
+            emit message({design->name, u" freigeschaltet."_s});
+    } else if (color.rgba() == _accent.rgba()) {
+        if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }))
+            moveAccent(QColor::fromRgba(rewards::defaultAccent));
+    } else {
+        if (change([&](AppDatabase& db) { db.equipDesign(itemId); }))
+            moveAccent(color);
+    }
+}
+
+} // namespace flirtdex

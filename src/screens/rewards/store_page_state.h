@@ -1,0 +1,82 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "data/rewards/rewards.h"
+#include "screens/rewards/store_item_model.h"
+
+#include <QColor>
+#include <QString>
+#include <QStringList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The emblem and design store: the balance, and one card per emblem and per
+// design with the action its button offers. Buying, wearing and activating go
+// through the store; a design's activation also moves the program's accent
+// (FlirtdexApp, animated). A design counts as active when its colour is the
+// accent, so "Neon Violett" (the default colour) shows as active whenever no
+// other design is. GUI thread only; store failures become short messages.
+class StorePageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // The accent the program shows, bound by the view.
+    Q_PROPERTY(QColor accent READ accent WRITE setAccent NOTIFY accentChanged)
+    // balance + " ✦".
+    Q_PROPERTY(QString balanceText READ balanceText NOTIFY summaryChanged)
+    // earned + " verdient · " + spent + " im Store ausgegeben", in pieces
+    // translated one by one.
+    Q_PROPERTY(QStringList spendingParts READ spendingParts NOTIFY summaryChanged)
+    Q_PROPERTY(bool loaded READ loaded NOTIFY summaryChanged)
+    Q_PROPERTY(flirtdex::StoreItemModel* emblems READ emblems CONSTANT)
+    Q_PROPERTY(flirtdex::StoreItemModel* designs READ designs CONSTANT)
+
+public:
+    explicit StorePageState(QObject* parent = nullptr);
+    explicit StorePageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] QColor accent() const { return _accent; }
+    void setAccent(QColor accent);
+    [[nodiscard]] QString balanceText() const;
+    [[nodiscard]] QStringList spendingParts() const;
+    // A store message in pieces the dictionaries know: the missing-points
+    // sentence is split around its number; any other text is one piece.
+    [[nodiscard]] static QStringList messagePartsOf(const QString& text);
+    [[nodiscard]] bool loaded() const { return _loaded; }
+    [[nodiscard]] StoreItemModel* emblems() const { return _emblems; }
+    [[nodiscard]] StoreItemModel* designs() const { return _designs; }
+    [[nodiscard]] const RewardSummary& summary() const { return _summary; }
+
+    // The button of an emblem card: buys, wears or takes off the emblem.
+    Q_INVOKABLE void actOnEmblem(const QString& itemId);
+    // The button of a design card: buys, activates or takes off the design.
+    Q_INVOKABLE void actOnDesign(const QString& itemId);
+
+    // The cards for a summary and accent, for the view and the tests.
+    [[nodiscard]] static QList<StoreCard> emblemCards(const RewardSummary& summary, const QString& assetsFolder);
+    [[nodiscard]] static QList<StoreCard> designCards(const RewardSummary& summary, QColor accent);
+
+signals:
+    void accentChanged();
+    void summaryChanged();
+    // A short message in pieces, each translated on its own.
+    void message(const QStringList& parts);
+
+protected:
+    void load() override;
+
+private:
+    void rebuild();
+    // Runs a store change; true on success, a message otherwise.
+    template <typename Change>
+    bool change(Change run);
+    void moveAccent(QColor accent);
+
+    QColor _accent = QColor::fromRgba(rewards::defaultAccent);
+    RewardSummary _summary;
+    bool _loaded = false;
+    StoreItemModel* _emblems;
+    StoreItemModel* _designs;
+};
+
+} // namespace flirtdex

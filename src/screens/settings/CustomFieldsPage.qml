@@ -1,0 +1,135 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Controls.Material
+import QtQuick.Layouts
+import Flirtdex
+
+// The custom person fields, opened on top of the window: fields are listed
+// and added, never changed or removed here.
+OverlayFrame {
+    id: page
+    objectName: "customFieldsPage"
+
+    required property AppShellState shell
+
+    title: "Eigene Personenfelder"
+
+    CustomFieldsPageState {
+        id: fields
+        objectName: "customFieldsState"
+        active: page.visible
+        onMessage: (text) => messageBar.show(text)
+    }
+
+    EmptyView {
+        objectName: "customFields.empty"
+        anchors.fill: parent
+        visible: fields.fields.count === 0
+        icon: "dataset_outlined"
+        message: "Lege zusätzliche Felder an, die zu deinen Profilen passen."
+    }
+    ListView {
+        objectName: "customFields.list"
+        anchors.fill: parent
+        anchors.margins: 16
+        visible: fields.fields.count > 0
+        clip: true
+        bottomMargin: 88
+        model: fields.fields
+        ScrollBar.vertical: ScrollBar {}
+        delegate: ItemDelegate {
+            id: field
+            required property int index
+            required property string name
+            required property string field_type
+            objectName: "customFields.row." + field.index
+            width: ListView.view.width
+            focusPolicy: Qt.NoFocus
+            Accessible.name: field.name + ", " + qsTr(field.field_type)
+            contentItem: RowLayout {
+                spacing: 14
+                Icon { name: "tune"; size: 22; color: FlirtdexApp.theme.textMuted }
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label { Layout.fillWidth: true; text: field.name; elide: Text.ElideRight; color: FlirtdexApp.theme.text }
+                    Label { text: qsTr(field.field_type); font.pixelSize: 12; color: FlirtdexApp.theme.textMuted }
+                }
+            }
+        }
+    }
+    RoundButton {
+        objectName: "customFields.add"
+        anchors.right: parent.right
+        anchors.bottom: parent.bottom
+        anchors.margins: 24
+        radius: 16
+        padding: 18
+        Material.background: FlirtdexApp.theme.primary
+        Accessible.name: qsTr("Feld hinzufügen")
+        contentItem: Row {
+            spacing: 8
+            Icon { name: "add"; size: 22; color: FlirtdexApp.theme.onPrimary }
+            Label { text: qsTr("Feld hinzufügen"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
+        }
+        onClicked: addDialog.open()
+    }
+    AppDialog {
+        id: addDialog
+        objectName: "customFields.addDialog"
+        title: "Eigenes Feld"
+        onClosed: page.forceActiveFocus()
+        width: Math.min(440, parent ? parent.width - 32 : 440)
+        onOpened: {
+            nameField.text = "";
+            typeBox.currentIndex = 0;
+            nameField.forceActiveFocus();
+        }
+        ColumnLayout {
+            width: parent ? parent.width : implicitWidth
+            spacing: 14
+            LabeledField {
+                id: nameField
+                objectName: "customFields.name"
+                Layout.fillWidth: true
+                label: "Feldname"
+            }
+            ComboBox {
+                id: typeBox
+                objectName: "customFields.type"
+                Layout.fillWidth: true
+                model: fields.types
+                displayText: qsTr(typeBox.currentText)
+                Accessible.name: qsTr(typeBox.currentText)
+                delegate: ItemDelegate {
+                    id: typeOption
+                    required property string modelData
+                    width: typeBox.width
+                    text: qsTr(typeOption.modelData)
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    objectName: "customFields.cancel"
+                    label: "Abbrechen"
+                    onClicked: addDialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "customFields.confirm"
+                    label: "Erstellen"
+                    onClicked: {
+                        addDialog.close();
+                        fields.add(nameField.text, typeBox.currentText);
+                    }
+                }
+            }
+        }
+    }
+    ShortMessage {
+        id: messageBar
+        textName: "customFields.message"
+    }
+}

@@ -1,0 +1,295 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The settings page: an introduction and five sections. Every change is
+// stored at once; theme and language apply to the whole window at once.
+PageFrame {
+    id: page
+    objectName: "settingsPage"
+
+    required property AppShellState shell
+    property bool categoriesOpen: false
+
+    title: "Einstellungen"
+    subtitle: "Du bestimmst Kategorien, Gewichte und deine Daten."
+
+    function manage(table: string, title: string): void {
+        page.shell.openOverlay("ConfigListPage.qml", { table: table, title: title });
+    }
+
+    SettingsPageState {
+        id: settings
+        objectName: "settingsState"
+        active: page.visible
+        shell: page.shell
+        language: FlirtdexApp.language
+        onMessage: (text) => messageBar.show(text)
+    }
+
+    Flickable {
+        id: flick
+        objectName: "settings.list"
+        anchors.fill: parent
+        contentHeight: sections.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: sections
+            width: flick.width - 12
+            spacing: 16
+
+            SettingsIntro {
+                Layout.fillWidth: true
+            }
+
+            SettingsSection {
+                objectName: "settings.appearance"
+                icon: "palette_outlined"
+                title: "Darstellung & Sprache"
+                subtitle: "Lege fest, wie die App für dich aussieht."
+                SettingsRow {
+                    objectName: "settings.theme"
+                    iconName: "dark_mode_outlined"
+                    label: "Theme auswählen"
+                    detail: "Dark ist die Standarddarstellung."
+                    arrow: true
+                    onClicked: themeDialog.open()
+                }
+                SettingsRow {
+                    objectName: "settings.language"
+                    iconName: "language_outlined"
+                    label: "Sprache"
+                    detail: settings.languageLine
+                    arrow: true
+                    onClicked: languageDialog.open()
+                }
+            }
+
+            SettingsSection {
+                objectName: "settings.profiles"
+                icon: "tune_outlined"
+                title: "Profile & Bewertungen"
+                subtitle: "Passe die Angaben an, mit denen du Personen erfasst."
+                SettingsRow {
+                    objectName: "settings.categories"
+                    iconName: "star_outline"
+                    label: "Bewertungskategorien"
+                    detail: "Gewichte, aktivieren oder neue Kategorien anlegen."
+                    arrow: true
+                    endIcon: page.categoriesOpen ? "expand_less" : "expand_more"
+                    Accessible.role: Accessible.ButtonDropDown
+                    onClicked: page.categoriesOpen = !page.categoriesOpen
+                }
+                ColumnLayout {
+                    objectName: "settings.categoryList"
+                    Layout.fillWidth: true
+                    visible: page.categoriesOpen
+                    spacing: 0
+                    Repeater {
+                        model: settings.categories
+                        CategoryRow {
+                            onEditRequested: (position) => editDialog.edit(settings.categoryAt(position))
+                        }
+                    }
+                    SettingsRow {
+                        objectName: "settings.addCategory"
+                        leftPadding: 54
+                        iconName: "add"
+                        label: "Kategorie hinzufügen"
+                        arrow: true
+                        endIcon: ""
+                        onClicked: addDialog.open()
+                    }
+                }
+                SettingsRow {
+                    objectName: "settings.tags"
+                    iconName: "sell_outlined"
+                    label: "Tags verwalten"
+                    detail: "Tags Personen, Ereignissen und Zielen zuordnen."
+                    arrow: true
+                    onClicked: page.manage("tags", "Tags")
+                }
+                SettingsRow {
+                    objectName: "settings.statuses"
+                    iconName: "location_history_outlined"
+                    label: "Statuswerte verwalten"
+                    detail: "Eigene Kontaktstatus statt fester Vorgaben."
+                    arrow: true
+                    onClicked: page.manage("statuses", "Statuswerte")
+                }
+                SettingsRow {
+                    objectName: "settings.eventTypes"
+                    iconName: "event_note_outlined"
+                    label: "Ereignistypen verwalten"
+                    detail: "Eigene Typen für die Timeline."
+                    arrow: true
+                    onClicked: page.manage("event_types", "Ereignistypen")
+                }
+                SettingsRow {
+                    objectName: "settings.customFields"
+                    iconName: "dataset_outlined"
+                    label: "Eigene Felder"
+                    detail: "Zusätzliche Felder für Personen – ohne Programmcode."
+                    arrow: true
+                    onClicked: page.shell.openOverlay("CustomFieldsPage.qml", {})
+                }
+                SettingsRow {
+                    objectName: "settings.insiders"
+                    iconName: "lightbulb_outline"
+                    label: "Persönliche Insider"
+                    detail: "Aktiviert im Personenprofil einen privaten Bereich für Insider, Erinnerungen und persönliche Hinweise. Die Inhalte erscheinen auch im Ranking-Profil."
+                    toggle: true
+                    on: settings.insiders
+                    onSwitched: (on) => settings.setSwitch("insiders", on)
+                }
+                SettingsRow {
+                    objectName: "settings.negativeEvents"
+                    iconName: "gpp_maybe_outlined"
+                    label: "Negative Ereignisse & Kontaktende"
+                    detail: "Ergänzt Profile um private negative Vorkommnisse und eine Markierung für beendeten Kontakt."
+                    toggle: true
+                    on: settings.negativeEvents
+                    onSwitched: (on) => settings.setSwitch("negativeEvents", on)
+                }
+            }
+
+            SettingsSection {
+                objectName: "settings.data"
+                icon: "security_outlined"
+                title: "Daten & Sicherheit"
+                subtitle: "Sichere lokale Daten und schütze den Zugriff."
+                SettingsRow {
+                    objectName: "settings.automaticBackups"
+                    iconName: "backup_outlined"
+                    label: "Automatische Start-Backups"
+                    detail: "Beim Start sichern; die zehn neuesten automatischen Backups bleiben erhalten."
+                    toggle: true
+                    on: settings.automaticBackups
+                    onSwitched: (on) => settings.setSwitch("automaticBackups", on)
+                }
+                SettingsRow {
+                    objectName: "settings.pinSetup"
+                    iconName: "lock_outline"
+                    label: "App-Sperre einrichten"
+                    detail: "PIN lokal speichern und beim Start abfragen."
+                    arrow: true
+                    onClicked: pinSetup.open()
+                }
+                SettingsRow {
+                    objectName: "settings.pinDisable"
+                    iconName: "lock_open_outlined"
+                    label: "PIN-Sperre deaktivieren"
+                    detail: "Erfordert die aktuelle PIN."
+                    arrow: true
+                    onClicked: pinDisable.start()
+                }
+                SettingsRow {
+                    objectName: "settings.trash"
+                    iconName: "delete_sweep_outlined"
+                    label: "Papierkorb"
+                    detail: "Gelöschte Profile wiederherstellen oder endgültig entfernen."
+                    arrow: true
+                    onClicked: page.shell.openOverlay("TrashPage.qml", {})
+                }
+                SettingsRow {
+                    objectName: "settings.privacy"
+                    iconName: "privacy_tip_outlined"
+                    label: "Datenschutz"
+                    detail: "Keine Cloud, keine Telemetrie, keine automatischen Uploads."
+                }
+            }
+
+            SettingsSection {
+                objectName: "settings.updates"
+                icon: "system_update_outlined"
+                title: "Updates"
+                subtitle: "Halte die portable App auf dem aktuellen Stand."
+                SettingsRow {
+                    objectName: "settings.checkUpdate"
+                    iconName: "refresh_outlined"
+                    label: "Nach Updates suchen"
+                    detail: "Prüft die aktuelle portable Windows-Version. Deine Daten bleiben erhalten."
+                    arrow: true
+                    onClicked: page.shell.checkForUpdate()
+                }
+                SettingsRow {
+                    objectName: "settings.updateNotices"
+                    iconName: "notifications_active_outlined"
+                    label: "Update-Hinweise beim Start"
+                    detail: "Zeigt beim Start automatisch verfügbare Updates an. Du kannst einzelne Versionen auch überspringen."
+                    toggle: true
+                    on: settings.updateNotices
+                    onSwitched: (on) => settings.setSwitch("updateNotices", on)
+                }
+            }
+
+            SettingsSection {
+                objectName: "settings.demoSection"
+                icon: "science_outlined"
+                title: "Demo & Testdaten"
+                subtitle: "Wechsle bei Bedarf in eine getrennte Beispielwelt."
+                SettingsRow {
+                    objectName: "settings.demo"
+                    iconName: "play_circle_outline"
+                    label: "Demo-Modus"
+                    detail: settings.demoLine
+                    toggle: true
+                    on: settings.demo
+                    onSwitched: (on) => settings.switchDemo(on)
+                }
+            }
+        }
+    }
+
+    ChoiceDialog {
+        id: themeDialog
+        objectName: "settings.themeDialog"
+        title: "Darstellung"
+        choices: settings.themeChoices
+        current: FlirtdexApp.themeMode
+        onChosen: (value) => settings.chooseTheme(value)
+    }
+    ChoiceDialog {
+        id: languageDialog
+        objectName: "settings.languageDialog"
+        title: "Sprache auswählen"
+        choices: settings.languageChoices
+        current: settings.language
+        onChosen: (value) => settings.chooseLanguage(value)
+    }
+    NameDialog {
+        id: addDialog
+        objectName: "settings.addCategoryDialog"
+        title: "Neue Bewertungskategorie"
+        onConfirmed: (name) => settings.addCategory(name)
+    }
+    CategoryEditDialog {
+        id: editDialog
+        settings: settings
+        onDeleteRequested: (categoryId) => deleteDialog.ask(categoryId)
+    }
+    DeleteConfirmDialog {
+        id: deleteDialog
+        objectName: "settings.categoryDeleteDialog"
+        title: "Kategorie löschen?"
+        text: "Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."
+        onConfirmed: (categoryId) => settings.deleteCategory(categoryId)
+    }
+    PinSetupDialog {
+        id: pinSetup
+        onMessage: (text) => messageBar.show(text)
+    }
+    PinDisableDialog {
+        id: pinDisable
+        onMessage: (text) => messageBar.show(text)
+    }
+    ShortMessage {
+        id: messageBar
+        textName: "settings.message"
+    }
+}

@@ -1,0 +1,120 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "screens/settings/category_list_model.h"
+#include "shell/app_shell_state.h"
+
+#include <QPointer>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+
+// The settings page: the stored switches, the rating categories and the
+// choices of theme and language, each stored at once. Theme and language are
+// also applied to the running program (FlirtdexApp) when it exists. The demo
+// switch goes through the main window (shell), so it shows the other world
+// only once that is open. GUI thread only; a store failure becomes a short
+// message (message).
+class SettingsPageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // The main window, for the demo switch.
+    Q_PROPERTY(flirtdex::AppShellState* shell READ shell WRITE setShell NOTIFY shellChanged)
+    // The program's language ("de" or "it"), bound by the view.
+    Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
+    Q_PROPERTY(QString languageLine READ languageLine NOTIFY languageChanged)
+    Q_PROPERTY(bool insiders READ insiders NOTIFY settingsChanged)
+    Q_PROPERTY(bool negativeEvents READ negativeEvents NOTIFY settingsChanged)
+    Q_PROPERTY(bool automaticBackups READ automaticBackups NOTIFY settingsChanged)
+    Q_PROPERTY(bool updateNotices READ updateNotices NOTIFY settingsChanged)
+    Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
+    Q_PROPERTY(QString demoLine READ demoLine NOTIFY demoChanged)
+    Q_PROPERTY(flirtdex::CategoryListModel* categories READ categories CONSTANT)
+    // {value, label} maps of the choice dialogs, in their order.
+    Q_PROPERTY(QVariantList themeChoices READ themeChoices CONSTANT)
+    Q_PROPERTY(QVariantList languageChoices READ languageChoices CONSTANT)
+
+public:
+    explicit SettingsPageState(QObject* parent = nullptr);
+    explicit SettingsPageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] AppShellState* shell() const { return _shell; }
+    void setShell(AppShellState* shell);
+    [[nodiscard]] const QString& language() const { return _language; }
+    void setLanguage(const QString& code);
+    // "Italiano – Oberfläche sofort übersetzen" for "it", else the German line.
+    [[nodiscard]] QString languageLine() const;
+    [[nodiscard]] bool insiders() const { return _insiders; }
+    [[nodiscard]] bool negativeEvents() const { return _negativeEvents; }
+    [[nodiscard]] bool automaticBackups() const { return _automaticBackups; }
+    [[nodiscard]] bool updateNotices() const { return _updateNotices; }
+    [[nodiscard]] bool demo() const;
+    [[nodiscard]] QString demoLine() const;
+    [[nodiscard]] CategoryListModel* categories() const { return _categories; }
+    [[nodiscard]] static QVariantList themeChoices();
+    [[nodiscard]] static QVariantList languageChoices();
+
+    // Stores theme_mode ("dark", "light" or "system"; anything else is
+    // ignored) and applies it to the window.
+    Q_INVOKABLE void chooseTheme(const QString& mode);
+    // Stores app_language ("de" or "it"; anything else is ignored) and
+    // switches every text.
+    Q_INVOKABLE void chooseLanguage(const QString& code);
+    // A feature switch by name: "insiders", "negativeEvents",
+    // "automaticBackups" (each stores "true" or "false" under its key) or
+    // "updateNotices" (stores update_popups_disabled as the opposite).
+    Q_INVOKABLE void setSwitch(const QString& name, bool on);
+
+    // Appends a rating category with the trimmed name (weight 1, active);
+    // a blank name adds nothing. True when added.
+    Q_INVOKABLE bool addCategory(const QString& name);
+    // The category row at a position of the list, for the edit dialog.
+    Q_INVOKABLE QVariantMap categoryAt(int position) const;
+    // Stores name (trimmed), weight and active for the category; a blank
+    // name stores nothing. True when stored.
+    Q_INVOKABLE bool saveCategory(const QString& id, const QString& name, double weight, bool active);
+    // Deletes the category and its ratings.
+    Q_INVOKABLE void deleteCategory(const QString& id);
+
+    // The weight slider runs over the steps 1 to 50: weight = step / 10.
+    Q_INVOKABLE static double weightAt(int step);
+    // The step nearest a stored weight, kept between 1 and 50.
+    Q_INVOKABLE static int stepOf(double weight);
+    // "Gewichtung: " + the weight with one decimal.
+    Q_INVOKABLE static QString weightLine(double weight);
+
+    // The demo switch: asks the main window to switch worlds, unless work on
+    // the open world runs (then says so and changes nothing). The switch
+    // shows demo, which changes only once the other world is open.
+    Q_INVOKABLE void switchDemo(bool on);
+
+signals:
+    void shellChanged();
+    void languageChanged();
+    void settingsChanged();
+    void demoChanged();
+    // A short message at the bottom of the window (4 seconds).
+    void message(const QString& text);
+
+protected:
+    void load() override;
+
+private:
+    // Runs a store change; a failure becomes a message. True on success.
+    template <typename Change>
+    bool store(Change change);
+
+    QPointer<AppShellState> _shell;
+    QString _language = QStringLiteral("de");
+    bool _insiders = false;
+    bool _negativeEvents = false;
+    bool _automaticBackups = false;
+    bool _updateNotices = true;
+    CategoryListModel* _categories;
+};
+
+} // namespace flirtdex

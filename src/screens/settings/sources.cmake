@@ -1,0 +1,23 @@
+# Files of the QML module Flirtdex in this folder (paths relative to src).
+list(APPEND FLIRTDEX_VIEW_SOURCES
+  screens/settings/catalogue_list_states.cpp
+  screens/settings/catalogue_list_states.h
+  screens/settings/category_list_model.cpp
+  screens/settings/category_list_model.h
+  screens/settings/settings_page_state.cpp
+  screens/settings/settings_page_state.h
+)
+list(APPEND FLIRTDEX_VIEW_QML
+  screens/settings/CategoryEditDialog.qml
+  screens/settings/CategoryRow.qml
+  screens/settings/ChoiceDialog.qml
+  screens/settings/ConfigListPage.qml
+  screens/settings/CustomFieldsPage.qml
+  screens/settings/NameDialog.qml
+  screens/settings/SettingsIntro.qml
+  screens/settings/SettingsPage.qml
+  screens/settings/SettingsRow.qml
+  screens/settings/SettingsSection.qml
+  screens/settings/TrashPage.qml
+)
+list(APPEND FLIRTDEX_VIEW_FOLDERS screens/settings)

@@ -1,0 +1,215 @@
+// The backup page in the real window, with file dialogs that answer at once:
+// the extension rule, a failing export, a damaged file, a cancelled restore
+// and the CSV import's counts.
+#include "screens/backup/backup_page_state.h"
+#include "shell/file_dialogs.h"
+#include "support/window/ui_window.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// Answers every request at once with a fixed path (empty: cancelled).
+class AnsweringDialogs : public FileDialogs {
+public:
+    QFuture<QString> openFile(const QString& title, const QStringList&) override
+    {
+        titles << title;
+        return QtFuture::makeReadyFuture(answer);
+    }
+    QFuture<QString> saveFile(const QString& title, const QStringList&, const QString& suggested) override
+    {
+        titles << title;
+        suggestedName = suggested;
+        return QtFuture::makeReadyFuture(answer);
+    }
+    QString answer;
+    QString suggestedName;
+    QStringList titles;
+};
+
+class BackupWindow : public test::Window {
+protected:
+    void SetUp() override { FileDialogs::setInstance(&dialogs); }
+    void TearDown() override { FileDialogs::setInstance(nullptr); }
+
+    void openBackup()
+    {
+        load();
+        page = openPage(Page::Backup);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<BackupPageState*>();
+        ASSERT_NE(state, nullptr);
+        // The cards find their heights once the wrapped texts know their width.
+        QTest::qWait(100);
+    }
+    // Runs one action to its end and returns the message it showed.
+    QString run(const char* button)
+    {
+        click(inPage(Page::Backup, button));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->busy() || dialogOpen(); }, 20000));
+        QTest::qWait(20);
+        return messageText();
+    }
+    [[nodiscard]] bool dialogOpen()
+    {
+        for (const char* name : {"backup.restoreDialog", "backup.importDialog"}) {
+            QObject* dialog = page->findChild<QObject*>(QString::fromLatin1(name));
+            if (dialog && dialog->property("visible").toBool())
+                return true;
+        }
+        return false;
+    }
+    [[nodiscard]] bool waitDialog(const char* name, bool open)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* dialog = page->findChild<QObject*>(QString::fromLatin1(name));
+            return dialog && dialog->property(open ? "opened" : "visible").toBool() == open;
+        }, 3000);
+    }
+    [[nodiscard]] QString messageText()
+    {
+        QQuickItem* message = item("backup.message");
+        return message && message->isVisible() ? message->property("text").toString() : QString();
+    }
+    [[nodiscard]] int safetyBackups() const
+    {
+        return static_cast<int>(QDir(world.dataFolder() + u"/backups"_s)
+                                    .entryList({u"kfx_*.kfxbackup"_s}, QDir::Files)
+                                    .size());
+    }
+
+    AnsweringDialogs dialogs;
+    QQuickItem* page = nullptr;
+    BackupPageState* state = nullptr;
+};
+
+TEST(BackupPath, TheExtensionIsAddedOnlyWhenMissing)
+{
+    EXPECT_EQ(BackupPageState::withExtension(u"/x/mine"_s), u"/x/mine.kfxbackup"_s);
+    EXPECT_EQ(BackupPageState::withExtension(u"/x/mine.kfxbackup"_s), u"/x/mine.kfxbackup"_s);
+    EXPECT_EQ(BackupPageState::withExtension(u"/x/MINE.KFXBACKUP"_s), u"/x/MINE.KFXBACKUP"_s);
+    EXPECT_EQ(BackupPageState::withExtension(u"/x/mine.kfx"_s), u"/x/mine.kfx.kfxbackup"_s);
+    EXPECT_EQ(BackupPageState::suggestedName(1714580000000), u"kavalor_flirtdex_backup_1714580000000.kfxbackup"_s);
+}
+
+TEST(BackupSummary, NamesDateCountsAndSchema)
+{
+    AppDatabase::BackupInfo info;
+    info.schemaVersion = 13;
+    info.recordCount = 120;
+    info.mediaCount = 3;
+    EXPECT_EQ(BackupPageState::summaryPartsOf(info).join(QString()),
+              u"Geprüftes Backup vom unbekannten Datum\n\n120 gespeicherte Datensätze · 3 Mediendateien\n"
+              u"Schema-Version 13\n\nVorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. "
+              u"Danach wird der aktuelle Speicherstand ersetzt."_s);
+    info.createdAt = test::fixedNow();
+    EXPECT_TRUE(BackupPageState::summaryPartsOf(info).join(QString()).startsWith(u"Geprüftes Backup vom 2024-05-01\n"_s));
+}
+
+TEST_F(BackupWindow, SavingAddsTheExtensionAndSaysWhere)
+{
+    openBackup();
+    dialogs.answer = world.path(u"mine"_s);
+    EXPECT_EQ(run("backup.save"), u"Backup erstellt: "_s + world.path(u"mine.kfxbackup"_s));
+    EXPECT_TRUE(QFileInfo::exists(world.path(u"mine.kfxbackup"_s)));
+    EXPECT_EQ(dialogs.titles.last(), u"Vollständiges Backup speichern"_s);
+    EXPECT_TRUE(dialogs.suggestedName.startsWith(u"kavalor_flirtdex_backup_"_s));
+
+    QTest::qWait(50);
+    dialogs.answer = world.path(u"LOUD.KFXBACKUP"_s);
+    EXPECT_EQ(run("backup.save"), u"Backup erstellt: "_s + world.path(u"LOUD.KFXBACKUP"_s));
+    EXPECT_FALSE(QFileInfo::exists(world.path(u"LOUD.KFXBACKUP.kfxbackup"_s)));
+}
+
+// A backup that could not be written is reported, never passed off as made.
+TEST_F(BackupWindow, AFailedExportSaysSo)
+{
+    openBackup();
+    test::writeFile(world.path(u"plain.txt"_s), "a file, not a folder");
+    dialogs.answer = world.path(u"plain.txt/inside"_s);
+    const QString message = run("backup.save");
+    EXPECT_TRUE(message.startsWith(u"Backup fehlgeschlagen: "_s)) << message.toStdString();
+    EXPECT_GT(message.size(), QStringLiteral("Backup fehlgeschlagen: ").size());
+    EXPECT_FALSE(state->busy());
+}
+
+TEST_F(BackupWindow, ADamagedFileNeverReachesTheConfirmation)
+{
+    openBackup();
+    test::writeFile(world.path(u"broken.kfxbackup"_s), "PK\x03\x04 not really a zip archive");
+    dialogs.answer = world.path(u"broken.kfxbackup"_s);
+    const QString message = run("backup.restore");
+    EXPECT_TRUE(message.startsWith(u"Diese Backup-Datei ist nicht gültig: "_s)) << message.toStdString();
+    EXPECT_FALSE(dialogOpen());
+    EXPECT_FALSE(state->busy());
+    EXPECT_EQ(safetyBackups(), 0);
+}
+
+TEST_F(BackupWindow, CancellingTheConfirmationWritesNoSafetyBackup)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString file = world.path(u"good.kfxbackup"_s);
+    AppDatabase::BackupTarget target;
+    target.destinationPath = file;
+    world.db().exportBackup(target);
+    openBackup();
+    dialogs.answer = file;
+    click(inPage(Page::Backup, "backup.restore"));
+    ASSERT_TRUE(waitDialog("backup.restoreDialog", true));
+    EXPECT_TRUE(item("backup.summary")->property("text").toString().startsWith(u"Geprüftes Backup vom 2024-05-01"_s));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog("backup.restoreDialog", false));
+    EXPECT_FALSE(state->busy());
+    EXPECT_EQ(safetyBackups(), 0);
+
+    // Confirmed, it restores after a safety backup.
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    click(inPage(Page::Backup, "backup.restore"));
+    ASSERT_TRUE(waitDialog("backup.restoreDialog", true));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 20000));
+    EXPECT_EQ(messageText(), u"Backup wurde erfolgreich wiederhergestellt."_s);
+    EXPECT_EQ(safetyBackups(), 1);
+    EXPECT_EQ(world.db().persons().size(), 1);
+}
+
+TEST_F(BackupWindow, TheCsvImportShowsItsCounts)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    test::writeFile(world.path(u"old.csv"_s), "name,ort\nLena,Wien\nMia,Graz\nNora,Linz\n");
+    openBackup();
+    dialogs.answer = world.path(u"old.csv"_s);
+    click(inPage(Page::Backup, "backup.importCsv"));
+    ASSERT_TRUE(waitDialog("backup.importDialog", true));
+    click(item("backup.importConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
+    EXPECT_EQ(world.db().persons().size(), 3);
+}
+
+// A second start while one runs is refused; the first goes on.
+TEST_F(BackupWindow, ASecondStartWaitsForTheFirst)
+{
+    test::writeFile(world.path(u"old.csv"_s), "name\nMia\n");
+    openBackup();
+    dialogs.answer = world.path(u"old.csv"_s);
+    click(inPage(Page::Backup, "backup.importCsv"));
+    ASSERT_TRUE(waitDialog("backup.importDialog", true));
+    EXPECT_TRUE(state->busy());
+    state->importCsv();
+    EXPECT_EQ(messageText(), u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
+    click(item("backup.importConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"1 Profile importiert, 0 übersprungen."_s);
+}
+
+} // namespace
+} // namespace flirtdex

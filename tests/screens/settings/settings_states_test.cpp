@@ -1,0 +1,339 @@
+// The states of the settings page and its list pages, without QML.
+#include "controls/long_work.h"
+#include "data/store/settings_keys.h"
+#include "screens/settings/catalogue_list_states.h"
+#include "screens/settings/category_list_model.h"
+#include "screens/settings/settings_page_state.h"
+#include "shell/app_shell_state.h"
+#include "support/world.h"
+
+#include <QAbstractItemModelTester>
+#include <QSignalSpy>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+QStringList names(const RowListModel& model)
+{
+    QStringList list;
+    for (const Row& row : model.rows())
+        list << row.value(u"name").toString();
+    return list;
+}
+
+// ---- Settings page ---------------------------------------------------------------
+
+struct SwitchCase {
+    const char* name;
+    QString key;
+    bool on;
+    QString stored;
+};
+
+class SettingsSwitch : public ::testing::TestWithParam<SwitchCase> {};
+
+// Each switch stores its value under its key and shows what was stored; the
+// update notice stores the opposite flag.
+TEST_P(SettingsSwitch, StoresItsKeyAndShowsIt)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    const SwitchCase& c = GetParam();
+    state.setSwitch(QString::fromLatin1(c.name), c.on);
+    EXPECT_EQ(world.db().setting(c.key).value_or(u"<none>"_s), c.stored);
+    const QByteArray property = c.name;
+    EXPECT_EQ(state.property(property.constData()).toBool(), c.on);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SettingsSwitch,
+    ::testing::Values(SwitchCase{"insiders", keys::personalInsidersEnabled, true, u"true"_s},
+                      SwitchCase{"insiders", keys::personalInsidersEnabled, false, u"false"_s},
+                      SwitchCase{"negativeEvents", keys::negativeEventsEnabled, true, u"true"_s},
+                      SwitchCase{"automaticBackups", keys::automaticBackups, true, u"true"_s},
+                      SwitchCase{"automaticBackups", keys::automaticBackups, false, u"false"_s},
+                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, false, u"true"_s},
+                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, true, u"false"_s}));
+
+TEST(SettingsPage, SwitchesReadOnlyExactlyTrue)
+{
+    test::World world;
+    world.db().setSetting(keys::personalInsidersEnabled, u"TRUE"_s);
+    world.db().setSetting(keys::updatePopupsDisabled, u"yes"_s);
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    EXPECT_FALSE(state.insiders());
+    EXPECT_TRUE(state.updateNotices());
+    state.setSwitch(u"unknown"_s, true);
+    EXPECT_FALSE(world.db().setting(u"unknown"_s).has_value());
+}
+
+struct WeightCase {
+    int step;
+    double weight;
+};
+
+class WeightSteps : public ::testing::TestWithParam<WeightCase> {};
+
+// The slider's steps are tenths from 0.1 to 5.0, and a stored weight finds its
+// step again.
+TEST_P(WeightSteps, StepAndWeightMatch)
+{
+    EXPECT_DOUBLE_EQ(SettingsPageState::weightAt(GetParam().step), GetParam().weight);
+    EXPECT_EQ(SettingsPageState::stepOf(GetParam().weight), GetParam().step);
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeightSteps,
+                         ::testing::Values(WeightCase{1, 0.1}, WeightCase{10, 1.0}, WeightCase{23, 2.3},
+                                           WeightCase{49, 4.9}, WeightCase{50, 5.0}));
+
+TEST(SettingsPage, WeightsOutsideTheSliderAreKeptInside)
+{
+    EXPECT_DOUBLE_EQ(SettingsPageState::weightAt(0), 0.1);
+    EXPECT_DOUBLE_EQ(SettingsPageState::weightAt(51), 5.0);
+    EXPECT_EQ(SettingsPageState::stepOf(0.0), 1);
+    EXPECT_EQ(SettingsPageState::stepOf(9.5), 50);
+    EXPECT_EQ(SettingsPageState::stepOf(1.25), 13);
+    EXPECT_EQ(SettingsPageState::weightLine(2.0), u"Gewichtung: 2.0"_s);
+    EXPECT_EQ(SettingsPageState::weightLine(0.1), u"Gewichtung: 0.1"_s);
+}
+
+TEST(SettingsPage, CategoryRowsShowScaleAndWeight)
+{
+    EXPECT_EQ(CategoryListModel::shortDecimal(0), u"0.0"_s);
+    EXPECT_EQ(CategoryListModel::shortDecimal(10), u"10.0"_s);
+    EXPECT_EQ(CategoryListModel::shortDecimal(2.5), u"2.5"_s);
+    EXPECT_EQ(CategoryListModel::shortDecimal(0.25), u"0.25"_s);
+
+    test::World world;
+    SettingsPageState state(world.db());
+    QAbstractItemModelTester tester(state.categories(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    state.setActive(true);
+    ASSERT_GT(state.categories()->count(), 0);
+    const QModelIndex first = state.categories()->index(0);
+    EXPECT_EQ(first.data(state.categories()->role(u"scaleText")).toString(), u"Skala 0.0–10.0"_s);
+    EXPECT_EQ(first.data(state.categories()->role(u"weightText")).toString(), u"Gewicht 1.0"_s);
+}
+
+TEST(SettingsPage, AddsEditsAndDeletesCategories)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    const int before = state.categories()->count();
+
+    EXPECT_FALSE(state.addCategory(u"   "_s));
+    EXPECT_EQ(state.categories()->count(), before);
+    EXPECT_TRUE(state.addCategory(u"  Humor  "_s));
+    ASSERT_EQ(state.categories()->count(), before + 1);
+    QVariantMap added = state.categoryAt(before);
+    EXPECT_EQ(added.value(u"name"_s).toString(), u"Humor"_s);
+    EXPECT_EQ(added.value(u"weight"_s).toDouble(), 1.0);
+    EXPECT_EQ(added.value(u"active"_s).toInt(), 1);
+    const QString id = added.value(u"id"_s).toString();
+
+    // A weight that is no step (written elsewhere) is written back as it is.
+    world.db().update(u"rating_categories"_s, id, {{u"weight"_s, 1.25}});
+    EXPECT_TRUE(state.saveCategory(id, u"Witz"_s, state.categoryAt(before).value(u"weight"_s).toDouble(), false));
+    QVariantMap saved = state.categoryAt(before);
+    EXPECT_EQ(saved.value(u"name"_s).toString(), u"Witz"_s);
+    EXPECT_DOUBLE_EQ(saved.value(u"weight"_s).toDouble(), 1.25);
+    EXPECT_EQ(saved.value(u"active"_s).toInt(), 0);  // still listed while inactive
+
+    EXPECT_FALSE(state.saveCategory(id, u" "_s, 3.0, true));
+    EXPECT_EQ(state.categoryAt(before).value(u"name"_s).toString(), u"Witz"_s);
+
+    // Deleting takes the category's ratings with it, and the score follows.
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString person = world.db().persons().first().value(u"id"_s).toString();
+    world.db().update(u"rating_categories"_s, id, {{u"active"_s, 1}});
+    world.db().saveRating(person, id, 2);
+    world.db().saveRating(person, state.categoryAt(0).value(u"id"_s).toString(), 8);
+    EXPECT_LT(world.db().persons().first().value(u"score"_s).toDouble(), 8.0);
+    state.deleteCategory(id);
+    EXPECT_EQ(state.categories()->count(), before);
+    EXPECT_EQ(test::count(world.db(), "SELECT count(*) FROM ratings"), 1);
+    EXPECT_DOUBLE_EQ(world.db().persons().first().value(u"score"_s).toDouble(), 8.0);
+}
+
+TEST(SettingsPage, ThemeAndLanguageAreStoredOnlyForKnownValues)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    EXPECT_EQ(state.languageLine(), u"Deutsch – Italiano ist optional verfügbar"_s);
+    state.chooseLanguage(u"fr"_s);
+    EXPECT_NE(world.db().setting(keys::appLanguage).value_or(QString()), u"fr"_s);
+    state.chooseLanguage(u"it"_s);
+    EXPECT_EQ(world.db().setting(keys::appLanguage), u"it"_s);
+    EXPECT_EQ(state.languageLine(), u"Italiano – Oberfläche sofort übersetzen"_s);
+
+    state.chooseTheme(u"system"_s);
+    EXPECT_EQ(world.db().setting(keys::themeMode), u"system"_s);
+    state.chooseTheme(u"purple"_s);
+    EXPECT_EQ(world.db().setting(keys::themeMode), u"system"_s);
+}
+
+// The switch shows the world that is open: the demo one after switching, the
+// normal one while a backup runs and refuses the switch.
+TEST(SettingsPage, DemoSwitchShowsTheOpenWorldAndWaitsForLongWork)
+{
+    test::World world;
+    AppShellState shell(world.db());
+    SettingsPageState state(world.db());
+    state.setShell(&shell);
+    state.setActive(true);
+    QSignalSpy message(&state, &SettingsPageState::message);
+    EXPECT_FALSE(state.demo());
+    EXPECT_EQ(state.demoLine(), u"Öffnet eine getrennte Datenbank mit erfundenen Beispieldaten."_s);
+
+    {
+        const LongWork backup;
+        state.switchDemo(true);
+        EXPECT_FALSE(state.demo());
+        EXPECT_FALSE(world.db().demoMode());
+        ASSERT_EQ(message.count(), 1);
+        EXPECT_EQ(message.first().at(0).toString(), u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
+    }
+
+    state.switchDemo(true);
+    EXPECT_TRUE(world.db().demoMode());
+    EXPECT_TRUE(state.demo());
+    EXPECT_EQ(state.demoLine(), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
+    state.switchDemo(false);
+    EXPECT_FALSE(world.db().demoMode());
+    EXPECT_FALSE(state.demo());
+}
+
+// ---- Lists, custom fields, trash ----------------------------------------------------
+
+TEST(ConfigList, AppendsLastAndRefusesRowsInUse)
+{
+    test::World world;
+    ConfigListPageState list(world.db());
+    QAbstractItemModelTester tester(list.rows(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    list.setTable(u"statuses"_s);
+    list.setTitle(u"Statuswerte"_s);
+    list.setActive(true);
+    EXPECT_EQ(list.addTitle(), u"Statuswerte hinzufügen"_s);
+    const int before = list.rows()->count();
+    ASSERT_GT(before, 1);
+
+    EXPECT_FALSE(list.add(u"  "_s));
+    EXPECT_TRUE(list.add(u" Verlobt "_s));
+    ASSERT_EQ(list.rows()->count(), before + 1);
+    EXPECT_EQ(names(*list.rows()).last(), u"Verlobt"_s);
+    EXPECT_EQ(list.rows()->rows().last().value(u"position").toInt(), before);
+
+    // A status of a person stays, and nothing else changes.
+    const QString used = list.rows()->rows().first().value(u"id").toString();
+    world.db().savePerson({{u"name"_s, u"Lena"_s}, {u"status_id"_s, used}});
+    const int changes = world.db().changes();
+    EXPECT_FALSE(list.remove(used));
+    EXPECT_EQ(list.rows()->count(), before + 1);
+    EXPECT_EQ(world.db().changes(), changes);
+
+    const QString unused = list.rows()->rows().last().value(u"id").toString();
+    EXPECT_TRUE(list.remove(unused));
+    EXPECT_EQ(list.rows()->count(), before);
+    EXPECT_GT(world.db().changes(), changes);
+}
+
+TEST(ConfigList, TagsGetTimeIdentifiersAndUniqueNames)
+{
+    test::World world;
+    ConfigListPageState list(world.db());
+    list.setTable(u"tags"_s);
+    list.setActive(true);
+    const int before = list.rows()->count();
+    EXPECT_TRUE(list.add(u"Sport"_s));
+    world.clock().advance(1ms);
+    EXPECT_FALSE(list.add(u" Sport "_s));
+    ASSERT_EQ(list.rows()->count(), before + 1);
+    const Row& tag = list.rows()->rows().last();
+    EXPECT_EQ(tag.value(u"name").toString(), u"Sport"_s);
+    const QString id = tag.value(u"id").toString();
+    EXPECT_FALSE(id.isEmpty());
+    EXPECT_TRUE(std::all_of(id.begin(), id.end(), [](QChar c) { return c.isDigit(); })) << id.toStdString();
+
+    // Deleting a tag takes it off the persons it was on.
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString person = world.db().persons().first().value(u"id"_s).toString();
+    world.db().togglePersonTag(person, id, true);
+    EXPECT_TRUE(list.remove(id));
+    EXPECT_EQ(test::count(world.db(), "SELECT count(*) FROM person_tags"), 0);
+}
+
+TEST(ConfigList, UnknownTablesShowAndChangeNothing)
+{
+    test::World world;
+    ConfigListPageState list(world.db());
+    list.setTable(u"persons"_s);
+    list.setActive(true);
+    EXPECT_EQ(list.rows()->count(), 0);
+    EXPECT_FALSE(list.add(u"x"_s));
+}
+
+TEST(CustomFields, AddsOnlyNamedFieldsOfKnownTypes)
+{
+    test::World world;
+    CustomFieldsPageState fields(world.db());
+    fields.setActive(true);
+    const int before = fields.fields()->count();
+    EXPECT_FALSE(fields.add(u" "_s, u"Text"_s));
+    EXPECT_FALSE(fields.add(u"Größe"_s, u"Farbe"_s));
+    EXPECT_TRUE(fields.add(u" Größe "_s, u"Zahl"_s));
+    ASSERT_EQ(fields.fields()->count(), before + 1);
+    EXPECT_EQ(fields.fields()->rows().last().value(u"name").toString(), u"Größe"_s);
+    EXPECT_EQ(fields.fields()->rows().last().value(u"field_type").toString(), u"Zahl"_s);
+}
+
+TEST(Trash, RestoresUnchangedAndPurgesForGood)
+{
+    test::World world;
+    AppDatabase& db = world.db();
+    db.savePerson({{u"name"_s, u"Lena"_s}});
+    world.clock().advance(1s);
+    db.savePerson({{u"name"_s, u"Mia"_s}});
+    const Rows persons = db.persons();
+    const QString mia = persons.at(0).value(u"id"_s).toString();
+    const QString lena = persons.at(1).value(u"id"_s).toString();
+    const QString miaUpdated = persons.at(0).value(u"updated_at"_s).toString();
+    const QString category = db.table(u"rating_categories"_s).first().value(u"id"_s).toString();
+    db.saveRating(lena, category, 7);
+    db.addFlirtdex(GoalDraft{.title = u"Kino"_s, .personId = lena});
+    world.clock().advance(1s);
+    db.softDeletePerson(mia);
+    world.clock().advance(1s);
+    db.softDeletePerson(lena);
+
+    TrashPageState trash(db);
+    QAbstractItemModelTester tester(trash.persons(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    trash.setActive(true);
+    ASSERT_EQ(trash.persons()->count(), 2);
+    const QModelIndex first = trash.persons()->index(0);
+    EXPECT_EQ(first.data(trash.persons()->role(u"title")).toString(), u"Lena"_s);
+    EXPECT_EQ(first.data(trash.persons()->role(u"deletedText")).toString(), u"Gelöscht: 2024-05-01"_s);
+
+    trash.restore(mia);
+    EXPECT_EQ(trash.persons()->count(), 1);
+    ASSERT_TRUE(db.personById(mia).has_value());
+    EXPECT_EQ(db.personById(mia)->value(u"updated_at"_s).toString(), miaUpdated);
+
+    trash.purge(lena);
+    EXPECT_EQ(trash.persons()->count(), 0);
+    EXPECT_EQ(test::count(db, "SELECT count(*) FROM persons"), 1);
+    EXPECT_EQ(test::count(db, "SELECT count(*) FROM ratings"), 0);
+    EXPECT_EQ(test::count(db, "SELECT count(*) FROM flirtdex_entries WHERE person_id IS NULL"), 1);
+}
+
+} // namespace
+} // namespace flirtdex
