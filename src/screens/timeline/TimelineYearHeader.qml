@@ -41,6 +41,7 @@ ItemDelegate {
             Layout.fillWidth: true
             spacing: 0
             Label {
+                Layout.fillWidth: true
                 text: header.year
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
@@ -48,6 +49,7 @@ ItemDelegate {
             }
             Label {
                 objectName: "timeline.yearCount"
+                Layout.fillWidth: true
                 text: header.countText
                 font.pixelSize: 13
                 color: FlirtdexApp.theme.textMuted
