@@ -230,7 +230,7 @@ void measurePeoplePage(QQuickWindow* window)
     const std::function<const PeoplePageState*()> people = [window] { return peopleState(window); };
     measure("people_ms", "open", 1, [&](int) { shell->setProperty("page", QVariant::fromValue(Page::People)); },
             people);
-    PeoplePageState* state = people();
+    PeoplePageState* state = peopleState(window);
     if (!state)
         return;
     const QStringList modes{u"name"_s, u"newest"_s, u"favorites"_s, u"ranking"_s};
