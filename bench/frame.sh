@@ -9,6 +9,8 @@
 #   and its first second (goal: at most 50 ms);
 # - the people page's first opening, a re-sort and a new filter over 2,000
 #   persons: GUI thread processor time and wall time (goal: 16 ms each);
+# - the timeline's first opening, the rating filter, the order by rating and
+#   folding a year over 40,000 events of 2,000 persons (same figures and goal);
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms).
@@ -65,6 +67,8 @@ for start in first next; do
 done
 echo "people page with 2,000 persons (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
+echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms; goal: at most 16 ms)"
+awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF

@@ -19,6 +19,7 @@
 #include "shell/fonts.h"
 #include "journal_generator.h"
 #include "screens/people/people_page_state.h"
+#include "screens/timeline/timeline_page_state.h"
 #include "shell/startup_state.h"
 
 #include <QDateTime>
@@ -158,37 +159,46 @@ void printGap(const char* name, const Recorder::Gap& gap)
     std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
 }
 
-// The people page's state, once the page is built (the pages are delegates
-// of a repeater: found through the visual tree).
-PeoplePageState* peopleState(QQuickWindow* window)
+// A page's state, once the page is built (the pages are delegates of a
+// repeater: found through the visual tree by the page's key).
+template <typename State>
+State* pageState(QQuickWindow* window, const QString& key)
 {
     QList<QQuickItem*> queue{window->contentItem()};
     while (!queue.isEmpty()) {
         QQuickItem* next = queue.takeFirst();
-        if (next->objectName() == u"page.people"_s) {
+        if (next->objectName() == u"page."_s + key) {
             auto* page = next->property("item").value<QQuickItem*>();
-            return page ? page->findChild<PeoplePageState*>() : nullptr;
+            return page ? page->findChild<State*>() : nullptr;
         }
         queue.append(next->childItems());
     }
     return nullptr;
 }
 
+PeoplePageState* peopleState(QQuickWindow* window)
+{
+    return pageState<PeoplePageState>(window, u"people"_s);
+}
+
 // The people page reads on a worker and shows the result on the GUI thread
 // when it arrives: waits for that, so the time counted includes showing it
 // (and whatever else the GUI thread did meanwhile, drawing included: an upper
 // bound).
-void awaitPeople(const PeoplePageState* people)
+// The same holds for the timeline page.
+template <typename State>
+void awaitRead(const State* state)
 {
     // Blocks between events: a loop that polls would count its own polling.
-    while (people && people->loading())
+    while (state && state->loading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
 }
 
 // GUI-thread processor time and wall time of step, the highest of the rounds.
+template <typename State>
 void measure(const char* label, const char* name, int rounds, const std::function<void(int)>& step,
-             const std::function<const PeoplePageState*()>& people)
+             const std::function<const State*()>& state)
 {
     double worstCpu = 0;
     double worstWall = 0;
@@ -198,7 +208,7 @@ void measure(const char* label, const char* name, int rounds, const std::functio
         wall.start();
         step(round);
         QCoreApplication::processEvents();
-        awaitPeople(people());
+        awaitRead(state());
         worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
         worstWall = std::max(worstWall, static_cast<double>(wall.nsecsElapsed()) / 1e6);
         QElapsedTimer settle;
@@ -217,10 +227,10 @@ void measurePeoplePage(QQuickWindow* window)
     QObject* shell = window->findChild<QObject*>(u"shellState"_s);
     if (!shell)
         return;
-    const auto people = [window] { return peopleState(window); };
+    const std::function<const PeoplePageState*()> people = [window] { return peopleState(window); };
     measure("people_ms", "open", 1, [&](int) { shell->setProperty("page", QVariant::fromValue(Page::People)); },
             people);
-    PeoplePageState* state = people();
+    PeoplePageState* state = peopleState(window);
     if (!state)
         return;
     const QStringList modes{u"name"_s, u"newest"_s, u"favorites"_s, u"ranking"_s};
@@ -258,8 +268,32 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         measure("change_cost_ms", pages.valueToKey(i), 10,
                 [&](int round) { database.saveRating(person, category, 5 + round % 2); },
-                [window] { return peopleState(window); });
+                std::function<const PeoplePageState*()>([window] { return peopleState(window); }));
     }
+}
+
+// The timeline over the whole journal (40,000 events): its first opening
+// (built, read on its worker, grouped and laid out), the rating filter and the
+// order by rating, and closing and opening a year group (goal: at most one
+// frame, 16 ms each).
+void measureTimelinePage(QQuickWindow* window)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    const std::function<const TimelinePageState*()> timeline = [window] {
+        return pageState<TimelinePageState>(window, u"timeline"_s);
+    };
+    measure("timeline_ms", "open", 1,
+            [&](int) { shell->setProperty("page", QVariant::fromValue(Page::Timeline)); }, timeline);
+    TimelinePageState* state = pageState<TimelinePageState>(window, u"timeline"_s);
+    if (!state)
+        return;
+    measure("timeline_ms", "rated", 4, [&](int round) { state->setRatedOnly(round % 2 == 0); }, timeline);
+    measure("timeline_ms", "by_rating", 4, [&](int round) { state->setByRating(round % 2 == 0); }, timeline);
+    const QStringList years = state->entries()->years();
+    if (!years.isEmpty())
+        measure("timeline_ms", "fold_year", 4, [&](int) { state->toggleYear(years.first()); }, timeline);
 }
 
 int run(QGuiApplication&, const QString& folder)
@@ -311,6 +345,7 @@ int run(QGuiApplication&, const QString& folder)
                 // time counted is the work a change causes, not idle frames.
                 QObject::disconnect(drawAlways);
                 measurePeoplePage(window);
+                measureTimelinePage(window);
                 measureChangeCost(database, window);
                 std::fflush(stdout);
                 QCoreApplication::quit();

@@ -1,5 +1,7 @@
 # One folder per screen; each lists its own files.
 include(screens/backup/sources.cmake)
+include(screens/goals/sources.cmake)
+include(screens/interview/sources.cmake)
 include(screens/people/sources.cmake)
 include(screens/person_editor/sources.cmake)
 include(screens/person_detail/sources.cmake)
@@ -7,4 +9,5 @@ include(screens/pin/sources.cmake)
 include(screens/rewards/sources.cmake)
 include(screens/settings/sources.cmake)
 include(screens/start/sources.cmake)
+include(screens/timeline/sources.cmake)
 include(screens/update/sources.cmake)

@@ -1,0 +1,112 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The goals list: open goals first, then the reached ones under their
+// heading. A tap on a goal edits it; its button deletes it after a question.
+PageFrame {
+    id: page
+    objectName: "flirtdexPage"
+
+    required property AppShellState shell
+
+    // Pieces of a composed text, each translated alone.
+    function translated(parts: var): string {
+        return parts.map(part => qsTr(part)).join("");
+    }
+    function openDialog(position: int): void {
+        if (goalDialog.status === Loader.Null)
+            goalDialog.setSource("GoalDialog.qml", { objectName: "flirtdex.goalDialog" });
+        const dialog = goalDialog.item as GoalDialog;
+        if (position < 0)
+            dialog.openNew();
+        else
+            dialog.openEdit(flirtdex.goalAt(position));
+    }
+
+    title: "Flirtdex"
+    subtitle: "Persönliche Ziele – klar, privat und ohne Druck."
+
+    FlirtdexPageState {
+        id: flirtdex
+        objectName: "flirtdexState"
+        active: page.visible
+        onMessage: (text) => page.shell.message(text)
+    }
+
+    ColumnLayout {
+        anchors.fill: parent
+        spacing: 16
+
+        FilledButton {
+            objectName: "flirtdex.add"
+            label: "Ziel erstellen"
+            iconName: "add"
+            onClicked: page.openDialog(-1)
+        }
+        Item {
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+
+            ListView {
+                id: list
+                objectName: "flirtdex.list"
+                anchors.fill: parent
+                visible: !flirtdex.busy && !flirtdex.empty
+                clip: true
+                spacing: 8
+                activeFocusOnTab: true
+                keyNavigationEnabled: true
+                boundsBehavior: Flickable.StopAtBounds
+                bottomMargin: 88
+                model: flirtdex.goals
+                Accessible.role: Accessible.List
+                Accessible.name: qsTr("Flirtdex")
+                ScrollBar.vertical: ScrollBar {}
+                delegate: GoalRow {
+                    id: row
+                    onEditRequested: page.openDialog(row.index)
+                    onDeleteRequested: {
+                        deleteDialog.text = page.translated(flirtdex.deleteQuestion(row.index));
+                        deleteDialog.ask(row.goalId);
+                    }
+                }
+                Keys.onReturnPressed: (list.currentItem as GoalRow)?.activate()
+                Keys.onEnterPressed: (list.currentItem as GoalRow)?.activate()
+                Keys.onDeletePressed: (list.currentItem as GoalRow)?.askDelete()
+            }
+            BusyIndicator {
+                objectName: "flirtdex.busy"
+                anchors.centerIn: parent
+                running: flirtdex.busy
+                visible: flirtdex.busy
+                Accessible.name: qsTr("Wird geladen …")
+            }
+            EmptyView {
+                objectName: "flirtdex.empty"
+                anchors.fill: parent
+                visible: flirtdex.empty
+                icon: "flag_outlined"
+                message: "Dein Flirtdex ist bereit für das erste Ziel."
+            }
+        }
+    }
+
+    Loader {
+        id: goalDialog
+    }
+    Connections {
+        target: goalDialog.item as GoalDialog
+        function onMessage(text: string): void {
+            page.shell.message(text);
+        }
+    }
+    DeleteConfirmDialog {
+        id: deleteDialog
+        objectName: "flirtdex.deleteDialog"
+        title: "Flirtdex-Ziel löschen?"
+        onConfirmed: (key) => flirtdex.deleteGoal(key)
+    }
+}

@@ -1,0 +1,179 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// "Neues Flirtdex-Ziel" and "Flirtdex-Ziel bearbeiten": title, description,
+// priority, category, person, (when editing) the done switch, and the tags.
+// Both close on their confirm button; a blank title saves nothing.
+AppDialog {
+    id: dialog
+
+    // A store failure while saving.
+    signal message(string text)
+
+    function openNew(): void {
+        goalState.loadNew();
+        dialog.showLoaded();
+    }
+    function openEdit(goal: var): void {
+        goalState.loadGoal(goal);
+        dialog.showLoaded();
+    }
+    function showLoaded(): void {
+        titleField.text = goalState.title;
+        descriptionField.text = goalState.description;
+        dialog.open();
+        titleField.field.forceActiveFocus();
+    }
+
+    title: goalState.heading
+    width: Math.min(560, parent ? parent.width - 32 : 560)
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+
+    GoalDialogState {
+        id: goalState
+        onMessage: (text) => dialog.message(text)
+    }
+
+    ScrollView {
+        implicitWidth: 512
+        implicitHeight: form.implicitHeight
+        contentWidth: availableWidth
+        clip: true
+
+        ColumnLayout {
+            id: form
+            width: parent.width
+            spacing: 14
+
+            LabeledField {
+                id: titleField
+                objectName: "goalDialog.title"
+                Layout.fillWidth: true
+                label: goalState.titleLabel
+                icon: "flag_outlined"
+            }
+            LabeledArea {
+                id: descriptionField
+                objectName: "goalDialog.description"
+                Layout.fillWidth: true
+                label: "Beschreibung"
+                minimumLines: 2
+                maximumLines: 2
+            }
+            LabeledChoice {
+                id: priorityChoice
+                objectName: "goalDialog.priority"
+                Layout.fillWidth: true
+                label: "Priorität"
+                icon: "priority_high"
+                model: goalState.priorityChoices
+                textRole: "name"
+                valueRole: "value"
+                currentIndex: goalState.priorityIndex
+                onActivated: goalState.choosePriority(priorityChoice.currentIndex)
+            }
+            LabeledChoice {
+                id: categoryChoice
+                objectName: "goalDialog.category"
+                Layout.fillWidth: true
+                label: "Kategorie"
+                icon: "category"
+                model: goalState.categoryChoices
+                textRole: "name"
+                valueRole: "id"
+                currentIndex: goalState.categoryIndex
+                onActivated: goalState.chooseCategory(categoryChoice.currentIndex)
+            }
+            LabeledChoice {
+                id: personChoice
+                objectName: "goalDialog.person"
+                Layout.fillWidth: true
+                label: "Person (optional)"
+                icon: "person_outline"
+                model: goalState.personChoices
+                textRole: "name"
+                valueRole: "id"
+                currentIndex: goalState.personIndex
+                onActivated: goalState.choosePerson(personChoice.currentIndex)
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                visible: goalState.editing
+                spacing: 12
+                ColumnLayout {
+                    Layout.fillWidth: true
+                    spacing: 2
+                    Label {
+                        text: qsTr("Ziel als erledigt markieren")
+                        color: FlirtdexApp.theme.text
+                    }
+                    Label {
+                        Layout.fillWidth: true
+                        text: qsTr("Erledigte Ziele erscheinen separat unter „Ziel erreicht“.")
+                        wrapMode: Text.Wrap
+                        font.pixelSize: 13
+                        color: FlirtdexApp.theme.textMuted
+                    }
+                }
+                Switch {
+                    id: doneSwitch
+                    objectName: "goalDialog.done"
+                    checked: goalState.done
+                    Accessible.name: qsTr("Ziel als erledigt markieren")
+                    onToggled: goalState.done = doneSwitch.checked
+                }
+            }
+            Flow {
+                objectName: "goalDialog.tags"
+                Layout.fillWidth: true
+                spacing: 8
+                visible: goalState.tagChoices.length > 0
+                Repeater {
+                    model: goalState.tagChoices
+                    Button {
+                        id: tagChip
+                        required property var modelData
+                        objectName: "goalDialog.tag." + tagChip.modelData.name
+                        checkable: true
+                        checked: tagChip.modelData.selected
+                        font.capitalization: Font.MixedCase
+                        text: qsTr(tagChip.modelData.name)
+                        contentItem: Label {
+                            text: tagChip.text
+                            color: tagChip.checked ? FlirtdexApp.theme.onPrimaryContainer : FlirtdexApp.theme.text
+                        }
+                        background: Rectangle {
+                            implicitHeight: 32
+                            radius: 8
+                            color: tagChip.checked ? FlirtdexApp.theme.primaryContainer : "transparent"
+                            border.width: tagChip.checked || tagChip.visualFocus ? 0 : 1
+                            border.color: FlirtdexApp.theme.outline
+                        }
+                        Accessible.name: qsTr(tagChip.modelData.name)
+                        onToggled: goalState.setTagSelected(tagChip.modelData.id, checked)
+                    }
+                }
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    objectName: "goalDialog.cancel"
+                    label: "Abbrechen"
+                    onClicked: dialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "goalDialog.save"
+                    label: goalState.confirmLabel
+                    onClicked: {
+                        goalState.save(titleField.text, descriptionField.text);
+                        dialog.close();
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "screens/goals/goal_list_model.h"
+
+#include <QStringList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The goals page (the Flirtdex): every goal entry, open ones first, reached
+// ones below their heading. The rows are read again on every change of goals,
+// persons (linked names) and catalogues (category and tag names), on a worker.
+// GUI thread only. Store failures become a short message (message).
+class FlirtdexPageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // A read runs and nothing has been read yet.
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Read, and there is no goal: the empty view.
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
+    Q_PROPERTY(flirtdex::GoalListModel* goals READ goals CONSTANT)
+
+public:
+    explicit FlirtdexPageState(QObject* parent = nullptr);
+    explicit FlirtdexPageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] bool busy() const { return _reading && !_read; }
+    [[nodiscard]] bool loading() const { return _reading; }
+    [[nodiscard]] bool empty() const { return _read && _goals->count() == 0; }
+    [[nodiscard]] GoalListModel* goals() const { return _goals; }
+
+    // The goal row at a list position, for the edit dialog.
+    Q_INVOKABLE QVariantMap goalAt(int position) const;
+    // The question before deleting: "„", the title and "“ wird dauerhaft
+    // entfernt.", translated one by one.
+    Q_INVOKABLE QStringList deleteQuestion(int position) const;
+    Q_INVOKABLE void deleteGoal(const QString& id);
+
+signals:
+    void loadingChanged();
+    void listChanged();
+    void message(const QString& text);
+
+protected:
+    void load() override;
+
+private:
+    void startRead();
+    void setReading(bool reading);
+
+    int _generation = 0;
+    bool _reading = false;
+    bool _read = false;
+    GoalListModel* _goals;
+};
+
+} // namespace flirtdex

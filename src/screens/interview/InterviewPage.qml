@@ -1,0 +1,95 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Flirtdex
+
+// The interview: the person choice and the progress, then the questions by
+// category. A tap on a question opens the answer dialog; "Analyse" opens the
+// interview analysis on top of the window. Privacy mode hides all of it.
+PageFrame {
+    id: page
+    objectName: "interviewPage"
+
+    required property AppShellState shell
+
+    function answer(position: int): void {
+        if (answerDialog.status === Loader.Null)
+            answerDialog.setSource("InterviewAnswerDialog.qml", { objectName: "interview.answerDialog" });
+        (answerDialog.item as InterviewAnswerDialog).openFor(interview.personId, interview.questionAt(position));
+    }
+
+    title: "Interview"
+    subtitle: interview.subtitle
+
+    InterviewPageState {
+        id: interview
+        objectName: "interviewState"
+        active: page.visible
+        privacy: page.shell.privacy
+        onMessage: (text) => page.shell.message(text)
+    }
+
+    InterviewHeadCard {
+        id: headCard
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: interview.contentShown
+        interview: interview
+        onAnalysisRequested: page.shell.openOverlay("InterviewAnalysisPage.qml", {})
+    }
+    ListView {
+        id: list
+        objectName: "interview.list"
+        anchors.fill: parent
+        anchors.topMargin: headCard.implicitHeight + 12
+        visible: interview.contentShown
+        clip: true
+        spacing: 4
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: 88
+        model: interview.questions
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Interview")
+        ScrollBar.vertical: ScrollBar {}
+        delegate: InterviewQuestionRow {
+            id: row
+            onToggleRequested: interview.toggleCategory(row.category)
+            onAnswerRequested: page.answer(row.index)
+        }
+        Keys.onReturnPressed: (list.currentItem as InterviewQuestionRow)?.activate()
+        Keys.onEnterPressed: (list.currentItem as InterviewQuestionRow)?.activate()
+    }
+    BusyIndicator {
+        objectName: "interview.busy"
+        anchors.centerIn: parent
+        running: interview.busy
+        visible: interview.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+    EmptyView {
+        objectName: "interview.noPersons"
+        anchors.fill: parent
+        visible: interview.noPersons
+        icon: "forum_outlined"
+        message: "Lege zuerst eine Person an, um ein Interview zu starten."
+    }
+    EmptyView {
+        objectName: "interview.hidden"
+        anchors.fill: parent
+        visible: interview.hidden
+        icon: "visibility_off_outlined"
+        message: "Im Privacy Mode sind Interview-Inhalte ausgeblendet."
+    }
+
+    Loader {
+        id: answerDialog
+    }
+    Connections {
+        target: answerDialog.item as InterviewAnswerDialog
+        function onMessage(text: string): void {
+            page.shell.message(text);
+        }
+    }
+}

@@ -1,0 +1,118 @@
+#include "screens/interview/interview_analysis_state.h"
+
+#include "controls/when_done.h"
+#include "data/analyses/analysis_text.h"
+#include "data/app_database.h"
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+constexpr ChangeTopics pageTopics = ChangeTopic::Interview | ChangeTopic::Persons | ChangeTopic::Settings;
+
+QString marked(const InterviewPersonSummary& person)
+{
+    return person.contactEnded ? u"⛔ "_s + person.name : person.name;
+}
+
+} // namespace
+
+InterviewAnalysisState::InterviewAnalysisState(QObject* parent)
+    : InterviewAnalysisState(AppDatabase::instance(), parent)
+{
+}
+
+InterviewAnalysisState::InterviewAnalysisState(AppDatabase& database, QObject* parent)
+    : PageState(pageTopics, parent, &database)
+{
+}
+
+QString InterviewAnalysisState::topName() const
+{
+    return _analysis.persons.isEmpty() ? QString() : marked(_analysis.persons.first());
+}
+
+QStringList InterviewAnalysisState::topParts() const
+{
+    if (_analysis.persons.isEmpty())
+        return {};
+    const InterviewPersonSummary& top = _analysis.persons.first();
+    return {oneDecimal(top.average), u" / 5 ★ · "_s, QString::number(top.count),
+            u" bewertete Fragen · Match-Index "_s, QString::number(top.matchIndex), u"%"_s};
+}
+
+QVariantList InterviewAnalysisState::persons() const
+{
+    QVariantList list;
+    int place = 0;
+    for (const InterviewPersonSummary& person : _analysis.persons) {
+        const QStringList subtitle = person.contactEnded
+                                         ? QStringList{u"Kontakt beendet · aus dem Rennen"_s}
+                                         : QStringList{QString::number(person.count), u" bewertete Fragen"_s};
+        list << QVariantMap{{u"place"_s, ++place},
+                            {u"title"_s, marked(person)},
+                            {u"subtitleParts"_s, subtitle},
+                            {u"trailing"_s, QString(oneDecimal(person.average) + u" ★"_s)}};
+    }
+    return list;
+}
+
+QVariantList InterviewAnalysisState::categories() const
+{
+    QVariantList list;
+    for (const InterviewCategorySummary& category : _analysis.categories) {
+        list << QVariantMap{{u"name"_s, category.name},
+                            {u"trailing"_s, QString(oneDecimal(category.average) + u" ★"_s)}};
+    }
+    return list;
+}
+
+QStringList InterviewAnalysisState::reflectionParts() const
+{
+    if (_analysis.persons.size() < 2)
+        return {};
+    const InterviewPersonSummary& last = _analysis.persons.last();
+    return {last.name, u" liegt aktuell bei "_s, oneDecimal(last.average),
+            u" ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für ein faireres Bild."_s};
+}
+
+void InterviewAnalysisState::load()
+{
+    ++_generation;
+    if (!_reading)
+        startRead();
+}
+
+void InterviewAnalysisState::startRead()
+{
+    setReading(true);
+    const int generation = _generation;
+    auto read = database().readInBackground(
+        [](AppDatabase& store) { return summarizeInterviewRatings(store.interviewRatingsAnalysis()); });
+    whenDone(read, this, [this, generation](const QFuture<InterviewAnalysis>& done) {
+        if (generation != _generation) {
+            startRead();
+            return;
+        }
+        try {
+            _analysis = done.result();
+        } catch (const StoreError&) {
+            // Failures of the analysis are not shown: the page keeps what it had.
+        }
+        _read = true;
+        setReading(false);
+        emit analysisChanged();
+    });
+}
+
+void InterviewAnalysisState::setReading(bool reading)
+{
+    if (reading == _reading)
+        return;
+    _reading = reading;
+    emit loadingChanged();
+}
+
+} // namespace flirtdex

@@ -1,0 +1,64 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "data/analyses/interview_analysis.h"
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The interview analysis page: the match ranking of persons by their average
+// stars and the categories that work best. It stays current while open: every
+// change of interview answers, persons or settings reads and sums up again,
+// on a worker. GUI thread only.
+class InterviewAnalysisState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Read, and no starred answer counts: the empty view.
+    Q_PROPERTY(bool empty READ empty NOTIFY analysisChanged)
+    // The strongest match's name ("⛔ " before an ended contact) and its line:
+    // average + " / 5 ★ · " + count + " bewertete Fragen · Match-Index " + index + "%".
+    Q_PROPERTY(QString topName READ topName NOTIFY analysisChanged)
+    Q_PROPERTY(QStringList topParts READ topParts NOTIFY analysisChanged)
+    // {place, title, subtitleParts, trailing} per person, best first.
+    Q_PROPERTY(QVariantList persons READ persons NOTIFY analysisChanged)
+    // {name, trailing} per category, best first.
+    Q_PROPERTY(QVariantList categories READ categories NOTIFY analysisChanged)
+    // Empty unless there are at least two persons.
+    Q_PROPERTY(QStringList reflectionParts READ reflectionParts NOTIFY analysisChanged)
+
+public:
+    explicit InterviewAnalysisState(QObject* parent = nullptr);
+    explicit InterviewAnalysisState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] bool busy() const { return _reading && !_read; }
+    [[nodiscard]] bool loading() const { return _reading; }
+    [[nodiscard]] bool empty() const { return _read && _analysis.persons.isEmpty(); }
+    [[nodiscard]] QString topName() const;
+    [[nodiscard]] QStringList topParts() const;
+    [[nodiscard]] QVariantList persons() const;
+    [[nodiscard]] QVariantList categories() const;
+    [[nodiscard]] QStringList reflectionParts() const;
+    [[nodiscard]] const InterviewAnalysis& analysis() const { return _analysis; }
+
+signals:
+    void loadingChanged();
+    void analysisChanged();
+
+protected:
+    void load() override;
+
+private:
+    void startRead();
+    void setReading(bool reading);
+
+    InterviewAnalysis _analysis;
+    int _generation = 0;
+    bool _reading = false;
+    bool _read = false;
+};
+
+} // namespace flirtdex

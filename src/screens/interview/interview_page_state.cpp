@@ -1,0 +1,186 @@
+#include "screens/interview/interview_page_state.h"
+
+#include "controls/when_done.h"
+#include "data/analyses/analysis_text.h"
+#include "data/app_database.h"
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Persons (names, trash, ended mark), the answers and questions, and the
+// contact-ended switch among the settings.
+constexpr ChangeTopics pageTopics = ChangeTopic::Persons | ChangeTopic::Interview | ChangeTopic::Settings;
+
+// The chosen person when still listed, else the first one, else none.
+QString shownPerson(const Rows& persons, const QString& chosen)
+{
+    for (const Row& person : persons) {
+        if (!chosen.isEmpty() && person.value(u"id").toString() == chosen)
+            return chosen;
+    }
+    return persons.isEmpty() ? QString() : persons.first().value(u"id").toString();
+}
+
+} // namespace
+
+InterviewPageState::InterviewPageState(QObject* parent)
+    : InterviewPageState(AppDatabase::instance(), parent)
+{
+}
+
+InterviewPageState::InterviewPageState(AppDatabase& database, QObject* parent)
+    : PageState(pageTopics, parent, &database)
+    , _questions(new InterviewListModel(this))
+{
+}
+
+void InterviewPageState::setPrivacy(bool on)
+{
+    if (on == _privacy)
+        return;
+    _privacy = on;
+    emit privacyChanged();
+    emit listChanged();
+}
+
+QString InterviewPageState::subtitle() const
+{
+    return noPersons() ? u"Private Reflexion für erwachsene, einvernehmliche Begegnungen."_s
+                       : u"Private Fragen für erwachsene, freiwillige Begegnungen – nur lokal gespeichert."_s;
+}
+
+QVariantList InterviewPageState::personChoices() const
+{
+    QVariantList choices;
+    for (const Row& person : _persons) {
+        const QString label = personLabel(person);
+        choices << QVariantMap{{u"id"_s, person.value(u"id").toString()},
+                               {u"name"_s, person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label}};
+    }
+    return choices;
+}
+
+int InterviewPageState::personIndex() const
+{
+    for (qsizetype i = 0; i < _persons.size(); ++i) {
+        if (_persons.at(i).value(u"id").toString() == _shownId)
+            return static_cast<int>(i);
+    }
+    return -1;
+}
+
+bool InterviewPageState::ended() const
+{
+    const int index = personIndex();
+    return index >= 0 && _persons.at(index).value(u"contact_ended").toInt() == 1;
+}
+
+double InterviewPageState::progress() const
+{
+    return _questionRows.isEmpty() ? 0.0 : double(_answered) / double(_questionRows.size());
+}
+
+QStringList InterviewPageState::progressParts() const
+{
+    return {QString::number(_answered), u" von "_s, QString::number(_questionRows.size()),
+            u" Fragen beantwortet"_s};
+}
+
+void InterviewPageState::choosePerson(int index)
+{
+    if (index < 0 || index >= _persons.size())
+        return;
+    const QString id = _persons.at(index).value(u"id").toString();
+    if (id == _shownId && id == _chosenId)
+        return;
+    _chosenId = id;
+    // Until the new answers arrive, every question shows unanswered.
+    _shownId = id;
+    _answers.clear();
+    show();
+    invalidate();
+}
+
+void InterviewPageState::toggleCategory(const QString& category)
+{
+    if (!_folded.remove(category))
+        _folded.insert(category);
+    show();
+}
+
+QVariantMap InterviewPageState::questionAt(int position) const
+{
+    return _questions->get(position);
+}
+
+struct InterviewPageState::Read {
+    Rows persons;
+    Rows questions;
+    Rows answers;
+    QString shown;
+};
+
+void InterviewPageState::load()
+{
+    ++_generation;
+    if (!_reading)
+        startRead();
+}
+
+void InterviewPageState::startRead()
+{
+    setReading(true);
+    const int generation = _generation;
+    const QString chosen = _chosenId;
+    auto read = database().readInBackground([chosen](AppDatabase& store) {
+        Read result;
+        result.persons = store.persons();
+        result.questions = store.interviewQuestions();
+        result.shown = shownPerson(result.persons, chosen);
+        if (!result.shown.isEmpty())
+            result.answers = store.interviewAnswersForPerson(result.shown);
+        return result;
+    });
+    whenDone(read, this, [this, generation](const QFuture<Read>& done) {
+        if (generation != _generation) {
+            startRead();
+            return;
+        }
+        try {
+            Read result = done.result();
+            _persons = std::move(result.persons);
+            _questionRows = std::move(result.questions);
+            _answers = std::move(result.answers);
+            _shownId = result.shown;
+        } catch (const StoreError& failure) {
+            emit message(failure.message());
+        }
+        _read = true;
+        setReading(false);
+        show();
+    });
+}
+
+void InterviewPageState::setReading(bool reading)
+{
+    if (reading == _reading)
+        return;
+    _reading = reading;
+    emit loadingChanged();
+}
+
+void InterviewPageState::show()
+{
+    _answered = 0;
+    for (const Row& answer : std::as_const(_answers)) {
+        if (!isNullValue(answer.value(u"answer")) || !isNullValue(answer.value(u"rating")))
+            ++_answered;
+    }
+    _questions->setQuestions(_questionRows, _answers, _folded);
+    emit listChanged();
+}
+
+} // namespace flirtdex

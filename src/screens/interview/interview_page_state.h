@@ -1,0 +1,102 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "screens/interview/interview_list_model.h"
+
+#include <QSet>
+#include <QStringList>
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The interview page: one person's answers to the active questions, grouped
+// by category, with the count of answered questions. The chosen person lives
+// as long as the page; when none is chosen or the chosen one has left the
+// person list, the first person (last changed) is shown. Privacy mode hides
+// every content. Persons, questions and the shown person's answers are read
+// on a worker on every change of persons, interview and settings. GUI thread
+// only. Store failures become a short message (message).
+class InterviewPageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Read, and there is no person: the empty view (also in privacy mode).
+    Q_PROPERTY(bool noPersons READ noPersons NOTIFY listChanged)
+    // The questions and the person choice show.
+    Q_PROPERTY(bool contentShown READ contentShown NOTIFY listChanged)
+    // Privacy mode hides the content (persons exist).
+    Q_PROPERTY(bool hidden READ hidden NOTIFY listChanged)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged)
+    // {id, name}: "⛔ " + the person label for an ended contact, else the label.
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY listChanged)
+    Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged)
+    Q_PROPERTY(QString personId READ personId NOTIFY listChanged)
+    // The shown person's contact has ended: the red notice shows.
+    Q_PROPERTY(bool ended READ ended NOTIFY listChanged)
+    // answered / questions, 0 without questions.
+    Q_PROPERTY(double progress READ progress NOTIFY listChanged)
+    // answered, " von ", questions, " Fragen beantwortet": translated one by one.
+    Q_PROPERTY(QStringList progressParts READ progressParts NOTIFY listChanged)
+    Q_PROPERTY(flirtdex::InterviewListModel* questions READ questions CONSTANT)
+
+public:
+    explicit InterviewPageState(QObject* parent = nullptr);
+    explicit InterviewPageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] bool privacy() const { return _privacy; }
+    void setPrivacy(bool on);
+    [[nodiscard]] bool busy() const { return _reading && !_read; }
+    [[nodiscard]] bool loading() const { return _reading; }
+    [[nodiscard]] bool noPersons() const { return _read && _persons.isEmpty(); }
+    [[nodiscard]] bool hidden() const { return _read && !_persons.isEmpty() && _privacy; }
+    [[nodiscard]] bool contentShown() const { return _read && !_persons.isEmpty() && !_privacy; }
+    [[nodiscard]] QString subtitle() const;
+    [[nodiscard]] QVariantList personChoices() const;
+    [[nodiscard]] int personIndex() const;
+    [[nodiscard]] const QString& personId() const { return _shownId; }
+    [[nodiscard]] bool ended() const;
+    [[nodiscard]] double progress() const;
+    [[nodiscard]] QStringList progressParts() const;
+    [[nodiscard]] int answeredCount() const { return _answered; }
+    [[nodiscard]] InterviewListModel* questions() const { return _questions; }
+
+    // Chooses the person at that index of the choices and shows their answers.
+    Q_INVOKABLE void choosePerson(int index);
+    // Folds or unfolds a category.
+    Q_INVOKABLE void toggleCategory(const QString& category);
+    // The question row of a list position, for the answer dialog.
+    Q_INVOKABLE QVariantMap questionAt(int position) const;
+
+signals:
+    void privacyChanged();
+    void loadingChanged();
+    void listChanged();
+    void message(const QString& text);
+
+protected:
+    void load() override;
+
+private:
+    struct Read;
+    void startRead();
+    void setReading(bool reading);
+    void show();
+
+    bool _privacy = false;
+    QString _chosenId;  // the user's choice; empty until one is made
+    QString _shownId;   // the person shown
+    Rows _persons;
+    Rows _questionRows;
+    Rows _answers;
+    QSet<QString> _folded;
+    int _answered = 0;
+    int _generation = 0;
+    bool _reading = false;
+    bool _read = false;
+    InterviewListModel* _questions;
+};
+
+} // namespace flirtdex

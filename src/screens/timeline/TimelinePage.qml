@@ -1,0 +1,129 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import Flirtdex
+
+// The timeline: the filter card, then the events in year groups. A tap on
+// an event opens its page on top of the window; its buttons edit it in the
+// event dialog or delete it after a question.
+PageFrame {
+    id: page
+    objectName: "timelinePage"
+
+    required property AppShellState shell
+    // Which bound the date picker is open for.
+    property bool pickingTo
+
+    function openEvent(position: int): void {
+        page.shell.openOverlay("TimelineDetailPage.qml", { event: timeline.eventAt(position) });
+    }
+    function editEvent(position: int): void {
+        if (eventDialog.status === Loader.Null)
+            eventDialog.setSource("EventDialog.qml", { objectName: "timeline.eventDialog" });
+        (eventDialog.item as EventDialog).openEdit(timeline.eventAt(position));
+    }
+    function pickDate(toDate: bool): void {
+        page.pickingTo = toDate;
+        if (datePicker.status === Loader.Null)
+            datePicker.setSource("DatePickerDialog.qml", { objectName: "timeline.datePicker" });
+        const dialog = datePicker.item as DatePickerDialog;
+        timeline.preparePicker(dialog.picker, toDate);
+        dialog.open();
+    }
+
+    title: "Timeline"
+    subtitle: "Deine Begegnungen und besonderen Momente – nach Jahren sortiert."
+
+    TimelinePageState {
+        id: timeline
+        objectName: "timelineState"
+        active: page.visible
+        onMessage: (text) => page.shell.message(text)
+    }
+
+    TimelineFilterCard {
+        id: filterCard
+        anchors.left: parent.left
+        anchors.right: parent.right
+        visible: !timeline.busy && !timeline.empty
+        timeline: timeline
+        onDateRequested: (toDate) => page.pickDate(toDate)
+    }
+    ListView {
+        id: list
+        objectName: "timeline.list"
+        anchors.fill: parent
+        anchors.topMargin: filterCard.implicitHeight + 12
+        visible: !timeline.busy && !timeline.empty
+        clip: true
+        spacing: 4
+        activeFocusOnTab: true
+        keyNavigationEnabled: true
+        boundsBehavior: Flickable.StopAtBounds
+        bottomMargin: 88
+        model: timeline.entries
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Timeline")
+        ScrollBar.vertical: ScrollBar {}
+        delegate: TimelineRow {
+            id: row
+            onToggleRequested: timeline.toggleYear(row.year)
+            onOpenRequested: page.openEvent(row.index)
+            onEditRequested: page.editEvent(row.index)
+            onDeleteRequested: deleteDialog.ask(row.eventId)
+        }
+        // Enter opens the current event or opens and closes the current year
+        // group; Delete asks to delete the current event.
+        Keys.onReturnPressed: page.activate(list.currentItem as TimelineRow)
+        Keys.onEnterPressed: page.activate(list.currentItem as TimelineRow)
+        Keys.onDeletePressed: {
+            const row = list.currentItem as TimelineRow;
+            if (row && !row.header)
+                row.deleteRequested();
+        }
+    }
+    function activate(row: TimelineRow): void {
+        if (!row)
+            return;
+        if (row.header)
+            row.toggleRequested();
+        else
+            row.openRequested();
+    }
+
+    BusyIndicator {
+        objectName: "timeline.busy"
+        anchors.centerIn: parent
+        running: timeline.busy
+        visible: timeline.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+    EmptyView {
+        objectName: "timeline.empty"
+        anchors.fill: parent
+        visible: timeline.empty
+        icon: "timeline"
+        message: "Noch keine Ereignisse vorhanden."
+    }
+
+    // The dialogs are built on their first use.
+    Loader {
+        id: eventDialog
+    }
+    Loader {
+        id: datePicker
+    }
+    Connections {
+        target: datePicker.item as DatePickerDialog
+        function onPicked(): void {
+            timeline.pickDate((datePicker.item as DatePickerDialog).picker, page.pickingTo);
+        }
+    }
+    DeleteConfirmDialog {
+        id: deleteDialog
+        objectName: "timeline.deleteDialog"
+        title: "Ereignis löschen?"
+        text: "Der Timeline-Eintrag wird dauerhaft entfernt."
+        onConfirmed: (key) => timeline.deleteEvent(key)
+    }
+}

@@ -1,0 +1,60 @@
+#include "screens/timeline/timeline_detail_state.h"
+
+#include "data/analyses/analysis_text.h"
+#include "screens/timeline/timeline_rules.h"
+
+#include <QDateTime>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+void TimelineDetailState::setEvent(const QVariantMap& event)
+{
+    _event = Row(event);
+    emit eventChanged();
+}
+
+QString TimelineDetailState::title() const
+{
+    return _event.value(u"title").toString();
+}
+
+QString TimelineDetailState::personLabel() const
+{
+    return timeline::personText(_event);
+}
+
+bool TimelineDetailState::ended() const
+{
+    return timeline::contactEnded(_event);
+}
+
+QString TimelineDetailState::dateText() const
+{
+    const std::optional<QDateTime> moment = timeline::readMoment(_event.value(u"happened_at"));
+    return moment ? moment->date().toString(u"yyyy-MM-dd"_s) : QString();
+}
+
+QString TimelineDetailState::typeLabel() const
+{
+    return timeline::typeText(_event);
+}
+
+QString TimelineDetailState::ratingLabel() const
+{
+    return timeline::ratingText(_event);
+}
+
+QString TimelineDetailState::description() const
+{
+    const QVariant text = _event.value(u"description");
+    return isBlank(text) ? QString() : text.toString();
+}
+
+QStringList TimelineDetailState::tags() const
+{
+    return timeline::tagPieces(_event.value(u"tag_names"));
+}
+
+} // namespace flirtdex

@@ -1,0 +1,153 @@
+#include "screens/timeline/timeline_list_model.h"
+
+#include "screens/timeline/timeline_rules.h"
+
+#include <QDateTime>
+#include <QHash>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// The slim row's columns, in ascending order as a shared header wants them.
+const QStringList columns{u"collapsed"_s, u"contact_ended"_s, u"count"_s,     u"description"_s, u"happened_at"_s,
+                          u"key"_s,       u"kind"_s,          u"person_name"_s, u"rating"_s,      u"tag_names"_s,
+                          u"title"_s,     u"type_name"_s,     u"year"_s};
+enum Column { Collapsed, ContactEnded, Count, Description, HappenedAt, Key, Kind, PersonName, Rating, TagNames,
+              Title, TypeName, Year, ColumnCount };
+const QStringList ownRoles{u"header"_s,     u"eventId"_s,    u"countParts"_s, u"dayText"_s,
+                           u"monthText"_s,  u"personLabel"_s, u"ended"_s,      u"typeLabel"_s,
+                           u"ratingLabel"_s, u"shortText"_s,  u"tags"_s,       u"accessibleName"_s};
+enum OwnRole { Header, EventId, CountParts, DayText, MonthText, PersonLabel, Ended, TypeLabel, RatingLabel,
+               ShortText, Tags, AccessibleName };
+
+const Row::HeaderPointer& sharedHeader()
+{
+    static const Row::HeaderPointer header(new Row::Header(columns));
+    return header;
+}
+
+Row yearRow(const QString& year, qsizetype count, bool collapsed)
+{
+    QList<QVariant> values(ColumnCount);
+    values[Collapsed] = collapsed;
+    values[Count] = static_cast<qint64>(count);
+    values[Key] = QString(u"year:"_s + year);
+    values[Kind] = u"year"_s;
+    values[Year] = year;
+    return Row(sharedHeader(), std::move(values));
+}
+
+// Only what a card shows is copied: a change of anything else leaves the row
+// as it is, and a change of what it shows updates it in place.
+Row eventRow(const Row& event, const QString& year)
+{
+    QList<QVariant> values(ColumnCount);
+    values[Collapsed] = false;
+    values[ContactEnded] = event.value(u"contact_ended");
+    values[Description] = event.value(u"description");
+    values[HappenedAt] = event.value(u"happened_at");
+    values[Key] = event.value(u"id");
+    values[Kind] = u"event"_s;
+    values[PersonName] = event.value(u"person_name");
+    values[Rating] = event.value(u"rating");
+    values[TagNames] = event.value(u"tag_names");
+    values[Title] = event.value(u"title");
+    values[TypeName] = event.value(u"type_name");
+    values[Year] = year;
+    return Row(sharedHeader(), std::move(values));
+}
+
+} // namespace
+
+TimelineListModel::TimelineListModel(QObject* parent)
+    : RowListModel(columns + ownRoles, u"key"_s, parent)
+    , _ownRole(role(u"header"))
+{
+}
+
+void TimelineListModel::setEvents(const Rows& arranged, const QSet<QString>& collapsed, QDate today)
+{
+    _today = today;
+    QStringList order;
+    QHash<QString, QList<qsizetype>> members;
+    for (qsizetype i = 0; i < arranged.size(); ++i) {
+        const QString year = timeline::yearOf(arranged.at(i));
+        auto it = members.find(year);
+        if (it == members.end()) {
+            order.append(year);
+            it = members.insert(year, {});
+        }
+        it->append(i);
+    }
+    Rows rows;
+    rows.reserve(arranged.size() + order.size());
+    for (const QString& year : std::as_const(order)) {
+        const QList<qsizetype>& group = members.value(year);
+        const bool closed = collapsed.contains(year);
+        rows.append(yearRow(year, group.size(), closed));
+        if (closed)
+            continue;
+        for (const qsizetype i : group)
+            rows.append(eventRow(arranged.at(i), year));
+    }
+    setRows(std::move(rows));
+}
+
+QStringList TimelineListModel::years() const
+{
+    QStringList list;
+    for (const Row& row : rows()) {
+        if (row.value(u"kind").toString() == u"year")
+            list.append(row.value(u"year").toString());
+    }
+    return list;
+}
+
+QVariant TimelineListModel::data(const QModelIndex& index, int role) const
+{
+    if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        return RowListModel::data(index, role);
+    const Row& row = rows().at(index.row());
+    const bool header = row.value(u"kind").toString() == u"year";
+    switch (role - _ownRole) {
+    case Header:
+        return header;
+    case EventId:
+        return header ? QString() : row.value(u"key").toString();
+    case CountParts:
+        return header ? QStringList{row.value(u"count").toString(), u" Einträge"_s} : QStringList();
+    case DayText:
+    case MonthText: {
+        if (header)
+            return QString();
+        const std::optional<QDateTime> moment = timeline::readMoment(row.value(u"happened_at"));
+        const QDate day = moment ? moment->date() : _today;
+        return role - _ownRole == DayText ? QString(u"%1"_s.arg(day.day(), 2, 10, QLatin1Char('0')))
+                                          : timeline::monthAbbreviation(day.month());
+    }
+    case PersonLabel:
+        return header ? QString() : timeline::personText(row);
+    case Ended:
+        return !header && timeline::contactEnded(row);
+    case TypeLabel:
+        return header ? QString() : timeline::typeText(row);
+    case RatingLabel:
+        return header ? QString() : timeline::ratingText(row);
+    case ShortText:
+        return header ? QString() : timeline::shortDescription(row.value(u"description"));
+    case Tags:
+        return header ? QStringList() : timeline::tagPieces(row.value(u"tag_names"));
+    case AccessibleName:
+        if (header)
+            return QString(row.value(u"year").toString() + u", "_s + row.value(u"count").toString() + u" Einträge"_s);
+        return QString(row.value(u"title").toString() + u", "_s + timeline::personText(row) + u", "_s
+                       + timeline::typeText(row));
+    default:
+        return {};
+    }
+}
+
+} // namespace flirtdex

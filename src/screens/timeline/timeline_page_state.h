@@ -1,0 +1,118 @@
+#pragma once
+
+#include "controls/page_state.h"
+#include "screens/timeline/timeline_list_model.h"
+#include "screens/timeline/timeline_rules.h"
+
+#include <QDate>
+#include <QSet>
+#include <QString>
+#include <QVariantList>
+#include <QVariantMap>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+class DatePickerState;
+
+// The timeline page: every event of every person (trashed persons included),
+// filtered by person, by rating and by a range of days, ordered by date or by
+// rating, in year groups the user can close.
+//
+// The filters and the closed years live as long as the page, that is as long
+// as the main window. The events are read again on every change of events,
+// persons (names) and settings (the contact-ended switch); the read runs on a
+// worker, since a journal of tens of thousands of events takes longer than a
+// frame, and a read that a newer change made stale is dropped for a new one.
+// A filter, an order or a group closed works on the rows already read.
+// GUI thread only. Store failures become a short message (message).
+class TimelinePageState : public flirtdex::PageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // A read runs and nothing has been read yet: a progress indicator shows.
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    // Read, and there is no event at all: the empty view.
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
+    // Events exist, but the filters let none through: only the filter card.
+    Q_PROPERTY(bool noMatch READ noMatch NOTIFY listChanged)
+    Q_PROPERTY(flirtdex::TimelineListModel* entries READ entries CONSTANT)
+    // {value, label, suffix} maps: "Alle Personen" (empty value), then each
+    // person with an event, in the order of their newest event; a chosen
+    // person without any event stays at the end with the suffix
+    // " (keine Einträge)" (label and suffix are translated one by one).
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY listChanged)
+    Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged)
+    Q_PROPERTY(bool ratedOnly READ ratedOnly WRITE setRatedOnly NOTIFY filterChanged)
+    Q_PROPERTY(bool byRating READ byRating WRITE setByRating NOTIFY filterChanged)
+    // The chosen day as yyyy-MM-dd, or "Von Datum" / "Bis Datum".
+    Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY filterChanged)
+    Q_PROPERTY(QString toLabel READ toLabel NOTIFY filterChanged)
+
+public:
+    explicit TimelinePageState(QObject* parent = nullptr);
+    explicit TimelinePageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] bool busy() const { return _reading && !_read; }
+    [[nodiscard]] bool loading() const { return _reading; }
+    [[nodiscard]] bool empty() const { return _read && _all.isEmpty(); }
+    [[nodiscard]] bool noMatch() const { return _read && !_all.isEmpty() && _shown == 0; }
+    [[nodiscard]] TimelineListModel* entries() const { return _entries; }
+    [[nodiscard]] QVariantList personChoices() const;
+    [[nodiscard]] int personIndex() const;
+    [[nodiscard]] bool ratedOnly() const { return _filter.rated; }
+    void setRatedOnly(bool on);
+    [[nodiscard]] bool byRating() const { return _byRating; }
+    void setByRating(bool on);
+    [[nodiscard]] QString fromLabel() const;
+    [[nodiscard]] QString toLabel() const;
+    [[nodiscard]] const timeline::Filter& filter() const { return _filter; }
+    [[nodiscard]] const QSet<QString>& collapsedYears() const { return _collapsed; }
+
+    // Index 0 ("Alle Personen") clears the person filter; others choose that person.
+    Q_INVOKABLE void choosePerson(int index);
+    // Opens a closed year group, or closes an open one.
+    Q_INVOKABLE void toggleYear(const QString& year);
+    // Sets the picker's range (1 January 2000 to a year from now) and
+    // preselects the bound, or today when it is not set.
+    Q_INVOKABLE void preparePicker(flirtdex::DatePickerState* picker, bool toDate) const;
+    // The picked day becomes the bound; one outside the range changes nothing.
+    Q_INVOKABLE void pickDate(const flirtdex::DatePickerState* picker, bool toDate);
+    void setBound(QDate day, bool toDate);
+    // The event row of a list position, for the detail page and the edit dialog.
+    Q_INVOKABLE QVariantMap eventAt(int position) const;
+    // "Löschen" in the question: deletes the event.
+    Q_INVOKABLE void deleteEvent(const QString& id);
+
+signals:
+    void loadingChanged();
+    void listChanged();
+    void filterChanged();
+    void message(const QString& text);
+
+protected:
+    void load() override;
+
+private:
+    void startRead();
+    void setReading(bool reading);
+    // Filters, orders and groups the rows already read into the list.
+    void show();
+    [[nodiscard]] QDate today() const;
+    [[nodiscard]] QDate lastDay() const;
+
+    Rows _all;
+    QHash<QString, Row> _byId;  // the events read, by id
+    QList<QPair<QString, QString>> _persons;  // id and name, newest event first
+    timeline::Filter _filter;
+    QString _chosenName;  // the chosen person's name when chosen
+    bool _byRating = false;
+    QSet<QString> _collapsed;
+    qsizetype _shown = 0;
+    int _generation = 0;
+    bool _reading = false;
+    bool _read = false;
+    TimelineListModel* _entries;
+};
+
+} // namespace flirtdex

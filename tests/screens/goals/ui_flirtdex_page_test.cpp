@@ -1,0 +1,105 @@
+// The goals page in the real window: creating a goal, and the done switch
+// moving a goal into the reached section and back.
+#include "screens/goals/flirtdex_page_state.h"
+#include "support/window/ui_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class FlirtdexWindow : public test::Window {
+protected:
+    void openGoals()
+    {
+        load();
+        page = openPage(Page::Flirtdex);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<FlirtdexPageState*>();
+        ASSERT_NE(state, nullptr);
+        settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
+        QTest::qWait(50);
+    }
+    [[nodiscard]] bool waitDialog(bool open)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* popup = page->findChild<QObject*>(u"flirtdex.goalDialog"_s);
+            return popup && popup->property(open ? "opened" : "visible").toBool() == open;
+        }, 3000);
+    }
+    [[nodiscard]] QStringList titles() const
+    {
+        QStringList list;
+        for (const Row& row : state->goals()->rows())
+            list << row.value(u"title").toString();
+        return list;
+    }
+    QQuickItem* goalCard()
+    {
+        const QByteArray name = "flirtdex.goal." + state->goals()->get(state->goals()->count() - 1)
+                                                       .value(u"id"_s).toString().toUtf8();
+        return inPage(Page::Flirtdex, name.constData());
+    }
+
+    QQuickItem* page = nullptr;
+    FlirtdexPageState* state = nullptr;
+};
+
+TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
+{
+    openGoals();
+    EXPECT_TRUE(inPage(Page::Flirtdex, "flirtdex.empty")->isVisible());
+    click(inPage(Page::Flirtdex, "flirtdex.add"));
+    ASSERT_TRUE(waitDialog(true));
+    EXPECT_FALSE(item("goalDialog.done")->isVisible()) << "no done switch for a new goal";
+    ASSERT_TRUE(item("goalDialog.titleInput")->hasActiveFocus());
+    type("Tanzkurs");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitDialog(false));
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
+    // A new goal takes the first category.
+    EXPECT_TRUE(goalCard()->findChild<QQuickItem*>(u"flirtdex.detail"_s)->property("text").toString().startsWith(
+        u"◷ Dieses Flirtdex-Ziel ist noch in Arbeit · "_s));
+
+    click(goalCard());
+    ASSERT_TRUE(waitDialog(true));
+    QQuickItem* done = item("goalDialog.done");
+    ASSERT_TRUE(done->isVisible());
+    click(done);
+    EXPECT_TRUE(done->property("checked").toBool());
+    click(item("goalDialog.save"));
+    ASSERT_TRUE(waitDialog(false));
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Ziel erreicht"_s, u"Tanzkurs"_s}));
+    EXPECT_TRUE(inPage(Page::Flirtdex, "flirtdex.reachedHeading")->isVisible());
+    EXPECT_TRUE(goalCard()->findChild<QQuickItem*>(u"flirtdex.detail"_s)->property("text").toString().startsWith(
+        u"✓ Dieses Flirtdex-Ziel wurde erfolgreich erreicht · "_s));
+
+    click(goalCard());
+    ASSERT_TRUE(waitDialog(true));
+    click(item("goalDialog.done"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog(false));
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Ziel erreicht"_s, u"Tanzkurs"_s})) << "Escape saves nothing";
+
+    click(goalCard());
+    ASSERT_TRUE(waitDialog(true));
+    click(item("goalDialog.done"));
+    click(item("goalDialog.save"));
+    ASSERT_TRUE(waitDialog(false));
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
+}
+
+} // namespace
+} // namespace flirtdex

@@ -1,0 +1,105 @@
+// The interview page in the real window: the answer dialog saves text and
+// stars, Enter in the answer adds a line, and privacy mode hides everything.
+#include "screens/interview/interview_page_state.h"
+#include "support/window/ui_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class InterviewWindow : public test::Window {
+protected:
+    void openInterview()
+    {
+        world.db().savePerson({{u"name"_s, u"Mia"_s}});
+        mia = world.db().persons().first().value(u"id"_s).toString();
+        question = world.db().interviewQuestions().first().value(u"id"_s).toString();
+        load();
+        page = openPage(Page::Interview);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<InterviewPageState*>();
+        ASSERT_NE(state, nullptr);
+        settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
+        QTest::qWait(50);
+    }
+    [[nodiscard]] bool waitDialog(bool open)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* popup = page->findChild<QObject*>(u"interview.answerDialog"_s);
+            return popup && popup->property(open ? "opened" : "visible").toBool() == open;
+        }, 3000);
+    }
+    QQuickItem* questionRow()
+    {
+        const QByteArray name = "interview.question." + question.toUtf8();
+        return inPage(Page::Interview, name.constData());
+    }
+
+    QString mia;
+    QString question;
+    QQuickItem* page = nullptr;
+    InterviewPageState* state = nullptr;
+};
+
+TEST_F(InterviewWindow, TheAnswerDialogSavesTextAndStars)
+{
+    openInterview();
+    ASSERT_NE(questionRow(), nullptr);
+    click(questionRow());
+    ASSERT_TRUE(waitDialog(true));
+    EXPECT_TRUE(item("answerDialog.answerInput")->hasActiveFocus());
+    ASSERT_NE(item("answerDialog.star3"), nullptr);
+    click(item("answerDialog.star3"));
+    click(item("answerDialog.star5"));
+    click(item("answerDialog.star5"));  // the same star again clears the stars
+    click(item("answerDialog.star4"));
+    item("answerDialog.answerInput")->forceActiveFocus();
+    type("Zeile eins");
+    key(Qt::Key_Return);
+    EXPECT_TRUE(page->findChild<QObject*>(u"interview.answerDialog"_s)->property("opened").toBool())
+        << "Enter in the answer adds a line";
+    type("zwei");
+    click(item("answerDialog.save"));
+    ASSERT_TRUE(waitDialog(false));
+    settle();
+
+    const Rows answers = world.db().interviewAnswersForPerson(mia);
+    EXPECT_EQ(answers.first().value(u"answer"_s), u"Zeile eins\nzwei"_s);
+    EXPECT_EQ(answers.first().value(u"rating"_s).toInt(), 4);
+    EXPECT_EQ(questionRow()->findChild<QQuickItem*>(u"interview.secondLine"_s)->property("text").toString(),
+              u"★★★★ · Zeile eins\nzwei"_s);
+    QQuickItem* progress = inPage(Page::Interview, "interview.progressText");
+    ASSERT_NE(progress, nullptr);
+    EXPECT_TRUE(progress->property("text").toString().startsWith(u"1 von "_s));
+
+    // Escape saves nothing.
+    click(questionRow());
+    ASSERT_TRUE(waitDialog(true));
+    click(item("answerDialog.star4"));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog(false));
+    EXPECT_EQ(world.db().interviewAnswersForPerson(mia).first().value(u"rating"_s).toInt(), 4);
+}
+
+TEST_F(InterviewWindow, PrivacyModeHidesEveryContentButTheTitles)
+{
+    openInterview();
+    EXPECT_TRUE(inPage(Page::Interview, "interview.list")->isVisible());
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    ASSERT_TRUE(shell->property("privacy").toBool());
+    EXPECT_FALSE(inPage(Page::Interview, "interview.list")->isVisible());
+    EXPECT_TRUE(inPage(Page::Interview, "interview.hidden")->isVisible());
+    EXPECT_TRUE(inPage(Page::Interview, "pageTitle")->isVisible());
+}
+
+} // namespace
+} // namespace flirtdex

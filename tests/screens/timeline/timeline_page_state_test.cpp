@@ -1,0 +1,169 @@
+// The timeline page's state on a real store: year groups, the order by
+// rating, closed groups across changes, the person choice and deleting.
+#include "data/records/records.h"
+#include "screens/timeline/timeline_detail_state.h"
+#include "screens/timeline/timeline_page_state.h"
+#include "support/world.h"
+
+#include <QAbstractItemModelTester>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TimelineState : public ::testing::Test {
+protected:
+    TimelineState()
+    {
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+        mia = addPerson(u"Mia"_s);
+        lena = addPerson(u"Lena"_s);
+    }
+
+    QString addPerson(const QString& name)
+    {
+        world.clock().advance(1s);
+        world.db().savePerson({{u"name"_s, name}});
+        return world.db().persons().first().value(u"id"_s).toString();
+    }
+    void addEvent(const QString& person, const QString& title, int year, std::optional<int> rating = {})
+    {
+        // Each event a day after the one before, so the newest is the last added.
+        world.db().addEvent({person, {}, title, {}, test::localTime(year, 6, ++day), rating});
+    }
+    void show()
+    {
+        page.setActive(true);
+        settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+    }
+    // The list as text: "[2024:2]" for a year head, the title for an event.
+    [[nodiscard]] QStringList shown() const
+    {
+        QStringList list;
+        for (const Row& row : page.entries()->rows()) {
+            if (row.value(u"kind").toString() == u"year")
+                list << u"["_s + row.value(u"year").toString() + u":"_s + row.value(u"count").toString() + u"]"_s;
+            else
+                list << row.value(u"title").toString();
+        }
+        return list;
+    }
+
+    test::World world;
+    TimelinePageState page{world.db()};
+    QAbstractItemModelTester tester{page.entries(), QAbstractItemModelTester::FailureReportingMode::Fatal};
+    QString mia;
+    QString lena;
+    int day = 0;
+};
+
+TEST_F(TimelineState, GroupsByYearNewestFirstAndByRatingInOrderOfFirstOccurrence)
+{
+    addEvent(mia, u"Kino"_s, 2022, 3);
+    addEvent(lena, u"Bar"_s, 2024);
+    addEvent(mia, u"Park"_s, 2024, 5);
+    addEvent(lena, u"See"_s, 2023, 5);
+    show();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:2]"_s, u"Park"_s, u"Bar"_s, u"[2023:1]"_s, u"See"_s, u"[2022:1]"_s,
+                                    u"Kino"_s}));
+    page.setByRating(true);
+    // Rated order: Park (2024), See (2023), Kino (2022), Bar (2024): 2024's
+    // group comes first and keeps both of its events together.
+    EXPECT_EQ(shown(), (QStringList{u"[2024:2]"_s, u"Park"_s, u"Bar"_s, u"[2023:1]"_s, u"See"_s, u"[2022:1]"_s,
+                                    u"Kino"_s}));
+    page.setRatedOnly(true);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s, u"See"_s, u"[2022:1]"_s, u"Kino"_s}));
+}
+
+TEST_F(TimelineState, AClosedYearStaysClosedAcrossAChangeElsewhere)
+{
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(mia, u"Park"_s, 2024);
+    show();
+    page.toggleYear(u"2023"_s);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s}));
+    addEvent(lena, u"Bar"_s, 2023);
+    settle();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:2]"_s}));
+    page.toggleYear(u"2023"_s);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:2]"_s, u"Bar"_s, u"Kino"_s}));
+}
+
+TEST_F(TimelineState, APersonWhoseEventsAreGoneStaysChosenAndSaysSo)
+{
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(lena, u"Bar"_s, 2024);
+    show();
+    ASSERT_EQ(page.personChoices().size(), 3);
+    EXPECT_EQ(page.personChoices().at(0).toMap().value(u"label"_s), u"Alle Personen"_s);
+    EXPECT_EQ(page.personChoices().at(1).toMap().value(u"label"_s), u"Lena"_s);
+    page.choosePerson(2);
+    EXPECT_EQ(page.personIndex(), 2);
+    EXPECT_EQ(shown(), (QStringList{u"[2023:1]"_s, u"Kino"_s}));
+
+    const QString kino = world.db().events(mia).first().value(u"id"_s).toString();
+    page.deleteEvent(kino);
+    settle();
+    EXPECT_TRUE(page.noMatch());
+    EXPECT_FALSE(page.empty());
+    EXPECT_EQ(page.filter().personId, mia);
+    ASSERT_EQ(page.personChoices().size(), 3);
+    EXPECT_EQ(page.personIndex(), 2);
+    EXPECT_EQ(page.personChoices().at(2).toMap().value(u"label"_s), u"Mia"_s);
+    EXPECT_EQ(page.personChoices().at(2).toMap().value(u"suffix"_s), u" (keine Einträge)"_s);
+
+    page.choosePerson(0);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Bar"_s}));
+    EXPECT_EQ(page.personChoices().size(), 2);
+}
+
+TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
+{
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(mia, u"Park"_s, 2024);
+    show();
+    EXPECT_EQ(page.fromLabel(), u"Von Datum"_s);
+    EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
+    page.setBound({1999, 12, 31}, false);
+    EXPECT_EQ(page.fromLabel(), u"Von Datum"_s);
+    page.setBound({2024, 1, 1}, false);
+    EXPECT_EQ(page.fromLabel(), u"2024-01-01"_s);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s}));
+    // The clock stands at 2024-05-01: a year ahead is the last day.
+    page.setBound({2025, 5, 2}, true);
+    EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
+    page.setBound({2024, 6, 1}, true);
+    EXPECT_EQ(page.toLabel(), u"2024-06-01"_s);
+    EXPECT_TRUE(page.noMatch());  // Park is at noon, after the day's 00:00
+}
+
+TEST_F(TimelineState, EmptyJournalShowsTheEmptyViewAndTheDetailShowsTheRowItWasGiven)
+{
+    show();
+    EXPECT_TRUE(page.empty());
+    EXPECT_FALSE(page.noMatch());
+
+    TimelineDetailState detail;
+    detail.setEvent({{u"title"_s, u"Kino"_s}, {u"person_name"_s, u"Mia"_s}, {u"contact_ended"_s, 1},
+                     {u"happened_at"_s, u"kaputt"_s}, {u"description"_s, u"  "_s},
+                     {u"tag_names"_s, u"a, ,b"_s}, {u"rating"_s, 2}});
+    EXPECT_EQ(detail.personLabel(), u"⛔ Mia"_s);
+    EXPECT_EQ(detail.dateText(), QString());
+    EXPECT_EQ(detail.description(), QString());
+    EXPECT_EQ(detail.tags(), (QStringList{u"a"_s, u"b"_s}));
+    EXPECT_EQ(detail.ratingLabel(), u"2 / 5"_s);
+}
+
+} // namespace
+} // namespace flirtdex

@@ -1,0 +1,145 @@
+// The timeline page in the real window: closing a year group, deleting an
+// event after the question, editing in the event dialog and opening an event.
+#include "screens/timeline/timeline_page_state.h"
+#include "shell/app_shell_state.h"
+#include "support/window/ui_window.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class TimelineWindow : public test::Window {
+protected:
+    // Mia has "Kino" in 2023 and "Park" in 2024.
+    void openTimeline()
+    {
+        world.db().savePerson({{u"name"_s, u"Mia"_s}});
+        mia = world.db().persons().first().value(u"id"_s).toString();
+        world.db().addEvent({mia, {}, u"Kino"_s, u"Popcorn"_s, test::localTime(2023, 3, 4), 4});
+        world.db().addEvent({mia, {}, u"Park"_s, {}, test::localTime(2024, 4, 5)});
+        kino = world.db().events().last().value(u"id"_s).toString();
+        park = world.db().events().first().value(u"id"_s).toString();
+        load();
+        page = openPage(Page::Timeline);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<TimelinePageState*>();
+        ASSERT_NE(state, nullptr);
+        settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
+        QTest::qWait(50);
+    }
+    QQuickItem* card(const QString& id)
+    {
+        const QByteArray name = "timeline.card." + id.toUtf8();
+        return inPage(Page::Timeline, name.constData());
+    }
+    // A card on screen: a list keeps rows it no longer shows hidden for
+    // reuse, or until they are deleted.
+    [[nodiscard]] bool shown(const QString& id)
+    {
+        QQuickItem* item = card(id);
+        return item && item->isVisible() && item->parentItem() && item->parentItem()->isVisible();
+    }
+    [[nodiscard]] bool headShown(const char* name)
+    {
+        QQuickItem* item = inPage(Page::Timeline, name);
+        return item && item->isVisible() && item->parentItem() && item->parentItem()->isVisible();
+    }
+    [[nodiscard]] bool waitPopup(const char* name, bool open)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* popup = page->findChild<QObject*>(QString::fromLatin1(name));
+            return popup && popup->property(open ? "opened" : "visible").toBool() == open;
+        }, 3000);
+    }
+
+    QString mia;
+    QString kino;
+    QString park;
+    QQuickItem* page = nullptr;
+    TimelinePageState* state = nullptr;
+};
+
+TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
+{
+    openTimeline();
+    ASSERT_NE(card(kino), nullptr);
+    EXPECT_EQ(card(kino)->findChild<QQuickItem*>(u"timeline.month"_s)->property("text").toString(), u"MÄR"_s);
+    click(inPage(Page::Timeline, "timeline.year.2023"));
+    QTest::qWait(50);  // removed rows are deleted later
+    EXPECT_FALSE(shown(kino)) << "a closed group shows no card";
+    QQuickItem* count = inPage(Page::Timeline, "timeline.year.2023")->findChild<QQuickItem*>(u"timeline.yearCount"_s);
+    EXPECT_EQ(count->property("text").toString(), u"1 Einträge"_s);
+
+    // Another page adds an event of 2023: the group stays closed and counts it.
+    world.db().addEvent({mia, {}, u"Bar"_s, {}, test::localTime(2023, 8, 9)});
+    settle();
+    count = inPage(Page::Timeline, "timeline.year.2023")->findChild<QQuickItem*>(u"timeline.yearCount"_s);
+    EXPECT_EQ(count->property("text").toString(), u"2 Einträge"_s);
+    EXPECT_FALSE(shown(kino));
+    EXPECT_TRUE(shown(park));
+
+    click(inPage(Page::Timeline, "timeline.year.2023"));
+    EXPECT_TRUE(shown(kino));
+}
+
+TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEvent)
+{
+    openTimeline();
+    const QByteArray remove = "timeline.delete." + kino.toUtf8();
+    click(inPage(Page::Timeline, remove.constData()));
+    ASSERT_TRUE(waitPopup("timeline.deleteDialog", true));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitPopup("timeline.deleteDialog", false));
+    EXPECT_EQ(world.db().events().size(), 2);
+
+    click(inPage(Page::Timeline, remove.constData()));
+    ASSERT_TRUE(waitPopup("timeline.deleteDialog", true));
+    click(item("deleteConfirm"));
+    settle();
+    EXPECT_EQ(world.db().events().size(), 1);
+    QTest::qWait(50);  // removed rows are deleted later
+    EXPECT_FALSE(shown(kino));
+    EXPECT_FALSE(headShown("timeline.year.2023"));
+}
+
+TEST_F(TimelineWindow, TheEditDialogSavesAndATapOpensTheEventPage)
+{
+    openTimeline();
+    const QByteArray edit = "timeline.edit." + kino.toUtf8();
+    click(inPage(Page::Timeline, edit.constData()));
+    ASSERT_TRUE(waitPopup("timeline.eventDialog", true));
+    QQuickItem* title = item("eventDialog.titleInput");
+    ASSERT_NE(title, nullptr);
+    EXPECT_TRUE(title->hasActiveFocus());
+    key(Qt::Key_End);
+    type(" 2");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopup("timeline.eventDialog", false));
+    settle();
+    EXPECT_EQ(card(kino)->findChild<QQuickItem*>(u"timeline.title"_s)->property("text").toString(), u"Kino 2"_s);
+
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    QSignalSpy requested(shellState, &AppShellState::overlayRequested);
+    click(card(kino));
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().at(0).toString(), u"TimelineDetailPage.qml"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineDetail.title") != nullptr; }, 2000));
+    EXPECT_EQ(item("timelineDetail.title")->property("text").toString(), u"Kino 2"_s);
+    EXPECT_EQ(item("timelineDetail.description")->property("text").toString(), u"Popcorn"_s);
+}
+
+} // namespace
+} // namespace flirtdex
