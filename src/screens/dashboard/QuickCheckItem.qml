@@ -16,7 +16,7 @@ Rectangle {
 
     readonly property color tint: item.warning ? FlirtdexApp.theme.error : FlirtdexApp.theme.primary
 
-    implicitWidth: 150
+    implicitWidth: 176
     implicitHeight: 64
     radius: 14
     color: Qt.alpha(item.tint, 0.08)

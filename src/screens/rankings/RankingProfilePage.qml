@@ -122,6 +122,7 @@ OverlayFrame {
                         ProfileFact {
                             objectName: "rankingProfile.rank"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             icon: "emoji_events_outlined"
                             value: profile.rankText
                             caption: "Ranking"
@@ -129,6 +130,7 @@ OverlayFrame {
                         ProfileFact {
                             objectName: "rankingProfile.score"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             icon: "star_rate_outlined"
                             value: profile.scoreText
                             caption: "Gesamtwertung"
@@ -136,6 +138,7 @@ OverlayFrame {
                         ProfileFact {
                             objectName: "rankingProfile.encounters"
                             Layout.fillWidth: true
+                            Layout.preferredWidth: 1
                             icon: "timeline_outlined"
                             value: profile.encounterCount
                             caption: "Begegnungen"
