@@ -46,6 +46,12 @@ QString snapshotRanks()
     return u"SELECT person_id,rank FROM ranking_snapshots WHERE snapshot_date=?1"_s;
 }
 
+QString personSnapshots()
+{
+    return u"SELECT snapshot_date,rank FROM ranking_snapshots WHERE person_id=?1 AND snapshot_date>=?2 "
+           "AND snapshot_date<=?3 ORDER BY snapshot_date"_s;
+}
+
 QString interviewRatings()
 {
     return u"SELECT p.id AS person_id,coalesce(nullif(p.name,''),'Ohne Namen') AS person_name,"

@@ -3,6 +3,7 @@
 #include "data/analyses/analysis_queries.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
+#include "data/analyses/ranking_history.h"
 #include "data/analyses/dashboard_figures.h"
 #include "data/store/sqlite_wrap.h"
 
@@ -27,12 +28,6 @@ bool contactEnded(const Row& row)
 QuickCheck quickCheck(const QString& icon, qint64 value, const QString& caption, bool warns)
 {
     return {icon, QString::number(value), caption, warns && value > 0};
-}
-
-QDate localDate(TimePoint at)
-{
-    const auto millis = std::chrono::duration_cast<std::chrono::milliseconds>(at.time_since_epoch()).count();
-    return QDateTime::fromMSecsSinceEpoch(millis, Qt::LocalTime).date();
 }
 
 } // namespace

@@ -3,8 +3,8 @@
 #include "data/analyses/analysis_queries.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
+#include "data/analyses/ranking_history.h"
 #include "data/analyses/ranking_texts.h"
-#include "data/store/sqlite_wrap.h"
 
 #include <algorithm>
 
@@ -17,14 +17,6 @@ namespace {
 const QString previousRankKey = u"previous_rank"_s;
 const QString historyDateKey = u"history_date"_s;
 
-// The persons that have a score, in ranking order: their position is the place.
-Rows rankedRows(AppDatabase& database)
-{
-    Rows rows = database.persons({}, true);
-    rows.removeIf([](const Row& row) { return isNullValue(row.value(u"score"_s)); });
-    return rows;
-}
-
 QString places(qint64 count)
 {
     return count == 1 ? u"Platz"_s : u"Plätze"_s;
@@ -34,47 +26,14 @@ QString places(qint64 count)
 
 Rows AppDatabase::rankingWithChanges(int days)
 {
-    const Rows ranked = rankedRows(*this);
-    sqlite3* handle = db();
-    const QString today = dateKey(now());
-    if (!ranked.isEmpty()) {
-        // One batch: the last computation of a day wins for every person in it.
-        sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
-        sql::Statement insert(handle, queries::snapshotInsert());
-        for (qsizetype i = 0; i < ranked.size(); ++i) {
-            insert.reset();
-            insert.bindAll({today, ranked[i].value(u"id"_s), qint64(i + 1), ranked[i].value(u"score"_s)}).run();
-        }
-        transaction.commit();
-    }
-
-    const QString cutOff = dateKey(now() - std::chrono::hours(24) * days);
-    sql::Statement newest(handle, queries::newestSnapshotDay());
-    newest.bind(1, cutOff);
-    const QVariant historyDate = newest.step() ? newest.value(0) : QVariant();
-
-    QHash<QString, qint64> previous;
-    if (!isNullValue(historyDate)) {
-        sql::Statement snapshot(handle, queries::snapshotRanks());
-        snapshot.bind(1, historyDate);
-        while (snapshot.step())
-            previous.insert(snapshot.text(0), snapshot.int64(1));
-    }
-
-    Rows result;
-    result.reserve(ranked.size());
-    for (Row row : ranked) {
-        const auto found = previous.constFind(row.value(u"id"_s).toString());
-        row.insert(previousRankKey, found == previous.cend() ? QVariant() : QVariant(*found));
-        row.insert(historyDateKey, isNullValue(historyDate) ? QVariant() : historyDate);
-        result.append(std::move(row));
-    }
-    return result;
+    Rows ranked = rankedPersons(*this);
+    writeRankingSnapshot(*this, ranked);
+    return withPreviousRanks(*this, std::move(ranked), days);
 }
 
 std::optional<int> AppDatabase::rankForPerson(const QString& personId)
 {
-    const Rows ranked = rankedRows(*this);
+    const Rows ranked = rankedPersons(*this);
     for (qsizetype i = 0; i < ranked.size(); ++i) {
         if (ranked[i].value(u"id"_s).toString() == personId)
             return int(i + 1);

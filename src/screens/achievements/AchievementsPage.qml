@@ -1,0 +1,117 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The achievements page: the header with the unlocked levels, then the
+// board, one card per level of every family, in as many columns as fit.
+PageFrame {
+    id: page
+    objectName: "achievementsPage"
+
+    required property AppShellState shell
+
+    title: "Achievements"
+    subtitle: "Kleine Meilensteine für große Datenbank-Energie."
+
+    AchievementsPageState {
+        id: achievements
+        objectName: "achievementsState"
+        active: page.visible
+    }
+
+    BusyIndicator {
+        objectName: "achievements.busy"
+        anchors.centerIn: parent
+        running: achievements.busy
+        visible: achievements.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+
+    // A grid's header would be built outside this file's bound context, so
+    // the header card sits above the grid.
+    Rectangle {
+        id: headerCard
+        objectName: "achievements.header"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.rightMargin: 12
+        visible: !achievements.busy
+        implicitHeight: headerColumn.implicitHeight + 36
+        radius: FlirtdexApp.theme.cardRadius
+        gradient: Gradient {
+            orientation: Gradient.Horizontal
+            GradientStop { position: 0; color: "#6f4cff" }
+            GradientStop { position: 1; color: "#26a7de" }
+        }
+        Accessible.role: Accessible.StaticText
+        Accessible.name: achievements.headline + " "
+                         + qsTr("Erfolge freigeschaltet · Stufen wachsen mit deinem Archiv.")
+        ColumnLayout {
+            id: headerColumn
+            anchors.fill: parent
+            anchors.margins: 18
+            spacing: 4
+            Label {
+                objectName: "achievements.headline"
+                text: achievements.headline
+                font.pixelSize: 34
+                font.weight: Font.Bold
+                color: "white"
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Erfolge freigeschaltet · Stufen wachsen mit deinem Archiv.")
+                wrapMode: Text.Wrap
+                color: "#eef6ff"
+            }
+        }
+    }
+
+    GridView {
+        id: board
+        objectName: "achievements.board"
+        readonly property int columns: Math.max(1, Math.floor(board.width / 300))
+
+        anchors.fill: parent
+        anchors.topMargin: headerCard.height + 16
+        visible: !achievements.busy
+        clip: true
+        cellWidth: board.width / board.columns
+        cellHeight: 124
+        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: true
+        model: achievements.levels
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Achievements")
+        ScrollBar.vertical: ScrollBar {}
+
+        delegate: Item {
+            id: cell
+            required property int index
+            required property string title
+            required property string description
+            required property string icon
+            required property color tint
+            required property bool unlocked
+            required property real progress
+            required property string progressText
+            width: board.cellWidth
+            height: board.cellHeight
+            AchievementCard {
+                anchors.fill: parent
+                anchors.rightMargin: 12
+                anchors.bottomMargin: 12
+                index: cell.index
+                title: cell.title
+                description: cell.description
+                icon: cell.icon
+                tint: cell.tint
+                unlocked: cell.unlocked
+                progress: cell.progress
+                progressText: cell.progressText
+            }
+        }
+    }
+}

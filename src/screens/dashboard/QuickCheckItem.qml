@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// A quick-check item: icon, value and a small caption; a warning shows its
+// icon in the error colour.
+Rectangle {
+    id: item
+
+    required property string icon
+    required property string value
+    required property string caption
+    required property bool warning
+
+    readonly property color tint: item.warning ? FlirtdexApp.theme.error : FlirtdexApp.theme.primary
+
+    implicitWidth: 176
+    implicitHeight: 64
+    radius: 14
+    color: Qt.alpha(item.tint, 0.08)
+    border.width: 1
+    border.color: Qt.alpha(item.tint, 0.30)
+    Accessible.role: Accessible.StaticText
+    Accessible.name: item.value + " " + qsTr(item.caption)
+
+    RowLayout {
+        anchors.fill: parent
+        anchors.leftMargin: 12
+        anchors.rightMargin: 12
+        spacing: 10
+        Icon {
+            objectName: "quickCheckIcon"
+            name: item.icon
+            size: 22
+            color: item.tint
+        }
+        ColumnLayout {
+            Layout.fillWidth: true
+            spacing: 0
+            Label {
+                objectName: "quickCheckValue"
+                Layout.fillWidth: true
+                text: item.value
+                font.pixelSize: 18
+                font.weight: Font.Bold
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.text
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr(item.caption)
+                font.pixelSize: 12
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+    }
+}

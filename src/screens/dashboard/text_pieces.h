@@ -1,0 +1,27 @@
+#pragma once
+
+#include "screens/dashboard/figure_rows.h"
+
+#include <QObject>
+#include <QVariant>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// Composed texts for the view, cut into pieces the translation knows: QML
+// shows `TextPieces.split(text).map(piece => qsTr(piece)).join("")`, so the
+// fixed parts of "Podiumsplatz 1" or "12% Datengrundlage · 2 offene
+// Datenpunkte" change language while the numbers stay.
+class TextPieces : public QObject {
+    Q_OBJECT
+    QML_ELEMENT
+    QML_SINGLETON
+
+public:
+    using QObject::QObject;
+
+    // A variant, so the view may call array functions on it.
+    Q_INVOKABLE static QVariant split(const QString& text) { return textPieces(text); }
+};
+
+} // namespace flirtdex

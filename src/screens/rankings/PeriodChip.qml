@@ -1,0 +1,50 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// A chip of the period choice: a choice chip shows a tick while chosen, an
+// action chip its icon.
+AbstractButton {
+    id: chip
+
+    required property string label
+    property string iconName
+
+    implicitHeight: 36
+    implicitWidth: content.implicitWidth + 28
+    focusPolicy: Qt.StrongFocus
+    Accessible.role: chip.checkable ? Accessible.RadioButton : Accessible.Button
+    Accessible.name: TextPieces.split(chip.label).map(piece => qsTr(piece)).join("")
+    Accessible.checkable: chip.checkable
+    Accessible.checked: chip.checked
+    Keys.onReturnPressed: chip.clicked()
+    Keys.onEnterPressed: chip.clicked()
+
+    background: Rectangle {
+        radius: 10
+        color: chip.checked ? Qt.alpha(FlirtdexApp.theme.primary, 0.22)
+                            : chip.hovered ? Qt.alpha(FlirtdexApp.theme.text, 0.06) : "transparent"
+        border.width: chip.visualFocus ? 2 : 1
+        border.color: chip.checked || chip.visualFocus ? FlirtdexApp.theme.primary : FlirtdexApp.theme.outline
+    }
+    // qmllint disable deferred-property-id
+    contentItem: Item {
+        RowLayout {
+            id: content
+            anchors.centerIn: parent
+            spacing: 6
+            Icon {
+                visible: chip.checked || chip.iconName !== ""
+                name: chip.checked ? "check" : chip.iconName
+                size: 18
+                color: FlirtdexApp.theme.primary
+            }
+            Label {
+                text: TextPieces.split(chip.label).map(piece => qsTr(piece)).join("")
+                color: FlirtdexApp.theme.text
+            }
+        }
+    }
+}

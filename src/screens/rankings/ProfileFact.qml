@@ -1,0 +1,39 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// A fact of the profile header: an icon, a value above a small caption.
+ColumnLayout {
+    id: fact
+
+    required property string icon
+    required property string value
+    required property string caption
+
+    spacing: 2
+    Accessible.role: Accessible.StaticText
+    Accessible.name: qsTr(fact.caption) + ": " + TextPieces.split(fact.value).map(piece => qsTr(piece)).join("")
+
+    Icon {
+        Layout.alignment: Qt.AlignHCenter
+        name: fact.icon
+        size: 22
+        color: "#d9d2ff"
+    }
+    Label {
+        objectName: "profileFactValue"
+        Layout.alignment: Qt.AlignHCenter
+        text: TextPieces.split(fact.value).map(piece => qsTr(piece)).join("")
+        font.pixelSize: 18
+        font.weight: Font.Bold
+        color: "#f4f2ff"
+    }
+    Label {
+        Layout.alignment: Qt.AlignHCenter
+        text: qsTr(fact.caption)
+        font.pixelSize: 12
+        color: "#c9c6dc"
+    }
+}

@@ -1,0 +1,131 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import QtQuick.Shapes
+import Flirtdex
+
+// A small line chart of a person's place over the period: place 1 at the
+// top, one line per run of days with a stored place (a gap where a day has
+// none), a dot on every stored day and the period's dates on the axis. The
+// points are fractions of the plot, computed by the page state.
+ColumnLayout {
+    id: chart
+
+    required property var segments
+    required property var points
+    required property string firstDate
+    required property string lastDate
+    required property string topLabel
+    required property string bottomLabel
+    required property string summary
+    property string emptyText: "Noch keine gespeicherten Plätze in diesem Zeitraum."
+
+    spacing: 6
+    Accessible.role: Accessible.Chart
+    Accessible.name: qsTr(chart.summary)
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        // The place axis.
+        Item {
+            Layout.preferredWidth: 64
+            Layout.fillHeight: true
+            Label {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                text: TextPieces.split(chart.topLabel).map(piece => qsTr(piece)).join("")
+                font.pixelSize: 11
+                color: FlirtdexApp.theme.textMuted
+            }
+            Label {
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                visible: chart.bottomLabel !== chart.topLabel
+                text: TextPieces.split(chart.bottomLabel).map(piece => qsTr(piece)).join("")
+                font.pixelSize: 11
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+        Rectangle {
+            id: plotFrame
+            Layout.fillWidth: true
+            Layout.preferredHeight: 140
+            radius: 10
+            color: Qt.alpha(FlirtdexApp.theme.primary, 0.05)
+            border.width: 1
+            border.color: FlirtdexApp.theme.cardBorder
+
+            Item {
+                id: plot
+                objectName: "rankTrend.plot"
+                anchors.fill: parent
+                anchors.margins: 12
+
+                // Guide lines at the top and the bottom place.
+                Rectangle { width: plot.width; height: 1; y: 0; color: FlirtdexApp.theme.cardBorder }
+                Rectangle { width: plot.width; height: 1; y: plot.height; color: FlirtdexApp.theme.cardBorder }
+
+                Shape {
+                    anchors.fill: parent
+                    // Smooth edges for the thin line.
+                    layer.enabled: true
+                    layer.samples: 4
+                    ShapePath {
+                        strokeColor: FlirtdexApp.theme.primary
+                        strokeWidth: 2.5
+                        fillColor: "transparent"
+                        joinStyle: ShapePath.RoundJoin
+                        capStyle: ShapePath.RoundCap
+                        PathMultiline {
+                            paths: chart.segments.map(
+                                       segment => segment.map(point => Qt.point(point.x * plot.width,
+                                                                               point.y * plot.height)))
+                        }
+                    }
+                }
+                Repeater {
+                    model: chart.points
+                    Rectangle {
+                        required property point modelData
+                        x: modelData.x * plot.width - 4
+                        y: modelData.y * plot.height - 4
+                        width: 8
+                        height: 8
+                        radius: 4
+                        color: FlirtdexApp.theme.primary
+                        border.width: 2
+                        border.color: FlirtdexApp.theme.card
+                    }
+                }
+                Label {
+                    anchors.centerIn: parent
+                    visible: chart.points.length === 0
+                    text: qsTr(chart.emptyText)
+                    font.pixelSize: 13
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+        }
+    }
+    // The date axis.
+    RowLayout {
+        Layout.fillWidth: true
+        Layout.leftMargin: 72
+        Label {
+            objectName: "rankTrend.firstDate"
+            text: chart.firstDate
+            font.pixelSize: 11
+            color: FlirtdexApp.theme.textMuted
+        }
+        Item { Layout.fillWidth: true }
+        Label {
+            objectName: "rankTrend.lastDate"
+            text: chart.lastDate
+            font.pixelSize: 11
+            color: FlirtdexApp.theme.textMuted
+        }
+    }
+}

@@ -1,0 +1,382 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The ranking profile of one person, on top of the main window: a read-only
+// dossier in titled cards, current while it is open.
+OverlayFrame {
+    id: page
+
+    required property AppShellState shell
+    required property string personId
+    property int days: 30
+
+    objectName: "rankingProfile"
+    title: "Ranking-Profil"
+
+    RankingProfileState {
+        id: profile
+        objectName: "rankingProfileState"
+        personId: page.personId
+        days: page.days
+        active: page.visible
+    }
+
+    BusyIndicator {
+        objectName: "rankingProfile.busy"
+        anchors.centerIn: parent
+        running: profile.busy
+        visible: profile.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+    EmptyView {
+        objectName: "rankingProfile.gone"
+        anchors.fill: parent
+        visible: !profile.busy && !profile.available
+        icon: "person_off_outlined"
+        message: "Dieses Profil ist nicht mehr verfügbar."
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "rankingProfile.scroller"
+        anchors.fill: parent
+        visible: !profile.busy && profile.available
+        contentHeight: column.implicitHeight + 48
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            x: Math.max(16, (scroller.width - width) / 2)
+            y: 24
+            width: Math.min(scroller.width - 32, 820)
+            spacing: 14
+
+            // 1. The header card.
+            Rectangle {
+                objectName: "rankingProfile.header"
+                Layout.fillWidth: true
+                implicitHeight: header.implicitHeight + 40
+                radius: FlirtdexApp.theme.cardRadius
+                gradient: Gradient {
+                    orientation: Gradient.Horizontal
+                    GradientStop { position: 0; color: Qt.alpha(FlirtdexApp.theme.primary, 0.28) }
+                    GradientStop { position: 1; color: "#1a1b2a" }
+                }
+
+                ColumnLayout {
+                    id: header
+                    anchors.fill: parent
+                    anchors.margins: 20
+                    spacing: 10
+
+                    Rectangle {
+                        Layout.alignment: Qt.AlignHCenter
+                        implicitWidth: 96
+                        implicitHeight: 96
+                        radius: 48
+                        color: FlirtdexApp.theme.primaryContainer
+                        clip: true
+                        Image {
+                            objectName: "rankingProfile.picture"
+                            anchors.fill: parent
+                            visible: profile.pictureSource !== ""
+                            source: profile.pictureSource
+                            fillMode: Image.PreserveAspectCrop
+                            sourceSize.width: 192
+                            sourceSize.height: 192
+                            asynchronous: true
+                        }
+                        Label {
+                            objectName: "rankingProfile.initial"
+                            anchors.centerIn: parent
+                            text: profile.initial
+                            font.pixelSize: 40
+                            font.weight: Font.DemiBold
+                            color: FlirtdexApp.theme.onPrimaryContainer
+                        }
+                    }
+                    Label {
+                        objectName: "rankingProfile.label"
+                        Layout.fillWidth: true
+                        horizontalAlignment: Text.AlignHCenter
+                        text: qsTr(profile.label)
+                        font.pixelSize: 24
+                        font.weight: Font.Bold
+                        elide: Text.ElideRight
+                        color: "#f4f2ff"
+                    }
+                    Flow {
+                        Layout.alignment: Qt.AlignHCenter
+                        spacing: 8
+                        ProfileChip { icon: "flag_outlined"; label: profile.statusText }
+                        ProfileChip { visible: profile.favorite; label: "⭐ Favorit" }
+                    }
+                    RowLayout {
+                        Layout.fillWidth: true
+                        Layout.topMargin: 6
+                        ProfileFact {
+                            objectName: "rankingProfile.rank"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            icon: "emoji_events_outlined"
+                            value: profile.rankText
+                            caption: "Ranking"
+                        }
+                        ProfileFact {
+                            objectName: "rankingProfile.score"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            icon: "star_rate_outlined"
+                            value: profile.scoreText
+                            caption: "Gesamtwertung"
+                        }
+                        ProfileFact {
+                            objectName: "rankingProfile.encounters"
+                            Layout.fillWidth: true
+                            Layout.preferredWidth: 1
+                            icon: "timeline_outlined"
+                            value: profile.encounterCount
+                            caption: "Begegnungen"
+                        }
+                    }
+                }
+            }
+
+            // The place over the period, from the stored daily snapshots.
+            ProfileSection {
+                objectName: "rankingProfile.trend"
+                Layout.fillWidth: true
+                icon: "show_chart"
+                title: profile.trendHeading
+                RankTrendChart {
+                    Layout.fillWidth: true
+                    segments: profile.trendSegments
+                    points: profile.trendPoints
+                    firstDate: profile.trendFirstDate
+                    lastDate: profile.trendLastDate
+                    topLabel: profile.trendTopLabel
+                    bottomLabel: profile.trendBottomLabel
+                    summary: profile.trendSummary
+                }
+            }
+
+            // 2. Profile information.
+            ProfileSection {
+                objectName: "rankingProfile.info"
+                Layout.fillWidth: true
+                icon: "person_outline"
+                title: "Profilinformationen"
+                ProfileReadRow { icon: "place_outlined"; label: "Ort"; value: profile.location }
+                ProfileReadRow { icon: "event_available_outlined"; label: "Gelistet seit"; value: profile.listedSince }
+                ProfileReadRow { icon: "history"; label: "Letzte Begegnung"; value: profile.lastEncounter }
+            }
+
+            // 3. Ended contact and negative events.
+            ProfileSection {
+                objectName: "rankingProfile.ended"
+                Layout.fillWidth: true
+                visible: profile.showsEnded
+                icon: "block_flipped"
+                title: "Kontakt beendet & negative Ereignisse"
+                Label {
+                    Layout.fillWidth: true
+                    visible: profile.contactEnded
+                    text: qsTr("⛔ Kontakt beendet – nicht mehr relevant für neue Matches.")
+                    wrapMode: Text.Wrap
+                    color: FlirtdexApp.theme.error
+                }
+                ProfileTextList {
+                    Layout.fillWidth: true
+                    model: profile.negativeEvents
+                    count: profile.negativeEvents.count
+                }
+            }
+
+            // 4. Tags.
+            ProfileSection {
+                objectName: "rankingProfile.tags"
+                Layout.fillWidth: true
+                icon: "sell_outlined"
+                title: "Tags"
+                Flow {
+                    Layout.fillWidth: true
+                    spacing: 8
+                    visible: profile.tags.count > 0
+                    Repeater {
+                        model: profile.tags
+                        ProfileChip {
+                            id: tagChip
+                            required property string name
+                            label: tagChip.name
+                        }
+                    }
+                }
+                Label {
+                    visible: profile.tags.count === 0
+                    text: qsTr("Keine Tags zugeordnet.")
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+
+            // 5. Notes.
+            ProfileSection {
+                objectName: "rankingProfile.notes"
+                Layout.fillWidth: true
+                icon: "notes_outlined"
+                title: "Notizen"
+                Label {
+                    Layout.fillWidth: true
+                    text: qsTr(profile.notes)
+                    wrapMode: Text.Wrap
+                    color: FlirtdexApp.theme.text
+                }
+            }
+
+            // 6. Personal insiders, while the feature is on.
+            ProfileSection {
+                objectName: "rankingProfile.insiders"
+                Layout.fillWidth: true
+                visible: profile.showsInsiders
+                icon: "lightbulb_outline"
+                title: "Persönliche Insider"
+                ProfileTextList {
+                    Layout.fillWidth: true
+                    model: profile.insiders
+                    count: profile.insiders.count
+                    emptyText: "Keine persönlichen Insider hinterlegt."
+                }
+            }
+
+            // 7. Ratings as bars.
+            ProfileSection {
+                objectName: "rankingProfile.ratings"
+                Layout.fillWidth: true
+                icon: "star_rate_outlined"
+                title: "Bewertungen"
+                Repeater {
+                    model: profile.ratings
+                    ScoreBarRow {
+                        id: ratingBar
+                        required property string name
+                        required property real fill
+                        required property string valueText
+                        Layout.fillWidth: true
+                        label: ratingBar.name
+                        fraction: ratingBar.fill
+                        value: ratingBar.valueText
+                    }
+                }
+                Label {
+                    visible: profile.ratings.count === 0
+                    text: qsTr("Noch keine Einzelbewertungen vorhanden.")
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+
+            // 8. Custom fields with a value.
+            ProfileSection {
+                objectName: "rankingProfile.customFields"
+                Layout.fillWidth: true
+                visible: profile.customFields.count > 0
+                icon: "tune_outlined"
+                title: "Zusätzliche Angaben"
+                ProfileTextList {
+                    Layout.fillWidth: true
+                    model: profile.customFields
+                    count: profile.customFields.count
+                    icon: "label_outline"
+                }
+            }
+
+            // 9. Linked goals.
+            ProfileSection {
+                objectName: "rankingProfile.goals"
+                Layout.fillWidth: true
+                icon: "flag_outlined"
+                title: "Verknüpfte Flirtdex-Ziele"
+                ProfileTextList {
+                    Layout.fillWidth: true
+                    model: profile.goals
+                    count: profile.goals.count
+                    icon: "checklist_outlined"
+                    emptyText: "Diese Person ist noch mit keinem Flirtdex-Ziel verknüpft."
+                }
+            }
+
+            // 10. Timeline.
+            ProfileSection {
+                objectName: "rankingProfile.timeline"
+                Layout.fillWidth: true
+                icon: "timeline_outlined"
+                title: "Timeline"
+                Repeater {
+                    model: profile.timeline
+                    RowLayout {
+                        id: eventRow
+                        required property string day
+                        required property string title
+                        required property string detail
+                        Layout.fillWidth: true
+                        spacing: 12
+                        Accessible.role: Accessible.StaticText
+                        Accessible.name: eventRow.title + ", " + qsTr(eventRow.detail)
+                        Rectangle {
+                            implicitWidth: 36
+                            implicitHeight: 36
+                            radius: 18
+                            color: Qt.alpha(FlirtdexApp.theme.primary, 0.18)
+                            Label {
+                                anchors.centerIn: parent
+                                text: eventRow.day
+                                font.weight: Font.Bold
+                                color: FlirtdexApp.theme.primary
+                            }
+                        }
+                        ColumnLayout {
+                            Layout.fillWidth: true
+                            spacing: 1
+                            Label {
+                                Layout.fillWidth: true
+                                text: eventRow.title
+                                font.weight: Font.DemiBold
+                                elide: Text.ElideRight
+                                color: FlirtdexApp.theme.text
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr(eventRow.detail)
+                                font.pixelSize: 13
+                                elide: Text.ElideRight
+                                color: FlirtdexApp.theme.textMuted
+                            }
+                        }
+                    }
+                }
+                Label {
+                    visible: profile.timeline.count === 0
+                    text: qsTr("Noch keine Timeline-Einträge vorhanden.")
+                    color: FlirtdexApp.theme.textMuted
+                }
+            }
+
+            // 11. Interview answers.
+            ProfileSection {
+                objectName: "rankingProfile.interview"
+                Layout.fillWidth: true
+                icon: "forum_outlined"
+                title: "Interview"
+                ProfileTextList {
+                    Layout.fillWidth: true
+                    model: profile.interview
+                    count: profile.interview.count
+                    emptyText: "Noch keine Interview-Antworten hinterlegt."
+                }
+            }
+        }
+    }
+}

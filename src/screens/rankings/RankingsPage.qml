@@ -1,0 +1,121 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The rankings page: the period choice, one card per ranked person and,
+// with a period, the chart commentary below the list. A tap on a person
+// opens the person's ranking profile on top of the window.
+PageFrame {
+    id: page
+    objectName: "rankingsPage"
+
+    required property AppShellState shell
+
+    function openProfile(personId: string): void {
+        page.shell.openOverlay("RankingProfilePage.qml",
+                               { personId: personId, days: rankings.period > 0 ? rankings.period : 30 });
+    }
+
+    title: "Rankings"
+    subtitle: "Bei gleicher Wertung stehen Favoriten zuerst, danach wird nach Name sortiert."
+
+    RankingsPageState {
+        id: rankings
+        objectName: "rankingsState"
+        active: page.visible
+    }
+
+    BusyIndicator {
+        objectName: "rankings.busy"
+        anchors.centerIn: parent
+        running: rankings.busy
+        visible: rankings.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+    EmptyView {
+        objectName: "rankings.empty"
+        anchors.fill: parent
+        visible: rankings.empty
+        icon: "leaderboard_outlined"
+        message: "Bewerte Personen, um ein Ranking zu sehen."
+    }
+
+    // The list's header and footer would be built outside this file's bound
+    // context, so the chips and the commentary sit around the list instead.
+    ColumnLayout {
+        anchors.fill: parent
+        visible: !rankings.busy && !rankings.empty
+        spacing: 8
+
+        Flow {
+            objectName: "rankings.periods"
+            Layout.fillWidth: true
+            spacing: 8
+
+            PeriodChip {
+                objectName: "rankings.period.none"
+                label: "Veränderungen ausblenden"
+                checkable: true
+                checked: rankings.period === 0
+                onClicked: rankings.period = 0
+            }
+            Repeater {
+                model: rankings.periodChoices
+                PeriodChip {
+                    id: presetChip
+                    required property var modelData
+                    objectName: "rankings.period." + presetChip.modelData.days
+                    label: presetChip.modelData.label
+                    checkable: true
+                    checked: rankings.period === presetChip.modelData.days
+                    onClicked: rankings.period = presetChip.modelData.days
+                }
+            }
+            PeriodChip {
+                objectName: "rankings.customPeriod"
+                label: "Eigener Zeitraum"
+                iconName: "edit_calendar_outlined"
+                onClicked: periodDialog.openDialog()
+            }
+        }
+        ListView {
+            id: list
+            objectName: "rankings.list"
+            Layout.fillWidth: true
+            Layout.fillHeight: true
+            clip: true
+            spacing: 8
+            activeFocusOnTab: true
+            keyNavigationEnabled: true
+            boundsBehavior: Flickable.StopAtBounds
+            model: rankings.rows
+            Accessible.role: Accessible.List
+            Accessible.name: qsTr("Rankings")
+            ScrollBar.vertical: ScrollBar {}
+            delegate: RankingRow {
+                id: rankingRow
+                onOpenRequested: page.openProfile(rankingRow.personId)
+            }
+        }
+        ChartCommentary {
+            objectName: "rankings.commentary"
+            Layout.fillWidth: true
+            visible: rankings.showsCommentary
+            hasComparison: rankings.commentaryHasComparison
+            heading: rankings.commentaryHeading
+            text: rankings.commentaryText
+        }
+    }
+
+    // Built on its first use.
+    Loader {
+        id: periodDialog
+        function openDialog(): void {
+            if (periodDialog.status === Loader.Null)
+                periodDialog.setSource("CustomPeriodDialog.qml", { rankings: rankings });
+            (periodDialog.item as CustomPeriodDialog).openDialog();
+        }
+    }
+}

@@ -1,0 +1,50 @@
+#include "screens/rankings/rank_trend.h"
+
+#include <algorithm>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+RankTrend rankTrend(const QList<RankSnapshot>& snapshots, QDate first, QDate last)
+{
+    RankTrend trend;
+    trend.firstDate = first.toString(Qt::ISODate);
+    trend.lastDate = last.toString(Qt::ISODate);
+    QList<RankSnapshot> shown;
+    for (const RankSnapshot& snapshot : snapshots) {
+        if (snapshot.date >= first && snapshot.date <= last && snapshot.rank > 0)
+            shown.append(snapshot);
+    }
+    if (shown.isEmpty()) {
+        trend.summary = u"Noch keine gespeicherten Plätze in diesem Zeitraum."_s;
+        return trend;
+    }
+    // The axis runs from place 1 at the top down to the worst place shown.
+    trend.worst = std::max_element(shown.begin(), shown.end(), [](const auto& a, const auto& b) {
+                      return a.rank < b.rank;
+                  })->rank;
+    trend.topLabel = u"Platz 1"_s;
+    trend.bottomLabel = u"Platz "_s + QString::number(trend.worst);
+
+    const double span = std::max<qint64>(1, first.daysTo(last));
+    const int range = trend.worst - 1;
+    QStringList read;
+    QDate previous;
+    for (const RankSnapshot& snapshot : shown) {
+        // Always place 1 only: the line runs along the top.
+        const QPointF point(double(first.daysTo(snapshot.date)) / span,
+                            range == 0 ? 0.0 : double(snapshot.rank - 1) / range);
+        if (!previous.isValid() || previous.daysTo(snapshot.date) != 1)
+            trend.segments.append(QList<QPointF>());
+        trend.segments.last().append(point);
+        trend.points.append(point);
+        previous = snapshot.date;
+        read << snapshot.date.toString(Qt::ISODate) + u": Platz "_s + QString::number(snapshot.rank);
+    }
+    trend.summary = u"Platzverlauf von "_s + trend.firstDate + u" bis "_s + trend.lastDate + u": "_s
+                    + read.join(u", "_s);
+    return trend;
+}
+
+} // namespace flirtdex

@@ -1,0 +1,35 @@
+#pragma once
+
+// A person's place over a period as a line chart: points from the stored
+// daily snapshots, place 1 at the top, and a gap wherever a day has no
+// snapshot. Coordinates are fractions of the plot (x 0..1 left to right over
+// the period, y 0..1 top to bottom), so the view only scales them.
+
+#include "data/analyses/ranking_history.h"
+
+#include <QDate>
+#include <QList>
+#include <QPointF>
+#include <QString>
+
+namespace flirtdex {
+
+struct RankTrend {
+    // Runs of snapshots on consecutive days; one line is drawn per run.
+    QList<QList<QPointF>> segments;
+    QList<QPointF> points;  // every snapshot, for the dots
+    int worst = 0;  // the worst place shown; 0 without snapshots
+    QString firstDate;  // the period's first and last day, as dates are shown
+    QString lastDate;
+    QString topLabel;     // "Platz 1", at the top of the axis
+    QString bottomLabel;  // "Platz " + worst place, at the bottom
+    // What the chart shows, read aloud: the period and every stored place.
+    QString summary;
+
+    [[nodiscard]] bool empty() const { return points.isEmpty(); }
+};
+
+// snapshots: the person's stored places from first to last, oldest first.
+[[nodiscard]] RankTrend rankTrend(const QList<RankSnapshot>& snapshots, QDate first, QDate last);
+
+} // namespace flirtdex

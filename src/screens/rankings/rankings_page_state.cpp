@@ -1,0 +1,140 @@
+#include "screens/rankings/rankings_page_state.h"
+
+#include "data/analyses/analysis_text.h"
+#include "data/analyses/ranking_history.h"
+#include "data/analyses/ranking_texts.h"
+
+#include <array>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Scores come from ratings and categories (Details); the contact-ended mark
+// follows a setting.
+constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+
+constexpr std::array presetDays{7, 14, 30, 60, 90, 180, 360, 720};
+
+QString medal(int place)
+{
+    switch (place) {
+    case 1:
+        return u"🥇"_s;
+    case 2:
+        return u"🥈"_s;
+    case 3:
+        return u"🥉"_s;
+    default:
+        return {};
+    }
+}
+
+} // namespace
+
+RankingsPageState::RankingsPageState(QObject* parent)
+    : RankingsPageState(AppDatabase::instance(), parent)
+{
+}
+
+RankingsPageState::RankingsPageState(AppDatabase& database, QObject* parent)
+    : BackgroundPageState(rankingTopics, parent, &database)
+    , _rows(new RowListModel({u"personId"_s, u"label"_s, u"place"_s, u"medal"_s, u"placeText"_s, u"subtitle"_s,
+                              u"scoreText"_s, u"favorite"_s, u"contactEnded"_s, u"completed"_s},
+                             u"personId"_s, this))
+{
+}
+
+void RankingsPageState::setPeriod(int days)
+{
+    const int period = std::max(days, 0);
+    if (period == _period)
+        return;
+    _period = period;
+    emit periodChanged();
+    invalidate();
+}
+
+QVariantList RankingsPageState::periodChoices()
+{
+    QVariantList choices;
+    for (const int days : presetDays)
+        choices << QVariantMap{{u"days"_s, days}, {u"label"_s, QString(QString::number(days) + u" Tage"_s)}};
+    return choices;
+}
+
+QString RankingsPageState::customPeriodText() const
+{
+    return QString::number(_period > 0 ? _period : 30);
+}
+
+bool RankingsPageState::pickCustomPeriod(const QString& text)
+{
+    bool whole = false;
+    const int days = text.trimmed().toInt(&whole);
+    if (!whole || days <= 0)
+        return false;
+    setPeriod(days);
+    return true;
+}
+
+QString RankingsPageState::personIdAt(int position) const
+{
+    return _rows->get(position).value(u"personId"_s).toString();
+}
+
+Rows RankingsPageState::listRows(const Rows& ranked, int period)
+{
+    Rows rows;
+    rows.reserve(ranked.size());
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        const Row& person = ranked[i];
+        const int place = int(i + 1);
+        const QString subtitle = period > 0 ? rankMovement(person, place)
+                                 : QString((place <= 3 ? u"Podiumsplatz "_s : u"Platz "_s) + QString::number(place));
+        rows.append(Row{{u"personId"_s, person.value(u"id"_s)},
+                        {u"label"_s, personLabel(person)},
+                        {u"place"_s, place},
+                        {u"medal"_s, medal(place)},
+                        {u"placeText"_s, QString(QString::number(place) + u'.')},
+                        {u"subtitle"_s, subtitle},
+                        {u"scoreText"_s, oneDecimal(person.value(u"score"_s).toDouble())},
+                        {u"favorite"_s, person.value(u"favorite"_s).toLongLong() == 1},
+                        {u"contactEnded"_s, person.value(u"contact_ended"_s).toLongLong() == 1},
+                        {u"completed"_s, person.value(u"completed_flirtdex_count"_s).toLongLong() > 0}});
+    }
+    return rows;
+}
+
+void RankingsPageState::startRead()
+{
+    const int days = _period;
+    read(
+        [days](AppDatabase& store) {
+            Rows ranked = rankedPersons(store);
+            return days > 0 ? withPreviousRanks(store, std::move(ranked), days) : ranked;
+        },
+        [this, days](const Rows& ranked) {
+            // The snapshot of today, from the rows shown; the comparison day
+            // lies before today, so the order of read and write is the same
+            // as in one call of rankingWithChanges.
+            if (days > 0)
+                writeRankingSnapshot(database(), ranked);
+            show(ranked);
+        });
+}
+
+void RankingsPageState::show(const Rows& ranked)
+{
+    _rows->setRows(listRows(ranked, _period));
+    const ChartCommentary commentary = _period > 0 && !ranked.isEmpty() ? chartCommentary(ranked, _period)
+                                                                        : ChartCommentary();
+    _commentaryHasComparison = commentary.hasComparison;
+    _commentaryHeading = commentary.heading;
+    _commentaryText = commentary.text();
+    emit rowsChanged();
+}
+
+} // namespace flirtdex

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "controls/background_page_state.h"
+#include "controls/row_list_model.h"
+
+#include <QVariantList>
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The rankings page: the scored persons in ranking order, with medals for the
+// first three and, while a comparison period is chosen, each row's movement
+// over that period and the chart commentary under the list.
+//
+// The period lasts as long as the page; it is never stored. The ranking and
+// its comparison are read on a worker; with a period, today's snapshot is then
+// written on the GUI thread from the same rows. Reloads on changes of persons,
+// ratings and categories, and settings.
+class RankingsPageState : public flirtdex::BackgroundPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    // Days of the comparison period; 0 when none is chosen (changes hidden).
+    Q_PROPERTY(int period READ period WRITE setPeriod NOTIFY periodChanged)
+    // {days, label} of the preset chips, 7 to 720 days.
+    Q_PROPERTY(QVariantList periodChoices READ periodChoices CONSTANT)
+    // The custom period dialog's first text: the period, or "30" without one.
+    Q_PROPERTY(QString customPeriodText READ customPeriodText NOTIFY periodChanged)
+    // Roles: personId, label, place, medal, placeText, subtitle, scoreText, favorite,
+    // contactEnded, completed.
+    Q_PROPERTY(flirtdex::RowListModel* rows READ rows CONSTANT)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
+    Q_PROPERTY(bool showsCommentary READ showsCommentary NOTIFY rowsChanged)
+    Q_PROPERTY(bool commentaryHasComparison READ commentaryHasComparison NOTIFY rowsChanged)
+    Q_PROPERTY(QString commentaryHeading READ commentaryHeading NOTIFY rowsChanged)
+    Q_PROPERTY(QString commentaryText READ commentaryText NOTIFY rowsChanged)
+
+public:
+    explicit RankingsPageState(QObject* parent = nullptr);
+    explicit RankingsPageState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] int period() const { return _period; }
+    // A number below 1 clears the period.
+    void setPeriod(int days);
+    [[nodiscard]] static QVariantList periodChoices();
+    [[nodiscard]] QString customPeriodText() const;
+    [[nodiscard]] RowListModel* rows() const { return _rows; }
+    [[nodiscard]] bool empty() const { return !busy() && _rows->count() == 0; }
+    [[nodiscard]] bool showsCommentary() const { return _period > 0 && _rows->count() > 0; }
+    [[nodiscard]] bool commentaryHasComparison() const { return _commentaryHasComparison; }
+    [[nodiscard]] const QString& commentaryHeading() const { return _commentaryHeading; }
+    [[nodiscard]] const QString& commentaryText() const { return _commentaryText; }
+
+    // The custom period dialog's answer: a whole number above 0 becomes the
+    // period; anything else changes nothing. True when taken.
+    Q_INVOKABLE bool pickCustomPeriod(const QString& text);
+    // The id of the person at a position of the list, or empty.
+    Q_INVOKABLE QString personIdAt(int position) const;
+
+    // The rows a list of ranked persons (in ranking order) shows for a period
+    // (0: none): place, medal, subtitle and score text.
+    [[nodiscard]] static Rows listRows(const Rows& ranked, int period);
+
+signals:
+    void periodChanged();
+    void rowsChanged();
+
+protected:
+    void startRead() override;
+
+private:
+    void show(const Rows& ranked);
+
+    int _period = 0;
+    RowListModel* _rows;
+    bool _commentaryHasComparison = false;
+    QString _commentaryHeading;
+    QString _commentaryText;
+};
+
+} // namespace flirtdex

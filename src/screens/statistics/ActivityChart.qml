@@ -1,0 +1,124 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// Timeline entries per month as a bar series: one bar per month, its height
+// the month's share of the busiest month, the count above it and the month
+// below. The state computes the bars; a reload moves them without building
+// the chart again.
+ColumnLayout {
+    id: chart
+
+    required property var model
+    required property string peak
+    required property string summary
+
+    spacing: 6
+    Accessible.role: Accessible.Chart
+    Accessible.name: qsTr(chart.summary)
+
+    RowLayout {
+        Layout.fillWidth: true
+        spacing: 8
+
+        Item {
+            Layout.preferredWidth: 24
+            Layout.preferredHeight: 150
+            Label {
+                anchors.top: parent.top
+                anchors.right: parent.right
+                text: chart.peak
+                font.pixelSize: 11
+                color: FlirtdexApp.theme.textMuted
+            }
+            Label {
+                anchors.bottom: parent.bottom
+                anchors.right: parent.right
+                text: "0"
+                font.pixelSize: 11
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+        Item {
+            id: plot
+            objectName: "statistics.activityPlot"
+            Layout.fillWidth: true
+            Layout.preferredHeight: 150
+
+            Repeater {
+                model: 3
+                Rectangle {
+                    required property int index
+                    width: plot.width
+                    height: 1
+                    y: plot.height * index / 2
+                    color: FlirtdexApp.theme.cardBorder
+                }
+            }
+            Row {
+                id: bars
+                anchors.fill: parent
+                spacing: 6
+                Repeater {
+                    id: barRepeater
+                    model: chart.model
+                    Item {
+                        id: bar
+                        required property string label
+                        required property int count
+                        required property real fill
+                        width: (plot.width - bars.spacing * Math.max(0, barRepeater.count - 1))
+                               / Math.max(1, barRepeater.count)
+                        height: plot.height
+
+                        Rectangle {
+                            anchors.bottom: parent.bottom
+                            anchors.horizontalCenter: parent.horizontalCenter
+                            width: Math.min(parent.width, 36)
+                            height: Math.max(bar.count > 0 ? 3 : 0, (parent.height - 18) * bar.fill)
+                            radius: 4
+                            gradient: Gradient {
+                                GradientStop { position: 0; color: FlirtdexApp.theme.primary }
+                                GradientStop { position: 1; color: Qt.alpha(FlirtdexApp.theme.primary, 0.45) }
+                            }
+                            Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
+                            Label {
+                                anchors.bottom: parent.top
+                                anchors.bottomMargin: 2
+                                anchors.horizontalCenter: parent.horizontalCenter
+                                visible: bar.count > 0
+                                text: bar.count
+                                font.pixelSize: 11
+                                color: FlirtdexApp.theme.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    // The month axis.
+    Row {
+        Layout.fillWidth: true
+        Layout.leftMargin: 32
+        spacing: 6
+        Repeater {
+            id: labelRepeater
+            model: chart.model
+            Label {
+                required property string label
+                required property int index
+                width: (plot.width - 6 * Math.max(0, labelRepeater.count - 1)) / Math.max(1, labelRepeater.count)
+                horizontalAlignment: Text.AlignHCenter
+                // Every second month on a narrow chart.
+                visible: plot.width / Math.max(1, labelRepeater.count) >= 44 || index % 2 === 1
+                text: label
+                font.pixelSize: 11
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.textMuted
+            }
+        }
+    }
+}

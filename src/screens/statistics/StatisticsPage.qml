@@ -1,0 +1,236 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The statistics page: the way to the compatibility analysis, five tiles,
+// the means, the ranking distribution, the activity over the months and
+// the status overview.
+PageFrame {
+    id: page
+    objectName: "statisticsPage"
+
+    required property AppShellState shell
+
+    title: "Statistiken"
+    subtitle: "Aus deinen lokalen Einträgen berechnet – fehlende Bewertungen zählen nicht als Null."
+
+    StatisticsPageState {
+        id: statistics
+        objectName: "statisticsState"
+        active: page.visible
+    }
+
+    BusyIndicator {
+        objectName: "statistics.busy"
+        anchors.centerIn: parent
+        running: statistics.busy
+        visible: statistics.busy
+        Accessible.name: qsTr("Wird geladen …")
+    }
+    EmptyView {
+        objectName: "statistics.empty"
+        anchors.fill: parent
+        visible: statistics.empty
+        icon: "insights_outlined"
+        message: "Sobald du Personen oder Timeline-Einträge anlegst, erscheinen hier Auswertungen."
+    }
+
+    Flickable {
+        id: scroller
+        objectName: "statistics.scroller"
+        anchors.fill: parent
+        visible: !statistics.busy && !statistics.empty
+        contentHeight: column.implicitHeight + 24
+        clip: true
+        boundsBehavior: Flickable.StopAtBounds
+        ScrollBar.vertical: ScrollBar {}
+
+        ColumnLayout {
+            id: column
+            width: scroller.width - 16
+            spacing: 24
+
+            ItemDelegate {
+                id: compatibilityLink
+                objectName: "statistics.compatibilityLink"
+                Layout.fillWidth: true
+                padding: 16
+                onClicked: page.shell.openOverlay("CompatibilityAnalysisPage.qml", {})
+                Keys.onReturnPressed: compatibilityLink.clicked()
+                Keys.onEnterPressed: compatibilityLink.clicked()
+                Accessible.name: qsTr("Kompatibilitäts-Analyse")
+                Accessible.description: qsTr("Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben.")
+                background: Rectangle {
+                    radius: FlirtdexApp.theme.cardRadius
+                    color: compatibilityLink.hovered ? Qt.alpha(FlirtdexApp.theme.primary, 0.12)
+                                                     : FlirtdexApp.theme.card
+                    border.width: compatibilityLink.visualFocus ? 2 : 1
+                    border.color: compatibilityLink.visualFocus ? FlirtdexApp.theme.primary
+                                                                : FlirtdexApp.theme.cardBorder
+                }
+                contentItem: RowLayout {
+                    spacing: 14
+                    Icon {
+                        name: "psychology_alt_outlined"
+                        size: 30
+                        color: FlirtdexApp.theme.primary
+                    }
+                    ColumnLayout {
+                        Layout.fillWidth: true
+                        spacing: 2
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Kompatibilitäts-Analyse")
+                            font.pixelSize: 17
+                            font.weight: Font.DemiBold
+                            color: FlirtdexApp.theme.text
+                        }
+                        Label {
+                            Layout.fillWidth: true
+                            text: qsTr("Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben.")
+                            wrapMode: Text.Wrap
+                            color: FlirtdexApp.theme.textMuted
+                        }
+                    }
+                    Icon {
+                        name: "chevron_right"
+                        size: 26
+                        color: FlirtdexApp.theme.textMuted
+                    }
+                }
+            }
+
+            Flow {
+                objectName: "statistics.tiles"
+                Layout.fillWidth: true
+                spacing: 14
+                Repeater {
+                    model: statistics.tiles
+                    MetricTile {}
+                }
+            }
+
+            GridLayout {
+                Layout.fillWidth: true
+                columns: column.width >= 900 ? 2 : 1
+                columnSpacing: 20
+                rowSpacing: 24
+
+                SectionCard {
+                    objectName: "statistics.ratings"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
+                    heading: "Bewertungen"
+                    StatValue {
+                        objectName: "statistics.meanScore"
+                        Layout.fillWidth: true
+                        icon: "analytics_outlined"
+                        value: statistics.meanScore
+                        caption: "Ø Gesamtwertung"
+                    }
+                    StatValue {
+                        objectName: "statistics.meanStars"
+                        Layout.fillWidth: true
+                        icon: "star_outline"
+                        value: statistics.meanStars
+                        caption: "Ø Ereigniswertung"
+                    }
+                    StatValue {
+                        objectName: "statistics.bestScore"
+                        Layout.fillWidth: true
+                        icon: "emoji_events_outlined"
+                        value: statistics.bestScore
+                        caption: "Beste Bewertung"
+                    }
+                }
+                SectionCard {
+                    objectName: "statistics.distribution"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
+                    visible: statistics.distribution.count > 0
+                    heading: "Ranking-Verteilung"
+                    Repeater {
+                        model: statistics.distribution
+                        ScoreBarRow {
+                            id: scoreBar
+                            required property real fill
+                            required property string score
+                            Layout.fillWidth: true
+                            fraction: scoreBar.fill
+                            value: scoreBar.score
+                        }
+                    }
+                }
+                SectionCard {
+                    objectName: "statistics.activity"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
+                    heading: "Aktivität"
+                    StatValue {
+                        objectName: "statistics.activeYears"
+                        Layout.fillWidth: true
+                        icon: "calendar_month_outlined"
+                        value: statistics.activeYears
+                        caption: "Aktive Jahre"
+                    }
+                    StatValue {
+                        objectName: "statistics.mostEncounters"
+                        Layout.fillWidth: true
+                        icon: "location_history_outlined"
+                        value: statistics.mostEncounters
+                        caption: "Meiste Begegnungen"
+                    }
+                    ActivityChart {
+                        objectName: "statistics.activityChart"
+                        Layout.fillWidth: true
+                        Layout.topMargin: 8
+                        model: statistics.months
+                        peak: statistics.monthsPeak
+                        summary: statistics.monthsSummary
+                    }
+                }
+                SectionCard {
+                    objectName: "statistics.statuses"
+                    Layout.fillWidth: true
+                    Layout.alignment: Qt.AlignTop
+                    Layout.preferredWidth: 1
+                    heading: "Statusübersicht"
+                    Repeater {
+                        model: statistics.statusOverview
+                        RowLayout {
+                            id: statusRow
+                            required property string name
+                            required property int count
+                            Layout.fillWidth: true
+                            spacing: 10
+                            Accessible.role: Accessible.StaticText
+                            Accessible.name: qsTr(statusRow.name) + ": " + statusRow.count
+                            Rectangle {
+                                implicitWidth: 10
+                                implicitHeight: 10
+                                radius: 5
+                                color: FlirtdexApp.theme.primary
+                            }
+                            Label {
+                                Layout.fillWidth: true
+                                text: qsTr(statusRow.name)
+                                elide: Text.ElideRight
+                                color: FlirtdexApp.theme.text
+                            }
+                            Label {
+                                text: statusRow.count
+                                font.weight: Font.DemiBold
+                                color: FlirtdexApp.theme.text
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+}

@@ -1,0 +1,96 @@
+#include "screens/statistics/compatibility_state.h"
+
+#include "data/analyses/analysis_text.h"
+
+#include <QVariantList>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace {
+
+// Every input of the analysis: persons, ratings, timeline, goals, interview,
+// tags and the negative-events switch.
+constexpr ChangeTopics compatibilityTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
+                                             | ChangeTopic::Details | ChangeTopic::Interview
+                                             | ChangeTopic::Settings | ChangeTopic::World;
+
+QString percent(double value)
+{
+    return QString::number(roundHalfAway(value)) + u'%';
+}
+
+} // namespace
+
+QString scoreBand(double score)
+{
+    if (score >= 75)
+        return u"green"_s;
+    if (score >= 55)
+        return u"yellow"_s;
+    return u"error"_s;
+}
+
+Row compatibilityCardRow(const CompatibilityProfile& profile)
+{
+    QVariantList factors;
+    for (const CompatibilityFactor& factor : profile.factors)
+        factors << QVariantMap{{u"label"_s, factor.label},
+                               {u"valueText"_s, QString(QString::number(roundedPercent(factor.value)) + u'%')},
+                               {u"fill"_s, factor.value},
+                               {u"detail"_s, factor.detail}};
+    return Row{{u"personId"_s, profile.personId},
+               {u"name"_s, profile.name},
+               {u"ended"_s, profile.contactEnded},
+               {u"band"_s, scoreBand(profile.score)},
+               {u"scoreText"_s, percent(profile.score)},
+               {u"basisLine"_s, QString(percent(profile.dataBasis) + u" Datengrundlage · "_s
+                                        + QString::number(profile.missing.size()) + u" offene Datenpunkte"_s)},
+               {u"scoreLine"_s, QString(u"Score "_s + percent(profile.score) + u" · Datengrundlage "_s
+                                        + percent(profile.dataBasis))},
+               {u"factors"_s, factors},
+               {u"strengths"_s, profile.strengths},
+               {u"frictions"_s, profile.frictions},
+               {u"missing"_s, profile.missing}};
+}
+
+CompatibilityState::CompatibilityState(QObject* parent)
+    : CompatibilityState(AppDatabase::instance(), parent)
+{
+}
+
+CompatibilityState::CompatibilityState(AppDatabase& database, QObject* parent)
+    : BackgroundPageState(compatibilityTopics, parent, &database)
+    , _profiles(new RowListModel({u"personId"_s, u"name"_s, u"ended"_s, u"band"_s, u"scoreText"_s, u"basisLine"_s,
+                                  u"scoreLine"_s, u"factors"_s, u"strengths"_s, u"frictions"_s, u"missing"_s},
+                                 u"personId"_s, this))
+{
+}
+
+void CompatibilityState::startRead()
+{
+    read([](AppDatabase& store) { return store.compatibilityAnalysis(); },
+         [this](const QList<CompatibilityProfile>& profiles) { show(profiles); });
+}
+
+void CompatibilityState::show(const QList<CompatibilityProfile>& profiles)
+{
+    Rows rows;
+    rows.reserve(profiles.size());
+    for (const CompatibilityProfile& profile : profiles)
+        rows.append(compatibilityCardRow(profile));
+    _profiles->setRows(rows);
+    if (profiles.isEmpty()) {
+        _bestName.clear();
+        _bestLine.clear();
+    } else {
+        const CompatibilityProfile& best = profiles.first();
+        _bestName = best.name;
+        _bestLine = percent(best.score) + u" Kompatibilitäts-Score · "_s + percent(best.dataBasis)
+                    + u" Datengrundlage"_s;
+    }
+    emit profilesChanged();
+}
+
+} // namespace flirtdex

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "controls/background_page_state.h"
+#include "controls/row_list_model.h"
+#include "data/analyses/compatibility_profile.h"
+
+#include <QtQml/qqmlregistration.h>
+
+namespace flirtdex {
+
+// The colour band of a compatibility score, chosen on the unrounded score:
+// "green" from 75, "yellow" from 55, else "error" (74.6 shows as 75 % but is
+// yellow).
+[[nodiscard]] QString scoreBand(double score);
+
+// One card row of a compatibility profile. Roles: personId, name, ended,
+// band, scoreText ("75%"), basisLine, scoreLine, factors ({label, valueText,
+// fill, detail} maps), strengths, frictions, missing.
+[[nodiscard]] Row compatibilityCardRow(const CompatibilityProfile& profile);
+
+// The compatibility page: one card per profile, best first, from
+// compatibilityAnalysis, run on a worker on every change of stored data.
+class CompatibilityState : public flirtdex::BackgroundPageState {
+    Q_OBJECT
+    QML_ELEMENT
+    Q_PROPERTY(flirtdex::RowListModel* profiles READ profiles CONSTANT)
+    // No profile at all: the empty view.
+    Q_PROPERTY(bool empty READ empty NOTIFY profilesChanged)
+    // The top card: the best profile's name and its score line.
+    Q_PROPERTY(QString bestName READ bestName NOTIFY profilesChanged)
+    Q_PROPERTY(QString bestLine READ bestLine NOTIFY profilesChanged)
+
+public:
+    explicit CompatibilityState(QObject* parent = nullptr);
+    explicit CompatibilityState(AppDatabase& database, QObject* parent = nullptr);
+
+    [[nodiscard]] RowListModel* profiles() const { return _profiles; }
+    [[nodiscard]] bool empty() const { return !busy() && _profiles->count() == 0; }
+    [[nodiscard]] const QString& bestName() const { return _bestName; }
+    [[nodiscard]] const QString& bestLine() const { return _bestLine; }
+
+signals:
+    void profilesChanged();
+
+protected:
+    void startRead() override;
+
+private:
+    void show(const QList<CompatibilityProfile>& profiles);
+
+    RowListModel* _profiles;
+    QString _bestName;
+    QString _bestLine;
+};
+
+} // namespace flirtdex

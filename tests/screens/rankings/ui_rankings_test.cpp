@@ -1,0 +1,157 @@
+// The rankings page in the real window: the custom period dialog with the
+// keyboard, and a row opening the ranking profile and back.
+#include "screens/rankings/ranking_profile_state.h"
+#include "screens/rankings/rankings_page_state.h"
+#include "shell/app_shell_state.h"
+#include "support/window/ui_window.h"
+
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+using namespace std::chrono_literals;
+
+class RankingsWindow : public test::Window {
+protected:
+    void openRankings()
+    {
+        const QString category = world.db().table(u"rating_categories"_s).first().value(u"id"_s).toString();
+        const QList<std::pair<QString, double>> persons{{u"Anna"_s, 9.0}, {u"Berta"_s, 8.0}};
+        for (const auto& [name, value] : persons) {
+            world.clock().advance(1s);
+            world.db().savePerson({{u"name"_s, name}});
+            world.db().saveRating(world.db().persons().first().value(u"id"_s).toString(), category, value);
+        }
+        anna = world.db().persons({}, true).first().value(u"id"_s).toString();
+        load();
+        page = openPage(Page::Rankings);
+        ASSERT_NE(page, nullptr);
+        state = page->findChild<RankingsPageState*>();
+        ASSERT_NE(state, nullptr);
+        settle();
+    }
+    void settle()
+    {
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
+        QTest::qWait(50);
+    }
+    [[nodiscard]] bool dialogShown(bool open)
+    {
+        return QTest::qWaitFor([&] {
+            QObject* dialog = page->findChild<QObject*>(u"rankings.periodDialog"_s);
+            return dialog && dialog->property(open ? "opened" : "visible").toBool() == open;
+        }, 3000);
+    }
+    // Opens the dialog, replaces the days with text and presses Enter.
+    void enterPeriod(const char* text)
+    {
+        click(inPage(Page::Rankings, "rankings.customPeriod"));
+        ASSERT_TRUE(dialogShown(true));
+        key(Qt::Key_A, Qt::ControlModifier);
+        key(Qt::Key_Backspace);
+        type(text);
+        key(Qt::Key_Return);
+        ASSERT_TRUE(dialogShown(false));
+        settle();
+    }
+    [[nodiscard]] QString rowSubtitle(int position)
+    {
+        const QByteArray name = "rankings.row." + QByteArray::number(position);
+        QQuickItem* row = inPage(Page::Rankings, name.constData());
+        if (!row)
+            return {};
+        QList<QQuickItem*> queue{row};
+        while (!queue.isEmpty()) {
+            QQuickItem* next = queue.takeFirst();
+            if (next->objectName() == u"rankings.rowSubtitle"_s)
+                return next->property("text").toString();
+            queue.append(next->childItems());
+        }
+        return {};
+    }
+
+    QQuickItem* page = nullptr;
+    RankingsPageState* state = nullptr;
+    QString anna;
+};
+
+TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    EXPECT_EQ(rowSubtitle(0), u"Podiumsplatz 1"_s);
+    ASSERT_NE(inPage(Page::Rankings, "rankings.period.none"), nullptr);
+    EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.none")->property("checked").toBool());
+
+    enterPeriod("45");
+    EXPECT_EQ(state->period(), 45);
+    EXPECT_FALSE(inPage(Page::Rankings, "rankings.period.none")->property("checked").toBool());
+    for (const char* preset : {"rankings.period.30", "rankings.period.60"})
+        EXPECT_FALSE(inPage(Page::Rankings, preset)->property("checked").toBool()) << preset;
+    EXPECT_EQ(rowSubtitle(0), u"Noch keine Vergleichsdaten für diesen Zeitraum"_s);
+    QQuickItem* commentary = inPage(Page::Rankings, "rankings.commentaryHeading");
+    ASSERT_NE(commentary, nullptr);
+    EXPECT_TRUE(commentary->isVisible());
+    EXPECT_EQ(commentary->property("text").toString(), u"Chart-Kommentar"_s);
+
+    enterPeriod("0");
+    EXPECT_EQ(state->period(), 45) << "a period of 0 days is refused";
+
+    // Escape closes the dialog without a change; the field is prefilled.
+    click(inPage(Page::Rankings, "rankings.customPeriod"));
+    ASSERT_TRUE(dialogShown(true));
+    ASSERT_NE(item("rankings.periodDays"), nullptr);
+    EXPECT_EQ(item("rankings.periodDays")->property("text").toString(), u"45"_s);
+    type("9");
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(dialogShown(false));
+    EXPECT_EQ(state->period(), 45);
+
+    // A preset chip.
+    click(inPage(Page::Rankings, "rankings.period.7"));
+    settle();
+    EXPECT_EQ(state->period(), 7);
+    EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.7")->property("checked").toBool());
+}
+
+TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    QSignalSpy requested(shellState, &AppShellState::overlayRequested);
+    click(inPage(Page::Rankings, "rankings.row.0"));
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().at(0).toString(), u"RankingProfilePage.qml"_s);
+    EXPECT_EQ(requested.first().at(1).toMap().value(u"personId"_s).toString(), anna);
+
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    auto* profile = item("rankingProfile")->findChild<RankingProfileState*>();
+    ASSERT_NE(profile, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->busy(); }, 10000));
+    QTest::qWait(300);  // the push transition
+    EXPECT_EQ(item("rankingProfile.label")->property("text").toString(), u"Anna"_s);
+    EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Ranking-Profil"_s);
+    EXPECT_TRUE(item("rankingProfile.ratings")->isVisible());
+    EXPECT_FALSE(item("rankingProfile.insiders")->isVisible());
+
+    // Gone while open: the empty view.
+    world.db().softDeletePerson(anna);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->available(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_TRUE(item("rankingProfile.gone")->isVisible());
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
+    settle();
+    EXPECT_EQ(state->rows()->count(), 1);
+}
+
+} // namespace
+} // namespace flirtdex

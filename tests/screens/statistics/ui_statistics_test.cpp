@@ -1,0 +1,58 @@
+// The statistics page in the real window: its link opens the compatibility
+// page, whose cards expand on a tap and with Enter.
+#include "screens/statistics/compatibility_state.h"
+#include "screens/statistics/statistics_page_state.h"
+#include "support/window/ui_window.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+class StatisticsWindow : public test::Window {};
+
+TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    world.db().savePerson({{u"name"_s, u"Lena"_s}, {u"location"_s, u"Bern"_s}});
+    load();
+    QQuickItem* page = openPage(Page::Statistics);
+    auto* state = page->findChild<StatisticsPageState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
+    QTest::qWait(50);
+    EXPECT_TRUE(inPage(Page::Statistics, "statistics.activityChart")->isVisible());
+    EXPECT_FALSE(inPage(Page::Statistics, "statistics.distribution")->isVisible()) << "nobody is rated";
+
+    click(inPage(Page::Statistics, "statistics.compatibilityLink"));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    auto* compatibility = item("compatibilityPage")->findChild<CompatibilityState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !compatibility->busy(); }, 10000));
+    QTest::qWait(300);  // the push transition
+    EXPECT_EQ(item("compatibility.bestName")->property("text").toString(), u"Lena"_s);
+
+    QQuickItem* card = item("compatibility.card.0");
+    ASSERT_NE(card, nullptr);
+    const qreal collapsed = card->height();
+    EXPECT_FALSE(card->property("expanded").toBool());
+    click(item("compatibility.toggle.0"));
+    QTest::qWait(50);
+    EXPECT_TRUE(card->property("expanded").toBool());
+    EXPECT_GT(card->height(), collapsed + 40);
+    EXPECT_EQ(item("compatibility.scoreLine")->property("text").toString(), u"Score 33% · Datengrundlage 12%"_s);
+
+    // The keyboard: Enter on the focused header folds it again.
+    item("compatibility.toggle.0")->forceActiveFocus();
+    key(Qt::Key_Return);
+    EXPECT_FALSE(card->property("expanded").toBool());
+
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
+}
+
+} // namespace
+} // namespace flirtdex
