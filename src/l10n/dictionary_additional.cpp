@@ -84,7 +84,6 @@ constexpr DictionaryEntry additional[] = {
      u"Einträge nur dann als erledigt, wenn das Ziel wirklich erreicht wurde.",
      u"Dalla versione 0.8.4 gli obiettivi non si completano più tramite percentuali. Segna come completate le "
      u"seguenti voci precedenti solo se l’obiettivo è stato davvero raggiunto."},
-    {u"Wird geladen …", u"Caricamento …"},
     {u"Sortierung", u"Ordinamento"},
     {u"Kontakt beendet", u"Contatto concluso"},
     {u"Markiert das Profil als nicht mehr relevant für neue Kontakte und Analysen.",

@@ -18,8 +18,8 @@ namespace flirtdex::timeline {
 struct Filter {
     QString personId;  // empty: every person
     bool rated = false;  // "Ab 1 ★": only events with a rating of at least 1
-    std::optional<QDate> from;
-    std::optional<QDate> to;
+    std::optional<QDate> from{};
+    std::optional<QDate> to{};
 
     friend bool operator==(const Filter&, const Filter&) = default;
 

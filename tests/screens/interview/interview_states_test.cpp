@@ -38,7 +38,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LineCase{"StarsOnly", {}, 3, u"★★★"_s},
                       LineCase{"TextOnly", u" offen "_s, {}, u"offen"_s},
                       LineCase{"Both", u"offen"_s, 2, u"★★ · offen"_s}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 class InterviewStates : public ::testing::Test {
 protected:

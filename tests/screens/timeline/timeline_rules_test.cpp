@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"UnreadableWithoutDates", {}, event(u"a"_s, u"gestern"_s), true},
         FilterCase{"UnreadableWithFrom", {{}, false, may1}, event(u"a"_s, u"gestern"_s), false},
         FilterCase{"UnreadableWithTo", {{}, false, {}, may3}, event(u"a"_s, u"gestern"_s), false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& tested) { return std::string(tested.param.name); });
 
 TEST(TimelineOrder, ByRatingPutsHighestFirstAndKeepsTheReadOrderAmongEquals)
 {
