@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include <utility>
+
 namespace flirtdex {
 namespace {
 
@@ -171,16 +173,20 @@ TEST_F(Window, TheDrawerDimsTheWindowWithTheThemesScrim)
 {
     load();
     window->resize(700, 700);
-    QTest::qWait(50);
-    const QImage before = window->grabWindow();
+    // Right of the drawer, on the page. The page fills itself in after its
+    // read, so the colour there is taken once it stays the same.
+    const QPoint point = QPointF(QPointF(650, 600) * window->devicePixelRatio()).toPoint();
+    QColor page;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QTest::qWait(100);
+        const QColor now = window->grabWindow().pixelColor(point);
+        return std::exchange(page, now) == now;
+    }, 5000));
     click(item("menuButton"));
     ASSERT_TRUE(waitOpened("navigationDrawer"));
     QTest::qWait(400);
     const QImage after = window->grabWindow();
     ASSERT_FALSE(after.isNull());
-    // Right of the drawer, in the page's empty area.
-    const QPoint point = QPointF(QPointF(650, 600) * after.devicePixelRatio()).toPoint();
-    const QColor page = before.pixelColor(point);
     const QColor dimmed = after.pixelColor(point);
     const QColor scrim = app.theme()->scrim();
     const auto over = [&](double under, double wash) {
