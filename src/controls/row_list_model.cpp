@@ -102,14 +102,29 @@ void RowListModel::setRows(Rows rows)
     } else if (wanted && _unique) {
         applyReordered(rows, keys, *wanted);
     } else {
-        beginResetModel();
-        _rows = std::move(rows);
-        _keys = std::move(keys);
-        _unique = wanted.has_value();
-        endResetModel();
+        reset(std::move(rows), std::move(keys), wanted.has_value());
     }
     if (count() != before)
         emit countChanged();
+}
+
+void RowListModel::resetRows(Rows rows)
+{
+    const int before = count();
+    QStringList keys = keysOf(rows, _key);
+    const bool unique = positions(keys).has_value();
+    reset(std::move(rows), std::move(keys), unique);
+    if (count() != before)
+        emit countChanged();
+}
+
+void RowListModel::reset(Rows rows, QStringList keys, bool unique)
+{
+    beginResetModel();
+    _rows = std::move(rows);
+    _keys = std::move(keys);
+    _unique = unique;
+    endResetModel();
 }
 
 // Whether the rows both lists share stand in the same order in both.

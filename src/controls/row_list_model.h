@@ -45,6 +45,10 @@ public:
     Q_INVOKABLE int indexOfKey(const QVariant& key) const;
 
     void setRows(Rows rows);
+    // Replaces every row in one model reset: cheaper than setRows when most
+    // rows change (a new filter over thousands of rows), at the price of the
+    // delegates and the scroll position.
+    void resetRows(Rows rows);
     void clear() { setRows({}); }
 
 signals:
@@ -58,6 +62,7 @@ private:
     [[nodiscard]] bool keepsOrder(const QHash<QString, qsizetype>& wanted) const;
     void applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted);
     void applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted);
+    void reset(Rows rows, QStringList keys, bool unique);
     void removeVanished(const QHash<QString, qsizetype>& wanted);
 
     QStringList _roles;

@@ -141,5 +141,26 @@ TEST(RowListModel, CountFollowsTheRows)
     EXPECT_EQ(counts.count(), 2);
 }
 
+TEST(RowListModel, AResetReplacesEveryRowInOneStepAndAKeyRepeatedAfterwardsStillResets)
+{
+    RowListModel model({u"id"_s, u"name"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(rowsOf(u"a b c d e"_s));
+    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+    QSignalSpy removed(&model, &QAbstractItemModel::rowsRemoved);
+    QSignalSpy counts(&model, &RowListModel::countChanged);
+    model.resetRows(rowsOf(u"b d f"_s));
+    EXPECT_EQ(textOf(model), u"b:B d:D f:F"_s);
+    EXPECT_EQ(resets.count(), 1);
+    EXPECT_EQ(removed.count(), 0);
+    EXPECT_EQ(counts.count(), 1);
+
+    // A reset list with a repeated key is no base for a smaller change.
+    model.resetRows(rowsOf(u"a a"_s));
+    model.setRows(rowsOf(u"a b"_s));
+    EXPECT_EQ(resets.count(), 3);
+    EXPECT_EQ(textOf(model), u"a:A b:B"_s);
+}
+
 } // namespace
 } // namespace flirtdex

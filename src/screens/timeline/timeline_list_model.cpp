@@ -68,9 +68,8 @@ TimelineListModel::TimelineListModel(QObject* parent)
 {
 }
 
-void TimelineListModel::setEvents(const Rows& arranged, const QSet<QString>& collapsed, QDate today)
+Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& collapsed)
 {
-    _today = today;
     QStringList order;
     QHash<QString, QList<qsizetype>> members;
     for (qsizetype i = 0; i < arranged.size(); ++i) {
@@ -93,7 +92,19 @@ void TimelineListModel::setEvents(const Rows& arranged, const QSet<QString>& col
         for (const qsizetype i : group)
             rows.append(eventRow(arranged.at(i), year));
     }
-    setRows(std::move(rows));
+    return rows;
+}
+
+void TimelineListModel::setEvents(Rows grouped, QDate today)
+{
+    _today = today;
+    setRows(std::move(grouped));
+}
+
+void TimelineListModel::resetEvents(Rows grouped, QDate today)
+{
+    _today = today;
+    resetRows(std::move(grouped));
 }
 
 QStringList TimelineListModel::years() const

@@ -32,9 +32,14 @@ public:
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
 
     // Groups the arranged events by year, in the order each year first
-    // occurs, keeping their order inside a group. today: the badge's day for
-    // an unreadable date.
-    void setEvents(const Rows& arranged, const QSet<QString>& collapsed, QDate today);
+    // occurs, keeping their order inside a group; a closed year keeps only
+    // its header. Pure, so a worker can run it.
+    [[nodiscard]] static Rows grouped(const Rows& arranged, const QSet<QString>& collapsed);
+
+    // Shows grouped rows: setEvents changes the list in place, resetEvents
+    // replaces it in one step. today: the badge's day for an unreadable date.
+    void setEvents(Rows grouped, QDate today);
+    void resetEvents(Rows grouped, QDate today);
 
     // The years of the groups shown, in order.
     [[nodiscard]] QStringList years() const;

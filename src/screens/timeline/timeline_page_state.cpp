@@ -5,6 +5,7 @@
 #include "screens/person_detail/date_picker_state.h"
 
 #include <QDateTime>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace flirtdex {
 
@@ -16,6 +17,35 @@ namespace {
 constexpr ChangeTopics pageTopics = ChangeTopic::Events | ChangeTopic::Persons | ChangeTopic::Settings;
 
 const QDate firstDay{2000, 1, 1};
+
+// What a read hands to the GUI thread, prepared on the worker.
+struct ReadEvents {
+    Rows all;
+    QHash<QString, Row> byId;
+    QList<QPair<QString, QString>> persons;  // id and name, newest event first
+};
+
+ReadEvents readEvents(AppDatabase& store)
+{
+    ReadEvents read;
+    read.all = store.events();
+    read.byId.reserve(read.all.size());
+    QSet<QString> seen;
+    for (const Row& event : std::as_const(read.all)) {
+        read.byId.insert(event.value(u"id").toString(), event);
+        const QString person = event.value(u"person_id").toString();
+        if (!seen.contains(person)) {
+            seen.insert(person);
+            read.persons.append({person, event.value(u"person_name").toString()});
+        }
+    }
+    return read;
+}
+
+struct Arranged {
+    Rows rows;
+    qsizetype shown = 0;
+};
 
 QString dayLabel(const std::optional<QDate>& day, const QString& none)
 {
@@ -75,7 +105,7 @@ void TimelinePageState::choosePerson(int index)
     _filter.personId = id;
     _chosenName = name;
     emit filterChanged();
-    show();
+    show(Apply::Reset);
 }
 
 void TimelinePageState::setRatedOnly(bool on)
@@ -84,7 +114,7 @@ void TimelinePageState::setRatedOnly(bool on)
         return;
     _filter.rated = on;
     emit filterChanged();
-    show();
+    show(Apply::Reset);
 }
 
 void TimelinePageState::setByRating(bool on)
@@ -93,7 +123,7 @@ void TimelinePageState::setByRating(bool on)
         return;
     _byRating = on;
     emit filterChanged();
-    show();
+    show(Apply::Reset);
 }
 
 QString TimelinePageState::fromLabel() const
@@ -150,7 +180,7 @@ void TimelinePageState::setBound(QDate day, bool toDate)
         return;
     bound = day;
     emit filterChanged();
-    show();
+    show(Apply::Reset);
 }
 
 QVariantMap TimelinePageState::eventAt(int position) const
@@ -179,29 +209,19 @@ void TimelinePageState::startRead()
 {
     setReading(true);
     const int generation = _generation;
-    auto read = database().readInBackground([](AppDatabase& store) { return store.events(); });
-    whenDone(read, this, [this, generation](const QFuture<Rows>& done) {
+    auto read = database().readInBackground(readEvents);
+    whenDone(read, this, [this, generation](const QFuture<ReadEvents>& done) {
         if (generation != _generation) {
             startRead();
             return;
         }
         try {
-            _all = done.result();
+            ReadEvents result = done.result();
+            _all = std::move(result.all);
+            _byId = std::move(result.byId);
+            _persons = std::move(result.persons);
         } catch (const StoreError& failure) {
             emit message(failure.message());
-        }
-        _byId.clear();
-        _byId.reserve(_all.size());
-        _persons.clear();
-        QSet<QString> seen;
-        for (const Row& event : std::as_const(_all)) {
-            const QString id = event.value(u"id").toString();
-            _byId.insert(id, event);
-            const QString person = event.value(u"person_id").toString();
-            if (!seen.contains(person)) {
-                seen.insert(person);
-                _persons.append({person, event.value(u"person_name").toString()});
-            }
         }
         _read = true;
         setReading(false);
@@ -217,14 +237,38 @@ void TimelinePageState::setReading(bool reading)
     emit loadingChanged();
 }
 
-void TimelinePageState::show()
+void TimelinePageState::setArranging(bool arranging)
+{
+    if (arranging == _arranging)
+        return;
+    _arranging = arranging;
+    emit loadingChanged();
+}
+
+void TimelinePageState::show(Apply apply)
 {
     if (!_read)
         return;
-    const Rows arranged = timeline::arrange(_all, _filter, _byRating);
-    _shown = arranged.size();
-    _entries->setEvents(arranged, _collapsed, today());
-    emit listChanged();
+    const int arrangement = ++_arrangement;
+    setArranging(true);
+    auto work = QtConcurrent::run(
+        [all = _all, filter = _filter, byRating = _byRating, collapsed = _collapsed]() {
+            const Rows arranged = timeline::arrange(all, filter, byRating);
+            return Arranged{TimelineListModel::grouped(arranged, collapsed), arranged.size()};
+        });
+    whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
+        if (arrangement != _arrangement)
+            return;  // a newer arrangement follows
+        Arranged result = done.result();
+        _shown = result.shown;
+        if (apply == Apply::Reset)
+            _entries->resetEvents(std::move(result.rows), today());
+        else
+            _entries->setEvents(std::move(result.rows), today());
+        _arranged = true;
+        setArranging(false);
+        emit listChanged();
+    });
 }
 
 } // namespace flirtdex

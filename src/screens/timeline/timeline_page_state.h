@@ -53,10 +53,12 @@ public:
     explicit TimelinePageState(QObject* parent = nullptr);
     explicit TimelinePageState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] bool busy() const { return _reading && !_read; }
-    [[nodiscard]] bool loading() const { return _reading; }
+    // The progress circle: until the first list is arranged.
+    [[nodiscard]] bool busy() const { return !_arranged && (_reading || _arranging); }
+    // Reading or arranging: the list may still change.
+    [[nodiscard]] bool loading() const { return _reading || _arranging; }
     [[nodiscard]] bool empty() const { return _read && _all.isEmpty(); }
-    [[nodiscard]] bool noMatch() const { return _read && !_all.isEmpty() && _shown == 0; }
+    [[nodiscard]] bool noMatch() const { return _arranged && !_all.isEmpty() && _shown == 0; }
     [[nodiscard]] TimelineListModel* entries() const { return _entries; }
     [[nodiscard]] QVariantList personChoices() const;
     [[nodiscard]] int personIndex() const;
@@ -94,10 +96,18 @@ protected:
     void load() override;
 
 private:
+    // How a new arrangement reaches the list: a new filter or order is a new
+    // list (one reset, whatever the number of rows); a reload or a folded
+    // year changes it in place, so the rows on screen and the scroll
+    // position stay.
+    enum class Apply { InPlace, Reset };
+
     void startRead();
     void setReading(bool reading);
-    // Filters, orders and groups the rows already read into the list.
-    void show();
+    void setArranging(bool arranging);
+    // Filters, orders and groups the rows already read into the list, on a
+    // worker; a newer arrangement supersedes one still running.
+    void show(Apply apply = Apply::InPlace);
     [[nodiscard]] QDate today() const;
     [[nodiscard]] QDate lastDay() const;
 
@@ -110,8 +120,11 @@ private:
     QSet<QString> _collapsed;
     qsizetype _shown = 0;
     int _generation = 0;
+    int _arrangement = 0;  // the newest arrangement asked for
     bool _reading = false;
     bool _read = false;
+    bool _arranging = false;
+    bool _arranged = false;  // a list was arranged since the page was created
     TimelineListModel* _entries;
 };
 

@@ -47,9 +47,11 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
     }
-    // The list as text: "[2024:2]" for a year head, the title for an event.
-    [[nodiscard]] QStringList shown() const
+    // The list as text once arranged: "[2024:2]" for a year head, the title
+    // for an event.
+    [[nodiscard]] QStringList shown()
     {
+        settle();
         QStringList list;
         for (const Row& row : page.entries()->rows()) {
             if (row.value(u"kind").toString() == u"year")
@@ -145,6 +147,7 @@ TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
     EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
     page.setBound({2024, 6, 1}, true);
     EXPECT_EQ(page.toLabel(), u"2024-06-01"_s);
+    settle();
     EXPECT_TRUE(page.noMatch());  // Park is at noon, after the day's 00:00
 }
 

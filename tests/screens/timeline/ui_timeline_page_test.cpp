@@ -78,7 +78,7 @@ TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
     ASSERT_NE(card(kino), nullptr);
     EXPECT_EQ(card(kino)->findChild<QQuickItem*>(u"timeline.month"_s)->property("text").toString(), u"MÄR"_s);
     click(inPage(Page::Timeline, "timeline.year.2023"));
-    QTest::qWait(50);  // removed rows are deleted later
+    settle();  // the list is arranged on a worker; removed rows are deleted later
     EXPECT_FALSE(shown(kino)) << "a closed group shows no card";
     QQuickItem* count = inPage(Page::Timeline, "timeline.year.2023")->findChild<QQuickItem*>(u"timeline.yearCount"_s);
     EXPECT_EQ(count->property("text").toString(), u"1 Einträge"_s);
@@ -92,6 +92,7 @@ TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
     EXPECT_TRUE(shown(park));
 
     click(inPage(Page::Timeline, "timeline.year.2023"));
+    settle();
     EXPECT_TRUE(shown(kino));
 }
 
