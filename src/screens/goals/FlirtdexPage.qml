@@ -40,11 +40,22 @@ PageFrame {
         anchors.fill: parent
         spacing: 16
 
-        FilledButton {
-            objectName: "flirtdex.add"
-            label: "Ziel erstellen"
-            iconName: "add"
-            onClicked: page.openDialog(-1)
+        RowLayout {
+            spacing: 12
+
+            FilledButton {
+                objectName: "flirtdex.add"
+                label: "Ziel erstellen"
+                iconName: "add"
+                onClicked: page.openDialog(-1)
+            }
+            OutlinedButton {
+                objectName: "flirtdex.categories"
+                label: "Kategorien"
+                iconName: "category_outlined"
+                onClicked: page.shell.openOverlay("ConfigListPage.qml",
+                                                  { table: "flirtdex_categories", title: "Flirtdex-Kategorien" })
+            }
         }
         Item {
             Layout.fillWidth: true

@@ -101,5 +101,30 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 }
 
+// "Kategorien" opens the goal categories' list on top; a category added there
+// is offered by the goal dialog once the page is back.
+TEST_F(FlirtdexWindow, TheCategoriesButtonOpensTheGoalCategoryList)
+{
+    openGoals();
+    click(inPage(Page::Flirtdex, "flirtdex.categories"));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QTest::qWait(300);
+    EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Flirtdex-Kategorien"_s);
+    const qsizetype before = world.db().table(u"flirtdex_categories"_s).size();
+    click(item("configList.add"));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QObject* dialog = find("configList.addDialog");
+        return dialog && dialog->property("opened").toBool();
+    }, 3000));
+    type("Reisen");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return world.db().table(u"flirtdex_categories"_s).size() == before + 1; }, 2000));
+    QTest::qWait(300);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
+}
+
 } // namespace
 } // namespace flirtdex
