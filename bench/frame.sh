@@ -8,7 +8,8 @@
 # - the longest gap through the hand-over: the cross-fade to the application
 #   and its first second (goal: at most 50 ms);
 # - the people page's first opening, a re-sort and a new filter over 2,000
-#   persons: GUI thread processor time and wall time (goal: 16 ms each);
+#   persons: GUI thread processor time, wall time and the longest time the
+#   GUI thread was blocked in one piece (goal: 16 ms each);
 # - the timeline's first opening, the rating filter, the order by rating and
 #   folding a year over 40,000 events of 2,000 persons (same figures and goal);
 # - the cost of one saved rating while each of the ten pages is shown: GUI
@@ -65,10 +66,10 @@ for start in first next; do
   echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
   echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
 done
-echo "people page with 2,000 persons (GUI thread ms, wall ms; goal: at most 16 ms)"
-awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
-echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms; goal: at most 16 ms)"
-awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
+echo "people page with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF

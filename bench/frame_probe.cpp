@@ -202,21 +202,37 @@ void measure(const char* label, const char* name, int rounds, const std::functio
 {
     double worstCpu = 0;
     double worstWall = 0;
+    double worstBlock = 0;
     for (int round = 0; round < rounds; ++round) {
         const double cpuBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
         QElapsedTimer wall;
         wall.start();
+        // A 2 ms heartbeat: the longest time between two beats is the longest
+        // the GUI thread was blocked, which the sum above cannot tell apart
+        // from many short pieces of work.
+        double lastBeat = 0;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+            const double now = static_cast<double>(wall.nsecsElapsed()) / 1e6;
+            worstBlock = std::max(worstBlock, now - lastBeat);
+            lastBeat = now;
+        });
+        heartbeat.start(2);
         step(round);
         QCoreApplication::processEvents();
         awaitRead(state());
+        const double end = static_cast<double>(wall.nsecsElapsed()) / 1e6;
+        worstBlock = std::max(worstBlock, end - lastBeat);
+        heartbeat.stop();
         worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
-        worstWall = std::max(worstWall, static_cast<double>(wall.nsecsElapsed()) / 1e6);
+        worstWall = std::max(worstWall, end);
         QElapsedTimer settle;
         settle.start();
         while (settle.elapsed() < 100)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
-    std::printf("%s %s %.2f wall_ms %.2f\n", label, name, worstCpu, worstWall);
+    std::printf("%s %s %.2f wall_ms %.2f block_ms %.2f\n", label, name, worstCpu, worstWall, worstBlock);
 }
 
 // The people page over the whole journal: its first opening (built, read,
