@@ -1,5 +1,5 @@
 // The PIN check: a PIN as typed or piped in, against the world's stored lock.
-// An input "P" + PIN is checked against the lock of the PIN "1234": exactly
+// An input "P" + PIN is checked against the lock of the PIN "1234": only
 // that PIN may open it (each such input costs a full key derivation). Any
 // other input is a stored salt, a line break, a stored hash, a line break and
 // a PIN, as a restored backup may bring the lock: any text must end in an
@@ -48,6 +48,19 @@ flirtdex::AppDatabase& store()
     return database;
 }
 
+// Whether a PIN opens the lock of "1234". The key derivation's HMAC pads a
+// password shorter than its 64-byte block with zero bytes, so "1234" followed
+// by zero bytes up to that length derives the same key.
+bool opensKnownLock(const QString& pin)
+{
+    QByteArray password = pin.toUtf8();
+    if (password.size() > 64)
+        return false;
+    while (password.endsWith('\0'))
+        password.chop(1);
+    return password == "1234";
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -70,7 +83,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         database.setSetting(flirtdex::keys::pinSalt, lock.salt);
         database.setSetting(flirtdex::keys::pinHash, lock.hash);
         const bool opens = AppSecurity::checkPinNow(database, pin);
-        if (testsKnownLock && opens != (pin == u"1234"_s))
+        if (testsKnownLock && opens != opensKnownLock(pin))
             std::abort();
     } catch (const flirtdex::StoreError&) {
         if (testsKnownLock)
