@@ -47,13 +47,7 @@ Item {
                 objectName: "updateOfferText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                // Each part is its own translation key.
-                text: {
-                    let joined = "";
-                    for (const part of flow.offerParts)
-                        joined += qsTr(part);
-                    return joined;
-                }
+                text: dialogs.translatedLine(flow.offerParts)
             }
             // The answers read in their order: one row at the right while they
             // fit side by side, otherwise one answer per line.
