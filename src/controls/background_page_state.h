@@ -12,8 +12,8 @@ namespace flirtdex {
 // worker (AppDatabase::readInBackground) and applies the result on the GUI
 // thread. One read runs at a time; a load that comes while one runs makes
 // that result stale, and it is dropped for a new read. A read that fails
-// leaves what was shown; a page that has shown nothing yet stays busy (its
-// progress circle), as the pages want it.
+// leaves what was shown and is handed to readFailed(); a page that has shown
+// nothing yet stays busy (its progress circle), as the pages want it.
 //
 // GUI thread only.
 class BackgroundPageState : public flirtdex::PageState {
@@ -55,13 +55,17 @@ protected:
             const bool wasShown = std::exchange(_shown, true);
             try {
                 apply(done.result());
-            } catch (const StoreError&) {
+            } catch (const StoreError& failure) {
                 // Nothing new to show; the page keeps what it showed.
                 _shown = wasShown;
+                readFailed(failure);
             }
             setReading(false);
         });
     }
+
+    // A read or its apply failed; the page keeps what it showed.
+    virtual void readFailed(const StoreError& /*failure*/) {}
 
     void load() override;
 

@@ -1,6 +1,5 @@
 #include "screens/goals/flirtdex_page_state.h"
 
-#include "controls/when_done.h"
 #include "data/app_database.h"
 
 namespace flirtdex {
@@ -19,7 +18,7 @@ FlirtdexPageState::FlirtdexPageState(QObject* parent)
 }
 
 FlirtdexPageState::FlirtdexPageState(AppDatabase& database, QObject* parent)
-    : PageState(pageTopics, parent, &database)
+    : BackgroundPageState(pageTopics, parent, &database)
     , _goals(new GoalListModel(this))
 {
 }
@@ -43,40 +42,18 @@ void FlirtdexPageState::deleteGoal(const QString& id)
     }
 }
 
-void FlirtdexPageState::load()
-{
-    ++_generation;
-    if (!_reading)
-        startRead();
-}
-
 void FlirtdexPageState::startRead()
 {
-    setReading(true);
-    const int generation = _generation;
-    auto read = database().readInBackground([](AppDatabase& store) { return store.flirtdex(); });
-    whenDone(read, this, [this, generation](const QFuture<Rows>& done) {
-        if (generation != _generation) {
-            startRead();
-            return;
-        }
-        try {
-            _goals->setGoals(done.result());
-        } catch (const StoreError& failure) {
-            emit message(failure.message());
-        }
-        _read = true;
-        setReading(false);
-        emit listChanged();
-    });
+    read([](AppDatabase& store) { return store.flirtdex(); },
+         [this](const Rows& goals) {
+             _goals->setGoals(goals);
+             emit listChanged();
+         });
 }
 
-void FlirtdexPageState::setReading(bool reading)
+void FlirtdexPageState::readFailed(const StoreError& failure)
 {
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    emit message(failure.message());
 }
 
 } // namespace flirtdex

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "controls/background_page_state.h"
 #include "screens/goals/goal_list_model.h"
 
 #include <QStringList>
@@ -13,12 +13,9 @@ namespace flirtdex {
 // ones below their heading. The rows are read again on every change of goals,
 // persons (linked names) and catalogues (category and tag names), on a worker.
 // GUI thread only. Store failures become a short message (message).
-class FlirtdexPageState : public flirtdex::PageState {
+class FlirtdexPageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    // A read runs and nothing has been read yet.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Read, and there is no goal: the empty view.
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
     Q_PROPERTY(flirtdex::GoalListModel* goals READ goals CONSTANT)
@@ -27,9 +24,7 @@ public:
     explicit FlirtdexPageState(QObject* parent = nullptr);
     explicit FlirtdexPageState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] bool busy() const { return _reading && !_read; }
-    [[nodiscard]] bool loading() const { return _reading; }
-    [[nodiscard]] bool empty() const { return _read && _goals->count() == 0; }
+    [[nodiscard]] bool empty() const { return !busy() && _goals->count() == 0; }
     [[nodiscard]] GoalListModel* goals() const { return _goals; }
 
     // The goal row at a list position, for the edit dialog.
@@ -40,20 +35,14 @@ public:
     Q_INVOKABLE void deleteGoal(const QString& id);
 
 signals:
-    void loadingChanged();
     void listChanged();
     void message(const QString& text);
 
 protected:
-    void load() override;
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
-    void startRead();
-    void setReading(bool reading);
-
-    int _generation = 0;
-    bool _reading = false;
-    bool _read = false;
     GoalListModel* _goals;
 };
 

@@ -1,6 +1,5 @@
 #include "screens/interview/interview_analysis_state.h"
 
-#include "controls/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 
@@ -25,7 +24,7 @@ InterviewAnalysisState::InterviewAnalysisState(QObject* parent)
 }
 
 InterviewAnalysisState::InterviewAnalysisState(AppDatabase& database, QObject* parent)
-    : PageState(pageTopics, parent, &database)
+    : BackgroundPageState(pageTopics, parent, &database)
 {
 }
 
@@ -78,41 +77,13 @@ QStringList InterviewAnalysisState::reflectionParts() const
             u" ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für ein faireres Bild."_s};
 }
 
-void InterviewAnalysisState::load()
-{
-    ++_generation;
-    if (!_reading)
-        startRead();
-}
-
 void InterviewAnalysisState::startRead()
 {
-    setReading(true);
-    const int generation = _generation;
-    auto read = database().readInBackground(
-        [](AppDatabase& store) { return summarizeInterviewRatings(store.interviewRatingsAnalysis()); });
-    whenDone(read, this, [this, generation](const QFuture<InterviewAnalysis>& done) {
-        if (generation != _generation) {
-            startRead();
-            return;
-        }
-        try {
-            _analysis = done.result();
-        } catch (const StoreError&) {
-            // Failures of the analysis are not shown: the page keeps what it had.
-        }
-        _read = true;
-        setReading(false);
-        emit analysisChanged();
-    });
-}
-
-void InterviewAnalysisState::setReading(bool reading)
-{
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    read([](AppDatabase& store) { return summarizeInterviewRatings(store.interviewRatingsAnalysis()); },
+         [this](InterviewAnalysis analysis) {
+             _analysis = std::move(analysis);
+             emit analysisChanged();
+         });
 }
 
 } // namespace flirtdex

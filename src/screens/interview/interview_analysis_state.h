@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "controls/background_page_state.h"
 #include "data/analyses/interview_analysis.h"
 
 #include <QVariantList>
@@ -12,11 +12,9 @@ namespace flirtdex {
 // stars and the categories that work best. It stays current while open: every
 // change of interview answers, persons or settings reads and sums up again,
 // on a worker. GUI thread only.
-class InterviewAnalysisState : public flirtdex::PageState {
+class InterviewAnalysisState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Read, and no starred answer counts: the empty view.
     Q_PROPERTY(bool empty READ empty NOTIFY analysisChanged)
     // The strongest match's name ("⛔ " before an ended contact) and its line:
@@ -34,9 +32,7 @@ public:
     explicit InterviewAnalysisState(QObject* parent = nullptr);
     explicit InterviewAnalysisState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] bool busy() const { return _reading && !_read; }
-    [[nodiscard]] bool loading() const { return _reading; }
-    [[nodiscard]] bool empty() const { return _read && _analysis.persons.isEmpty(); }
+    [[nodiscard]] bool empty() const { return !busy() && _analysis.persons.isEmpty(); }
     [[nodiscard]] QString topName() const;
     [[nodiscard]] QStringList topParts() const;
     [[nodiscard]] QVariantList persons() const;
@@ -45,20 +41,14 @@ public:
     [[nodiscard]] const InterviewAnalysis& analysis() const { return _analysis; }
 
 signals:
-    void loadingChanged();
     void analysisChanged();
 
 protected:
-    void load() override;
+    // Failures of the analysis are not shown: the page keeps what it had.
+    void startRead() override;
 
 private:
-    void startRead();
-    void setReading(bool reading);
-
     InterviewAnalysis _analysis;
-    int _generation = 0;
-    bool _reading = false;
-    bool _read = false;
 };
 
 } // namespace flirtdex

@@ -1,6 +1,5 @@
 #include "screens/interview/interview_page_state.h"
 
-#include "controls/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 
@@ -32,7 +31,7 @@ InterviewPageState::InterviewPageState(QObject* parent)
 }
 
 InterviewPageState::InterviewPageState(AppDatabase& database, QObject* parent)
-    : PageState(pageTopics, parent, &database)
+    : BackgroundPageState(pageTopics, parent, &database)
     , _questions(new InterviewListModel(this))
 {
 }
@@ -123,53 +122,31 @@ struct InterviewPageState::Read {
     QString shown;
 };
 
-void InterviewPageState::load()
-{
-    ++_generation;
-    if (!_reading)
-        startRead();
-}
-
 void InterviewPageState::startRead()
 {
-    setReading(true);
-    const int generation = _generation;
     const QString chosen = _chosenId;
-    auto read = database().readInBackground([chosen](AppDatabase& store) {
-        Read result;
-        result.persons = store.persons();
-        result.questions = store.interviewQuestions();
-        result.shown = shownPerson(result.persons, chosen);
-        if (!result.shown.isEmpty())
-            result.answers = store.interviewAnswersForPerson(result.shown);
-        return result;
-    });
-    whenDone(read, this, [this, generation](const QFuture<Read>& done) {
-        if (generation != _generation) {
-            startRead();
-            return;
-        }
-        try {
-            Read result = done.result();
+    read(
+        [chosen](AppDatabase& store) {
+            Read result;
+            result.persons = store.persons();
+            result.questions = store.interviewQuestions();
+            result.shown = shownPerson(result.persons, chosen);
+            if (!result.shown.isEmpty())
+                result.answers = store.interviewAnswersForPerson(result.shown);
+            return result;
+        },
+        [this](Read result) {
             _persons = std::move(result.persons);
             _questionRows = std::move(result.questions);
             _answers = std::move(result.answers);
             _shownId = result.shown;
-        } catch (const StoreError& failure) {
-            emit message(failure.message());
-        }
-        _read = true;
-        setReading(false);
-        show();
-    });
+            show();
+        });
 }
 
-void InterviewPageState::setReading(bool reading)
+void InterviewPageState::readFailed(const StoreError& failure)
 {
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    emit message(failure.message());
 }
 
 void InterviewPageState::show()

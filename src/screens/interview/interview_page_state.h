@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "controls/background_page_state.h"
 #include "screens/interview/interview_list_model.h"
 
 #include <QSet>
@@ -17,12 +17,10 @@ namespace flirtdex {
 // every content. Persons, questions and the shown person's answers are read
 // on a worker on every change of persons, interview and settings. GUI thread
 // only. Store failures become a short message (message).
-class InterviewPageState : public flirtdex::PageState {
+class InterviewPageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Read, and there is no person: the empty view (also in privacy mode).
     Q_PROPERTY(bool noPersons READ noPersons NOTIFY listChanged)
     // The questions and the person choice show.
@@ -48,11 +46,9 @@ public:
 
     [[nodiscard]] bool privacy() const { return _privacy; }
     void setPrivacy(bool on);
-    [[nodiscard]] bool busy() const { return _reading && !_read; }
-    [[nodiscard]] bool loading() const { return _reading; }
-    [[nodiscard]] bool noPersons() const { return _read && _persons.isEmpty(); }
-    [[nodiscard]] bool hidden() const { return _read && !_persons.isEmpty() && _privacy; }
-    [[nodiscard]] bool contentShown() const { return _read && !_persons.isEmpty() && !_privacy; }
+    [[nodiscard]] bool noPersons() const { return !busy() && _persons.isEmpty(); }
+    [[nodiscard]] bool hidden() const { return !busy() && !_persons.isEmpty() && _privacy; }
+    [[nodiscard]] bool contentShown() const { return !busy() && !_persons.isEmpty() && !_privacy; }
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] QVariantList personChoices() const;
     [[nodiscard]] int personIndex() const;
@@ -72,17 +68,15 @@ public:
 
 signals:
     void privacyChanged();
-    void loadingChanged();
     void listChanged();
     void message(const QString& text);
 
 protected:
-    void load() override;
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
     struct Read;
-    void startRead();
-    void setReading(bool reading);
     void show();
 
     bool _privacy = false;
@@ -93,9 +87,6 @@ private:
     Rows _answers;
     QSet<QString> _folded;
     int _answered = 0;
-    int _generation = 0;
-    bool _reading = false;
-    bool _read = false;
     InterviewListModel* _questions;
 };
 
