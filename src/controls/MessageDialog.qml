@@ -31,7 +31,7 @@ AppDialog {
             Layout.fillWidth: true
             horizontalAlignment: Text.AlignHCenter
             wrapMode: Text.Wrap
-            text: dialog.parts.map(part => qsTr(part)).join("")
+            text: Translated.line(dialog.parts)
         }
         Button {
             objectName: "messageButton"

@@ -13,6 +13,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 )
 list(APPEND FLIRTDEX_VIEW_QML
   controls/AppDialog.qml
+  controls/DeleteConfirmDialog.qml
   controls/DialogConfirmButton.qml
   controls/EmptyView.qml
   controls/FieldBackground.qml
@@ -28,5 +29,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/PageFrame.qml
   controls/ShortMessage.qml
   controls/TextButton.qml
+  controls/Translated.qml
 )
+set_source_files_properties(controls/Translated.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND FLIRTDEX_VIEW_FOLDERS controls)

@@ -6,11 +6,15 @@
 #include "support/window/ui_window.h"
 
 #include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QQmlEngine>
 #include <QQmlComponent>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <utility>
 
 namespace flirtdex {
@@ -287,8 +291,21 @@ TEST(QmlSelfTest, EveryFileCompiles)
     QDirIterator it(u":/Flirtdex"_s, {u"*.qml"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        QQmlComponent component(&engine, QUrl(u"qrc"_s + path));
-        EXPECT_TRUE(component.isReady()) << path.toStdString() << ": " << component.errorString().toStdString();
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        if (file.readLine().startsWith("pragma Singleton")) {
+            // A singleton is made by the engine when a file names it.
+            const QByteArray name = QFileInfo(path).baseName().toUtf8();
+            QQmlComponent user(&engine);
+            user.setData("import QtQml\nimport Flirtdex\nQtObject { property QtObject probe: " + name + " }",
+                         QUrl(u"qrc:/Flirtdex/singleton_user.qml"_s));
+            const std::unique_ptr<QObject> made(user.create());
+            ASSERT_TRUE(made) << path.toStdString() << ": " << user.errorString().toStdString();
+            EXPECT_NE(made->property("probe").value<QObject*>(), nullptr) << path.toStdString();
+        } else {
+            QQmlComponent component(&engine, QUrl(u"qrc"_s + path));
+            EXPECT_TRUE(component.isReady()) << path.toStdString() << ": " << component.errorString().toStdString();
+        }
         ++files;
     }
     qInstallMessageHandler(previous);

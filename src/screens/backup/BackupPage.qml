@@ -13,14 +13,6 @@ PageFrame {
 
     required property AppShellState shell
 
-    // A text in pieces, each translated on its own.
-    function joined(parts: list<string>): string {
-        let text = "";
-        for (const part of parts)
-            text += qsTr(part);
-        return text;
-    }
-
     title: "Backup & Daten"
     subtitle: "Eine Datei für deinen vollständigen Umzug und Notfall-Backup."
 
@@ -28,7 +20,7 @@ PageFrame {
         id: backup
         objectName: "backupState"
         active: page.visible
-        onMessageParts: (parts) => messageBar.show(page.joined(parts))
+        onMessageParts: (parts) => messageBar.show(Translated.line(parts))
         onRestoreConfirmationRequested: restoreDialog.open()
         onImportConfirmationRequested: importDialog.open()
     }
@@ -144,7 +136,7 @@ PageFrame {
                 objectName: "backup.summary"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: page.joined(backup.summaryParts)
+                text: Translated.line(backup.summaryParts)
             }
             RowLayout {
                 Layout.fillWidth: true

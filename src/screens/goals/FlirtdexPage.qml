@@ -12,10 +12,6 @@ PageFrame {
 
     required property AppShellState shell
 
-    // Pieces of a composed text, each translated alone.
-    function translated(parts: var): string {
-        return parts.map(part => qsTr(part)).join("");
-    }
     function openDialog(position: int): void {
         if (goalDialog.status === Loader.Null)
             goalDialog.setSource("GoalDialog.qml", { objectName: "flirtdex.goalDialog" });
@@ -80,7 +76,7 @@ PageFrame {
                     id: row
                     onEditRequested: page.openDialog(row.index)
                     onDeleteRequested: {
-                        deleteDialog.text = page.translated(flirtdex.deleteQuestion(row.index));
+                        deleteDialog.parts = flirtdex.deleteQuestion(row.index);
                         deleteDialog.ask(row.goalId);
                     }
                 }

@@ -12,11 +12,6 @@ OverlayFrame {
 
     required property AppShellState shell
 
-    // Pieces of a composed text, each translated alone.
-    function translated(parts: var): string {
-        return parts.map(part => qsTr(part)).join("");
-    }
-
     objectName: "interviewAnalysis"
     title: "Interview-Analyse"
 
@@ -84,7 +79,7 @@ OverlayFrame {
                     Label {
                         objectName: "interviewAnalysis.topLine"
                         Layout.fillWidth: true
-                        text: page.translated(analysis.topParts)
+                        text: Translated.line(analysis.topParts)
                         wrapMode: Text.Wrap
                         color: "white"
                     }
@@ -146,7 +141,7 @@ OverlayFrame {
                         Label {
                             objectName: "interviewAnalysis.reflectionText"
                             Layout.fillWidth: true
-                            text: page.translated(analysis.reflectionParts)
+                            text: Translated.line(analysis.reflectionParts)
                             wrapMode: Text.Wrap
                             color: FlirtdexApp.theme.textMuted
                         }

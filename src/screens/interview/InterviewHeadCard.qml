@@ -13,11 +13,6 @@ Rectangle {
 
     signal analysisRequested()
 
-    // Pieces of a composed text, each translated alone.
-    function translated(parts: var): string {
-        return parts.map(part => qsTr(part)).join("");
-    }
-
     objectName: "interview.headCard"
     implicitHeight: column.implicitHeight + 36
     radius: FlirtdexApp.theme.cardRadius
@@ -73,7 +68,7 @@ Rectangle {
         Label {
             id: progressText
             objectName: "interview.progressText"
-            text: card.translated(card.interview.progressParts)
+            text: Translated.line(card.interview.progressParts)
             color: FlirtdexApp.theme.textMuted
         }
     }

@@ -151,7 +151,7 @@ PageFrame {
         id: deleteDialog
         objectName: "notes.deleteDialog"
         title: notes.deleteHeading
-        text: notes.deleteText
+        parts: [notes.deleteText]
         onConfirmed: (key) => notes.remove(key)
     }
 }

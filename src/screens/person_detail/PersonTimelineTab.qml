@@ -129,7 +129,7 @@ PageFrame {
         id: deleteDialog
         objectName: "personDetail.deleteEventDialog"
         title: "Ereignis löschen?"
-        text: "Der Timeline-Eintrag wird dauerhaft entfernt und nicht mehr auf dem Dashboard gezählt."
+        parts: ["Der Timeline-Eintrag wird dauerhaft entfernt und nicht mehr auf dem Dashboard gezählt."]
         onConfirmed: (key) => timeline.deleteEvent(key)
     }
 }

@@ -22,7 +22,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 list(APPEND FLIRTDEX_VIEW_QML
   screens/person_detail/CustomFieldEditor.qml
   screens/person_detail/DatePickerDialog.qml
-  screens/person_detail/DeleteConfirmDialog.qml
   screens/person_detail/DetailCard.qml
   screens/person_detail/EventDialog.qml
   screens/person_detail/InfoRow.qml

@@ -19,7 +19,7 @@ Rectangle {
     border.width: 1
     border.color: card.hasComparison ? Qt.alpha(FlirtdexApp.theme.primary, 0.35) : FlirtdexApp.theme.cardBorder
     Accessible.role: Accessible.StaticText
-    Accessible.name: TextPieces.split(card.heading).map(piece => qsTr(piece)).join("") + ". "
+    Accessible.name: Translated.pieces(card.heading) + ". "
                      + qsTr(card.text)
 
     ColumnLayout {
@@ -38,7 +38,7 @@ Rectangle {
             Label {
                 objectName: "rankings.commentaryHeading"
                 Layout.fillWidth: true
-                text: TextPieces.split(card.heading).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(card.heading)
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

@@ -16,7 +16,7 @@ AbstractButton {
     implicitWidth: content.implicitWidth + 28
     focusPolicy: Qt.StrongFocus
     Accessible.role: chip.checkable ? Accessible.RadioButton : Accessible.Button
-    Accessible.name: TextPieces.split(chip.label).map(piece => qsTr(piece)).join("")
+    Accessible.name: Translated.pieces(chip.label)
     Accessible.checkable: chip.checkable
     Accessible.checked: chip.checked
     Keys.onReturnPressed: chip.clicked()
@@ -42,7 +42,7 @@ AbstractButton {
                 color: FlirtdexApp.theme.primary
             }
             Label {
-                text: TextPieces.split(chip.label).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(chip.label)
                 color: FlirtdexApp.theme.text
             }
         }

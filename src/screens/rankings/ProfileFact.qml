@@ -14,7 +14,7 @@ ColumnLayout {
 
     spacing: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr(fact.caption) + ": " + TextPieces.split(fact.value).map(piece => qsTr(piece)).join("")
+    Accessible.name: qsTr(fact.caption) + ": " + Translated.pieces(fact.value)
 
     Icon {
         Layout.alignment: Qt.AlignHCenter
@@ -25,7 +25,7 @@ ColumnLayout {
     Label {
         objectName: "profileFactValue"
         Layout.alignment: Qt.AlignHCenter
-        text: TextPieces.split(fact.value).map(piece => qsTr(piece)).join("")
+        text: Translated.pieces(fact.value)
         font.pixelSize: 18
         font.weight: Font.Bold
         color: "#f4f2ff"

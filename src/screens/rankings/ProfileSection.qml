@@ -34,7 +34,7 @@ Rectangle {
             }
             Label {
                 Layout.fillWidth: true
-                text: TextPieces.split(section.title).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(section.title)
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight

@@ -36,7 +36,7 @@ ColumnLayout {
             Label {
                 anchors.top: parent.top
                 anchors.right: parent.right
-                text: TextPieces.split(chart.topLabel).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(chart.topLabel)
                 font.pixelSize: 11
                 color: FlirtdexApp.theme.textMuted
             }
@@ -44,7 +44,7 @@ ColumnLayout {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 visible: chart.bottomLabel !== chart.topLabel
-                text: TextPieces.split(chart.bottomLabel).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(chart.bottomLabel)
                 font.pixelSize: 11
                 color: FlirtdexApp.theme.textMuted
             }

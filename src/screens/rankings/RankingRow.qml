@@ -31,7 +31,7 @@ ItemDelegate {
     Keys.onReturnPressed: row.openRequested()
     Keys.onEnterPressed: row.openRequested()
     Accessible.name: row.placeText + " " + qsTr(row.label) + ", "
-                     + TextPieces.split(row.subtitle).map(piece => qsTr(piece)).join("") + ", "
+                     + Translated.pieces(row.subtitle) + ", "
                      + row.scoreText
 
     background: Rectangle {
@@ -99,7 +99,7 @@ ItemDelegate {
             Label {
                 objectName: "rankings.rowSubtitle"
                 Layout.fillWidth: true
-                text: TextPieces.split(row.subtitle).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(row.subtitle)
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 color: FlirtdexApp.theme.textMuted

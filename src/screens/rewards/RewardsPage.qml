@@ -10,14 +10,6 @@ OverlayFrame {
 
     required property AppShellState shell
 
-    // A text in pieces, each translated on its own.
-    function joined(parts: list<string>): string {
-        let text = "";
-        for (const part of parts)
-            text += qsTr(part);
-        return text;
-    }
-
     objectName: "rewardsPage"
     title: "Belohnungen & Emblem-Store"
 
@@ -26,7 +18,7 @@ OverlayFrame {
         objectName: "storeState"
         active: page.visible
         accent: FlirtdexApp.accent
-        onMessage: (parts) => messageBar.show(page.joined(parts))
+        onMessage: (parts) => messageBar.show(Translated.line(parts))
     }
 
     BusyIndicator {
@@ -75,7 +67,7 @@ OverlayFrame {
                     Label {
                         objectName: "store.spending"
                         Layout.fillWidth: true
-                        text: page.joined(store.spendingParts)
+                        text: Translated.line(store.spendingParts)
                         wrapMode: Text.Wrap
                         color: "white"
                     }

@@ -277,7 +277,7 @@ PageFrame {
         id: deleteDialog
         objectName: "settings.categoryDeleteDialog"
         title: "Kategorie löschen?"
-        text: "Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."
+        parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
         onConfirmed: (categoryId) => settings.deleteCategory(categoryId)
     }
     PinSetupDialog {

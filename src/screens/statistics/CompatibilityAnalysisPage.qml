@@ -60,7 +60,7 @@ OverlayFrame {
                     }
                     Accessible.role: Accessible.StaticText
                     Accessible.name: qsTr("Aktuell stärkster Gesamt-Match") + ": " + qsTr(compatibility.bestName)
-                                     + ", " + TextPieces.split(compatibility.bestLine).map(piece => qsTr(piece)).join("")
+                                     + ", " + Translated.pieces(compatibility.bestLine)
                     ColumnLayout {
                         id: bestColumn
                         anchors.fill: parent
@@ -82,7 +82,7 @@ OverlayFrame {
                         Label {
                             objectName: "compatibility.bestLine"
                             Layout.fillWidth: true
-                            text: TextPieces.split(compatibility.bestLine).map(piece => qsTr(piece)).join("")
+                            text: Translated.pieces(compatibility.bestLine)
                             wrapMode: Text.Wrap
                             color: "#f1ecff"
                         }

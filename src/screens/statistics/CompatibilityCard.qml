@@ -54,7 +54,7 @@ Rectangle {
             Keys.onEnterPressed: toggle.clicked()
             Accessible.role: Accessible.Button
             Accessible.name: qsTr(card.name) + ", " + card.scoreText + ", "
-                             + TextPieces.split(card.basisLine).map(piece => qsTr(piece)).join("")
+                             + Translated.pieces(card.basisLine)
             Accessible.checkable: true
             Accessible.checked: card.expanded
 
@@ -104,7 +104,7 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: TextPieces.split(card.basisLine).map(piece => qsTr(piece)).join("")
+                        text: Translated.pieces(card.basisLine)
                         font.pixelSize: 13
                         elide: Text.ElideRight
                         color: FlirtdexApp.theme.textMuted
@@ -134,7 +134,7 @@ Rectangle {
             Label {
                 objectName: "compatibility.scoreLine"
                 Layout.fillWidth: true
-                text: TextPieces.split(card.scoreLine).map(piece => qsTr(piece)).join("")
+                text: Translated.pieces(card.scoreLine)
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
             }

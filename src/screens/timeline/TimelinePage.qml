@@ -123,7 +123,7 @@ PageFrame {
         id: deleteDialog
         objectName: "timeline.deleteDialog"
         title: "Ereignis löschen?"
-        text: "Der Timeline-Eintrag wird dauerhaft entfernt."
+        parts: ["Der Timeline-Eintrag wird dauerhaft entfernt."]
         onConfirmed: (key) => timeline.deleteEvent(key)
     }
 }

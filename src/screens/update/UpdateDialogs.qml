@@ -10,14 +10,6 @@ import Flirtdex
 Item {
     id: dialogs
 
-    // The status line from its parts, each translated on its own.
-    function translatedLine(parts: list<string>): string {
-        let line = "";
-        for (const part of parts)
-            line += qsTr(part);
-        return line;
-    }
-
     readonly property alias flow: flow
 
     signal message(string text)
@@ -47,7 +39,7 @@ Item {
                 objectName: "updateOfferText"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: dialogs.translatedLine(flow.offerParts)
+                text: Translated.line(flow.offerParts)
             }
             // The answers read in their order: one row at the right while they
             // fit side by side, otherwise one answer per line.
@@ -119,7 +111,7 @@ Item {
                 objectName: "updateStatus"
                 Layout.fillWidth: true
                 wrapMode: Text.Wrap
-                text: dialogs.translatedLine(flow.statusParts)
+                text: Translated.line(flow.statusParts)
             }
             ProgressBar {
                 objectName: "updateProgress"

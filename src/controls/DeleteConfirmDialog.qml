@@ -10,7 +10,9 @@ import Flirtdex
 AppDialog {
     id: dialog
 
-    property string text
+    // The question, in pieces that are translated one by one (Translated.line):
+    // a fixed text is one piece.
+    property list<string> parts
     property string key
 
     // The user chose "Löschen" for the entry of this key.
@@ -30,7 +32,7 @@ AppDialog {
         Label {
             objectName: "deleteText"
             Layout.fillWidth: true
-            text: qsTr(dialog.text)
+            text: Translated.line(dialog.parts)
             wrapMode: Text.Wrap
         }
         RowLayout {

@@ -1,0 +1,20 @@
+pragma Singleton
+import QtQuick
+import Flirtdex
+
+// Texts the program composes from a fixed text and names or numbers, as
+// pieces: each piece is translated on its own and the pieces are joined, so
+// the fixed parts change language with the program and the names and numbers
+// stay. Called from a binding, the binding follows a change of language.
+QtObject {
+    // A text given as its pieces (a list of strings).
+    function line(parts: var): string {
+        return parts.map(part => qsTr(part)).join("");
+    }
+
+    // A composed text as one string, cut into the pieces the translation
+    // knows ("Podiumsplatz 1", "12% Datengrundlage · 2 offene Datenpunkte").
+    function pieces(text: string): string {
+        return line(TextPieces.split(text));
+    }
+}
