@@ -31,7 +31,7 @@ ColumnLayout {
     }
 
     FieldLabel {
-        text: labeled.label
+        text: qsTr(labeled.label)
         focused: area.activeFocus
     }
     ScrollView {

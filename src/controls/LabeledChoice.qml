@@ -24,7 +24,7 @@ ColumnLayout {
     spacing: 4
 
     FieldLabel {
-        text: labeled.label
+        text: qsTr(labeled.label)
         focused: box.activeFocus || box.down
     }
     ComboBox {

@@ -22,7 +22,7 @@ ColumnLayout {
     spacing: 4
 
     FieldLabel {
-        text: labeled.label
+        text: qsTr(labeled.label)
         focused: field.activeFocus
     }
     TextField {

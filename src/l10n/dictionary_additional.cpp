@@ -252,6 +252,10 @@ constexpr DictionaryEntry additional[] = {
     {u"Aktive Jahre", u"Anni attivi"},
     {u"Meiste Begegnungen", u"Più incontri"},
     {u"gesperrt", u"bloccato"},
+    {u"Flirtdex-Fortschritt umstellen", u"Converti i progressi del Flirtdex"},
+    {u"Übernehmen", u"Applica"},
+    {u"Grunddaten bearbeiten", u"Modifica dati di base"},
+    {u"In Papierkorb verschieben", u"Sposta nel cestino"},
 };
 
 } // namespace

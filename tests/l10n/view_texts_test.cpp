@@ -40,6 +40,19 @@ QStringList translatedLiterals(const QString& source)
     return literals;
 }
 
+// The string literals given to the properties that the program's controls
+// translate themselves (`label: "Status"` of a field, `title:` of a page or a
+// dialog, …), one per line as the views write them.
+QStringList propertyLiterals(const QString& source)
+{
+    static const QRegularExpression assignment(
+        uR"re((?m)^\s*(?:label|title|subtitle|detail|message|heading|caption|tip|emptyText|confirmLabel|text):\s*"((?:[^"\\]|\\.)*)"\s*$)re"_s);
+    QStringList literals;
+    for (const auto& match : assignment.globalMatch(source))
+        literals << unescaped(match.captured(1));
+    return literals;
+}
+
 // Texts that read the same in both languages.
 bool sameInBothLanguages(const QString& text)
 {
@@ -61,6 +74,21 @@ TEST(ViewTexts, ReaderFindsEveryTranslatedLiteral)
               (QStringList{u"Personen"_s, u"Sag \"Hallo\""_s, u"%1 von %2"_s, u"Zeile\\n\n"_s}));
 }
 
+TEST(ViewTexts, ReaderFindsTheTextsOfTranslatingProperties)
+{
+    const QString source = uR"qml(
+        LabeledChoice {
+            label: "Person auswählen"
+        }
+        PageFrame {
+            title: "Einstellungen"
+            objectName: "settings"
+            subtitle: condition ? "a" : "b"
+        }
+    )qml"_s;
+    EXPECT_EQ(propertyLiterals(source), (QStringList{u"Person auswählen"_s, u"Einstellungen"_s}));
+}
+
 TEST(ViewTexts, EveryQmlLiteralHasItsItalian)
 {
     QStringList missing;
@@ -71,7 +99,8 @@ TEST(ViewTexts, EveryQmlLiteralHasItsItalian)
         QFile file(it.next());
         ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
         ++files;
-        for (const QString& text : translatedLiterals(QString::fromUtf8(file.readAll()))) {
+        const QString source = QString::fromUtf8(file.readAll());
+        for (const QString& text : translatedLiterals(source) + propertyLiterals(source)) {
             if (!sameInBothLanguages(text) && italianText(text) == text)
                 missing << it.fileInfo().fileName() + u": "_s + text;
         }
