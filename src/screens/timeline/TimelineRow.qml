@@ -1,9 +1,8 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import Flirtdex
 
 // One row of the timeline list: a year group's head or an event card, as
-// the model says; the other one stays hidden.
+// the model says.
 Item {
     id: row
 
@@ -29,35 +28,46 @@ Item {
     signal deleteRequested()
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: row.header ? yearHead.implicitHeight : eventCard.implicitHeight + 8
+    implicitHeight: row.header ? content.implicitHeight : content.implicitHeight + 8
 
-    TimelineYearHeader {
+    // Only the part the row shows is built: most rows are events, and a
+    // hidden year head in each of them would be created for nothing. The two
+    // components are not bound: this Qt version cannot create a bound one in
+    // a delegate that the list builds asynchronously.
+    Loader {
+        id: content
+        width: parent.width
+        sourceComponent: row.header ? yearHead : eventCard
+    }
+    // qmllint disable unqualified
+    Component {
         id: yearHead
-        visible: row.header
-        width: parent.width
-        year: row.year
-        collapsed: row.collapsed
-        countParts: row.countParts
-        highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
-        onClicked: row.toggleRequested()
+        TimelineYearHeader {
+            year: row.year
+            collapsed: row.collapsed
+            countParts: row.countParts
+            highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
+            onClicked: row.toggleRequested()
+        }
     }
-    TimelineEventCard {
+    Component {
         id: eventCard
-        visible: !row.header
-        width: parent.width
-        eventId: row.eventId
-        title: row.title ?? ""
-        dayText: row.dayText
-        monthText: row.monthText
-        personLabel: row.personLabel
-        ended: row.ended
-        typeLabel: row.typeLabel
-        ratingLabel: row.ratingLabel
-        shortText: row.shortText
-        tags: row.tags
-        highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
-        onOpenRequested: row.openRequested()
-        onEditRequested: row.editRequested()
-        onDeleteRequested: row.deleteRequested()
+        TimelineEventCard {
+            eventId: row.eventId
+            title: row.title ?? ""
+            dayText: row.dayText
+            monthText: row.monthText
+            personLabel: row.personLabel
+            ended: row.ended
+            typeLabel: row.typeLabel
+            ratingLabel: row.ratingLabel
+            shortText: row.shortText
+            tags: row.tags
+            highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
+            onOpenRequested: row.openRequested()
+            onEditRequested: row.editRequested()
+            onDeleteRequested: row.deleteRequested()
+        }
     }
+    // qmllint enable unqualified
 }
