@@ -11,7 +11,7 @@ Rectangle {
     required property TimelinePageState timeline
 
     function choiceText(choice: var): string {
-        return qsTr(choice.label) + qsTr(choice.suffix);
+        return choice.label === undefined ? "" : qsTr(choice.label) + qsTr(choice.suffix);
     }
 
     // A date chip was pressed: toDate tells which one.
@@ -38,8 +38,7 @@ Rectangle {
             textRole: "label"
             valueRole: "value"
             currentIndex: card.timeline.personIndex
-            displayText: personBox.currentIndex >= 0
-                         ? card.choiceText(card.timeline.personChoices[personBox.currentIndex]) : ""
+            displayText: card.choiceText(card.timeline.personChoice)
             Accessible.name: qsTr("Person") + ": " + personBox.displayText
             onActivated: (index) => card.timeline.choosePerson(index)
             delegate: ItemDelegate {

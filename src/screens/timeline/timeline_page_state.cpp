@@ -65,18 +65,29 @@ TimelinePageState::TimelinePageState(AppDatabase& database, QObject* parent)
 {
 }
 
-QVariantList TimelinePageState::personChoices() const
+void TimelinePageState::updateChoices()
 {
-    QVariantList choices{
-        QVariantMap{{u"value"_s, QString()}, {u"label"_s, u"Alle Personen"_s}, {u"suffix"_s, QString()}}};
-    for (const auto& [id, name] : _persons)
+    QVariantList choices;
+    choices.reserve(_persons.size() + 2);
+    choices << QVariantMap{{u"value"_s, QString()}, {u"label"_s, u"Alle Personen"_s}, {u"suffix"_s, QString()}};
+    for (const auto& [id, name] : std::as_const(_persons))
         choices << QVariantMap{{u"value"_s, id}, {u"label"_s, name}, {u"suffix"_s, QString()}};
+    const int index = personIndex();
     // A chosen person whose events are all gone stays chosen, and says so.
-    if (!_filter.personId.isEmpty() && personIndex() == static_cast<int>(_persons.size()) + 1) {
+    if (!_filter.personId.isEmpty() && index == static_cast<int>(_persons.size()) + 1) {
         choices << QVariantMap{
             {u"value"_s, _filter.personId}, {u"label"_s, _chosenName}, {u"suffix"_s, u" (keine Einträge)"_s}};
     }
-    return choices;
+    if (index == _choiceIndex && choices == _choices)
+        return;
+    _choices = std::move(choices);
+    _choiceIndex = index;
+    emit choicesChanged();
+}
+
+QVariantMap TimelinePageState::personChoice() const
+{
+    return _choices.value(_choiceIndex).toMap();
 }
 
 int TimelinePageState::personIndex() const
@@ -104,6 +115,7 @@ void TimelinePageState::choosePerson(int index)
         return;
     _filter.personId = id;
     _chosenName = name;
+    updateChoices();
     emit filterChanged();
     show(Apply::Reset);
 }
@@ -224,6 +236,7 @@ void TimelinePageState::startRead()
             emit message(failure.message());
         }
         _read = true;
+        updateChoices();
         setReading(false);
         show();
     });

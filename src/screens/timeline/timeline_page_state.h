@@ -41,8 +41,10 @@ class TimelinePageState : public flirtdex::PageState {
     // person with an event, in the order of their newest event; a chosen
     // person without any event stays at the end with the suffix
     // " (keine Einträge)" (label and suffix are translated one by one).
-    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY listChanged)
-    Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged)
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY choicesChanged)
+    Q_PROPERTY(int personIndex READ personIndex NOTIFY choicesChanged)
+    // The chosen entry of personChoices.
+    Q_PROPERTY(QVariantMap personChoice READ personChoice NOTIFY choicesChanged)
     Q_PROPERTY(bool ratedOnly READ ratedOnly WRITE setRatedOnly NOTIFY filterChanged)
     Q_PROPERTY(bool byRating READ byRating WRITE setByRating NOTIFY filterChanged)
     // The chosen day as yyyy-MM-dd, or "Von Datum" / "Bis Datum".
@@ -60,8 +62,9 @@ public:
     [[nodiscard]] bool empty() const { return _read && _all.isEmpty(); }
     [[nodiscard]] bool noMatch() const { return _arranged && !_all.isEmpty() && _shown == 0; }
     [[nodiscard]] TimelineListModel* entries() const { return _entries; }
-    [[nodiscard]] QVariantList personChoices() const;
+    [[nodiscard]] const QVariantList& personChoices() const { return _choices; }
     [[nodiscard]] int personIndex() const;
+    [[nodiscard]] QVariantMap personChoice() const;
     [[nodiscard]] bool ratedOnly() const { return _filter.rated; }
     void setRatedOnly(bool on);
     [[nodiscard]] bool byRating() const { return _byRating; }
@@ -89,6 +92,9 @@ public:
 signals:
     void loadingChanged();
     void listChanged();
+    // The person choices or the chosen one changed; a reload that changes
+    // neither does not rebuild the choice box.
+    void choicesChanged();
     void filterChanged();
     void message(const QString& text);
 
@@ -105,6 +111,7 @@ private:
     void startRead();
     void setReading(bool reading);
     void setArranging(bool arranging);
+    void updateChoices();
     // Filters, orders and groups the rows already read into the list, on a
     // worker; a newer arrangement supersedes one still running.
     void show(Apply apply = Apply::InPlace);
@@ -116,6 +123,8 @@ private:
     QList<QPair<QString, QString>> _persons;  // id and name, newest event first
     timeline::Filter _filter;
     QString _chosenName;  // the chosen person's name when chosen
+    QVariantList _choices;
+    int _choiceIndex = 0;
     bool _byRating = false;
     QSet<QString> _collapsed;
     qsizetype _shown = 0;

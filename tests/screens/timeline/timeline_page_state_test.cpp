@@ -6,6 +6,7 @@
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -128,6 +129,27 @@ TEST_F(TimelineState, APersonWhoseEventsAreGoneStaysChosenAndSaysSo)
     page.choosePerson(0);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Bar"_s}));
     EXPECT_EQ(page.personChoices().size(), 2);
+}
+
+// The choice box is rebuilt only when its persons or the chosen one change,
+// not on every reload: a journal may list thousands of persons.
+TEST_F(TimelineState, TheChoicesChangeOnlyWithTheirPersons)
+{
+    addEvent(mia, u"Kino"_s, 2023);
+    show();
+    QSignalSpy choices(&page, &TimelinePageState::choicesChanged);
+    world.db().updateEvent(world.db().events(mia).first().value(u"id"_s).toString(),
+                           {u"Kino am Abend"_s, {}, {}, test::localTime(2023, 6, 1), 4});
+    EXPECT_EQ(shown(), (QStringList{u"[2023:1]"_s, u"Kino am Abend"_s}));
+    EXPECT_EQ(choices.count(), 0);
+
+    addEvent(lena, u"Bar"_s, 2024);
+    settle();
+    EXPECT_EQ(choices.count(), 1);
+    EXPECT_EQ(page.personChoices().at(1).toMap().value(u"label"_s), u"Lena"_s);
+    page.choosePerson(2);
+    EXPECT_EQ(choices.count(), 2);
+    EXPECT_EQ(page.personChoice().value(u"label"_s), u"Mia"_s);
 }
 
 TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
