@@ -22,16 +22,21 @@ ColumnLayout {
         size: 22
         color: "#d9d2ff"
     }
+    // The labels fill the fact's width, so the facts share the row evenly.
     Label {
         objectName: "profileFactValue"
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        elide: Text.ElideRight
         text: Translated.pieces(fact.value)
         font.pixelSize: 18
         font.weight: Font.Bold
         color: "#f4f2ff"
     }
     Label {
-        Layout.alignment: Qt.AlignHCenter
+        Layout.fillWidth: true
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
         text: qsTr(fact.caption)
         font.pixelSize: 12
         color: "#c9c6dc"
