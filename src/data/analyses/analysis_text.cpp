@@ -1,6 +1,6 @@
 #include "data/analyses/analysis_text.h"
 
-#include "data/store/clock.h"
+#include <QTime>
 
 #include <charconv>
 #include <numeric>
@@ -80,11 +80,27 @@ std::optional<QDate> readableDate(const QVariant& value)
 {
     if (isNullValue(value))
         return std::nullopt;
+    // A stored timestamp is local wall-clock time, so its date is its first
+    // ten characters. The rest is checked field by field: lists call this
+    // for every row they show, and a time-zone conversion per row (which
+    // reads the zone file each time) would cost more than a frame.
     const QString text = value.toString();
-    TimePoint ignored;
     const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
-    if (!date.isValid() || (text.size() > 10 && !parseTimestamp(text, ignored)))
+    if (!date.isValid())
         return std::nullopt;
+    if (text.size() == 10)
+        return date;
+    if (text.size() < 19 || text.size() > 26 || text.at(10) != u'T'
+        || !QTime::fromString(text.mid(11, 8), u"HH:mm:ss"_s).isValid())
+        return std::nullopt;
+    if (text.size() > 19) {
+        if (text.at(19) != u'.' || text.size() == 20)
+            return std::nullopt;
+        for (qsizetype i = 20; i < text.size(); ++i) {
+            if (!text.at(i).isDigit())
+                return std::nullopt;
+        }
+    }
     return date;
 }
 

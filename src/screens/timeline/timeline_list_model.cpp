@@ -1,5 +1,6 @@
 #include "screens/timeline/timeline_list_model.h"
 
+#include "data/analyses/analysis_text.h"
 #include "screens/timeline/timeline_rules.h"
 
 #include <QDateTime>
@@ -134,8 +135,14 @@ QVariant TimelineListModel::data(const QModelIndex& index, int role) const
     case MonthText: {
         if (header)
             return QString();
-        const std::optional<QDateTime> moment = timeline::readMoment(row.value(u"happened_at"));
-        const QDate day = moment ? moment->date() : _today;
+        // The stored local time's own date; other ISO forms of older rows
+        // are converted.
+        const QVariant happenedAt = row.value(u"happened_at");
+        QDate day = readableDate(happenedAt).value_or(QDate());
+        if (!day.isValid()) {
+            const std::optional<QDateTime> moment = timeline::readMoment(happenedAt);
+            day = moment ? moment->date() : _today;
+        }
         return role - _ownRole == DayText ? QString(u"%1"_s.arg(day.day(), 2, 10, QLatin1Char('0')))
                                           : timeline::monthAbbreviation(day.month());
     }

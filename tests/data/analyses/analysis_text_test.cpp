@@ -54,8 +54,14 @@ TEST(AnalysisText, LabelsDatesAndMeans)
 
     EXPECT_EQ(readableDate(u"2024-05-01T18:30:05.250"_s), QDate(2024, 5, 1));
     EXPECT_EQ(readableDate(u"2024-05-01"_s), QDate(2024, 5, 1));
+    EXPECT_EQ(readableDate(u"2024-12-31T23:59:59"_s), QDate(2024, 12, 31));
+    EXPECT_EQ(readableDate(u"2024-03-31T02:30:00.123456"_s), QDate(2024, 3, 31));
     EXPECT_FALSE(readableDate(u"gestern"_s));
     EXPECT_FALSE(readableDate(u"2024-13-01T10:00:00"_s));
+    EXPECT_FALSE(readableDate(u"2024-05-01T25:00:00"_s));
+    EXPECT_FALSE(readableDate(u"2024-05-01T18:30:05."_s));
+    EXPECT_FALSE(readableDate(u"2024-05-01T18:30:05.2x"_s));
+    EXPECT_FALSE(readableDate(u"2024-05-01 18:30:05"_s));
     EXPECT_FALSE(readableDate(QVariant()));
 
     EXPECT_FALSE(meanOf({}));
