@@ -12,6 +12,8 @@
 #   GUI thread was blocked in one piece (goal: 16 ms each);
 # - the timeline's first opening, the rating filter, the order by rating and
 #   folding a year over 40,000 events of 2,000 persons (same figures and goal);
+# - the first visit of each other page: building it, its read and showing it
+#   (same figures and goal);
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms).
@@ -70,6 +72,8 @@ echo "people page with 2,000 persons (GUI thread ms, wall ms, longest GUI block 
 awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF

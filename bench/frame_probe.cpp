@@ -18,6 +18,7 @@
 #include "shell/page.h"
 #include "shell/fonts.h"
 #include "journal_generator.h"
+#include "controls/background_page_state.h"
 #include "screens/people/people_page_state.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "shell/startup_state.h"
@@ -260,6 +261,27 @@ void measurePeoplePage(QQuickWindow* window)
     state->resetFilter();
 }
 
+// The first visit of every page not visited yet (the pages are built on
+// their first visit): building it, its read on a worker where it has one, and
+// showing the result (goal: at most one frame, 16 ms, of GUI thread time and
+// of the longest block).
+void measurePageOpenings(QQuickWindow* window)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    const QMetaEnum pages = QMetaEnum::fromType<Page>();
+    for (int i = 0; i < pages::count; ++i) {
+        const QString key = QString::fromLatin1(pages.valueToKey(i)).toLower();
+        if (pageState<QObject>(window, key))
+            continue;  // visited already
+        measure("open_ms", pages.valueToKey(i), 1,
+                [&](int) { shell->setProperty("page", QVariant::fromValue(static_cast<Page>(i))); },
+                std::function<const BackgroundPageState*()>(
+                    [window, key] { return pageState<BackgroundPageState>(window, key); }));
+    }
+}
+
 // The cost of one saved rating while each page is shown: the store's write,
 // the change it reports and every reload it causes, until the GUI thread's
 // queue is empty and the people page has shown what it read on its worker.
@@ -362,6 +384,7 @@ int run(QGuiApplication&, const QString& folder)
                 QObject::disconnect(drawAlways);
                 measurePeoplePage(window);
                 measureTimelinePage(window);
+                measurePageOpenings(window);
                 measureChangeCost(database, window);
                 std::fflush(stdout);
                 QCoreApplication::quit();
