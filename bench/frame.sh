@@ -10,6 +10,8 @@
 # - the people page's first opening, a re-sort and a new filter over 2,000
 #   persons: GUI thread processor time, wall time and the longest time the
 #   GUI thread was blocked in one piece (goal: 16 ms each);
+# - scrolling the people list at 60 rows a second for 3 seconds: the longest
+#   frame gap and GUI thread block (goal: at most 25 ms);
 # - the timeline's first opening, the rating filter, the order by rating and
 #   folding a year over 40,000 events of 2,000 persons (same figures and goal);
 # - the first visit of each other page: building it, its read and showing it
@@ -70,6 +72,7 @@ for start in first next; do
 done
 echo "people page with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+awk '/^scroll_ms/ {printf "  scrolled %s rows at 60 a second: %s frames, longest gap %s ms, longest GUI block %s ms (goal: at most 25 ms)\n", $3, $5, $7, $9}' "$work/next0.txt"
 echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"

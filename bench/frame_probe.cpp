@@ -261,6 +261,49 @@ void measurePeoplePage(QQuickWindow* window)
     state->resetFilter();
 }
 
+// Scrolling the people list at 60 rows a second for 3 seconds, as a user
+// drags through it: the longest gap between two frames and the longest GUI
+// thread block meanwhile (goal: no gap above one frame and a half, 25 ms).
+void measurePeopleScroll(QQuickWindow* window, const Recorder& recorder)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    shell->setProperty("page", QVariant::fromValue(Page::People));
+    QQuickItem* list = nullptr;
+    QList<QQuickItem*> queue{window->contentItem()};
+    while (!queue.isEmpty() && !list) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == u"people.list"_s)
+            list = next;
+        queue.append(next->childItems());
+    }
+    const int rows = list ? list->property("count").toInt() : 0;
+    if (rows < 200)
+        return;
+    const double rowHeight = list->property("contentHeight").toDouble() / rows;
+    constexpr double seconds = 3.0;
+    const double start = recorder.now();
+    double lastBeat = start;
+    double worstBlock = 0;
+    QTimer step;
+    step.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&step, &QTimer::timeout, &step, [&] {
+        const double at = recorder.now();
+        worstBlock = std::max(worstBlock, at - lastBeat);
+        lastBeat = at;
+        list->setProperty("contentY", (at - start) / 1000.0 * 60.0 * rowHeight);
+    });
+    step.start(2);
+    while (recorder.now() - start < seconds * 1000.0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+    step.stop();
+    const double end = recorder.now();
+    const Recorder::Gap gap = recorder.longestGap(start + 100, end, "scroll");
+    std::printf("scroll_ms rows %.0f frames %d longest_gap %.1f block %.1f\n", (end - start) / 1000.0 * 60.0,
+                recorder.framesWithin(start, end), gap.length(), worstBlock);
+}
+
 // The first visit of every page not visited yet (the pages are built on
 // their first visit): building it, its read on a worker where it has one, and
 // showing the result (goal: at most one frame, 16 ms, of GUI thread time and
@@ -383,6 +426,7 @@ int run(QGuiApplication&, const QString& folder)
                 // time counted is the work a change causes, not idle frames.
                 QObject::disconnect(drawAlways);
                 measurePeoplePage(window);
+                measurePeopleScroll(window, recorder);
                 measureTimelinePage(window);
                 measurePageOpenings(window);
                 measureChangeCost(database, window);
