@@ -16,6 +16,14 @@ PageFrame {
     title: "Einstellungen"
     subtitle: "Du bestimmst Kategorien, Gewichte und deine Daten."
 
+    // The category and PIN dialogs are built on first use, not with the page:
+    // opening the settings should not wait for forms nobody may open.
+    function made(dialog: Loader, source: string, properties: var): var {
+        if (dialog.status === Loader.Null)
+            dialog.setSource(source, properties);
+        return dialog.item;
+    }
+
     function manage(table: string, title: string): void {
         page.shell.openOverlay("ConfigListPage.qml", { table: table, title: title });
     }
@@ -93,7 +101,7 @@ PageFrame {
                     Repeater {
                         model: settings.categories
                         CategoryRow {
-                            onEditRequested: (position) => editDialog.edit(settings.categoryAt(position))
+                            onEditRequested: (position) => page.made(editDialog, "CategoryEditDialog.qml", { settings: settings }).edit(settings.categoryAt(position))
                         }
                     }
                     SettingsRow {
@@ -178,7 +186,7 @@ PageFrame {
                     label: "App-Sperre einrichten"
                     detail: "PIN lokal speichern und beim Start abfragen."
                     arrow: true
-                    onClicked: pinSetup.open()
+                    onClicked: page.made(pinSetup, "PinSetupDialog.qml", {}).open()
                 }
                 SettingsRow {
                     objectName: "settings.pinDisable"
@@ -186,7 +194,7 @@ PageFrame {
                     label: "PIN-Sperre deaktivieren"
                     detail: "Erfordert die aktuelle PIN."
                     arrow: true
-                    onClicked: pinDisable.start()
+                    onClicked: page.made(pinDisable, "PinDisableDialog.qml", {}).start()
                 }
                 SettingsRow {
                     objectName: "settings.trash"
@@ -268,10 +276,12 @@ PageFrame {
         title: "Neue Bewertungskategorie"
         onConfirmed: (name) => settings.addCategory(name)
     }
-    CategoryEditDialog {
+    Loader {
         id: editDialog
-        settings: settings
-        onDeleteRequested: (categoryId) => deleteDialog.ask(categoryId)
+    }
+    Connections {
+        target: editDialog.item as CategoryEditDialog
+        function onDeleteRequested(categoryId: string) { deleteDialog.ask(categoryId); }
     }
     DeleteConfirmDialog {
         id: deleteDialog
@@ -280,13 +290,19 @@ PageFrame {
         parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
         onConfirmed: (categoryId) => settings.deleteCategory(categoryId)
     }
-    PinSetupDialog {
+    Loader {
         id: pinSetup
-        onMessage: (text) => messageBar.show(text)
     }
-    PinDisableDialog {
+    Connections {
+        target: pinSetup.item as PinSetupDialog
+        function onMessage(text: string) { messageBar.show(text); }
+    }
+    Loader {
         id: pinDisable
-        onMessage: (text) => messageBar.show(text)
+    }
+    Connections {
+        target: pinDisable.item as PinDisableDialog
+        function onMessage(text: string) { messageBar.show(text); }
     }
     ShortMessage {
         id: messageBar
