@@ -53,6 +53,18 @@ QStringList propertyLiterals(const QString& source)
     return literals;
 }
 
+// The whole sentences in one C++ text of the view layer: string literals that
+// begin with a capital letter and end with a full stop or "…". The state
+// classes hand such messages to the views, which translate them.
+QStringList sentenceLiterals(const QString& source)
+{
+    static const QRegularExpression literal(uR"re(u"([A-ZÄÖÜ](?:[^"\\]|\\.)* (?:[^"\\]|\\.)*(?:\.|…))"_s)re"_s);
+    QStringList literals;
+    for (const auto& match : literal.globalMatch(source))
+        literals << unescaped(match.captured(1));
+    return literals;
+}
+
 // Texts that read the same in both languages.
 bool sameInBothLanguages(const QString& text)
 {
@@ -87,6 +99,40 @@ TEST(ViewTexts, ReaderFindsTheTextsOfTranslatingProperties)
         }
     )qml"_s;
     EXPECT_EQ(propertyLiterals(source), (QStringList{u"Person auswählen"_s, u"Einstellungen"_s}));
+}
+
+TEST(ViewTexts, ReaderFindsTheSentencesOfStateClasses)
+{
+    const QString source = uR"cpp(
+        emit message(u"Profil gespeichert."_s);
+        return _isNew ? u"Lege einen Kontakt an."_s : u"Download wird vorbereitet …"_s;
+        const QString key = u"Status"_s + u" bis Level "_s + u"gespeichert."_s;
+    )cpp"_s;
+    EXPECT_EQ(sentenceLiterals(source), (QStringList{u"Profil gespeichert."_s, u"Lege einen Kontakt an."_s,
+                                                     u"Download wird vorbereitet …"_s}));
+}
+
+// The sentences that the state classes of the screens and the window show.
+TEST(ViewTexts, EveryStateSentenceHasItsItalian)
+{
+    QStringList missing;
+    int files = 0;
+    for (const QString& folder : {u"/screens"_s, u"/shell"_s}) {
+        QDirIterator it(QStringLiteral(FLIRTDEX_VIEW_SOURCE_DIR) + folder, {u"*.cpp"_s}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+            ++files;
+            for (const QString& text : sentenceLiterals(QString::fromUtf8(file.readAll()))) {
+                if (italianText(text) == text)
+                    missing << it.fileInfo().fileName() + u": "_s + text;
+            }
+        }
+    }
+    ASSERT_GT(files, 0) << "no C++ file found";
+    missing.removeDuplicates();
+    EXPECT_TRUE(missing.isEmpty()) << "without Italian:\n" << missing.join(u'\n').toStdString();
 }
 
 TEST(ViewTexts, EveryQmlLiteralHasItsItalian)
