@@ -122,15 +122,36 @@ void removeLeftovers(const QString& dataFolder)
         (void)platform::syncFolder(dataFolder);
 }
 
+// Takes the swap's lock if no live process holds it. A lock whose process
+// has ended is stale; so is a lock file without its owner's details, which a
+// process killed between creating the file and writing into it leaves
+// behind: the lock would otherwise stay taken for ever, and no later restore
+// or opening could finish an interrupted swap. (A process writes its details
+// at once after creating the file, so only one starting in that same instant
+// could be mistaken for dead.)
+bool takeLock(QLockFile& lock)
+{
+    lock.setStaleLockTime(0);
+    if (lock.tryLock(0))
+        return true;
+    if (lock.error() != QLockFile::LockFailedError)
+        return false;
+    qint64 pid = 0;
+    QString host;
+    QString program;
+    if (lock.getLockInfo(&pid, &host, &program))
+        return false;  // held by a live process: a dead one's lock was stale already
+    return lock.removeStaleLockFile() && lock.tryLock(0);
+}
+
 } // namespace
 
 std::unique_ptr<QLockFile> lockMediaSwap(const QString& dataFolder)
 {
     auto lock = std::make_unique<QLockFile>(inData(dataFolder, mediaSwapLock));
-    // Only a lock whose process has ended is stale: a restore of many
-    // pictures may hold it for minutes.
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0)) {
+    // Only a lock whose process has ended is stale, never one by its age: a
+    // restore of many pictures may hold it for minutes.
+    if (!takeLock(*lock)) {
         // Only a lock held by another process means another restore; a lock
         // file that cannot be written (a full disk) is a failure of its own.
         if (lock->error() == QLockFile::LockFailedError)
@@ -205,8 +226,7 @@ void recoverMediaSwap(const QString& dataFolder)
     if (!QFileInfo(dataFolder).isDir())
         return;
     QLockFile lock(inData(dataFolder, mediaSwapLock));
-    lock.setStaleLockTime(0);
-    if (!lock.tryLock(0))
+    if (!takeLock(lock))
         return;  // another process's restore is under way
     if (QFileInfo::exists(inData(dataFolder, mediaSwapJournal))) {
         const std::optional<MediaSwap> swap = readJournal(dataFolder);

@@ -152,5 +152,24 @@ TEST_F(MediaSwapRecovery, RestoreInProgressElsewhereIsLeftAlone)
     expectRecovered(true);
 }
 
+// A restore killed between creating its lock file and writing its details
+// into it leaves an empty lock file: it holds nothing, so the next opening
+// still recovers and a new restore can start.
+TEST_F(MediaSwapRecovery, AnEmptyLockFileHoldsNothing)
+{
+    cutShort({"afterTheCommit", false, true, true, true, false, false, true});
+    const QString lockFile = data(QString::fromUtf16(backup::mediaSwapLock));
+    QFile empty(lockFile);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    world.reopen();
+    expectRecovered(true);
+    EXPECT_FALSE(QFile::exists(lockFile));
+
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+    empty.close();
+    EXPECT_NE(backup::lockMediaSwap(world.dataFolder()), nullptr);
+}
+
 } // namespace
 } // namespace flirtdex::test
