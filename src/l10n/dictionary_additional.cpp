@@ -262,6 +262,7 @@ constexpr DictionaryEntry additional[] = {
      u"Modifica qui i dati di base del profilo. Valutazioni, cronologia e tag restano nella pagina del profilo."},
     {u"Noch keine Personen angelegt. Starte mit einem Namen.", u"Nessuna persona ancora. Inizia con un nome."},
     {u"Grunddaten des Profils gespeichert.", u"Dati di base del profilo salvati."},
+    {u"Filter", u"Filtri"},
     {u"Filter aktiv", u"Filtro attivo"},
     {u"Noch keine Bewertung", u"Nessuna valutazione"},
     {u"Status nicht mehr vorhanden", u"Stato non più disponibile"},
