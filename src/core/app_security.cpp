@@ -76,7 +76,15 @@ QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
 
 QFuture<QString> AppSecurity::derive(const QString& pin, const QByteArray& salt)
 {
-    return QtConcurrent::run([pin, salt] { return deriveNow(pin, salt); });
+    return QtConcurrent::run([pin, salt] {
+        // The pool thread lives on after the derivation, possibly past
+        // OpenSSL's own clean-up at exit, which would then never free that
+        // thread's state (its error queue). Release it with the task.
+        const struct ThreadStateRelease {
+            ~ThreadStateRelease() { OPENSSL_thread_stop(); }
+        } release;
+        return deriveNow(pin, salt);
+    });
 }
 
 QByteArray AppSecurity::newSalt()
