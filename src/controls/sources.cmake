@@ -14,6 +14,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 list(APPEND FLIRTDEX_VIEW_QML
   controls/AppDialog.qml
   controls/DeleteConfirmDialog.qml
+  controls/DialogLoader.qml
   controls/DialogConfirmButton.qml
   controls/EmptyView.qml
   controls/FieldBackground.qml

@@ -80,6 +80,13 @@ public:
     Q_INVOKABLE void openOverlay(const QString& source, const QVariantMap& properties = {});
     // The store page, opened from the reward header.
     Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("RewardsPage.qml")); }
+    // The page of one editable list (tags, statuses, event types, goal
+    // categories), opened from the settings and the goals page.
+    Q_INVOKABLE void openList(const QString& table, const QString& title)
+    {
+        openOverlay(QStringLiteral("ConfigListPage.qml"),
+                    {{QStringLiteral("table"), table}, {QStringLiteral("title"), title}});
+    }
     // "Nach Updates suchen" on the settings page: the window runs the check
     // on demand with its dialogs.
     Q_INVOKABLE void checkForUpdate() { emit updateCheckRequested(); }

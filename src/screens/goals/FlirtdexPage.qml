@@ -13,9 +13,7 @@ PageFrame {
     required property AppShellState shell
 
     function openDialog(position: int): void {
-        if (goalDialog.status === Loader.Null)
-            goalDialog.setSource("GoalDialog.qml", { objectName: "flirtdex.goalDialog" });
-        const dialog = goalDialog.item as GoalDialog;
+        const dialog = goalDialog.made() as GoalDialog;
         if (position < 0)
             dialog.openNew();
         else
@@ -49,8 +47,7 @@ PageFrame {
                 objectName: "flirtdex.categories"
                 label: "Kategorien"
                 iconName: "category_outlined"
-                onClicked: page.shell.openOverlay("ConfigListPage.qml",
-                                                  { table: "flirtdex_categories", title: "Flirtdex-Kategorien" })
+                onClicked: page.shell.openList("flirtdex_categories", "Flirtdex-Kategorien")
             }
         }
         Item {
@@ -101,8 +98,10 @@ PageFrame {
         }
     }
 
-    Loader {
+    DialogLoader {
         id: goalDialog
+        file: "GoalDialog.qml"
+        initial: ({ objectName: "flirtdex.goalDialog" })
     }
     Connections {
         target: goalDialog.item as GoalDialog

@@ -13,9 +13,7 @@ PageFrame {
     required property AppShellState shell
 
     function answer(position: int): void {
-        if (answerDialog.status === Loader.Null)
-            answerDialog.setSource("InterviewAnswerDialog.qml", { objectName: "interview.answerDialog" });
-        (answerDialog.item as InterviewAnswerDialog).openFor(interview.personId, interview.questionAt(position));
+        (answerDialog.made() as InterviewAnswerDialog).openFor(interview.personId, interview.questionAt(position));
     }
 
     title: "Interview"
@@ -83,8 +81,10 @@ PageFrame {
         message: "Im Privacy Mode sind Interview-Inhalte ausgeblendet."
     }
 
-    Loader {
+    DialogLoader {
         id: answerDialog
+        file: "InterviewAnswerDialog.qml"
+        initial: ({ objectName: "interview.answerDialog" })
     }
     Connections {
         target: answerDialog.item as InterviewAnswerDialog

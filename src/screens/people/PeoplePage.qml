@@ -164,46 +164,44 @@ PageFrame {
         }
     }
 
-    // The sheets and dialogs are built on their first use: most visits
-    // open none of them, and the page opens faster without them.
-    Loader {
+    DialogLoader {
         id: filterSheet
+        file: "FilterSheet.qml"
+        initial: ({ people: people })
         function openSheet(): void {
-            if (filterSheet.status === Loader.Null)
-                filterSheet.setSource("FilterSheet.qml", { people: people });
-            (filterSheet.item as FilterSheet).openSheet();
+            (filterSheet.made() as FilterSheet).openSheet();
         }
     }
-    Loader {
+    DialogLoader {
         id: savedSheet
+        file: "SavedFiltersSheet.qml"
+        initial: ({ people: people })
         function openSheet(): void {
-            if (savedSheet.status === Loader.Null)
-                savedSheet.setSource("SavedFiltersSheet.qml", { people: people });
-            (savedSheet.item as SavedFiltersSheet).openSheet();
+            (savedSheet.made() as SavedFiltersSheet).openSheet();
         }
     }
-    Loader {
+    DialogLoader {
         id: saveDialog
+        file: "SaveFilterDialog.qml"
+        initial: ({ people: people })
         function openDialog(): void {
-            if (saveDialog.status === Loader.Null)
-                saveDialog.setSource("SaveFilterDialog.qml", { people: people });
-            (saveDialog.item as SaveFilterDialog).openDialog();
+            (saveDialog.made() as SaveFilterDialog).openDialog();
         }
     }
-    Loader {
+    DialogLoader {
         id: trashDialog
+        file: "TrashPersonDialog.qml"
+        initial: ({ people: people })
         function ask(position: int): void {
-            if (trashDialog.status === Loader.Null)
-                trashDialog.setSource("TrashPersonDialog.qml", { people: people });
-            (trashDialog.item as TrashPersonDialog).ask(position);
+            (trashDialog.made() as TrashPersonDialog).ask(position);
         }
     }
-    Loader {
+    DialogLoader {
         id: quickEditor
+        file: "PersonEditorDialog.qml"
+        initial: ({ objectName: "people.quickEditDialog" })
         function openFor(person: var): void {
-            if (quickEditor.status === Loader.Null)
-                quickEditor.setSource("PersonEditorDialog.qml", { objectName: "people.quickEditDialog" });
-            (quickEditor.item as PersonEditorDialog).openFor(person);
+            (quickEditor.made() as PersonEditorDialog).openFor(person);
         }
     }
     Connections {

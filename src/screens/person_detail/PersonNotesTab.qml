@@ -60,10 +60,7 @@ PageFrame {
             objectName: "notes.add"
             label: notes.addLabel
             iconName: "add"
-            onClicked: {
-                tab.loadNoteDialog();
-                (noteDialogLoader.item as PersonNoteDialog).openNew();
-            }
+            onClicked: (noteDialogLoader.made() as PersonNoteDialog).openNew()
         }
         EmptyView {
             Layout.fillWidth: true
@@ -121,10 +118,7 @@ PageFrame {
                         ToolTip.visible: hovered && notes.editTip !== ""
                         ToolTip.text: qsTr(notes.editTip)
                         Accessible.name: qsTr(notes.editHeading)
-                        onClicked: {
-                            tab.loadNoteDialog();
-                            (noteDialogLoader.item as PersonNoteDialog).openEntry(notes.entries.get(entry.index));
-                        }
+                        onClicked: (noteDialogLoader.made() as PersonNoteDialog).openEntry(notes.entries.get(entry.index))
                     }
                     ToolButton {
                         objectName: "notes.delete"
@@ -139,13 +133,10 @@ PageFrame {
         }
     }
 
-    // The entry dialog is built on first use.
-    function loadNoteDialog(): void {
-        if (noteDialogLoader.status === Loader.Null)
-            noteDialogLoader.setSource("PersonNoteDialog.qml", { notes: notes });
-    }
-    Loader {
+    DialogLoader {
         id: noteDialogLoader
+        file: "PersonNoteDialog.qml"
+        initial: ({ notes: notes })
     }
     DeleteConfirmDialog {
         id: deleteDialog

@@ -106,11 +106,7 @@ PageFrame {
                     TextButton {
                         objectName: "personDetail.editTags"
                         label: "Bearbeiten"
-                        onClicked: {
-                            if (tagDialogLoader.status === Loader.Null)
-                                tagDialogLoader.setSource("TagDialog.qml", { personId: tab.detail.personId });
-                            (tagDialogLoader.item as TagDialog).open();
-                        }
+                        onClicked: (tagDialogLoader.made() as TagDialog).open()
                     }
                 }
                 Flow {
@@ -180,8 +176,9 @@ PageFrame {
         }
     }
 
-    // The tag dialog is built on first use.
-    Loader {
+    DialogLoader {
         id: tagDialogLoader
+        file: "TagDialog.qml"
+        initial: ({ personId: tab.detail.personId })
     }
 }

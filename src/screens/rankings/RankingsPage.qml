@@ -109,13 +109,12 @@ PageFrame {
         }
     }
 
-    // Built on its first use.
-    Loader {
+    DialogLoader {
         id: periodDialog
+        file: "CustomPeriodDialog.qml"
+        initial: ({ rankings: rankings })
         function openDialog(): void {
-            if (periodDialog.status === Loader.Null)
-                periodDialog.setSource("CustomPeriodDialog.qml", { rankings: rankings });
-            (periodDialog.item as CustomPeriodDialog).openDialog();
+            (periodDialog.made() as CustomPeriodDialog).openDialog();
         }
     }
 }

@@ -16,18 +16,6 @@ PageFrame {
     title: "Einstellungen"
     subtitle: "Du bestimmst Kategorien, Gewichte und deine Daten."
 
-    // The category and PIN dialogs are built on first use, not with the page:
-    // opening the settings should not wait for forms nobody may open.
-    function made(dialog: Loader, source: string, properties: var): var {
-        if (dialog.status === Loader.Null)
-            dialog.setSource(source, properties);
-        return dialog.item;
-    }
-
-    function manage(table: string, title: string): void {
-        page.shell.openOverlay("ConfigListPage.qml", { table: table, title: title });
-    }
-
     SettingsPageState {
         id: settings
         objectName: "settingsState"
@@ -101,7 +89,7 @@ PageFrame {
                     Repeater {
                         model: settings.categories
                         CategoryRow {
-                            onEditRequested: (position) => page.made(editDialog, "CategoryEditDialog.qml", { settings: settings }).edit(settings.categoryAt(position))
+                            onEditRequested: (position) => (editDialog.made() as CategoryEditDialog).edit(settings.categoryAt(position))
                         }
                     }
                     SettingsRow {
@@ -120,7 +108,7 @@ PageFrame {
                     label: "Tags verwalten"
                     detail: "Tags Personen, Ereignissen und Zielen zuordnen."
                     arrow: true
-                    onClicked: page.manage("tags", "Tags")
+                    onClicked: page.shell.openList("tags", "Tags")
                 }
                 SettingsRow {
                     objectName: "settings.statuses"
@@ -128,7 +116,7 @@ PageFrame {
                     label: "Statuswerte verwalten"
                     detail: "Eigene Kontaktstatus statt fester Vorgaben."
                     arrow: true
-                    onClicked: page.manage("statuses", "Statuswerte")
+                    onClicked: page.shell.openList("statuses", "Statuswerte")
                 }
                 SettingsRow {
                     objectName: "settings.eventTypes"
@@ -136,7 +124,7 @@ PageFrame {
                     label: "Ereignistypen verwalten"
                     detail: "Eigene Typen für die Timeline."
                     arrow: true
-                    onClicked: page.manage("event_types", "Ereignistypen")
+                    onClicked: page.shell.openList("event_types", "Ereignistypen")
                 }
                 SettingsRow {
                     objectName: "settings.customFields"
@@ -186,7 +174,7 @@ PageFrame {
                     label: "App-Sperre einrichten"
                     detail: "PIN lokal speichern und beim Start abfragen."
                     arrow: true
-                    onClicked: page.made(pinSetup, "PinSetupDialog.qml", {}).open()
+                    onClicked: (pinSetup.made() as PinSetupDialog).open()
                 }
                 SettingsRow {
                     objectName: "settings.pinDisable"
@@ -194,7 +182,7 @@ PageFrame {
                     label: "PIN-Sperre deaktivieren"
                     detail: "Erfordert die aktuelle PIN."
                     arrow: true
-                    onClicked: page.made(pinDisable, "PinDisableDialog.qml", {}).start()
+                    onClicked: (pinDisable.made() as PinDisableDialog).start()
                 }
                 SettingsRow {
                     objectName: "settings.trash"
@@ -276,8 +264,10 @@ PageFrame {
         title: "Neue Bewertungskategorie"
         onConfirmed: (name) => settings.addCategory(name)
     }
-    Loader {
+    DialogLoader {
         id: editDialog
+        file: "CategoryEditDialog.qml"
+        initial: ({ settings: settings })
     }
     Connections {
         target: editDialog.item as CategoryEditDialog
@@ -290,15 +280,17 @@ PageFrame {
         parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
         onConfirmed: (categoryId) => settings.deleteCategory(categoryId)
     }
-    Loader {
+    DialogLoader {
         id: pinSetup
+        file: "PinSetupDialog.qml"
     }
     Connections {
         target: pinSetup.item as PinSetupDialog
         function onMessage(text: string) { messageBar.show(text); }
     }
-    Loader {
+    DialogLoader {
         id: pinDisable
+        file: "PinDisableDialog.qml"
     }
     Connections {
         target: pinDisable.item as PinDisableDialog

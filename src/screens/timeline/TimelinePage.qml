@@ -18,15 +18,11 @@ PageFrame {
         page.shell.openOverlay("TimelineDetailPage.qml", { event: timeline.eventAt(position) });
     }
     function editEvent(position: int): void {
-        if (eventDialog.status === Loader.Null)
-            eventDialog.setSource("EventDialog.qml", { objectName: "timeline.eventDialog" });
-        (eventDialog.item as EventDialog).openEdit(timeline.eventAt(position));
+        (eventDialog.made() as EventDialog).openEdit(timeline.eventAt(position));
     }
     function pickDate(toDate: bool): void {
         page.pickingTo = toDate;
-        if (datePicker.status === Loader.Null)
-            datePicker.setSource("DatePickerDialog.qml", { objectName: "timeline.datePicker" });
-        const dialog = datePicker.item as DatePickerDialog;
+        const dialog = datePicker.made() as DatePickerDialog;
         timeline.preparePicker(dialog.picker, toDate);
         dialog.open();
     }
@@ -106,12 +102,15 @@ PageFrame {
         message: "Noch keine Ereignisse vorhanden."
     }
 
-    // The dialogs are built on their first use.
-    Loader {
+    DialogLoader {
         id: eventDialog
+        file: "EventDialog.qml"
+        initial: ({ objectName: "timeline.eventDialog" })
     }
-    Loader {
+    DialogLoader {
         id: datePicker
+        file: "DatePickerDialog.qml"
+        initial: ({ objectName: "timeline.datePicker" })
     }
     Connections {
         target: datePicker.item as DatePickerDialog
