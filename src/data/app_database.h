@@ -285,7 +285,10 @@ public:
     // ten newest "auto_" backups remain. Records no activity, raises no change.
     QString exportBackup(const BackupTarget& target);
     QString exportBackup();  // the safety backup: "kfx_…" in the backups folder
+    // The file is written on a worker; the future's progress runs from 0 to
+    // progressSteps as the archive is written.
     [[nodiscard]] QFuture<QString> exportBackupAsync(const BackupTarget& target);
+    static constexpr int progressSteps = 1000;
 
     // Number of ".kfxbackup" files directly in the backups folder.
     [[nodiscard]] int backupCount() const;

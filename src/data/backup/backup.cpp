@@ -161,7 +161,8 @@ void createFolder(const QString& path)
 
 } // namespace
 
-void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at)
+void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
+                             const std::function<void(double)>& progress)
 {
     QList<MediaFile> media;
     const QString mediaFolder = platform::joinPath(dataFolder, QString::fromUtf16(datafolder::mediaFolder));
@@ -181,7 +182,7 @@ void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, 
     // Built when its entry is written, after every media file was read and hashed.
     writer.addGenerated(QString::fromUtf16(backup::manifestEntry),
                         [&writer, checksum] { return manifestJson(checksum, writer.written()); });
-    writer.close();
+    writer.close(progress);
 }
 
 namespace {
@@ -272,11 +273,14 @@ QFuture<QString> AppDatabase::exportBackupAsync(const BackupTarget& target)
         const QString dataFolder = storageRoot();
         const QString path = backup::targetPath(target, dataFolder, at);
         const bool automatic = target.automatic;
-        return QtConcurrent::run([json, dataFolder, path, at, automatic] {
-            backup::writeBackupFile(json, dataFolder, path, at);
+        return QtConcurrent::run([json, dataFolder, path, at, automatic](QPromise<QString>& promise) {
+            promise.setProgressRange(0, progressSteps);
+            backup::writeBackupFile(json, dataFolder, path, at, [&promise](double share) {
+                promise.setProgressValue(int(std::clamp(share, 0.0, 1.0) * progressSteps));
+            });
             if (automatic)
                 applyRetention(backupsFolder(dataFolder));
-            return path;
+            promise.addResult(path);
         });
     } catch (const StoreError& error) {
         return QtFuture::makeExceptionalFuture<QString>(error);

@@ -65,7 +65,9 @@ struct ReadBackup {
 // The file part of an export: the archive of the given "backup.json" text and
 // every file below the data folder's media folder. Touches no database, so it
 // runs on any thread. Creates the backups folder and the target's folder.
-void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at);
+// progress, when given, hears the share written so far (0 to 1).
+void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
+                     const std::function<void(double)>& progress = {});
 
 // "schemaVersion" of a "backup.json" object: 0 when missing; a whole number
 // from 1 to the current version otherwise, else StoreError

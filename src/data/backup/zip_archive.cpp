@@ -368,8 +368,14 @@ void ZipWriter::addGenerated(const QString& entryName, std::function<QByteArray(
     addSource(entryName, source);
 }
 
-void ZipWriter::close()
+void ZipWriter::close(const std::function<void(double)>& progress)
 {
+    if (progress) {
+        zip_register_progress_callback_with_state(
+            _archive, 0.01,
+            [](zip_t*, double share, void* heard) { (*static_cast<const std::function<void(double)>*>(heard))(share); },
+            nullptr, const_cast<std::function<void(double)>*>(&progress));
+    }
     if (zip_close(_archive) < 0) {
         QString message = !_sourceError.isEmpty() ? _sourceError : _output->message;
         if (message.isEmpty())

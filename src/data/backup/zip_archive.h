@@ -71,7 +71,9 @@ public:
     // it, so it may use what written() reports about them.
     void addGenerated(const QString& entryName, std::function<QByteArray()> build);
 
-    void close();
+    // Writes the archive. progress, when given, hears the share written so
+    // far (0 to 1) now and then, on the calling thread.
+    void close(const std::function<void(double)>& progress = {});
 
     // The file entries written so far, in entry order.
     [[nodiscard]] const std::deque<WrittenFile>& written() const { return _written; }

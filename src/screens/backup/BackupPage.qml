@@ -99,22 +99,35 @@ PageFrame {
                     onClicked: backup.importCsv()
                 }
             }
-            RowLayout {
+            ColumnLayout {
                 objectName: "backup.progress"
                 Layout.fillWidth: true
                 visible: backup.busy
-                spacing: 12
-                BusyIndicator {
-                    running: backup.busy
-                    implicitWidth: 32
-                    implicitHeight: 32
-                }
-                Label {
-                    objectName: "backup.progressText"
+                spacing: 8
+                RowLayout {
                     Layout.fillWidth: true
-                    text: qsTr(backup.busyText)
-                    wrapMode: Text.Wrap
-                    color: FlirtdexApp.theme.textMuted
+                    spacing: 12
+                    Label {
+                        objectName: "backup.progressText"
+                        Layout.fillWidth: true
+                        text: qsTr(backup.busyText)
+                        wrapMode: Text.Wrap
+                        color: FlirtdexApp.theme.textMuted
+                    }
+                    Label {
+                        objectName: "backup.progressShare"
+                        visible: backup.progress >= 0
+                        text: Math.round(backup.progress * 100) + " %"
+                        color: FlirtdexApp.theme.textMuted
+                    }
+                }
+                // Determinate where the work can be counted, moving otherwise.
+                ProgressBar {
+                    objectName: "backup.progressBar"
+                    Layout.fillWidth: true
+                    indeterminate: backup.progress < 0
+                    value: Math.max(0, backup.progress)
+                    Accessible.name: qsTr(backup.busyText)
                 }
             }
         }

@@ -6,6 +6,10 @@
 #include "shell/file_dialogs.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
+#include <QFutureWatcher>
+#include <QTimer>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace flirtdex {
 
@@ -16,6 +20,11 @@ namespace {
 const QString extension = u".kfxbackup"_s;
 const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
+
+// The CSV import stores this many rows per transaction, and goes on with the
+// next ones in the same turn of the event loop for at most this long.
+constexpr qsizetype importRowsPerStep = 250;
+constexpr qint64 importMillisecondsPerTurn = 8;
 
 QString errorText(QFuture<void> future)
 {
@@ -88,7 +97,16 @@ void BackupPageState::finish()
 {
     _running.clear();
     _work.reset();
+    setProgress(-1);
     emit runningChanged();
+}
+
+void BackupPageState::setProgress(double progress)
+{
+    if (qFuzzyCompare(progress + 2, _progress + 2))
+        return;
+    _progress = progress;
+    emit progressChanged();
 }
 
 void BackupPageState::report(const QStringList& parts)
@@ -113,6 +131,14 @@ void BackupPageState::backup()
                  AppDatabase::BackupTarget target;
                  target.destinationPath = withExtension(path);
                  QFuture<QString> written = database().exportBackupAsync(target);
+                 setProgress(0);
+                 auto* watcher = new QFutureWatcher<QString>(this);
+                 connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this](int value) {
+                     if (_running == u"backup"_s)
+                         setProgress(double(value) / AppDatabase::progressSteps);
+                 });
+                 connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+                 watcher->setFuture(written);
                  whenDone(written, this, [this](const QFuture<QString>& done) {
                      const QString failure = errorText(QFuture<void>(done));
                      finish();
@@ -209,18 +235,52 @@ void BackupPageState::confirmImport()
     if (_running != u"import"_s || _chosen.isEmpty())
         return;
     const QString path = std::exchange(_chosen, QString());
-    // The import writes through the store's one connection, which belongs to
-    // this thread; the file is small (an old person list).
-    QStringList parts;
+    // The file is read on a worker; the rows are stored through the store's
+    // one connection, which belongs to this thread, a few at a time between
+    // frames.
+    whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
+             [this](const QFuture<QList<CsvPerson>>& read) {
+                 QString failure = errorText(QFuture<void>(read));
+                 if (failure.isEmpty()) {
+                     try {
+                         _import = std::make_unique<PersonListImport>(database(), read.result());
+                     } catch (const StoreError& error) {
+                         failure = error.message();
+                     }
+                 }
+                 if (!failure.isEmpty()) {
+                     finish();
+                     report({u"Import fehlgeschlagen: "_s + failure});
+                     return;
+                 }
+                 setProgress(0);
+                 storeImportStep();
+             });
+}
+
+void BackupPageState::storeImportStep()
+{
+    QElapsedTimer turn;
+    turn.start();
     try {
-        const AppDatabase::CsvImportResult result = database().importPersonsCsv(path);
-        parts = {QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-                 u" übersprungen."_s};
+        while (!_import->finished() && turn.elapsed() < importMillisecondsPerTurn)
+            _import->storeNext(importRowsPerStep);
     } catch (const StoreError& failure) {
-        parts = {u"Import fehlgeschlagen: "_s + failure.message()};
+        _import.reset();
+        finish();
+        report({u"Import fehlgeschlagen: "_s + failure.message()});
+        return;
     }
+    if (!_import->finished()) {
+        setProgress(double(_import->handled()) / double(_import->total()));
+        QTimer::singleShot(0, this, &BackupPageState::storeImportStep);
+        return;
+    }
+    const AppDatabase::CsvImportResult result = _import->result();
+    _import.reset();
     finish();
-    report(parts);
+    report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
+            u" übersprungen."_s});
 }
 
 } // namespace flirtdex

@@ -3,6 +3,7 @@
 #include "controls/long_work.h"
 #include "controls/page_state.h"
 #include "data/app_database.h"
+#include "data/backup/person_import.h"
 
 #include <QString>
 #include <QStringList>
@@ -28,6 +29,9 @@ class BackupPageState : public flirtdex::PageState {
     Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
     // What the progress line says while an action runs.
     Q_PROPERTY(QString busyText READ busyText NOTIFY runningChanged)
+    // The share of the running action done so far, 0 to 1, where it can be
+    // counted (entries written, rows imported); -1 where it cannot.
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // The restore confirmation's text in pieces, while it is open.
     Q_PROPERTY(QStringList summaryParts READ summaryParts NOTIFY summaryChanged)
 
@@ -38,6 +42,7 @@ public:
     [[nodiscard]] const QString& running() const { return _running; }
     [[nodiscard]] bool busy() const { return !_running.isEmpty(); }
     [[nodiscard]] QString busyText() const;
+    [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
@@ -62,6 +67,7 @@ public:
 
 signals:
     void runningChanged();
+    void progressChanged();
     void summaryChanged();
     void messageParts(const QStringList& parts);
     void restoreConfirmationRequested();
@@ -72,11 +78,17 @@ private:
     bool start(const QString& action);
     void finish();
     void report(const QStringList& parts);
+    void setProgress(double progress);
+    // Stores the next rows of the CSV import for a few milliseconds, then
+    // lets the window draw and comes back.
+    void storeImportStep();
 
     QString _running;
     std::unique_ptr<LongWork> _work;
     QString _chosen;  // the file waiting for its confirmation
     QStringList _summaryParts;
+    double _progress = -1;
+    std::unique_ptr<PersonListImport> _import;
 };
 
 } // namespace flirtdex

@@ -3,6 +3,7 @@
 #include "support/world.h"
 
 #include "data/store/sqlite_wrap.h"
+#include "data/backup/backup_format.h"
 #include "data/backup/zip_archive.h"
 
 #include <QDir>
@@ -163,6 +164,26 @@ TEST_F(BackupExport, AsynchronousExportWritesTheSafetyName)
               u"kfx_"_s + QString::number(std::chrono::duration_cast<std::chrono::milliseconds>(
                                                 fixedNow().time_since_epoch()).count()) + u".kfxbackup"_s);
     EXPECT_EQ(world.db().inspectBackup(path).recordCount, world.db().table(u"settings"_s).size() + 5 + 5 + 7 + 1 + 50);
+}
+
+// The page's bar hears how much of the archive is written: the shares rise
+// from the first entry to the whole, and the future ends at its maximum.
+TEST_F(BackupExport, AsynchronousExportCountsWhatIsWritten)
+{
+    writeFile(media(u"a.bin"_s), incompressible(2 << 20, 3));
+    writeFile(media(u"b.bin"_s), incompressible(2 << 20, 5));
+    QList<double> shares;
+    backup::writeBackupFile(QByteArrayLiteral("{}"), world.dataFolder(), world.path(u"counted.kfxbackup"_s),
+                            fixedNow(), [&shares](double share) { shares << share; });
+    ASSERT_GE(shares.size(), 3);
+    EXPECT_TRUE(std::is_sorted(shares.cbegin(), shares.cend()));
+    EXPECT_TRUE(std::any_of(shares.cbegin(), shares.cend(), [](double share) { return share > 0.1 && share < 0.9; }));
+    EXPECT_EQ(shares.last(), 1.0);
+
+    const QFuture<QString> future = world.db().exportBackupAsync({});
+    ASSERT_TRUE(waitFor(future));
+    EXPECT_EQ(future.progressMaximum(), AppDatabase::progressSteps);
+    EXPECT_EQ(future.progressValue(), AppDatabase::progressSteps);
 }
 
 // A write that fails half-way (the file size limit stands in for a full disk)

@@ -2,6 +2,7 @@
 #include "support/world.h"
 
 #include "data/backup/csv.h"
+#include "data/backup/person_import.h"
 #include "data/store/sqlite_wrap.h"
 
 namespace flirtdex::test {
@@ -166,6 +167,43 @@ TEST_P(CsvImportFailure, KeepsTheRowsBeforeTheFailingRow)
 }
 
 INSTANTIATE_TEST_SUITE_P(Raise, CsvImportFailure, ::testing::Values("ABORT", "FAIL", "ROLLBACK"));
+
+// The window stores a list a few rows at a time: the steps must store what
+// one run stores, with names repeated across steps, and tell the screens once.
+TEST_F(CsvImport, StepsStoreWhatOneRunStores)
+{
+    const QString path = world.path(u"list.csv"_s);
+    writeFile(path, "Name,Status\nAnna,dating\ncleo,\nNora,\nANNA,\nBea,Dating\n ,\n");
+    PersonListImport import(world.db(), readPersonList(path));
+    EXPECT_EQ(import.total(), 6);
+    const int before = world.db().changes();
+    for (int step = 1; !import.finished(); ++step) {
+        import.storeNext(1);
+        EXPECT_EQ(import.handled(), std::min(step, 6));
+        EXPECT_EQ(world.db().changes(), before + (import.finished() ? 1 : 0));
+    }
+    EXPECT_EQ(import.result().imported, 3);
+    EXPECT_EQ(import.result().skipped, 3);
+    EXPECT_EQ(imported(), QStringList({u"Anna|-|Dating"_s, u"Nora|-|-"_s, u"Bea|-|Dating"_s}));
+}
+
+// A world switch between two steps ends the import: the rest of the list never
+// lands in the other world, and the rows stored before are reported.
+TEST_F(CsvImport, AnotherWorldEndsTheImport)
+{
+    const QString path = world.path(u"list.csv"_s);
+    writeFile(path, "Name\nAnna\nNora\n");
+    PersonListImport import(world.db(), readPersonList(path));
+    import.storeNext(1);
+    world.db().useDemoMode(true);
+    const int before = world.db().changes();
+    EXPECT_THROW(import.storeNext(1), StoreError);
+    EXPECT_TRUE(import.finished());
+    EXPECT_EQ(world.db().changes(), before + 1);
+    EXPECT_EQ(sql::scalarInt(world.db().db(), "SELECT count(*) FROM persons WHERE name IN ('Anna','Nora')"), 0);
+    world.db().useDemoMode(false);
+    EXPECT_EQ(imported(), QStringList({u"Anna|-|-"_s}));
+}
 
 } // namespace
 } // namespace flirtdex::test

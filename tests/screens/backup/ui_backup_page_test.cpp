@@ -9,6 +9,8 @@
 #include <QFileInfo>
 #include <QTest>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace flirtdex {
@@ -193,6 +195,41 @@ TEST_F(BackupWindow, TheCsvImportShowsItsCounts)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
     EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
     EXPECT_EQ(world.db().persons().size(), 3);
+}
+
+// A long list is stored a few rows at a time: the bar counts the rows up, the
+// window goes on drawing meanwhile, and the counts come out as one run's.
+TEST_F(BackupWindow, ALongImportCountsItsRowsWhileTheWindowDraws)
+{
+    QByteArray file = "name\n";
+    for (int i = 0; i < 20000; ++i)
+        file += "Person " + QByteArray::number(i) + '\n';
+    test::writeFile(world.path(u"long.csv"_s), file);
+    openBackup();
+    dialogs.answer = world.path(u"long.csv"_s);
+    click(inPage(Page::Backup, "backup.importCsv"));
+    ASSERT_TRUE(waitDialog("backup.importDialog", true));
+
+    QList<double> shares;
+    const QMetaObject::Connection counting =
+        QObject::connect(state, &BackupPageState::progressChanged, state, [&] { shares << state->progress(); });
+    int frames = 0;
+    const QMetaObject::Connection drawing =
+        QObject::connect(window, &QQuickWindow::afterAnimating, state, [&] { frames += state->busy() ? 1 : 0; });
+    click(item("backup.importConfirm"));
+    const bool ended = QTest::qWaitFor([&] { return !state->busy(); }, 60000);
+    QObject::disconnect(counting);
+    QObject::disconnect(drawing);
+    ASSERT_TRUE(ended);
+    EXPECT_EQ(messageText(), u"20000 Profile importiert, 0 übersprungen."_s);
+
+    // Counted up in steps, never back; -1 again once done.
+    ASSERT_GE(shares.size(), 4);
+    EXPECT_EQ(shares.first(), 0.0);
+    EXPECT_EQ(shares.last(), -1.0);
+    EXPECT_TRUE(std::is_sorted(shares.cbegin(), shares.cend() - 1));
+    EXPECT_TRUE(std::any_of(shares.cbegin(), shares.cend(), [](double share) { return share > 0 && share < 1; }));
+    EXPECT_GT(frames, 1);
 }
 
 // A second start while one runs is refused; the first goes on.
