@@ -19,6 +19,9 @@
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms).
+# - a backup export and its restore from the backup page with BACKUP_MB
+#   (default 300) megabytes of pictures beside the journal: the longest frame
+#   gap and GUI thread block while each runs (goal: at most 16 ms; 0 skips it).
 # The start-up runs RUNS times (default 5) on copies of the same world, each
 # copy twice: its first start (welcome dialog, first body count check with its
 # write) and the next, normal start. The gaps are given as lowest, median and
@@ -33,6 +36,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/model"
 cp -r "$build/portable/assets" "$work/model/assets"
 QT_QPA_PLATFORM=offscreen "$probe" generate "$work/model" 2>/dev/null
+backup_mb=${BACKUP_MB:-300}
+if ((backup_mb > 0)); then
+  cp -r "$work/model" "$work/pictures"
+  QT_QPA_PLATFORM=offscreen "$probe" media "$work/pictures" "$backup_mb" 2>/dev/null
+fi
 
 cat > "$work/inside.sh" <<'EOF'
 set -euo pipefail
@@ -80,4 +88,11 @@ awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 EOF
-xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs"
+cat >> "$work/inside.sh" <<'EOF'
+if [[ -d "$work/pictures" ]]; then
+  "$probe" backup "$work/pictures" 2>/dev/null >"$work/backup.txt"
+  echo "backup page with 2,000 persons and $4 MB of pictures (seconds, frames, longest frame gap ms, longest GUI block ms; goal: at most 16 ms)"
+  awk '/^backup_ms/ {printf "  %-8s %5.1f s  %5d  %7.1f  %7.1f\n", $2, $4, $6, $8, $10}' "$work/backup.txt"
+fi
+EOF
+xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs" "$backup_mb"

@@ -2,6 +2,10 @@
 //   frame_probe minimal            a Qt Quick window with one text (the reference)
 //   frame_probe generate FOLDER    writes a journal of 2,000 persons into FOLDER
 //   frame_probe app FOLDER         the program's start-up on FOLDER
+//   frame_probe media FOLDER MB    writes MB megabytes of pictures (random
+//                                  bytes, which do not compress) into FOLDER
+//   frame_probe backup FOLDER      the program on FOLDER, then a backup export
+//                                  and its restore from the backup page
 // Prints "first_frame_epoch_ms"; for app also the longest gap between two
 // frames while the store opens ("opening_gap_ms") and through the hand-over to
 // the application until it has drawn for one second ("handover_gap_ms"), the
@@ -22,8 +26,14 @@
 #include "screens/people/people_page_state.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "shell/startup_state.h"
+#include "shell/file_dialogs.h"
+#include "screens/backup/backup_page_state.h"
+#include "data/store/data_folder.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
 #include <QElapsedTimer>
 #include <QMetaEnum>
 #include <QGuiApplication>
@@ -377,7 +387,88 @@ void measureTimelinePage(QQuickWindow* window)
         measure("timeline_ms", "fold_year", 4, [&](int) { state->toggleYear(years.first()); }, timeline);
 }
 
-int run(QGuiApplication&, const QString& folder)
+// Answers the backup page's file dialogs at once with one path.
+class AnsweringDialogs : public FileDialogs {
+public:
+    explicit AnsweringDialogs(QString path) : _path(std::move(path)) {}
+    QFuture<QString> openFile(const QString&, const QStringList&) override { return QtFuture::makeReadyFuture(_path); }
+    QFuture<QString> saveFile(const QString&, const QStringList&, const QString&) override
+    {
+        return QtFuture::makeReadyFuture(_path);
+    }
+
+private:
+    QString _path;
+};
+
+// A backup export and its restore from the backup page, while the window is
+// asked for a frame after every frame: the longest frame gap and the longest
+// GUI thread block while each runs (goal: at most one frame, 16 ms).
+void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString& folder)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    shell->setProperty("page", QVariant::fromValue(Page::Backup));
+    QCoreApplication::processEvents();
+    auto* state = pageState<BackupPageState>(window, u"backup"_s);
+    if (!state)
+        return;
+    const QString file = folder + u"/measured.kfxbackup"_s;
+    AnsweringDialogs dialogs(file);
+    FileDialogs::setInstance(&dialogs);
+    QObject::connect(state, &BackupPageState::restoreConfirmationRequested, state, &BackupPageState::confirmRestore);
+    const QMetaObject::Connection drawAlways = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
+    const auto runOne = [&](const char* name, const std::function<void()>& start) {
+        const double begin = recorder.now();
+        double lastBeat = begin;
+        double worstBlock = 0;
+        QTimer heartbeat;
+        heartbeat.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
+            const double at = recorder.now();
+            worstBlock = std::max(worstBlock, at - lastBeat);
+            lastBeat = at;
+        });
+        heartbeat.start(2);
+        window->update();
+        start();
+        while (state->busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double end = recorder.now();
+        worstBlock = std::max(worstBlock, end - lastBeat);
+        heartbeat.stop();
+        const Recorder::Gap gap = recorder.longestGap(begin, end, name);
+        std::printf("backup_ms %s seconds %.1f frames %d longest_gap %.1f block %.1f\n", name, (end - begin) / 1000.0,
+                    recorder.framesWithin(begin, end), gap.length(), worstBlock);
+        std::fflush(stdout);
+    };
+    runOne("export", [state] { state->backup(); });
+    runOne("restore", [state] { state->restore(); });
+    QObject::disconnect(drawAlways);
+    FileDialogs::setInstance(nullptr);
+    QFile::remove(file);
+}
+
+// Pictures of one megabyte each, of random bytes.
+int writeMedia(const QString& folder, int megabytes)
+{
+    const QString media = folder + u'/' + QString::fromUtf16(datafolder::folderName) + u'/'
+                          + QString::fromUtf16(datafolder::mediaFolder) + u"/bench"_s;
+    if (!QDir().mkpath(media))
+        return 1;
+    QByteArray bytes(1 << 20, Qt::Uninitialized);
+    for (int i = 0; i < megabytes; ++i) {
+        QRandomGenerator::global()->fillRange(reinterpret_cast<quint32*>(bytes.data()), bytes.size() / 4);
+        QFile out(media + u"/picture_"_s + QString::number(i) + u".jpg"_s);
+        if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size())
+            return 1;
+    }
+    return 0;
+}
+
+int run(QGuiApplication&, const QString& folder, bool backup)
 {
     Recorder recorder;
     QQuickStyle::setStyle(u"Material"_s);
@@ -425,6 +516,11 @@ int run(QGuiApplication&, const QString& folder)
                 // From here on the window draws only what changed, so the
                 // time counted is the work a change causes, not idle frames.
                 QObject::disconnect(drawAlways);
+                if (backup) {
+                    measureBackup(window, recorder, folder);
+                    QCoreApplication::quit();
+                    return;
+                }
                 measurePeoplePage(window);
                 measurePeopleScroll(window, recorder);
                 measureTimelinePage(window);
@@ -457,7 +553,11 @@ int main(int argc, char* argv[])
         return 0;
     }
     if (args.size() >= 3 && args.at(1) == u"app"_s)
-        return run(app, args.at(2));
-    std::fputs("usage: frame_probe minimal | generate FOLDER | app FOLDER\n", stderr);
+        return run(app, args.at(2), false);
+    if (args.size() >= 3 && args.at(1) == u"backup"_s)
+        return run(app, args.at(2), true);
+    if (args.size() >= 4 && args.at(1) == u"media"_s)
+        return writeMedia(args.at(2), args.at(3).toInt());
+    std::fputs("usage: frame_probe minimal | generate FOLDER | app FOLDER | media FOLDER MB | backup FOLDER\n", stderr);
     return 2;
 }

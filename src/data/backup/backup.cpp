@@ -268,12 +268,20 @@ QString AppDatabase::exportBackup(const BackupTarget& target)
 QFuture<QString> AppDatabase::exportBackupAsync(const BackupTarget& target)
 {
     try {
+        (void)db();
         const TimePoint at = now();
-        const QByteArray json = backupJson(at);
         const QString dataFolder = storageRoot();
         const QString path = backup::targetPath(target, dataFolder, at);
         const bool automatic = target.automatic;
-        return QtConcurrent::run([json, dataFolder, path, at, automatic](QPromise<QString>& promise) {
+        // The records are read on the worker too, through a read connection of
+        // its own: a large journal takes a second to read.
+        beginBackgroundRead();
+        return QtConcurrent::run([this, dataFolder, path, at, automatic](QPromise<QString>& promise) {
+            QByteArray json;
+            {
+                const BackgroundRead reading(*this);
+                json = backupJson(at);
+            }
             promise.setProgressRange(0, progressSteps);
             backup::writeBackupFile(json, dataFolder, path, at, [&promise](double share) {
                 promise.setProgressValue(int(std::clamp(share, 0.0, 1.0) * progressSteps));

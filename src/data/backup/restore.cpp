@@ -278,9 +278,16 @@ QFuture<void> AppDatabase::restoreBackupAsync(const QString& path)
         (void)db();
         const QString dataFolder = storageRoot();
         const TimePoint at = now();
-        const QByteArray safetyJson = backupJson(at);
         const QString safetyPath = backup::targetPath(BackupTarget{}, dataFolder, at);
-        return QtConcurrent::run([path, dataFolder, safetyJson, safetyPath, at] {
+        // The safety backup's records are read on the worker, through a read
+        // connection of its own.
+        beginBackgroundRead();
+        return QtConcurrent::run([this, path, dataFolder, safetyPath, at] {
+                   QByteArray safetyJson;
+                   {
+                       const BackgroundRead reading(*this);
+                       safetyJson = backupJson(at);
+                   }
                    auto prepared = prepareRestore(path, dataFolder);
                    backup::writeBackupFile(safetyJson, dataFolder, safetyPath, at);
                    return prepared;
