@@ -165,6 +165,44 @@ private:
     bool _listGaps = qEnvironmentVariableIntValue("FRAME_PROBE_GAPS") != 0;
 };
 
+// Beats every 2 ms on the GUI thread: the longest time between two beats is
+// the longest the GUI thread was blocked. onBeat runs with every beat.
+class Heartbeat {
+public:
+    explicit Heartbeat(const Recorder& recorder, std::function<void(double)> onBeat = {})
+        : _recorder(recorder), _last(recorder.now())
+    {
+        _timer.setTimerType(Qt::PreciseTimer);
+        QObject::connect(&_timer, &QTimer::timeout, &_timer, [this, onBeat = std::move(onBeat)] {
+            const double at = beat();
+            if (onBeat)
+                onBeat(at);
+        });
+        _timer.start(2);
+    }
+    // Stops beating; the longest block, the time since the last beat included.
+    double stop()
+    {
+        beat();
+        _timer.stop();
+        return _worst;
+    }
+
+private:
+    double beat()
+    {
+        const double at = _recorder.now();
+        _worst = std::max(_worst, at - _last);
+        _last = at;
+        return at;
+    }
+
+    const Recorder& _recorder;
+    QTimer _timer;
+    double _last;
+    double _worst = 0;
+};
+
 void printGap(const char* name, const Recorder::Gap& gap)
 {
     std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
@@ -294,20 +332,10 @@ void measurePeopleScroll(QQuickWindow* window, const Recorder& recorder)
     const double rowHeight = list->property("contentHeight").toDouble() / rows;
     constexpr double seconds = 3.0;
     const double start = recorder.now();
-    double lastBeat = start;
-    double worstBlock = 0;
-    QTimer step;
-    step.setTimerType(Qt::PreciseTimer);
-    QObject::connect(&step, &QTimer::timeout, &step, [&] {
-        const double at = recorder.now();
-        worstBlock = std::max(worstBlock, at - lastBeat);
-        lastBeat = at;
-        list->setProperty("contentY", (at - start) / 1000.0 * 60.0 * rowHeight);
-    });
-    step.start(2);
+    Heartbeat step(recorder, [&](double at) { list->setProperty("contentY", (at - start) / 1000.0 * 60.0 * rowHeight); });
     while (recorder.now() - start < seconds * 1000.0)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
-    step.stop();
+    const double worstBlock = step.stop();
     const double end = recorder.now();
     const Recorder::Gap gap = recorder.longestGap(start + 100, end, "scroll");
     std::printf("scroll_ms rows %.0f frames %d longest_gap %.1f block %.1f\n", (end - start) / 1000.0 * 60.0,
@@ -422,23 +450,13 @@ void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString
         window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
     const auto runOne = [&](const char* name, const std::function<void()>& start) {
         const double begin = recorder.now();
-        double lastBeat = begin;
-        double worstBlock = 0;
-        QTimer heartbeat;
-        heartbeat.setTimerType(Qt::PreciseTimer);
-        QObject::connect(&heartbeat, &QTimer::timeout, &heartbeat, [&] {
-            const double at = recorder.now();
-            worstBlock = std::max(worstBlock, at - lastBeat);
-            lastBeat = at;
-        });
-        heartbeat.start(2);
+        Heartbeat heartbeat(recorder);
         window->update();
         start();
         while (state->busy())
             QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
+        const double worstBlock = heartbeat.stop();
         const double end = recorder.now();
-        worstBlock = std::max(worstBlock, end - lastBeat);
-        heartbeat.stop();
         const Recorder::Gap gap = recorder.longestGap(begin, end, name);
         std::printf("backup_ms %s seconds %.1f frames %d longest_gap %.1f block %.1f\n", name, (end - begin) / 1000.0,
                     recorder.framesWithin(begin, end), gap.length(), worstBlock);
