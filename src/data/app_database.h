@@ -308,8 +308,9 @@ public:
     // were; a swap that fails or is cut short after it is finished by the
     // next opening. Raises the change counter.
     void restoreBackup(const QString& path);
-    // The file work runs on a worker; the transaction and the swap continue on
-    // the store's thread, which must run an event loop.
+    // All of it runs on a worker, through a read-write connection of its own
+    // and with world switches held off. Meanwhile the store's thread reads
+    // the state before the commit, and its writes wait for the commit.
     [[nodiscard]] QFuture<void> restoreBackupAsync(const QString& path);
 
     // Creates one person per data row of a CSV list (columns "name"/"alias",
@@ -366,16 +367,21 @@ signals:
 
 private:
     // Holds off a world switch while a background read runs, counts it, and
-    // lends it a read-only connection for its thread.
+    // lends it a read-only connection for its thread. A writing one (the
+    // restore's commit) gets a read-write connection of its own, opened for
+    // it and closed after; the store's thread may read meanwhile and sees the
+    // last committed state, and its writes wait for the commit.
     class BackgroundRead {
     public:
-        explicit BackgroundRead(AppDatabase& database);
+        enum class Access { Read, Write };
+        explicit BackgroundRead(AppDatabase& database, Access access = Access::Read);
         ~BackgroundRead();
         BackgroundRead(const BackgroundRead&) = delete;
         BackgroundRead& operator=(const BackgroundRead&) = delete;
 
     private:
         AppDatabase& _database;
+        Access _access;
         sqlite3* _connection = nullptr;
         const AppDatabase* _outerOwner = nullptr;  // a read this one runs inside, on the same thread
         sqlite3* _outerConnection = nullptr;

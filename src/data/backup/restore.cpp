@@ -279,20 +279,18 @@ QFuture<void> AppDatabase::restoreBackupAsync(const QString& path)
         const QString dataFolder = storageRoot();
         const TimePoint at = now();
         const QString safetyPath = backup::targetPath(BackupTarget{}, dataFolder, at);
-        // The safety backup's records are read on the worker, through a read
-        // connection of its own.
+        // Everything runs on the worker, through a read-write connection of
+        // its own, with world switches held off: reading the safety backup's
+        // records, checking and unpacking the file, and the commit, which
+        // replaces every table of a large journal in seconds.
         beginBackgroundRead();
         return QtConcurrent::run([this, path, dataFolder, safetyPath, at] {
-                   QByteArray safetyJson;
-                   {
-                       const BackgroundRead reading(*this);
-                       safetyJson = backupJson(at);
-                   }
-                   auto prepared = prepareRestore(path, dataFolder);
-                   backup::writeBackupFile(safetyJson, dataFolder, safetyPath, at);
-                   return prepared;
-               })
-            .then(this, [this](const std::shared_ptr<PreparedRestore>& prepared) { commitRestore(*prepared); });
+            const BackgroundRead writing(*this, BackgroundRead::Access::Write);
+            const QByteArray safetyJson = backupJson(at);
+            const std::shared_ptr<PreparedRestore> prepared = prepareRestore(path, dataFolder);
+            backup::writeBackupFile(safetyJson, dataFolder, safetyPath, at);
+            commitRestore(*prepared);
+        });
     } catch (const StoreError& error) {
         return QtFuture::makeExceptionalFuture(error);
     }

@@ -108,12 +108,23 @@ void endBackgroundRead(QMutex& readsLock, int& backgroundReads, QWaitCondition& 
 
 } // namespace
 
-AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database)
+AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database, Access access)
     : _database(database)
+    , _access(access)
 {
     _database._switchLock.lockForRead();
     try {
-        _connection = _database.takeReadConnection();
+        if (access == Access::Read) {
+            _connection = _database.takeReadConnection();
+        } else {
+            (void)_database.db();  // the file exists, is current and in write-ahead-log mode
+            _connection = openConnection(_database.databasePath(), SQLITE_OPEN_READWRITE);
+            if (sqlite3_exec(_connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
+                const QString detail = QString::fromUtf8(sqlite3_errmsg(_connection));
+                sqlite3_close_v2(std::exchange(_connection, nullptr));
+                throw StoreError(u"Die Datenbank konnte nicht geöffnet werden."_s, detail);
+            }
+        }
     } catch (...) {
         _database._switchLock.unlock();
         endBackgroundRead(_database._readsLock, _database._backgroundReads, _database._readsDone);
@@ -129,7 +140,10 @@ AppDatabase::BackgroundRead::~BackgroundRead()
 {
     readOwner = _outerOwner;
     readConnection = _outerConnection;
-    _database.returnReadConnection(_connection);
+    if (_access == Access::Read)
+        _database.returnReadConnection(_connection);
+    else
+        sqlite3_close_v2(_connection);  // a transaction left open is rolled back
     _database._switchLock.unlock();
     endBackgroundRead(_database._readsLock, _database._backgroundReads, _database._readsDone);
 }
