@@ -77,6 +77,7 @@ void PersonDetailState::setPrivacy(bool on)
     emit privacyChanged();
     emit titleChanged();
     emit pictureChanged();
+    emit personChanged();  // the notes
 }
 
 void PersonDetailState::load()
@@ -236,13 +237,17 @@ QVariantList PersonDetailState::infoRows() const
 
 QString PersonDetailState::notes() const
 {
+    // The notes are the most private text of the page: privacy mode hides
+    // them as it hides the name.
+    if (_privacy)
+        return u"Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."_s;
     const QString trimmed = text(u"notes").trimmed();
     return trimmed.isEmpty() ? u"Noch keine privaten Notizen."_s : trimmed;
 }
 
 bool PersonDetailState::hasNotes() const
 {
-    return !text(u"notes").trimmed().isEmpty();
+    return !_privacy && !text(u"notes").trimmed().isEmpty();
 }
 
 QStringList PersonDetailState::pictureFilters()

@@ -84,7 +84,8 @@ public:
     [[nodiscard]] QString pictureText() const;
     [[nodiscard]] QVariantList infoRows() const;
     [[nodiscard]] const QStringList& tags() const { return _tags; }
-    // The trimmed notes, or "Noch keine privaten Notizen.".
+    // The trimmed notes, or "Noch keine privaten Notizen."; in privacy mode
+    // the sentence that says they are hidden.
     [[nodiscard]] QString notes() const;
     [[nodiscard]] bool hasNotes() const;
     // The picture types the program's image reader opens, as one dialog filter

@@ -167,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
 {
-    const QString id = addPerson({{u"name"_s, u"mia"_s}});
+    const QString id = addPerson({{u"name"_s, u"mia"_s}, {u"notes"_s, u"Trifft sich gern am See."_s}});
     PersonDetailState detail(world.db());
     detail.setPersonId(id);
     EXPECT_EQ(detail.title(), u"mia"_s);
@@ -181,9 +181,12 @@ TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
     EXPECT_EQ(missing.pictureText(), QString());
     EXPECT_TRUE(missing.pictureSource().isEmpty());
 
+    EXPECT_EQ(missing.notes(), u"Trifft sich gern am See."_s);
     missing.setPrivacy(true);
     EXPECT_EQ(missing.title(), u"Privater Eintrag"_s);
     EXPECT_EQ(missing.pictureText(), u"•"_s);
+    EXPECT_EQ(missing.notes(), u"Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."_s);
+    EXPECT_FALSE(missing.hasNotes());
 }
 
 QByteArray pngBytes()
