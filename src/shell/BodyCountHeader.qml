@@ -26,12 +26,13 @@ ItemDelegate {
     hoverEnabled: true
     ToolTip.visible: hovered
     ToolTip.text: qsTr("Body Count Level")
-    Accessible.name: qsTr("Body Count Level") + ": " + qsTr(levels.label)
+    Accessible.name: qsTr("Body Count Level") + ": " + Translated.line(levels.labelParts)
 
     BodyCountState {
         id: levels
         privacy: card.privacy
-        onLevelUp: (emoji, title, parts) => levelUpDialog.show(emoji, title, parts, "Weiter zur Legende")
+        onLevelUp: (emoji, titleParts, parts) => levelUpDialog.show(emoji, Translated.line(titleParts), parts,
+                                                                   "Weiter zur Legende")
     }
 
     background: Rectangle {
@@ -45,7 +46,7 @@ ItemDelegate {
         Label {
             objectName: "bodyCountLabel"
             Layout.fillWidth: true
-            text: qsTr(levels.label)
+            text: Translated.line(levels.labelParts)
             elide: Text.ElideRight
             font.pixelSize: 12
             font.weight: Font.DemiBold
@@ -65,7 +66,8 @@ ItemDelegate {
         }
     }
 
-    onClicked: levelDialog.show(levels.emoji, levels.detailTitle, levels.detailParts, "Weiterziehen")
+    onClicked: levelDialog.show(levels.emoji, Translated.line(levels.detailTitleParts), levels.detailParts,
+                                "Weiterziehen")
 
     MessageDialog {
         id: levelDialog

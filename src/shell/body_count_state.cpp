@@ -60,17 +60,16 @@ QStringList BodyCountState::detailPartsFor(int count)
         parts << u"\n"_s << u"Ziel erreicht: Sex-Gott-Status"_s;
     } else {
         const auto& next = levelAt(index + 1);
-        parts << u"\n"_s
-              << u"Noch "_s + QString::number(next.threshold - count) + u" bis Level "_s
-                     + QString::number(next.level) + u"."_s;
+        parts << u"\n"_s << u"Noch "_s << QString::number(next.threshold - count) << u" bis Level "_s
+              << QString::number(next.level) << u"."_s;
     }
     return parts;
 }
 
-QString BodyCountState::levelUpTitleFor(int count)
+QStringList BodyCountState::levelUpTitlePartsFor(int count)
 {
     const auto& level = levelAt(levelIndexFor(count));
-    return u"Level "_s + QString::number(level.level) + u": "_s + level.title + u"!"_s;
+    return {u"Level "_s, QString::number(level.level), u": "_s, level.title, u"!"_s};
 }
 
 QStringList BodyCountState::levelUpPartsFor(int count)
@@ -78,14 +77,13 @@ QStringList BodyCountState::levelUpPartsFor(int count)
     const int index = levelIndexFor(count);
     const QString goal =
         isTop(index) ? u"Sex-Gott-Status gesichert"_s : QString::number(levelAt(index + 1).threshold);
-    return {levelAt(index).text, u"\n\n"_s,
-            u"Body Count: "_s + QString::number(count) + u" · Nächstes Ziel: "_s + goal};
+    return {levelAt(index).text, u"\n\n"_s, u"Body Count: "_s, QString::number(count), u" · Nächstes Ziel: "_s, goal};
 }
 
-QString BodyCountState::label() const
+QStringList BodyCountState::labelParts() const
 {
     const auto& level = levelAt(levelIndexFor(shownCount()));
-    return u"LVL "_s + QString::number(level.level) + u" · "_s + level.title;
+    return {u"LVL "_s, QString::number(level.level), u" · "_s, level.title};
 }
 
 QColor BodyCountState::color() const
@@ -98,10 +96,10 @@ QString BodyCountState::emoji() const
     return levelAt(levelIndexFor(shownCount())).emoji;
 }
 
-QString BodyCountState::detailTitle() const
+QStringList BodyCountState::detailTitleParts() const
 {
     const auto& level = levelAt(levelIndexFor(shownCount()));
-    return u"Level "_s + QString::number(level.level) + u": "_s + level.title;
+    return {u"Level "_s, QString::number(level.level), u": "_s, level.title};
 }
 
 void BodyCountState::setPrivacy(bool on)
@@ -155,7 +153,7 @@ void BodyCountState::runLevelCheck()
         } else if (seen != level.level) {
             _database.setSetting(keys::bodyCountLevelSeen, QString::number(level.level));
             if (level.level > seen)
-                emit levelUp(level.emoji, levelUpTitleFor(count), levelUpPartsFor(count));
+                emit levelUp(level.emoji, levelUpTitlePartsFor(count), levelUpPartsFor(count));
         }
     } catch (const StoreError&) {
         // The check is silent; the busy mark is cleared below.

@@ -22,11 +22,13 @@ class BodyCountState : public QObject {
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
     Q_PROPERTY(int count READ shownCount NOTIFY shownChanged)
     Q_PROPERTY(int level READ level NOTIFY shownChanged)
+    // "LVL 2 · Kuss-Kadett", and the same in pieces, each translated alone.
     Q_PROPERTY(QString label READ label NOTIFY shownChanged)
+    Q_PROPERTY(QStringList labelParts READ labelParts NOTIFY shownChanged)
     Q_PROPERTY(QColor color READ color NOTIFY shownChanged)
     Q_PROPERTY(double progress READ progress NOTIFY shownChanged)
     Q_PROPERTY(QString emoji READ emoji NOTIFY shownChanged)
-    Q_PROPERTY(QString detailTitle READ detailTitle NOTIFY shownChanged)
+    Q_PROPERTY(QStringList detailTitleParts READ detailTitleParts NOTIFY shownChanged)
     Q_PROPERTY(QStringList detailParts READ detailParts NOTIFY shownChanged)
 
 public:
@@ -42,11 +44,13 @@ public:
     // The count the card shows: 0 while loading and in privacy mode.
     [[nodiscard]] int shownCount() const { return _privacy || _count < 0 ? 0 : _count; }
     [[nodiscard]] int level() const { return levelIndexFor(shownCount()) + 1; }
-    [[nodiscard]] QString label() const;
+    [[nodiscard]] QString label() const { return labelParts().join(QString()); }
+    [[nodiscard]] QStringList labelParts() const;
     [[nodiscard]] QColor color() const;
     [[nodiscard]] double progress() const { return progressFor(shownCount()); }
     [[nodiscard]] QString emoji() const;
-    [[nodiscard]] QString detailTitle() const;
+    // "Level 2: Kuss-Kadett" in pieces.
+    [[nodiscard]] QStringList detailTitleParts() const;
     [[nodiscard]] QStringList detailParts() const { return detailPartsFor(shownCount()); }
 
     // Index into the level table of the last level whose threshold is at most count.
@@ -55,8 +59,8 @@ public:
     [[nodiscard]] static double progressFor(int count);
     // The level dialog's content, piece by piece (each piece is translated alone).
     [[nodiscard]] static QStringList detailPartsFor(int count);
-    // The level-up dialog's title and content pieces.
-    [[nodiscard]] static QString levelUpTitleFor(int count);
+    // The level-up dialog's title and content, in pieces.
+    [[nodiscard]] static QStringList levelUpTitlePartsFor(int count);
     [[nodiscard]] static QStringList levelUpPartsFor(int count);
 
     // The level-up check as run after a frame; public for tests.
@@ -66,7 +70,7 @@ signals:
     void privacyChanged();
     void shownChanged();
     // A higher level was reached: show the level-up dialog.
-    void levelUp(const QString& emoji, const QString& title, const QStringList& parts);
+    void levelUp(const QString& emoji, const QStringList& titleParts, const QStringList& parts);
 
 private:
     void scheduleCheck();
