@@ -289,6 +289,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Noch ", u"Ancora "},
     {u" bis Level ", u" al livello "},
     {u" · Nächstes Ziel: ", u" · Prossimo obiettivo: "},
+    {u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen.",
+     u"Il contatto è stato segnato come concluso – il profilo è fuori gara."},
     // The texts of the body count levels.
     {u"Jede Legende startet mit einem \"Na, was geht?\" – Charme an, Druck aus.",
      u"Ogni leggenda inizia con un \"Allora, come va?\" – fascino sì, pressione no."},
