@@ -27,9 +27,10 @@ ItemDelegate {
     objectName: "rankings.row." + row.index
     width: ListView.view ? ListView.view.width : implicitWidth
     padding: 14
+    // The list has the keyboard focus, not the row: the current row shows it.
+    highlighted: ListView.isCurrentItem && ListView.view.activeFocus
+    focusPolicy: Qt.NoFocus
     onClicked: row.openRequested()
-    Keys.onReturnPressed: row.openRequested()
-    Keys.onEnterPressed: row.openRequested()
     Accessible.name: row.placeText + " " + qsTr(row.label) + ", "
                      + Translated.pieces(row.subtitle) + ", "
                      + row.scoreText
@@ -37,8 +38,8 @@ ItemDelegate {
     background: Rectangle {
         radius: FlirtdexApp.theme.cardRadius
         color: row.place <= 3 ? Qt.alpha(FlirtdexApp.theme.primary, 0.13) : FlirtdexApp.theme.card
-        border.width: row.visualFocus ? 2 : 1
-        border.color: row.visualFocus ? FlirtdexApp.theme.primary : FlirtdexApp.theme.cardBorder
+        border.width: row.highlighted ? 2 : 1
+        border.color: row.highlighted ? FlirtdexApp.theme.primary : FlirtdexApp.theme.cardBorder
         Rectangle {
             anchors.fill: parent
             radius: parent.radius

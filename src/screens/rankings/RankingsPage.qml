@@ -98,6 +98,9 @@ PageFrame {
                 id: rankingRow
                 onOpenRequested: page.openProfile(rankingRow.personId)
             }
+            // The arrows move through the rows; Enter opens the current one.
+            Keys.onReturnPressed: (list.currentItem as RankingRow)?.openRequested()
+            Keys.onEnterPressed: (list.currentItem as RankingRow)?.openRequested()
         }
         ChartCommentary {
             objectName: "rankings.commentary"

@@ -120,6 +120,23 @@ TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
     EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.7")->property("checked").toBool());
 }
 
+// Without a mouse: the list takes the focus, the arrows move through the
+// rows, and Enter opens the current one.
+TEST_F(RankingsWindow, TheKeyboardOpensARankingProfile)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    QSignalSpy requested(shellState, &AppShellState::overlayRequested);
+    QQuickItem* list = inPage(Page::Rankings, "rankings.list");
+    ASSERT_NE(list, nullptr);
+    list->forceActiveFocus(Qt::TabFocusReason);
+    ASSERT_TRUE(list->hasActiveFocus());
+    EXPECT_TRUE(inPage(Page::Rankings, "rankings.row.0")->property("highlighted").toBool());
+    key(Qt::Key_Return);
+    ASSERT_EQ(requested.count(), 1);
+    EXPECT_EQ(requested.first().at(1).toMap().value(u"personId"_s).toString(), anna);
+}
+
 TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
 {
     ASSERT_NO_FATAL_FAILURE(openRankings());
