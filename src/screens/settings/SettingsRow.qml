@@ -38,8 +38,6 @@ ItemDelegate {
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
 
-    // The switch is named so its binding can be restored; naming it makes the
-    // deferred content immediate, which one row can afford.
     // qmllint disable deferred-property-id
     contentItem: RowLayout {
         spacing: 14
@@ -71,16 +69,14 @@ ItemDelegate {
                 color: FlirtdexApp.theme.textMuted
             }
         }
-        Switch {
-            id: toggleSwitch
-            objectName: row.objectName + ".switch"
+        // Built only in the rows that switch something: most rows do not,
+        // and the page opens faster without their hidden switches.
+        Loader {
+            id: switchLoader
             visible: row.toggle
-            checked: row.on
-            focusPolicy: Qt.NoFocus
-            Accessible.ignored: true
-            onToggled: {
-                row.switched(toggleSwitch.checked);
-                toggleSwitch.checked = Qt.binding(() => row.on);
+            Component.onCompleted: {
+                if (row.toggle)
+                    switchLoader.setSource("RowSwitch.qml", { row: row });
             }
         }
         Icon {

@@ -14,6 +14,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/ConfigListPage.qml
   screens/settings/CustomFieldsPage.qml
   screens/settings/NameDialog.qml
+  screens/settings/RowSwitch.qml
   screens/settings/SettingsIntro.qml
   screens/settings/SettingsPage.qml
   screens/settings/SettingsRow.qml
