@@ -25,15 +25,27 @@ FocusScope {
         onMessage: (text) => shortMessage.show(text)
         onClearSearch: titleBar.clearSearch()
         onPersonDialogRequested: personDialog.openNew()
-        onPinPromptRequested: pinPrompt.open()
-        onWelcomeRequested: welcome.open()
-        onMigrationRequested: (goals) => migration.openWith(goals)
-        onStartupUpdateCheck: updates.flow.checkAtStart()
         onUpdateCheckRequested: updates.flow.checkNow()
         onOverlayRequested: (source, properties) => overlays.open(source, properties)
         Component.onCompleted: if (shell.shown) appState.start()
     }
     onShownChanged: if (shell.shown) appState.start()
+    // The start sequence's dialogs.
+    Connections {
+        target: appState.startSequence
+        function onPinPromptRequested(): void {
+            pinPrompt.open();
+        }
+        function onWelcomeRequested(): void {
+            welcome.open();
+        }
+        function onMigrationRequested(goals: var): void {
+            migration.openWith(goals);
+        }
+        function onStartupUpdateCheck(): void {
+            updates.flow.checkAtStart();
+        }
+    }
 
     Shortcut {
         sequences: ["Ctrl+K"]
@@ -199,15 +211,15 @@ FocusScope {
     }
     PinPromptDialog {
         id: pinPrompt
-        onUnlocked: appState.unlocked()
+        onUnlocked: appState.startSequence.unlocked()
     }
     WelcomeDialog {
         id: welcome
-        onAnswered: (yes) => appState.welcomeAnswered(yes)
+        onAnswered: (yes) => appState.startSequence.welcomeAnswered(yes)
     }
     MigrationDialog {
         id: migration
-        onAnswered: (ids) => appState.migrationAnswered(ids)
+        onAnswered: (ids) => appState.startSequence.migrationAnswered(ids)
     }
     UpdateDialogs {
         id: updates

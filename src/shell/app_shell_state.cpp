@@ -30,14 +30,13 @@ AppShellState::AppShellState(QObject* parent)
 AppShellState::AppShellState(AppDatabase& database, QObject* parent)
     : QObject(parent)
     , _database(database)
+    , _startSequence(database, *this)
 {
-    connect(&_sequence, &StartSequence::stepStarted, this, &AppShellState::stepStarted);
-    connect(&_sequence, &StartSequence::finished, this, [this](bool completed) {
-        _pending.reset();
+    connect(&_startSequence, &AppStartSequence::stepStarted, this, &AppShellState::stepStarted);
+    connect(&_startSequence, &AppStartSequence::finished, this, [this](bool completed) {
         emit startingChanged();
         emit startFinished(completed);
     });
-    buildSequence();
 }
 
 namespace {
@@ -167,6 +166,14 @@ void AppShellState::decideLock()
     }
 }
 
+void AppShellState::unlock()
+{
+    if (_locked) {
+        _locked = false;
+        emit lockedChanged();
+    }
+}
+
 void AppShellState::start()
 {
     if (_started)
@@ -185,7 +192,7 @@ void AppShellState::start()
         decideLock();
         ++_revision;
         emit revisionChanged();
-        _sequence.start();
+        _startSequence.start();
         emit startingChanged();
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/page.h"
-#include "shell/start_sequence.h"
+#include "shell/app_start_sequence.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,11 +18,9 @@ namespace flirtdex {
 class AppDatabase;
 
 // The main window's state: page, privacy mode, demo flag, search text, the
-// window title and navigation heading, the command palette, and the start
-// sequence (theme, PIN, welcome, goal migration, automatic backup, update check).
-//
-// Steps that need a dialog ask for it with a signal and wait until QML reports
-// the answer through the matching invokable. None of the state is stored.
+// window title and navigation heading, the command palette, the lock, and the
+// start sequence it runs once the store is open (startSequence, its own
+// class). None of the state is stored.
 class AppShellState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +38,7 @@ class AppShellState : public QObject {
     Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged)
     Q_PROPERTY(QStringList subtitles READ subtitles NOTIFY privacyChanged)
     Q_PROPERTY(QVariantList paletteEntries READ paletteEntries CONSTANT)
+    Q_PROPERTY(flirtdex::AppStartSequence* startSequence READ startSequence CONSTANT)
 
 public:
     explicit AppShellState(QObject* parent = nullptr);
@@ -55,7 +54,8 @@ public:
     [[nodiscard]] QString navigationHeading() const;
     [[nodiscard]] bool locked() const { return _locked; }
     [[nodiscard]] int revision() const { return _revision; }
-    [[nodiscard]] bool starting() const { return _sequence.running(); }
+    [[nodiscard]] bool starting() const { return _startSequence.running(); }
+    [[nodiscard]] AppStartSequence* startSequence() { return &_startSequence; }
     // One entry per page in navigation order: page (Page), key (for object
     // names), title, icon, source (the page's QML file; empty while it has
     // none, shown as its heading in the page frame).
@@ -96,10 +96,10 @@ public:
     // as a short message.
     Q_INVOKABLE void addPerson(const QVariantMap& values);
 
-    // Answers of the start sequence's dialogs.
-    Q_INVOKABLE void unlocked();
-    Q_INVOKABLE void welcomeAnswered(bool yes);
-    Q_INVOKABLE void migrationAnswered(const QStringList& selectedIds);
+    // Locks the window when a PIN is set (and only then).
+    void decideLock();
+    // The PIN was entered.
+    void unlock();
 
 signals:
     void pageChanged();
@@ -115,32 +115,13 @@ signals:
     void clearSearch();
     void overlayRequested(const QString& source, const QVariantMap& properties);
     void personDialogRequested();
-    void pinPromptRequested();
-    void welcomeRequested();
-    void migrationRequested(const QVariantList& goals);
-    // The last step: the window runs the update check at start.
-    void startupUpdateCheck();
     void updateCheckRequested();
     void stepStarted(const QString& name);
     void startFinished(bool completed);
 
 private:
-    void buildSequence();
-    QFuture<void> waitForAnswer();
-    void answer();
-    void failAnswer(const QString& message);
-    void decideLock();
-
-    QFuture<void> themeStep();
-    QFuture<void> unlockStep();
-    QFuture<void> welcomeStep();
-    QFuture<void> migrationStep();
-    QFuture<void> backupStep();
-    QFuture<void> updateStep();
-
     AppDatabase& _database;
-    StartSequence _sequence;
-    std::shared_ptr<QPromise<void>> _pending;
+    AppStartSequence _startSequence;
     Page _page = Page::Dashboard;
     bool _privacy = false;
     bool _demo = false;

@@ -1,6 +1,7 @@
 # Files of the QML module Flirtdex in this folder (paths relative to src).
 list(APPEND FLIRTDEX_VIEW_SOURCES
-  shell/app_shell_sequence.cpp
+  shell/app_start_sequence.cpp
+  shell/app_start_sequence.h
   shell/app_shell_state.cpp
   shell/app_shell_state.h
   shell/body_count_state.cpp

@@ -133,7 +133,7 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
 {
     world.db().setSetting(keys::themeMode, u"light"_s);
     AppShellState shell(world.db());
-    QSignalSpy welcome(&shell, &AppShellState::welcomeRequested);
+    QSignalSpy welcome(shell.startSequence(), &AppStartSequence::welcomeRequested);
     const QStringList started = startAndCollect(shell);
     EXPECT_EQ(started, (QStringList{u"theme"_s, u"unlock"_s, u"welcome"_s}));
     EXPECT_EQ(app.themeMode(), u"light"_s);
@@ -141,8 +141,8 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
     EXPECT_TRUE(shell.starting());
 
     QSignalSpy finished(&shell, &AppShellState::startFinished);
-    QSignalSpy update(&shell, &AppShellState::startupUpdateCheck);
-    shell.welcomeAnswered(true);
+    QSignalSpy update(shell.startSequence(), &AppStartSequence::startupUpdateCheck);
+    shell.startSequence()->welcomeAnswered(true);
     ASSERT_TRUE(finished.wait(2000));
     EXPECT_TRUE(finished.first().at(0).toBool());
     // No old goals: the migration marks itself done; the update check is asked for.
@@ -157,11 +157,11 @@ TEST_F(AppShellStateTest, AnsweredWelcomeIsNotShownAgainAndLaterKeepsTheDashboar
     {
         AppShellState shell(world.db());
         startAndCollect(shell);
-        shell.welcomeAnswered(false);
+        shell.startSequence()->welcomeAnswered(false);
         EXPECT_EQ(shell.page(), Page::Dashboard);
     }
     AppShellState again(world.db());
-    QSignalSpy welcome(&again, &AppShellState::welcomeRequested);
+    QSignalSpy welcome(again.startSequence(), &AppStartSequence::welcomeRequested);
     QSignalSpy finished(&again, &AppShellState::startFinished);
     again.start();
     ASSERT_TRUE(finished.wait(2000));
@@ -173,8 +173,8 @@ TEST_F(AppShellStateTest, APinLocksTheWindowBeforeAnythingElse)
     world.db().setSetting(keys::pinSalt, u"AAAAAAAAAAAAAAAAAAAAAA=="_s);
     world.db().setSetting(keys::pinHash, u"x"_s);
     AppShellState shell(world.db());
-    QSignalSpy prompt(&shell, &AppShellState::pinPromptRequested);
-    QSignalSpy welcome(&shell, &AppShellState::welcomeRequested);
+    QSignalSpy prompt(shell.startSequence(), &AppStartSequence::pinPromptRequested);
+    QSignalSpy welcome(shell.startSequence(), &AppStartSequence::welcomeRequested);
     shell.start();
     // Decided before the first frame, not when the sequence reaches the step.
     EXPECT_TRUE(shell.locked());
@@ -182,7 +182,7 @@ TEST_F(AppShellStateTest, APinLocksTheWindowBeforeAnythingElse)
         QCoreApplication::processEvents();
     EXPECT_EQ(prompt.count(), 1);
     EXPECT_EQ(welcome.count(), 0);
-    shell.unlocked();
+    shell.startSequence()->unlocked();
     EXPECT_FALSE(shell.locked());
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();

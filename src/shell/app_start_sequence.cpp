@@ -1,5 +1,7 @@
 // The start sequence of the main window: its steps in their fixed order, and
 // the answers of the dialogs some of them wait for.
+#include "shell/app_start_sequence.h"
+
 #include "shell/app_shell_state.h"
 
 #include "data/app_database.h"
@@ -10,8 +12,15 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
-void AppShellState::buildSequence()
+AppStartSequence::AppStartSequence(AppDatabase& database, AppShellState& shell)
+    : _database(database)
+    , _shell(shell)
 {
+    connect(&_sequence, &StartSequence::stepStarted, this, &AppStartSequence::stepStarted);
+    connect(&_sequence, &StartSequence::finished, this, [this](bool completed) {
+        _pending.reset();
+        emit finished(completed);
+    });
     _sequence.add(u"theme"_s, [this] { return themeStep(); });
     _sequence.add(u"unlock"_s, [this] { return unlockStep(); });
     _sequence.add(u"welcome"_s, [this] { return welcomeStep(); });
@@ -20,20 +29,25 @@ void AppShellState::buildSequence()
     _sequence.add(u"update"_s, [this] { return updateStep(); });
 }
 
-QFuture<void> AppShellState::waitForAnswer()
+void AppStartSequence::start()
+{
+    _sequence.start();
+}
+
+QFuture<void> AppStartSequence::waitForAnswer()
 {
     _pending = std::make_shared<QPromise<void>>();
     _pending->start();
     return _pending->future();
 }
 
-void AppShellState::answer()
+void AppStartSequence::answer()
 {
     if (const auto pending = std::exchange(_pending, nullptr))
         pending->finish();
 }
 
-void AppShellState::failAnswer(const QString& text)
+void AppStartSequence::failAnswer(const QString& text)
 {
     if (const auto pending = std::exchange(_pending, nullptr)) {
         pending->setException(std::make_exception_ptr(StoreError(text)));
@@ -41,33 +55,30 @@ void AppShellState::failAnswer(const QString& text)
     }
 }
 
-QFuture<void> AppShellState::themeStep()
+QFuture<void> AppStartSequence::themeStep()
 {
     if (FlirtdexApp* app = FlirtdexApp::instance())
         app->setThemeMode(FlirtdexApp::themeModeFor(_database.setting(keys::themeMode).value_or(QString())));
     return doneFuture();
 }
 
-QFuture<void> AppShellState::unlockStep()
+QFuture<void> AppStartSequence::unlockStep()
 {
-    decideLock();
-    if (!_locked)
+    _shell.decideLock();
+    if (!_shell.locked())
         return doneFuture();
     auto future = waitForAnswer();
     emit pinPromptRequested();
     return future;
 }
 
-void AppShellState::unlocked()
+void AppStartSequence::unlocked()
 {
-    if (_locked) {
-        _locked = false;
-        emit lockedChanged();
-    }
+    _shell.unlock();
     answer();
 }
 
-QFuture<void> AppShellState::welcomeStep()
+QFuture<void> AppStartSequence::welcomeStep()
 {
     if (_database.flag(keys::onboardingComplete))
         return doneFuture();
@@ -76,7 +87,7 @@ QFuture<void> AppShellState::welcomeStep()
     return future;
 }
 
-void AppShellState::welcomeAnswered(bool yes)
+void AppStartSequence::welcomeAnswered(bool yes)
 {
     try {
         _database.setSetting(keys::onboardingComplete, keys::flagTrue);
@@ -85,11 +96,11 @@ void AppShellState::welcomeAnswered(bool yes)
         return;
     }
     if (yes)
-        setPage(Page::People);
+        _shell.setPage(Page::People);
     answer();
 }
 
-QFuture<void> AppShellState::migrationStep()
+QFuture<void> AppStartSequence::migrationStep()
 {
     if (_database.flag(keys::flirtdexProgressMigrationDone))
         return doneFuture();
@@ -103,7 +114,7 @@ QFuture<void> AppShellState::migrationStep()
     return future;
 }
 
-void AppShellState::migrationAnswered(const QStringList& selectedIds)
+void AppStartSequence::migrationAnswered(const QStringList& selectedIds)
 {
     try {
         _database.migrateLegacyFlirtdexProgress(QSet<QString>(selectedIds.begin(), selectedIds.end()));
@@ -114,14 +125,14 @@ void AppShellState::migrationAnswered(const QStringList& selectedIds)
     answer();
 }
 
-QFuture<void> AppShellState::backupStep()
+QFuture<void> AppStartSequence::backupStep()
 {
     if (!_database.flag(keys::automaticBackups))
         return doneFuture();
     return QFuture<void>(_database.exportBackupAsync({.automatic = true, .destinationPath = {}}));
 }
 
-QFuture<void> AppShellState::updateStep()
+QFuture<void> AppStartSequence::updateStep()
 {
     // The check runs without blocking the window until it has something to
     // show; the sequence ends here.
