@@ -289,6 +289,23 @@ constexpr DictionaryEntry additional[] = {
     {u"Noch ", u"Ancora "},
     {u" bis Level ", u" al livello "},
     {u" · Nächstes Ziel: ", u" · Prossimo obiettivo: "},
+    // The pieces of the compatibility lines and of the place history, between
+    // their numbers ("Ø 8.7 / 10 aus 7 Kategorien").
+    {u" aus ", u" su "},
+    {u" Kategorien", u" categorie"},
+    {u" Antworten", u" risposte"},
+    {u" Einträgen", u" voci"},
+    {u" Timeline-Einträge", u" voci della cronologia"},
+    {u" verknüpfte Ziele · ", u" obiettivi collegati · "},
+    {u"% Fortschritt", u"% di progresso"},
+    {u" hilfreichen Profilangaben vorhanden", u" dati utili del profilo presenti"},
+    {u" Profilangaben fehlen", u" dati del profilo mancanti"},
+    {u" negative Ereignis dokumentiert: Score um ", u" evento negativo documentato: punteggio ridotto di "},
+    {u" negative Ereignisse dokumentiert: Score um ", u" eventi negativi documentati: punteggio ridotto di "},
+    {u" Punkte reduziert", u" punti"},
+    {u"Platzverlauf von ", u"Andamento della posizione dal "},
+    {u" bis ", u" al "},
+    {u": Platz ", u": posizione "},
     {u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen.",
      u"Il contatto è stato segnato come concluso – il profilo è fuori gara."},
     // The texts of the body count levels.

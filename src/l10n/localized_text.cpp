@@ -4,7 +4,6 @@
 
 #include <QByteArray>
 #include <QHash>
-#include <QRegularExpression>
 #include <QStringView>
 
 #include <array>
@@ -114,56 +113,11 @@ std::optional<QString> wholeMessage(const QString& text)
     return std::nullopt;
 }
 
-// Lines the analyses compose around numbers (the compatibility factors, the
-// place history read aloud): the numbers are kept, the words around them
-// replaced. The whole text must match.
-struct Pattern {
-    QRegularExpression german;
-    QString italian;  // %1, %2 … stand for the numbers, in order
-};
-
-std::optional<QString> numberedLine(const QString& text)
-{
-    static const std::array<Pattern, 9> patterns{{
-        {QRegularExpression(u"^Ø (\\S+) / 10 aus (\\d+) Kategorien$"_s), u"Ø %1 / 10 su %2 categorie"_s},
-        {QRegularExpression(u"^Ø (\\S+) / 5 aus (\\d+) Antworten$"_s), u"Ø %1 / 5 su %2 risposte"_s},
-        {QRegularExpression(u"^Ø (\\S+) / 5 aus (\\d+) Einträgen$"_s), u"Ø %1 / 5 su %2 voci"_s},
-        {QRegularExpression(u"^(\\d+) Timeline-Einträge$"_s), u"%1 voci della cronologia"_s},
-        {QRegularExpression(u"^(\\d+) verknüpfte Ziele · (\\d+)% Fortschritt$"_s),
-         u"%1 obiettivi collegati · %2% di progresso"_s},
-        {QRegularExpression(u"^(\\d+) von (\\d+) hilfreichen Profilangaben vorhanden$"_s),
-         u"%1 su %2 dati utili del profilo presenti"_s},
-        {QRegularExpression(u"^(\\d+) Profilangaben fehlen$"_s), u"Mancano %1 dati del profilo"_s},
-        {QRegularExpression(u"^1 negative Ereignis dokumentiert: Score um (\\d+) Punkte reduziert$"_s),
-         u"1 evento negativo documentato: punteggio ridotto di %1 punti"_s},
-        {QRegularExpression(u"^(\\d+) negative Ereignisse dokumentiert: Score um (\\d+) Punkte reduziert$"_s),
-         u"%1 eventi negativi documentati: punteggio ridotto di %2 punti"_s},
-    }};
-    for (const Pattern& pattern : patterns) {
-        const QRegularExpressionMatch match = pattern.german.match(text);
-        if (!match.hasMatch())
-            continue;
-        QString line = pattern.italian;
-        for (int group = 1; group <= match.lastCapturedIndex(); ++group)
-            line = line.arg(match.captured(group));
-        return line;
-    }
-    // "Platzverlauf von 2026-11-01 bis 2026-11-30: 2026-11-01: Platz 3, …"
-    static const QRegularExpression history(u"^Platzverlauf von (\\S+) bis (\\S+): (.*)$"_s);
-    if (const QRegularExpressionMatch match = history.match(text); match.hasMatch()) {
-        return u"Andamento della posizione dal "_s % match.captured(1) % u" al "_s % match.captured(2) % u": "_s
-               % QString(match.captured(3)).replace(u": Platz "_s, u": posizione "_s);
-    }
-    return std::nullopt;
-}
-
 // The rule-based rewrite for texts in neither dictionary.
 QString italianTemplate(const QString& text)
 {
     if (std::optional<QString> message = wholeMessage(text))
         return *message;
-    if (std::optional<QString> line = numberedLine(text))
-        return *line;
 
     QString result = text;
     for (const Replacement& word : wordReplacements)
@@ -171,15 +125,6 @@ QString italianTemplate(const QString& text)
     for (const Replacement& prefix : prefixReplacements) {
         if (result.startsWith(prefix.german))
             return prefix.italian % QStringView(result).sliced(prefix.german.size());
-    }
-    // A compatibility strength or friction: "Profilbewertungen: Ø 8.7 / 10 aus
-    // 7 Kategorien", a factor's name from the dictionary and its line, each
-    // translated alone.
-    if (const qsizetype colon = text.indexOf(u": "_s); colon > 0) {
-        const QString label = text.left(colon);
-        const QString italianLabel = italianText(label);
-        if (italianLabel != label)
-            return italianLabel % u": "_s % italianText(text.sliced(colon + 2));
     }
     return result;
 }

@@ -82,19 +82,6 @@ const TextCase italianCases[] = {
     {"WordsAreCaseSensitive", u"gold und BRONZE", u"gold und BRONZE"},
     {"WordsInListOrder", u"Flirtdex-Profile anlegen", u"Flirtdex-Crea profili"},
     {"WordsBeforePrefix", u"Level 4 · Gold", u"Livello 4 · Oro"},
-    {"NumberedLine", u"Ø 8.7 / 10 aus 7 Kategorien", u"Ø 8.7 / 10 su 7 categorie"},
-    {"NumberedLineTwoNumbers", u"4 von 6 hilfreichen Profilangaben vorhanden",
-     u"4 su 6 dati utili del profilo presenti"},
-    {"NumberedLineNeedsTheWholeText", u"Mehr als 3 Timeline-Einträge", u"Mehr als 3 Timeline-Einträge"},
-    {"OneNegativeEvent", u"1 negative Ereignis dokumentiert: Score um 15 Punkte reduziert",
-     u"1 evento negativo documentato: punteggio ridotto di 15 punti"},
-    {"NegativeEvents", u"3 negative Ereignisse dokumentiert: Score um 45 Punkte reduziert",
-     u"3 eventi negativi documentati: punteggio ridotto di 45 punti"},
-    {"FactorAndItsLine", u"Profilbewertungen: Ø 8.7 / 10 aus 7 Kategorien",
-     u"Valutazioni del profilo: Ø 8.7 / 10 su 7 categorie"},
-    {"LabelOutsideTheDictionary", u"Irgendwas: 3 Timeline-Einträge", u"Irgendwas: 3 Timeline-Einträge"},
-    {"PlaceHistory", u"Platzverlauf von 2026-11-01 bis 2026-11-30: 2026-11-01: Platz 3, 2026-11-02: Platz 1",
-     u"Andamento della posizione dal 2026-11-01 al 2026-11-30: 2026-11-01: posizione 3, 2026-11-02: posizione 1"},
 };
 
 class ItalianText : public testing::TestWithParam<TextCase> {};

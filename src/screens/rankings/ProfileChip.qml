@@ -18,7 +18,7 @@ Rectangle {
     border.width: 1
     border.color: Qt.alpha(FlirtdexApp.theme.primary, 0.40)
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr(chip.label)
+    Accessible.name: Translated.pieces(chip.label)
 
     RowLayout {
         id: row
@@ -31,7 +31,7 @@ Rectangle {
             color: FlirtdexApp.theme.primary
         }
         Label {
-            text: qsTr(chip.label)
+            text: Translated.pieces(chip.label)
             font.pixelSize: 13
             color: FlirtdexApp.theme.text
         }

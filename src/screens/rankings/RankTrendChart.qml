@@ -23,7 +23,7 @@ ColumnLayout {
 
     spacing: 6
     Accessible.role: Accessible.Chart
-    Accessible.name: qsTr(chart.summary)
+    Accessible.name: Translated.pieces(chart.summary)
 
     RowLayout {
         Layout.fillWidth: true

@@ -174,7 +174,7 @@ Rectangle {
                     }
                     Label {
                         Layout.fillWidth: true
-                        text: qsTr(factor.modelData.detail)
+                        text: Translated.pieces(factor.modelData.detail)
                         font.pixelSize: 12
                         wrapMode: Text.Wrap
                         color: FlirtdexApp.theme.textMuted

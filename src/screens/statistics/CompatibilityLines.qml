@@ -4,8 +4,8 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
-// A caption and one dense row per line, each with the same icon; nothing
-// while there are no lines.
+// A caption and one dense row per line (given in pieces, each translated
+// alone), each with the same icon; nothing while there are no lines.
 ColumnLayout {
     id: section
 
@@ -26,7 +26,7 @@ ColumnLayout {
         model: section.lines
         RowLayout {
             id: line
-            required property string modelData
+            required property var modelData
             Layout.fillWidth: true
             spacing: 8
             Icon {
@@ -37,7 +37,7 @@ ColumnLayout {
             }
             Label {
                 Layout.fillWidth: true
-                text: qsTr(line.modelData)
+                text: Translated.line(line.modelData)
                 font.pixelSize: 13
                 wrapMode: Text.Wrap
                 color: FlirtdexApp.theme.text

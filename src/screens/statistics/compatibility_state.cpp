@@ -1,6 +1,7 @@
 #include "screens/statistics/compatibility_state.h"
 
 #include "data/analyses/analysis_text.h"
+#include "screens/dashboard/figure_rows.h"
 
 #include <QVariantList>
 
@@ -19,6 +20,25 @@ constexpr ChangeTopics compatibilityTopics = ChangeTopic::Persons | ChangeTopic:
 QString percent(double value)
 {
     return QString::number(roundHalfAway(value)) + u'%';
+}
+
+// A strength or friction in pieces the translation knows: a factor's line is
+// "<factor>: <detail>", cut into the factor's name, ": " and the pieces of
+// its detail; any other line into its own pieces.
+QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFactor>& factors)
+{
+    QVariantList result;
+    for (const QString& line : lines) {
+        QStringList pieces = textPieces(line);
+        for (const CompatibilityFactor& factor : factors) {
+            if (line.startsWith(factor.label + u": "_s)) {
+                pieces = QStringList{factor.label, u": "_s} + textPieces(factor.detail);
+                break;
+            }
+        }
+        result << pieces;
+    }
+    return result;
 }
 
 } // namespace
@@ -50,8 +70,8 @@ Row compatibilityCardRow(const CompatibilityProfile& profile)
                {u"scoreLine"_s, QString(u"Score "_s + percent(profile.score) + u" · Datengrundlage "_s
                                         + percent(profile.dataBasis))},
                {u"factors"_s, factors},
-               {u"strengths"_s, profile.strengths},
-               {u"frictions"_s, profile.frictions},
+               {u"strengths"_s, linePieces(profile.strengths, profile.factors)},
+               {u"frictions"_s, linePieces(profile.frictions, profile.factors)},
                {u"missing"_s, profile.missing}};
 }
 

@@ -15,7 +15,8 @@ namespace flirtdex {
 
 // One card row of a compatibility profile. Roles: personId, name, ended,
 // band, scoreText ("75%"), basisLine, scoreLine, factors ({label, valueText,
-// fill, detail} maps), strengths, frictions, missing.
+// fill, detail} maps), strengths and frictions (each line in pieces, each
+// piece translated alone), missing.
 [[nodiscard]] Row compatibilityCardRow(const CompatibilityProfile& profile);
 
 // The compatibility page: one card per profile, best first, from
