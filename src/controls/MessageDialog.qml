@@ -4,22 +4,24 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
-// A dialog with a large emoji or icon, a title, a text made of pieces (each
+// A dialog with a large emoji or icon, a title and a text made of pieces (each
 // translated alone) and one button that closes it.
 AppDialog {
     id: dialog
 
+    property var titleParts: []
     property var parts: []
     property string buttonLabel: "OK"
 
-    function show(emoji: string, title: string, parts: var, buttonLabel: string) {
+    function show(emoji: string, titleParts: var, parts: var, buttonLabel: string) {
         dialog.emoji = emoji;
-        dialog.title = title;
+        dialog.titleParts = titleParts;
         dialog.parts = parts;
         dialog.buttonLabel = buttonLabel;
         dialog.open();
     }
 
+    title: Translated.line(dialog.titleParts)
     width: Math.min(460, parent ? parent.width - 32 : 460)
 
     ColumnLayout {

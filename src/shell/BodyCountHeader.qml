@@ -31,8 +31,7 @@ ItemDelegate {
     BodyCountState {
         id: levels
         privacy: card.privacy
-        onLevelUp: (emoji, titleParts, parts) => levelUpDialog.show(emoji, Translated.line(titleParts), parts,
-                                                                   "Weiter zur Legende")
+        onLevelUp: (emoji, titleParts, parts) => levelUpDialog.show(emoji, titleParts, parts, "Weiter zur Legende")
     }
 
     background: Rectangle {
@@ -66,8 +65,7 @@ ItemDelegate {
         }
     }
 
-    onClicked: levelDialog.show(levels.emoji, Translated.line(levels.detailTitleParts), levels.detailParts,
-                                "Weiterziehen")
+    onClicked: levelDialog.show(levels.emoji, levels.detailTitleParts, levels.detailParts, "Weiterziehen")
 
     MessageDialog {
         id: levelDialog

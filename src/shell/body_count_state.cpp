@@ -66,10 +66,15 @@ QStringList BodyCountState::detailPartsFor(int count)
     return parts;
 }
 
-QStringList BodyCountState::levelUpTitlePartsFor(int count)
+QStringList BodyCountState::titlePartsFor(int count)
 {
     const auto& level = levelAt(levelIndexFor(count));
-    return {u"Level "_s, QString::number(level.level), u": "_s, level.title, u"!"_s};
+    return {u"Level "_s, QString::number(level.level), u": "_s, level.title};
+}
+
+QStringList BodyCountState::levelUpTitlePartsFor(int count)
+{
+    return titlePartsFor(count) << u"!"_s;
 }
 
 QStringList BodyCountState::levelUpPartsFor(int count)
@@ -96,11 +101,7 @@ QString BodyCountState::emoji() const
     return levelAt(levelIndexFor(shownCount())).emoji;
 }
 
-QStringList BodyCountState::detailTitleParts() const
-{
-    const auto& level = levelAt(levelIndexFor(shownCount()));
-    return {u"Level "_s, QString::number(level.level), u": "_s, level.title};
-}
+
 
 void BodyCountState::setPrivacy(bool on)
 {

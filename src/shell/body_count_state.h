@@ -50,7 +50,7 @@ public:
     [[nodiscard]] double progress() const { return progressFor(shownCount()); }
     [[nodiscard]] QString emoji() const;
     // "Level 2: Kuss-Kadett" in pieces.
-    [[nodiscard]] QStringList detailTitleParts() const;
+    [[nodiscard]] QStringList detailTitleParts() const { return titlePartsFor(shownCount()); }
     [[nodiscard]] QStringList detailParts() const { return detailPartsFor(shownCount()); }
 
     // Index into the level table of the last level whose threshold is at most count.
@@ -59,7 +59,9 @@ public:
     [[nodiscard]] static double progressFor(int count);
     // The level dialog's content, piece by piece (each piece is translated alone).
     [[nodiscard]] static QStringList detailPartsFor(int count);
-    // The level-up dialog's title and content, in pieces.
+    // The level's dialog title ("Level 2: Kuss-Kadett"), the level-up
+    // dialog's title (the same with "!") and its content, in pieces.
+    [[nodiscard]] static QStringList titlePartsFor(int count);
     [[nodiscard]] static QStringList levelUpTitlePartsFor(int count);
     [[nodiscard]] static QStringList levelUpPartsFor(int count);
 

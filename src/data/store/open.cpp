@@ -98,6 +98,20 @@ sqlite3* openConnection(const QString& path, int flags)
     return handle;
 }
 
+// A read-write connection to the file with the program's foreign-key rule on.
+sqlite3* openWritable(const QString& path, int extraFlags = 0)
+{
+    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | extraFlags);
+    try {
+        sql::exec(handle, "PRAGMA foreign_keys = ON");
+    } catch (const StoreError& error) {
+        sqlite3_close_v2(handle);
+        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s,
+                         error.detail().isEmpty() ? error.message() : error.detail());
+    }
+    return handle;
+}
+
 // Ends a background read that was counted by beginBackgroundRead.
 void endBackgroundRead(QMutex& readsLock, int& backgroundReads, QWaitCondition& readsDone)
 {
@@ -118,12 +132,7 @@ AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database, Access access
             _connection = _database.takeReadConnection();
         } else {
             (void)_database.db();  // the file exists, is current and in write-ahead-log mode
-            _connection = openConnection(_database.databasePath(), SQLITE_OPEN_READWRITE);
-            if (sqlite3_exec(_connection, "PRAGMA foreign_keys = ON", nullptr, nullptr, nullptr) != SQLITE_OK) {
-                const QString detail = QString::fromUtf8(sqlite3_errmsg(_connection));
-                sqlite3_close_v2(std::exchange(_connection, nullptr));
-                throw StoreError(u"Die Datenbank konnte nicht geöffnet werden."_s, detail);
-            }
+            _connection = openWritable(_database.databasePath());
         }
     } catch (...) {
         _database._switchLock.unlock();
@@ -253,10 +262,9 @@ void createReadIndexes(sqlite3* handle)
 
 sqlite3* AppDatabase::openFile(const QString& path)
 {
-    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    sqlite3* handle = openWritable(path, SQLITE_OPEN_CREATE);
 
     try {
-        sql::exec(handle, "PRAGMA foreign_keys = ON");
         // Lists read the whole journal; a page cache of 64 MiB keeps a large one
         // in memory instead of reading it from the file on every reload.
         sql::exec(handle, "PRAGMA cache_size = -65536");

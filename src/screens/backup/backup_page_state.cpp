@@ -249,8 +249,7 @@ void BackupPageState::confirmImport()
                      }
                  }
                  if (!failure.isEmpty()) {
-                     finish();
-                     report({u"Import fehlgeschlagen: "_s + failure});
+                     endImport({u"Import fehlgeschlagen: "_s + failure});
                      return;
                  }
                  setProgress(0);
@@ -266,9 +265,7 @@ void BackupPageState::storeImportStep()
         while (!_import->finished() && turn.elapsed() < importMillisecondsPerTurn)
             _import->storeNext(importRowsPerStep);
     } catch (const StoreError& failure) {
-        _import.reset();
-        finish();
-        report({u"Import fehlgeschlagen: "_s + failure.message()});
+        endImport({u"Import fehlgeschlagen: "_s + failure.message()});
         return;
     }
     if (!_import->finished()) {
@@ -277,10 +274,15 @@ void BackupPageState::storeImportStep()
         return;
     }
     const AppDatabase::CsvImportResult result = _import->result();
+    endImport({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
+               u" übersprungen."_s});
+}
+
+void BackupPageState::endImport(const QStringList& parts)
+{
     _import.reset();
     finish();
-    report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-            u" übersprungen."_s});
+    report(parts);
 }
 
 } // namespace flirtdex

@@ -82,6 +82,8 @@ private:
     // Stores the next rows of the CSV import for a few milliseconds, then
     // lets the window draw and comes back.
     void storeImportStep();
+    // Ends the CSV import (the rows stored so far stay) and says how it went.
+    void endImport(const QStringList& parts);
 
     QString _running;
     std::unique_ptr<LongWork> _work;
