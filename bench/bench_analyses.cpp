@@ -11,6 +11,7 @@
 #include "bench_timing.h"
 #include "journal_generator.h"
 
+#include "data/analyses/analyses.h"
 #include "data/analyses/analysis_queries.h"
 #include "data/app_database.h"
 #include "data/records/record_queries.h"

@@ -7,6 +7,7 @@
 //       journals in $FLIRTDEX_BENCH_JOURNAL (and, for the growth of the person
 //       list, $FLIRTDEX_BENCH_JOURNAL_LARGE); generates them when unset.
 #include "bench_timing.h"
+#include "data/rewards/rewards.h"
 #include "journal_generator.h"
 
 #include "data/app_database.h"

@@ -1,5 +1,6 @@
 // flirtdex-cli compatibility: one JSON line per compatibility profile, best first.
 #include "cli/cli.h"
+#include "data/analyses/analyses.h"
 
 namespace flirtdex::cli {
 namespace {

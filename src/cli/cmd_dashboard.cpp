@@ -1,6 +1,7 @@
 // flirtdex-cli dashboard / achievements: the dashboard counts and the
 // achievement metrics with the number of unlocked levels.
 #include "cli/cli.h"
+#include "data/analyses/analyses.h"
 
 namespace flirtdex::cli {
 namespace {

@@ -1,6 +1,7 @@
 // flirtdex-cli interview-analysis: the match ranking, the categories and the
 // reflection hint of the interview analysis as one JSON object.
 #include "cli/cli.h"
+#include "data/analyses/analyses.h"
 
 namespace flirtdex::cli {
 namespace {

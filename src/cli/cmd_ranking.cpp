@@ -2,6 +2,7 @@
 // their movement over N days (writing today's snapshot, as the rankings page
 // does) and a last line with the chart commentary.
 #include "cli/cli.h"
+#include "data/analyses/analyses.h"
 
 namespace flirtdex::cli {
 namespace {

@@ -1,5 +1,6 @@
 // flirtdex-cli rewards: earned and spent points, owned items, worn emblem.
 #include "cli/cli.h"
+#include "data/rewards/rewards.h"
 
 namespace flirtdex::cli {
 namespace {

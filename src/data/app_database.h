@@ -1,12 +1,10 @@
 #pragma once
 
-#include "data/analyses/analyses.h"
 #include "data/store/clock.h"
-#include "data/records/records.h"
-#include "data/rewards/rewards.h"
 #include "data/store/store_types.h"
 
 #include <QFuture>
+#include <QList>
 #include <QMap>
 #include <QMutex>
 #include <QObject>
@@ -29,6 +27,22 @@ namespace flirtdex {
 namespace backup {
 struct ReadBackup;
 }
+
+// The records, rewards and analyses headers (data/records/records.h,
+// data/rewards/rewards.h, data/analyses/analyses.h) declare the types the
+// operations take and return. A file includes the ones it uses; this header
+// only names them, so a change to an analysis rebuilds its callers alone.
+struct PersonProfile;
+struct EventDraft;
+struct EventChange;
+struct GoalDraft;
+struct GoalEdit;
+struct SavedFilterConfig;
+struct RewardSummary;
+struct CompatibilityProfile;
+struct InterviewRating;
+struct NamedCount;
+using Counts = QList<NamedCount>;
 
 // The data store: owns the data folder and the one SQLite connection of the
 // program. Every data operation is a member function defined in the src/data

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/rewards/rewards.h"
 #include "support/world.h"
 
 #include <QVariantMap>

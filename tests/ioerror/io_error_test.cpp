@@ -5,6 +5,7 @@
 // the journal works afterwards.
 #include "fault_vfs.h"
 
+#include "data/records/records.h"
 #include "support/fingerprint.h"
 #include "support/program_world.h"
 #include "support/world.h"

@@ -1,4 +1,5 @@
 #include "data/app_database.h"
+#include "data/rewards/rewards.h"
 #include "shell/reward_header_state.h"
 #include "support/world.h"
 

@@ -2,6 +2,8 @@
 // filters of the people list, negative events and personal insiders, and the
 // appending of catalogue rows.
 #include "data/app_database.h"
+#include "data/records/records.h"
+#include "data/rewards/rewards.h"
 #include "data/store/schema_catalog.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"

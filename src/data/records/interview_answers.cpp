@@ -1,5 +1,6 @@
 // The questionnaire per person: the active questions and the answers to them.
 #include "data/app_database.h"
+#include "data/rewards/rewards.h"
 #include "data/store/sqlite_wrap.h"
 
 namespace flirtdex {

@@ -1,6 +1,8 @@
 // The persons repository: person rows with their computed columns, the
 // profile's tags and picture, and the search over persons, goals and events.
 #include "data/app_database.h"
+#include "data/records/records.h"
+#include "data/rewards/rewards.h"
 #include "data/store/data_folder.h"
 #include "data/records/record_queries.h"
 #include "data/store/schema_catalog.h"

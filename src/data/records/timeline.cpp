@@ -1,6 +1,8 @@
 // The timeline of encounters and the goals list with their tag links.
 #include "data/app_database.h"
 #include "data/records/record_queries.h"
+#include "data/records/records.h"
+#include "data/rewards/rewards.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 

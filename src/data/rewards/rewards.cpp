@@ -2,6 +2,7 @@
 // journals from before the points, and the summary of earned and spent points.
 #include "data/app_database.h"
 #include "data/records/record_queries.h"
+#include "data/rewards/rewards.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 

@@ -1,6 +1,7 @@
 // The emblem and design store: purchases, worn emblem, active design and the
 // store test mode that puts every purchase back when it ends.
 #include "data/app_database.h"
+#include "data/rewards/rewards.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 

@@ -1,6 +1,7 @@
 #include "screens/person_detail/event_dialog_state.h"
 
 #include "data/app_database.h"
+#include "data/records/records.h"
 #include "screens/person_detail/date_picker_state.h"
 
 #include <chrono>

@@ -3,6 +3,7 @@
 #include "controls/common.h"
 #include "controls/when_done.h"
 #include "data/app_database.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "shell/file_dialogs.h"
 

@@ -1,5 +1,6 @@
 // The compatibility analysis: factors, score, data basis, lines and order.
 #include "data/analyses/analysis_fixture.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 
 #include <QRandomGenerator>

@@ -1,5 +1,6 @@
 // Dashboard counts and figures, statistics figures, achievement metrics and board.
 #include "data/analyses/analysis_fixture.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 
 namespace flirtdex::test {

@@ -1,4 +1,5 @@
 #include "data/record_fixture.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 
 namespace flirtdex::test {

@@ -1,5 +1,7 @@
 #include "data/record_fixture.h"
 #include "data/backup/backup_support.h"
+#include "data/records/records.h"
+#include "data/rewards/rewards.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 

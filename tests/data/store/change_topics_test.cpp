@@ -1,6 +1,7 @@
 // Each changing operation tells what it touched, so views reload only when
 // something they show may have changed.
 #include "data/record_fixture.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 
 #include <QSignalSpy>

@@ -2,6 +2,7 @@
 // background reads while the store's own thread writes, and world switches
 // while reads run. Short enough for every run of the tests; the
 // ThreadSanitizer build (./run sanitize) runs it to find races.
+#include "data/rewards/rewards.h"
 #include "support/world.h"
 
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,5 +1,6 @@
 // The person page's state classes, without QML.
 #include "data/store/settings_keys.h"
+#include "data/records/records.h"
 #include "screens/person_detail/custom_fields_state.h"
 #include "screens/person_detail/event_dialog_state.h"
 #include "screens/person_detail/person_detail_state.h"

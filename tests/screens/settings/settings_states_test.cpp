@@ -1,5 +1,6 @@
 // The states of the settings page and its list pages, without QML.
 #include "controls/long_work.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "screens/settings/catalogue_list_states.h"
 #include "screens/settings/category_list_model.h"

@@ -1,6 +1,7 @@
 // The start-up screen's messages and the one-time goal migration dialog, in the
 // real window.
 #include "data/store/settings_keys.h"
+#include "data/records/records.h"
 #include "l10n/localized_text.h"
 #include "support/animation_clock.h"
 #include "support/window/ui_window.h"

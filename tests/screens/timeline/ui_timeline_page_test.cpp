@@ -1,6 +1,7 @@
 // The timeline page in the real window: closing a year group, deleting an
 // event after the question, editing in the event dialog and opening an event.
 #include "screens/timeline/timeline_page_state.h"
+#include "data/records/records.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
