@@ -143,6 +143,23 @@ TEST_F(SettingsWindow, TheWeightSliderMovesInTenthsAndEnterSaves)
     EXPECT_EQ(category.value(u"active"_s).toInt(), 0);
 }
 
+TEST_F(SettingsWindow, AddingACategoryStoresItsName)
+{
+    openSettings();
+    click(inPage(Page::Settings, "settings.categories"));
+    const qsizetype before = world.db().table(u"rating_categories"_s).size();
+    // The row lies below the fold: the keyboard reaches it.
+    inPage(Page::Settings, "settings.addCategory")->forceActiveFocus();
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupOpened("settings.addCategoryDialog"));
+    type("Humor");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupClosed("settings.addCategoryDialog"));
+    const Rows categories = world.db().table(u"rating_categories"_s);
+    ASSERT_EQ(categories.size(), before + 1);
+    EXPECT_EQ(categories.last().value(u"name"_s).toString(), u"Humor"_s);
+}
+
 TEST_F(SettingsWindow, DeletingACategoryAsksFirst)
 {
     openSettings();
