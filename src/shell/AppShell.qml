@@ -60,10 +60,15 @@ FocusScope {
         onActivated: appState.togglePrivacy()
     }
 
+    // A page opened on top covers the whole window. Once it has slid in, the
+    // window beneath is hidden: the keyboard's Tab stays on the page on top,
+    // and nothing covered is drawn.
+    readonly property bool covered: !overlays.empty && !overlays.busy
+
     ColumnLayout {
         anchors.fill: parent
         spacing: 0
-        visible: !appState.locked
+        visible: !appState.locked && !shell.covered
 
         TitleBar {
             id: titleBar
@@ -145,7 +150,7 @@ FocusScope {
 
     RoundButton {
         objectName: "addPersonButton"
-        visible: appState.page === AppPage.People && !appState.locked
+        visible: appState.page === AppPage.People && !appState.locked && !shell.covered
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24

@@ -35,6 +35,16 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     QTest::qWait(300);  // the push transition
     EXPECT_EQ(item("compatibility.bestName")->property("text").toString(), u"Lena"_s);
 
+    // Tab stays on the page on top: the window beneath is out of its reach.
+    QQuickItem* compatibilityPage = item("compatibilityPage");
+    for (int i = 0; i < 4; ++i) {
+        key(Qt::Key_Tab);
+        QQuickItem* focused = window->activeFocusItem();
+        ASSERT_NE(focused, nullptr);
+        EXPECT_TRUE(focused == compatibilityPage || compatibilityPage->isAncestorOf(focused))
+            << "Tab " << i + 1 << " reached " << focused->objectName().toStdString();
+    }
+
     QQuickItem* card = item("compatibility.card.0");
     ASSERT_NE(card, nullptr);
     const qreal collapsed = card->height();
