@@ -131,6 +131,10 @@ OverlayFrame {
         ScrollBar.vertical: ScrollBar {}
 
         delegate: CompatibilityCard {}
+        // The arrows move through the cards; Enter or Space folds the current one.
+        Keys.onReturnPressed: (list.currentItem as CompatibilityCard)?.fold()
+        Keys.onEnterPressed: (list.currentItem as CompatibilityCard)?.fold()
+        Keys.onSpacePressed: (list.currentItem as CompatibilityCard)?.fold()
     }
     }
 }

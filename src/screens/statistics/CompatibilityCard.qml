@@ -5,7 +5,7 @@ import QtQuick.Layouts
 import Flirtdex
 
 // One compatibility profile: collapsed, the score in its colour, the name
-// and the data basis; a tap (or Enter) expands the factors, strengths,
+// and the data basis; a tap (or Enter on the current card) expands the factors, strengths,
 // frictions and missing data.
 Rectangle {
     id: card
@@ -23,6 +23,8 @@ Rectangle {
     required property var missing
 
     property bool expanded: false
+    // The list has the keyboard focus, not the card: the current card shows it.
+    readonly property bool highlighted: card.ListView.isCurrentItem && (card.ListView.view?.activeFocus ?? false)
     // The score's colour; the band is chosen on the unrounded score.
     readonly property color scoreColor: card.band === "green" ? "#4ee6a8"
                                         : card.band === "yellow" ? "#ffd166" : FlirtdexApp.theme.error
@@ -32,8 +34,13 @@ Rectangle {
     implicitHeight: column.implicitHeight + 28
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
-    border.width: toggle.visualFocus ? 2 : 1
-    border.color: toggle.visualFocus ? FlirtdexApp.theme.primary : FlirtdexApp.theme.cardBorder
+    // Unfolds a folded card and folds an unfolded one.
+    function fold(): void {
+        card.expanded = !card.expanded;
+    }
+
+    border.width: card.highlighted ? 2 : 1
+    border.color: card.highlighted ? FlirtdexApp.theme.primary : FlirtdexApp.theme.cardBorder
 
     ColumnLayout {
         id: column
@@ -48,10 +55,8 @@ Rectangle {
             objectName: "compatibility.toggle." + card.index
             Layout.fillWidth: true
             implicitHeight: head.implicitHeight
-            focusPolicy: Qt.StrongFocus
-            onClicked: card.expanded = !card.expanded
-            Keys.onReturnPressed: toggle.clicked()
-            Keys.onEnterPressed: toggle.clicked()
+            focusPolicy: Qt.NoFocus
+            onClicked: card.fold()
             Accessible.role: Accessible.Button
             Accessible.name: qsTr(card.name) + ", " + card.scoreText + ", "
                              + Translated.pieces(card.basisLine)

@@ -55,10 +55,20 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     EXPECT_GT(card->height(), collapsed + 40);
     EXPECT_EQ(item("compatibility.scoreLine")->property("text").toString(), u"Score 33% · Datengrundlage 12%"_s);
 
-    // The keyboard: Enter on the focused header folds it again.
-    item("compatibility.toggle.0")->forceActiveFocus();
+    // The keyboard: the list holds the focus and shows it on the current
+    // card; Enter folds it, the arrows move, Space unfolds the next one.
+    QQuickItem* list = item("compatibility.list");
+    list->forceActiveFocus();
+    EXPECT_TRUE(card->property("highlighted").toBool());
     key(Qt::Key_Return);
     EXPECT_FALSE(card->property("expanded").toBool());
+    key(Qt::Key_Down);
+    QQuickItem* second = item("compatibility.card.1");
+    ASSERT_NE(second, nullptr);
+    EXPECT_TRUE(second->property("highlighted").toBool());
+    EXPECT_FALSE(card->property("highlighted").toBool());
+    key(Qt::Key_Space);
+    EXPECT_TRUE(second->property("expanded").toBool());
 
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
