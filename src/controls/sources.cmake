@@ -28,6 +28,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/OutlinedButton.qml
   controls/OverlayFrame.qml
   controls/PageFrame.qml
+  controls/PageScroller.qml
   controls/ShortMessage.qml
   controls/TextButton.qml
   controls/Translated.qml

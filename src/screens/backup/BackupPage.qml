@@ -25,13 +25,10 @@ PageFrame {
         onImportConfirmationRequested: importDialog.open()
     }
 
-    Flickable {
+    PageScroller {
         id: flick
         anchors.fill: parent
         contentHeight: column.implicitHeight + 24
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

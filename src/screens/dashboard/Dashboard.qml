@@ -31,15 +31,12 @@ PageFrame {
         Accessible.name: qsTr("Wird geladen …")
     }
 
-    Flickable {
+    PageScroller {
         id: scroller
         objectName: "dashboard.scroller"
         anchors.fill: parent
         visible: !dashboard.busy
         contentHeight: column.implicitHeight + 24
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

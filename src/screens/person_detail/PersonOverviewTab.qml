@@ -21,13 +21,10 @@ PageFrame {
         active: tab.visible
     }
 
-    Flickable {
+    PageScroller {
         id: scroller
         anchors.fill: parent
         contentHeight: column.implicitHeight + 24
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

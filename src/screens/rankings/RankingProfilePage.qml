@@ -39,15 +39,12 @@ OverlayFrame {
         message: "Dieses Profil ist nicht mehr verfügbar."
     }
 
-    Flickable {
+    PageScroller {
         id: scroller
         objectName: "rankingProfile.scroller"
         anchors.fill: parent
         visible: !profile.busy && profile.available
         contentHeight: column.implicitHeight + 48
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

@@ -26,15 +26,12 @@ OverlayFrame {
         running: !store.loaded
         visible: !store.loaded
     }
-    Flickable {
+    PageScroller {
         id: flick
         objectName: "store.list"
         anchors.fill: parent
         visible: store.loaded
         contentHeight: column.implicitHeight + 48
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

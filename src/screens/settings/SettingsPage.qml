@@ -25,14 +25,11 @@ PageFrame {
         onMessage: (text) => messageBar.show(text)
     }
 
-    Flickable {
+    PageScroller {
         id: flick
         objectName: "settings.list"
         anchors.fill: parent
         contentHeight: sections.implicitHeight + 24
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: sections

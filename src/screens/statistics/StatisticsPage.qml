@@ -37,15 +37,12 @@ PageFrame {
         message: "Sobald du Personen oder Timeline-Einträge anlegst, erscheinen hier Auswertungen."
     }
 
-    Flickable {
+    PageScroller {
         id: scroller
         objectName: "statistics.scroller"
         anchors.fill: parent
         visible: !statistics.busy && !statistics.empty
         contentHeight: column.implicitHeight + 24
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
-        ScrollBar.vertical: ScrollBar {}
 
         ColumnLayout {
             id: column

@@ -143,6 +143,33 @@ TEST_F(SettingsWindow, TheWeightSliderMovesInTenthsAndEnterSaves)
     EXPECT_EQ(category.value(u"active"_s).toInt(), 0);
 }
 
+TEST_F(SettingsWindow, TheKeyboardScrollsThePageAndRevealsTheFocusedRow)
+{
+    openSettings();
+    QQuickItem* scroller = inPage(Page::Settings, "settings.list");
+    QQuickItem* demo = inPage(Page::Settings, "settings.demo");
+    const auto topOf = [&] { return demo->mapToItem(scroller, QPointF(0, 0)).y(); };
+    ASSERT_GT(topOf(), scroller->height()) << "the demo row starts below the fold";
+
+    // Tabbing onto a row below the fold scrolls it into view.
+    demo->forceActiveFocus();
+    QTest::qWait(20);
+    EXPECT_GE(topOf(), 0);
+    EXPECT_LE(topOf() + demo->height(), scroller->height());
+
+    // The keys a row leaves scroll the page.
+    key(Qt::Key_Home);
+    EXPECT_EQ(scroller->property("contentY").toReal(), 0);
+    key(Qt::Key_PageDown);
+    const qreal paged = scroller->property("contentY").toReal();
+    EXPECT_GT(paged, scroller->height() / 2);
+    key(Qt::Key_Up);
+    EXPECT_LT(scroller->property("contentY").toReal(), paged);
+    key(Qt::Key_End);
+    EXPECT_EQ(scroller->property("contentY").toReal(),
+              scroller->property("contentHeight").toReal() - scroller->height());
+}
+
 TEST_F(SettingsWindow, AddingACategoryStoresItsName)
 {
     openSettings();

@@ -1,0 +1,64 @@
+import QtQuick
+import QtQuick.Controls
+
+// The scrolling body of a page. Beyond the mouse wheel and dragging it
+// answers the keyboard: Tab reaches it, the arrows, Page Up, Page Down, Home
+// and End scroll it, and an item inside it that gets the keyboard focus is
+// scrolled into view.
+Flickable {
+    id: scroller
+
+    // The room left above and below an item scrolled into view.
+    readonly property real revealMargin: 16
+
+    // Scrolls by dy pixels, within the content.
+    function scrollBy(dy: real): void {
+        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
+                                                 scroller.contentY + dy));
+    }
+
+    // Scrolls just enough that the item, somewhere inside the content,
+    // is in view.
+    function reveal(target: Item): void {
+        let inside = false;
+        for (let parentItem = target ? target.parent : null; parentItem; parentItem = parentItem.parent) {
+            if (parentItem === scroller.contentItem) {
+                inside = true;
+                break;
+            }
+        }
+        if (!inside)
+            return;
+        const top = target.mapToItem(scroller.contentItem, 0, 0).y;
+        if (top - scroller.revealMargin < scroller.contentY)
+            scroller.scrollBy(top - scroller.revealMargin - scroller.contentY);
+        else if (top + target.height + scroller.revealMargin > scroller.contentY + scroller.height)
+            scroller.scrollBy(top + target.height + scroller.revealMargin - scroller.contentY - scroller.height);
+    }
+
+    activeFocusOnTab: true
+    clip: true
+    boundsBehavior: Flickable.StopAtBounds
+    ScrollBar.vertical: ScrollBar {}
+
+    Keys.onPressed: (event) => {
+        const page = Math.max(40, scroller.height - 48);
+        switch (event.key) {
+        case Qt.Key_Down: scroller.scrollBy(48); break;
+        case Qt.Key_Up: scroller.scrollBy(-48); break;
+        case Qt.Key_PageDown: scroller.scrollBy(page); break;
+        case Qt.Key_PageUp: scroller.scrollBy(-page); break;
+        case Qt.Key_End: scroller.scrollBy(scroller.contentHeight); break;
+        case Qt.Key_Home: scroller.scrollBy(-scroller.contentHeight); break;
+        default: return;
+        }
+        event.accepted = true;
+    }
+
+    Connections {
+        target: scroller.Window.window
+        function onActiveFocusItemChanged() {
+            scroller.reveal(scroller.Window.activeFocusItem);
+        }
+    }
+}
