@@ -18,13 +18,16 @@ Rectangle {
     required property bool unlocked
     required property real progress
     required property string progressText
+    // The board has the keyboard focus, not the card: the current card shows it.
+    property bool highlighted: false
 
     objectName: "achievements.card." + card.index
     implicitHeight: 112
     radius: FlirtdexApp.theme.cardRadius
     color: card.unlocked ? Qt.alpha(card.tint, 0.10) : FlirtdexApp.theme.card
-    border.width: 1
-    border.color: card.unlocked ? Qt.alpha(card.tint, 0.55) : FlirtdexApp.theme.cardBorder
+    border.width: card.highlighted ? 2 : 1
+    border.color: card.highlighted ? FlirtdexApp.theme.primary
+                  : card.unlocked ? Qt.alpha(card.tint, 0.55) : FlirtdexApp.theme.cardBorder
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(card.title) + ", " + card.progressText + ", " + qsTr(card.description)
                      + (card.unlocked ? "" : ", " + qsTr("gesperrt"))

@@ -111,6 +111,7 @@ PageFrame {
                 unlocked: cell.unlocked
                 progress: cell.progress
                 progressText: cell.progressText
+                highlighted: cell.GridView.isCurrentItem && board.activeFocus
             }
         }
     }
