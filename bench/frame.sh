@@ -18,7 +18,10 @@
 #   (same figures and goal);
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
-#   10 changes (goal: at most one frame, 16 ms).
+#   10 changes (goal: at most one frame, 16 ms);
+# - what drawing the statistics page's two charts adds to a frame: the page
+#   drawn frame after frame with them and with them transparent, processor
+#   time of the process per frame (goal: under 4 ms).
 # - a backup export and its restore from the backup page with BACKUP_MB
 #   (default 300) megabytes of pictures beside the journal: the longest frame
 #   gap and GUI thread block while each runs (goal: at most 16 ms; 0 skips it).
@@ -87,6 +90,7 @@ echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms,
 awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
+awk '/^chart_ms/ {printf "drawing the statistics charts with 2,000 persons: %.2f ms per frame (%.2f with them, %.2f without; goal: under 4 ms)\n", $3, $5, $9}' "$work/next0.txt"
 EOF
 cat >> "$work/inside.sh" <<'EOF'
 if [[ -d "$work/pictures" ]]; then

@@ -49,6 +49,7 @@
 #include <time.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -363,6 +364,90 @@ void measurePageOpenings(QQuickWindow* window)
     }
 }
 
+// An item by object name anywhere in the window.
+QQuickItem* findItem(QQuickWindow* window, const QString& name)
+{
+    QList<QQuickItem*> queue{window->contentItem()};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == name)
+            return next;
+        queue.append(next->childItems());
+    }
+    return nullptr;
+}
+
+// The charts' share of a frame: the statistics page, scrolled so that the
+// ranking distribution and the activity chart are on screen, is drawn frame
+// after frame for 1.5 seconds, once with both charts and once with them
+// transparent (not drawn, the layout unchanged). The difference in the
+// process's processor time per frame is what drawing the charts costs (goal:
+// under 4 ms). The lowest of four tries of each counts: other work on the
+// machine only adds.
+void measureChartCost(QQuickWindow* window)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    shell->setProperty("page", QVariant::fromValue(Page::Statistics));
+    awaitRead(pageState<BackgroundPageState>(window, u"statistics"_s));
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    QQuickItem* scroller = findItem(window, u"statistics.scroller"_s);
+    QQuickItem* distribution = findItem(window, u"statistics.distribution"_s);
+    QQuickItem* activity = findItem(window, u"statistics.activityChart"_s);
+    if (!scroller || !distribution || !activity)
+        return;
+    const qreal top = distribution->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF()).y();
+    scroller->setProperty("contentY", std::max(0.0, top - 24));
+
+    std::atomic<int> frames{0};
+    const QMetaObject::Connection counting = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+    const QMetaObject::Connection drawing = QObject::connect(
+        window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
+    const auto perFrame = [&](qreal opacity) {
+        distribution->setOpacity(opacity);
+        activity->setOpacity(opacity);
+        window->update();
+        QElapsedTimer wait;
+        wait.start();
+        while (wait.elapsed() < 300)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        frames = 0;
+        const double before = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        wait.restart();
+        while (wait.elapsed() < 1500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        const int drawn = frames;
+        return std::pair{(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - before) / std::max(1, drawn), drawn};
+    };
+    double shown = 1e9;
+    double hidden = 1e9;
+    int shownFrames = 0;
+    int hiddenFrames = 0;
+    for (int i = 0; i < 4; ++i) {
+        const auto [withCharts, withFrames] = perFrame(1.0);
+        const auto [withoutCharts, withoutFrames] = perFrame(0.0);
+        if (withCharts < shown) {
+            shown = withCharts;
+            shownFrames = withFrames;
+        }
+        if (withoutCharts < hidden) {
+            hidden = withoutCharts;
+            hiddenFrames = withoutFrames;
+        }
+    }
+    QObject::disconnect(counting);
+    QObject::disconnect(drawing);
+    distribution->setOpacity(1.0);
+    activity->setOpacity(1.0);
+    std::printf("chart_ms statistics %.2f with_ms %.2f frames %d without_ms %.2f frames %d\n", shown - hidden, shown,
+                shownFrames, hidden, hiddenFrames);
+}
+
 // The cost of one saved rating while each page is shown: the store's write,
 // the change it reports and every reload it causes, until the GUI thread's
 // queue is empty and the people page has shown what it read on its worker.
@@ -544,6 +629,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 measureTimelinePage(window);
                 measurePageOpenings(window);
                 measureChangeCost(database, window);
+                measureChartCost(window);
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
