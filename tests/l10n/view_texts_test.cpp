@@ -112,16 +112,20 @@ TEST(ViewTexts, ReaderFindsTheSentencesOfStateClasses)
                                                      u"Download wird vorbereitet …"_s}));
 }
 
-// The sentences that the state classes of the screens and the window show.
+// The sentences that the state classes of the screens and the window show,
+// and the messages of the store and the update that reach them. The demo
+// world's records (seed.cpp) are journal content, not texts of the program.
 TEST(ViewTexts, EveryStateSentenceHasItsItalian)
 {
     QStringList missing;
     int files = 0;
-    for (const QString& folder : {u"/screens"_s, u"/shell"_s}) {
+    for (const QString& folder : {u"/screens"_s, u"/shell"_s, u"/data"_s, u"/core"_s}) {
         QDirIterator it(QStringLiteral(FLIRTDEX_VIEW_SOURCE_DIR) + folder, {u"*.cpp"_s}, QDir::Files,
                         QDirIterator::Subdirectories);
         while (it.hasNext()) {
-            QFile file(it.next());
+            if (it.next().endsWith(u"/seed.cpp"_s))
+                continue;
+            QFile file(it.filePath());
             ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
             ++files;
             for (const QString& text : sentenceLiterals(QString::fromUtf8(file.readAll()))) {
