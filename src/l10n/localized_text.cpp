@@ -63,7 +63,7 @@ const std::array<Replacement, 32> wordReplacements{{
 
 // Fixed beginnings of composed texts; the first that matches is replaced and
 // the rest of the text is kept. "Gewichtung: " comes before "Gewicht ".
-const std::array<Replacement, 17> prefixReplacements{{
+const std::array<Replacement, 18> prefixReplacements{{
     {u"Version "_s, u"Versione "_s},
     {u"Gewichtung: "_s, u"Peso: "_s},
     {u"Gewicht "_s, u"Peso "_s},
@@ -78,6 +78,7 @@ const std::array<Replacement, 17> prefixReplacements{{
     {u"Backup fehlgeschlagen: "_s, u"Backup non riuscito: "_s},
     {u"Restore fehlgeschlagen: "_s, u"Ripristino non riuscito: "_s},
     {u"Import fehlgeschlagen: "_s, u"Importazione non riuscita: "_s},
+    {u"Update-Prüfung fehlgeschlagen: "_s, u"Verifica degli aggiornamenti non riuscita: "_s},
     {u"Profil konnte nicht gespeichert werden: "_s, u"Impossibile salvare il profilo: "_s},
     {u"Diese Backup-Datei ist nicht gültig: "_s, u"Questo file di backup non è valido: "_s},
     {u"Datum: "_s, u"Data: "_s},
@@ -111,22 +112,6 @@ std::optional<QString> wholeMessage(const QString& text)
         return u"Nessun aggiornamento del database necessario. Lo schema rimane alla versione "_s % version % u"."_s;
     }
     return std::nullopt;
-}
-
-// The rule-based rewrite for texts in neither dictionary.
-QString italianTemplate(const QString& text)
-{
-    if (std::optional<QString> message = wholeMessage(text))
-        return *message;
-
-    QString result = text;
-    for (const Replacement& word : wordReplacements)
-        result.replace(word.german, word.italian);
-    for (const Replacement& prefix : prefixReplacements) {
-        if (result.startsWith(prefix.german))
-            return prefix.italian % QStringView(result).sliced(prefix.german.size());
-    }
-    return result;
 }
 
 QStringView view(std::u16string_view text)
@@ -170,6 +155,33 @@ const Tables& tables()
 {
     static const Tables instance;
     return instance;
+}
+
+// The rule-based rewrite for texts in neither dictionary.
+QString italianTemplate(const QString& text)
+{
+    if (std::optional<QString> message = wholeMessage(text))
+        return *message;
+
+    // A fixed beginning before a whole sentence of the dictionary, such as
+    // "Backup fehlgeschlagen: " before the store's message: both translated.
+    for (const Replacement& prefix : prefixReplacements) {
+        if (!text.startsWith(prefix.german))
+            continue;
+        const auto rest = tables().byText.constFind(QStringView(text).sliced(prefix.german.size()));
+        if (rest != tables().byText.cend())
+            return prefix.italian % *rest;
+        break;
+    }
+
+    QString result = text;
+    for (const Replacement& word : wordReplacements)
+        result.replace(word.german, word.italian);
+    for (const Replacement& prefix : prefixReplacements) {
+        if (result.startsWith(prefix.german))
+            return prefix.italian % QStringView(result).sliced(prefix.german.size());
+    }
+    return result;
 }
 
 std::atomic<quint64> lookups{0};

@@ -191,6 +191,7 @@ const Replacement prefixes[] = {
     {u"Backup erstellt: ", u"Backup creato: "},
     {u"Restore fehlgeschlagen: ", u"Ripristino non riuscito: "},
     {u"Import fehlgeschlagen: ", u"Importazione non riuscita: "},
+    {u"Update-Prüfung fehlgeschlagen: ", u"Verifica degli aggiornamenti non riuscita: "},
     {u"Profil konnte nicht gespeichert werden: ", u"Impossibile salvare il profilo: "},
     {u"Diese Backup-Datei ist nicht gültig: ", u"Questo file di backup non è valido: "},
     {u"Datum: ", u"Data: "},
@@ -206,6 +207,30 @@ TEST_P(PrefixReplacement, ReplacesTheBeginningAndKeepsTheRest)
 }
 
 INSTANTIATE_TEST_SUITE_P(ComposedTexts, PrefixReplacement, testing::ValuesIn(prefixes));
+
+// A failure line: the fixed beginning, then the store's message as it was
+// thrown. A message the dictionary knows is translated with it; anything
+// else (a path, the system's own words) stays as it is.
+TEST(PrefixReplacement, TranslatesAKnownMessageAfterTheBeginning)
+{
+    const struct {
+        const char16_t* german;
+        const char16_t* italian;
+    } cases[] = {
+        {u"Restore fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht.",
+         u"Ripristino non riuscito: Il checksum del backup non corrisponde."},
+        {u"Import fehlgeschlagen: Die CSV-Datei ist kein gültiger UTF-8-Text.",
+         u"Importazione non riuscita: Il file CSV non è un testo UTF-8 valido."},
+        {u"Backup fehlgeschlagen: No space left on device",
+         u"Backup non riuscito: No space left on device"},
+        {u"Backup fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht. Noch etwas",
+         u"Backup non riuscito: Die Backup-Prüfsumme stimmt nicht. Noch etwas"},
+    };
+    for (const auto& [german, italian] : cases) {
+        EXPECT_EQ(utf8(localizedText(QString::fromUtf16(german), languageItalian)),
+                  utf8(QString::fromUtf16(italian)));
+    }
+}
 
 } // namespace
 } // namespace flirtdex::l10n
