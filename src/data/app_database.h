@@ -195,6 +195,9 @@ public:
     // Events with person_name, contact_ended, type_name and tag_names, newest
     // first; all events, or those of one person (trashed persons included).
     [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
+    // The rating, happened_at and person_name of every event, in the order of
+    // events(): the columns the statistics read, at a third of the time.
+    [[nodiscard]] Rows eventFacts();
     // Inserts the event, then its tag links one by one, then its points: one
     // transaction.
     void addEvent(const EventDraft& event);

@@ -70,6 +70,12 @@ QString events(bool forPerson)
            + (forPerson ? u"WHERE e.person_id=?3 "_s : QString()) + u"ORDER BY e.happened_at DESC"_s;
 }
 
+QString eventFacts()
+{
+    return u"SELECT e.rating,e.happened_at,coalesce(p.name,?1) AS person_name "
+           "FROM events e JOIN persons p ON p.id=e.person_id ORDER BY e.happened_at DESC"_s;
+}
+
 QString flirtdex(bool forPerson)
 {
     if (forPerson) {

@@ -58,6 +58,13 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
     return statement.rows();
 }
 
+Rows AppDatabase::eventFacts()
+{
+    sql::Statement statement(db(), queries::eventFacts());
+    statement.bind(1, queries::withoutName.toString());
+    return statement.rows();
+}
+
 void AppDatabase::addEvent(const EventDraft& event)
 {
     const QString id = newId();

@@ -44,7 +44,7 @@ void StatisticsPageState::startRead()
     const QDate today = localDate(database().now());
     read(
         [today](AppDatabase& store) {
-            const Rows events = store.events();
+            const Rows events = store.eventFacts();
             return Read{statisticsFigures(store.persons({}, true), events), activityMonths(events, today)};
         },
         [this](const Read& done) { show(done); });
