@@ -157,10 +157,55 @@ const Tables& tables()
     return instance;
 }
 
+// A message around quoted names, as the store words its errors: „name“ and
+// the system's own words after a closing ": " stay, every fixed piece
+// between them comes from the dictionary, quote marks included ("Die Datei
+// „", "“ konnte nicht gelesen werden: "). Nothing when a piece is unknown:
+// half a translation reads worse than none.
+std::optional<QString> quotedMessage(const QString& text)
+{
+    static const QChar open(u'„');
+    static const QChar close(u'“');
+    if (!text.contains(open))
+        return std::nullopt;
+    const auto& dictionary = tables().byText;
+    const auto known = [&](QStringView piece) -> std::optional<QString> {
+        const auto hit = dictionary.constFind(piece);
+        return hit == dictionary.cend() ? std::nullopt : std::optional<QString>(*hit);
+    };
+    QString result;
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype opening = text.indexOf(open, from);
+        if (opening < 0)
+            break;
+        const qsizetype closing = text.indexOf(close, opening + 1);
+        if (closing < 0)
+            return std::nullopt;
+        const std::optional<QString> piece = known(QStringView(text).sliced(from, opening + 1 - from));
+        if (!piece)
+            return std::nullopt;
+        result += *piece % QStringView(text).sliced(opening + 1, closing - opening - 1);
+        from = closing;
+    }
+    const QStringView tail = QStringView(text).sliced(from);
+    if (const std::optional<QString> whole = known(tail))
+        return result + *whole;
+    const qsizetype detail = tail.indexOf(u": ");
+    if (detail < 0)
+        return std::nullopt;
+    const std::optional<QString> piece = known(tail.first(detail + 2));
+    if (!piece)
+        return std::nullopt;
+    return result % *piece % tail.sliced(detail + 2);
+}
+
 // The rule-based rewrite for texts in neither dictionary.
 QString italianTemplate(const QString& text)
 {
     if (std::optional<QString> message = wholeMessage(text))
+        return *message;
+    if (std::optional<QString> message = quotedMessage(text))
         return *message;
 
     // A fixed beginning before a whole sentence of the dictionary, such as
@@ -168,9 +213,12 @@ QString italianTemplate(const QString& text)
     for (const Replacement& prefix : prefixReplacements) {
         if (!text.startsWith(prefix.german))
             continue;
-        const auto rest = tables().byText.constFind(QStringView(text).sliced(prefix.german.size()));
-        if (rest != tables().byText.cend())
-            return prefix.italian % *rest;
+        const QString rest = text.sliced(prefix.german.size());
+        const auto known = tables().byText.constFind(QStringView(rest));
+        if (known != tables().byText.cend())
+            return prefix.italian % *known;
+        if (std::optional<QString> quoted = quotedMessage(rest))
+            return prefix.italian % *quoted;
         break;
     }
 

@@ -232,5 +232,34 @@ TEST(PrefixReplacement, TranslatesAKnownMessageAfterTheBeginning)
     }
 }
 
+// The store's messages around quoted names: the names and the system's own
+// words after the last ": " stay, the pieces between them are translated,
+// and a message with a piece the dictionary lacks stays German as a whole.
+TEST(QuotedMessage, TranslatesThePiecesAroundTheNames)
+{
+    const struct {
+        const char16_t* german;
+        const char16_t* italian;
+    } cases[] = {
+        {u"Die Datenbank „/daten/flirtdex.sqlite“ konnte nicht geöffnet werden.",
+         u"Il database «/daten/flirtdex.sqlite» non può essere aperto."},
+        {u"Die Datei „liste.csv“ konnte nicht gelesen werden: No such file or directory",
+         u"Il file «liste.csv» non può essere letto: No such file or directory"},
+        {u"Die Tabelle „persons“ im Backup enthält die unbekannte Spalte „x: y“.",
+         u"La tabella «persons» nel backup contiene la colonna sconosciuta «x: y»."},
+        {u"„Anna“ kann später im Papierkorb wiederhergestellt werden.",
+         u"«Anna» potrà essere ripristinato più tardi dal cestino."},
+        {u"Import fehlgeschlagen: Die Datei „a.csv“ konnte nicht gelesen werden: Permission denied",
+         u"Importazione non riuscita: Il file «a.csv» non può essere letto: Permission denied"},
+        // A piece the dictionary lacks, and a quote left open: unchanged.
+        {u"Die Datei „a.csv“ ist verschwunden.", u"Die Datei „a.csv“ ist verschwunden."},
+        {u"Die Datei „a.csv konnte nicht gelesen werden.", u"Die Datei „a.csv konnte nicht gelesen werden."},
+    };
+    for (const auto& [german, italian] : cases) {
+        EXPECT_EQ(utf8(localizedText(QString::fromUtf16(german), languageItalian)),
+                  utf8(QString::fromUtf16(italian)));
+    }
+}
+
 } // namespace
 } // namespace flirtdex::l10n
