@@ -208,58 +208,49 @@ TEST_P(PrefixReplacement, ReplacesTheBeginningAndKeepsTheRest)
 
 INSTANTIATE_TEST_SUITE_P(ComposedTexts, PrefixReplacement, testing::ValuesIn(prefixes));
 
+// The store's messages as the view shows them, whole.
+class StoreMessage : public testing::TestWithParam<Replacement> {};
+
+TEST_P(StoreMessage, ReadsInItalian)
+{
+    EXPECT_EQ(utf8(localizedText(QString::fromUtf16(GetParam().german), languageItalian)),
+              utf8(QString::fromUtf16(GetParam().italian)));
+}
+
 // A failure line: the fixed beginning, then the store's message as it was
 // thrown. A message the dictionary knows is translated with it; anything
 // else (a path, the system's own words) stays as it is.
-TEST(PrefixReplacement, TranslatesAKnownMessageAfterTheBeginning)
-{
-    const struct {
-        const char16_t* german;
-        const char16_t* italian;
-    } cases[] = {
-        {u"Restore fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht.",
-         u"Ripristino non riuscito: Il checksum del backup non corrisponde."},
-        {u"Import fehlgeschlagen: Die CSV-Datei ist kein gültiger UTF-8-Text.",
-         u"Importazione non riuscita: Il file CSV non è un testo UTF-8 valido."},
-        {u"Backup fehlgeschlagen: No space left on device",
-         u"Backup non riuscito: No space left on device"},
-        {u"Backup fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht. Noch etwas",
-         u"Backup non riuscito: Die Backup-Prüfsumme stimmt nicht. Noch etwas"},
-    };
-    for (const auto& [german, italian] : cases) {
-        EXPECT_EQ(utf8(localizedText(QString::fromUtf16(german), languageItalian)),
-                  utf8(QString::fromUtf16(italian)));
-    }
-}
+const Replacement failureLines[] = {
+    {u"Restore fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht.",
+     u"Ripristino non riuscito: Il checksum del backup non corrisponde."},
+    {u"Import fehlgeschlagen: Die CSV-Datei ist kein gültiger UTF-8-Text.",
+     u"Importazione non riuscita: Il file CSV non è un testo UTF-8 valido."},
+    {u"Backup fehlgeschlagen: No space left on device", u"Backup non riuscito: No space left on device"},
+    {u"Backup fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht. Noch etwas",
+     u"Backup non riuscito: Die Backup-Prüfsumme stimmt nicht. Noch etwas"},
+    {u"Import fehlgeschlagen: Die Datei „a.csv“ konnte nicht gelesen werden: Permission denied",
+     u"Importazione non riuscita: Il file «a.csv» non può essere letto: Permission denied"},
+};
 
-// The store's messages around quoted names: the names and the system's own
-// words after the last ": " stay, the pieces between them are translated,
-// and a message with a piece the dictionary lacks stays German as a whole.
-TEST(QuotedMessage, TranslatesThePiecesAroundTheNames)
-{
-    const struct {
-        const char16_t* german;
-        const char16_t* italian;
-    } cases[] = {
-        {u"Die Datenbank „/daten/flirtdex.sqlite“ konnte nicht geöffnet werden.",
-         u"Il database «/daten/flirtdex.sqlite» non può essere aperto."},
-        {u"Die Datei „liste.csv“ konnte nicht gelesen werden: No such file or directory",
-         u"Il file «liste.csv» non può essere letto: No such file or directory"},
-        {u"Die Tabelle „persons“ im Backup enthält die unbekannte Spalte „x: y“.",
-         u"La tabella «persons» nel backup contiene la colonna sconosciuta «x: y»."},
-        {u"„Anna“ kann später im Papierkorb wiederhergestellt werden.",
-         u"«Anna» potrà essere ripristinato più tardi dal cestino."},
-        {u"Import fehlgeschlagen: Die Datei „a.csv“ konnte nicht gelesen werden: Permission denied",
-         u"Importazione non riuscita: Il file «a.csv» non può essere letto: Permission denied"},
-        // A piece the dictionary lacks, and a quote left open: unchanged.
-        {u"Die Datei „a.csv“ ist verschwunden.", u"Die Datei „a.csv“ ist verschwunden."},
-        {u"Die Datei „a.csv konnte nicht gelesen werden.", u"Die Datei „a.csv konnte nicht gelesen werden."},
-    };
-    for (const auto& [german, italian] : cases) {
-        EXPECT_EQ(utf8(localizedText(QString::fromUtf16(german), languageItalian)),
-                  utf8(QString::fromUtf16(italian)));
-    }
-}
+INSTANTIATE_TEST_SUITE_P(FailureLines, StoreMessage, testing::ValuesIn(failureLines));
+
+// Messages around quoted names: the names and the system's own words after
+// the last ": " stay, the pieces between them are translated, and a message
+// with a piece the dictionary lacks stays German as a whole.
+const Replacement quotedMessages[] = {
+    {u"Die Datenbank „/daten/flirtdex.sqlite“ konnte nicht geöffnet werden.",
+     u"Il database «/daten/flirtdex.sqlite» non può essere aperto."},
+    {u"Die Datei „liste.csv“ konnte nicht gelesen werden: No such file or directory",
+     u"Il file «liste.csv» non può essere letto: No such file or directory"},
+    {u"Die Tabelle „persons“ im Backup enthält die unbekannte Spalte „x: y“.",
+     u"La tabella «persons» nel backup contiene la colonna sconosciuta «x: y»."},
+    {u"„Anna“ kann später im Papierkorb wiederhergestellt werden.",
+     u"«Anna» potrà essere ripristinato più tardi dal cestino."},
+    {u"Die Datei „a.csv“ ist verschwunden.", u"Die Datei „a.csv“ ist verschwunden."},
+    {u"Die Datei „a.csv konnte nicht gelesen werden.", u"Die Datei „a.csv konnte nicht gelesen werden."},
+};
+
+INSTANTIATE_TEST_SUITE_P(QuotedNames, StoreMessage, testing::ValuesIn(quotedMessages));
 
 } // namespace
 } // namespace flirtdex::l10n
