@@ -5,8 +5,8 @@ import QtQuick.Layouts
 import Flirtdex
 
 // One compatibility profile: collapsed, the score in its colour, the name
-// and the data basis; a tap (or Enter on the current card) expands the factors, strengths,
-// frictions and missing data.
+// and the data basis; a tap (or Enter on the current card) expands the
+// factors, strengths, frictions and missing data.
 Rectangle {
     id: card
 
