@@ -211,19 +211,25 @@ void printGap(const char* name, const Recorder::Gap& gap)
 
 // A page's state, once the page is built (the pages are delegates of a
 // repeater: found through the visual tree by the page's key).
-template <typename State>
-State* pageState(QQuickWindow* window, const QString& key)
+// An item by object name anywhere in the window.
+QQuickItem* findItem(QQuickWindow* window, const QString& name)
 {
     QList<QQuickItem*> queue{window->contentItem()};
     while (!queue.isEmpty()) {
         QQuickItem* next = queue.takeFirst();
-        if (next->objectName() == u"page."_s + key) {
-            auto* page = next->property("item").value<QQuickItem*>();
-            return page ? page->findChild<State*>() : nullptr;
-        }
+        if (next->objectName() == name)
+            return next;
         queue.append(next->childItems());
     }
     return nullptr;
+}
+
+template <typename State>
+State* pageState(QQuickWindow* window, const QString& key)
+{
+    QQuickItem* loader = findItem(window, u"page."_s + key);
+    auto* page = loader ? loader->property("item").value<QQuickItem*>() : nullptr;
+    return page ? page->findChild<State*>() : nullptr;
 }
 
 PeoplePageState* peopleState(QQuickWindow* window)
@@ -362,19 +368,6 @@ void measurePageOpenings(QQuickWindow* window)
                 std::function<const BackgroundPageState*()>(
                     [window, key] { return pageState<BackgroundPageState>(window, key); }));
     }
-}
-
-// An item by object name anywhere in the window.
-QQuickItem* findItem(QQuickWindow* window, const QString& name)
-{
-    QList<QQuickItem*> queue{window->contentItem()};
-    while (!queue.isEmpty()) {
-        QQuickItem* next = queue.takeFirst();
-        if (next->objectName() == name)
-            return next;
-        queue.append(next->childItems());
-    }
-    return nullptr;
 }
 
 // The charts' share of a frame: the statistics page, scrolled so that the

@@ -157,6 +157,14 @@ const Tables& tables()
     return instance;
 }
 
+// The dictionaries' Italian of exactly this text, if they have it.
+std::optional<QString> dictionaryItalian(QStringView text)
+{
+    const Tables& all = tables();
+    const auto hit = all.byText.constFind(text);
+    return hit == all.byText.cend() ? std::nullopt : std::optional<QString>(*hit);
+}
+
 // A message around quoted names, as the store words its errors: „name“ and
 // the system's own words after a closing ": " stay, every fixed piece
 // between them comes from the dictionary, quote marks included ("Die Datei
@@ -168,11 +176,6 @@ std::optional<QString> quotedMessage(const QString& text)
     static const QChar close(u'“');
     if (!text.contains(open))
         return std::nullopt;
-    const auto& dictionary = tables().byText;
-    const auto known = [&](QStringView piece) -> std::optional<QString> {
-        const auto hit = dictionary.constFind(piece);
-        return hit == dictionary.cend() ? std::nullopt : std::optional<QString>(*hit);
-    };
     QString result;
     qsizetype from = 0;
     while (true) {
@@ -182,19 +185,19 @@ std::optional<QString> quotedMessage(const QString& text)
         const qsizetype closing = text.indexOf(close, opening + 1);
         if (closing < 0)
             return std::nullopt;
-        const std::optional<QString> piece = known(QStringView(text).sliced(from, opening + 1 - from));
+        const std::optional<QString> piece = dictionaryItalian(QStringView(text).sliced(from, opening + 1 - from));
         if (!piece)
             return std::nullopt;
         result += *piece % QStringView(text).sliced(opening + 1, closing - opening - 1);
         from = closing;
     }
     const QStringView tail = QStringView(text).sliced(from);
-    if (const std::optional<QString> whole = known(tail))
+    if (const std::optional<QString> whole = dictionaryItalian(tail))
         return result + *whole;
     const qsizetype detail = tail.indexOf(u": ");
     if (detail < 0)
         return std::nullopt;
-    const std::optional<QString> piece = known(tail.first(detail + 2));
+    const std::optional<QString> piece = dictionaryItalian(tail.first(detail + 2));
     if (!piece)
         return std::nullopt;
     return result % *piece % tail.sliced(detail + 2);
@@ -214,8 +217,7 @@ QString italianTemplate(const QString& text)
         if (!text.startsWith(prefix.german))
             continue;
         const QString rest = text.sliced(prefix.german.size());
-        const auto known = tables().byText.constFind(QStringView(rest));
-        if (known != tables().byText.cend())
+        if (std::optional<QString> known = dictionaryItalian(rest))
             return prefix.italian % *known;
         if (std::optional<QString> quoted = quotedMessage(rest))
             return prefix.italian % *quoted;
@@ -246,10 +248,8 @@ QString localizedText(const QString& text, const QString& language)
 QString italianText(const QString& text)
 {
     lookups.fetch_add(1, std::memory_order_relaxed);
-    const Tables& all = tables();
-    const auto hit = all.byText.constFind(QStringView(text));
-    if (hit != all.byText.cend())
-        return *hit;
+    if (std::optional<QString> known = dictionaryItalian(text))
+        return *known;
     return italianTemplate(text);
 }
 
