@@ -5,6 +5,7 @@
 #include "core/app_security.h"
 #include "data/app_database.h"
 #include "data/backup/zip_archive.h"
+#include "data/records/records.h"
 #include "data/store/sqlite_wrap.h"
 
 #include <QCoreApplication>
