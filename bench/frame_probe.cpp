@@ -209,8 +209,6 @@ void printGap(const char* name, const Recorder::Gap& gap)
     std::printf("%s %.1f at_ms %.1f gui_cpu_ms %.1f\n", name, gap.length(), gap.from.at, gap.to.guiCpu - gap.from.guiCpu);
 }
 
-// A page's state, once the page is built (the pages are delegates of a
-// repeater: found through the visual tree by the page's key).
 // An item by object name anywhere in the window.
 QQuickItem* findItem(QQuickWindow* window, const QString& name)
 {
@@ -224,6 +222,8 @@ QQuickItem* findItem(QQuickWindow* window, const QString& name)
     return nullptr;
 }
 
+// A page's state, once the page is built (the pages are delegates of a
+// repeater: found through the visual tree by the page's key).
 template <typename State>
 State* pageState(QQuickWindow* window, const QString& key)
 {
@@ -235,6 +235,20 @@ State* pageState(QQuickWindow* window, const QString& key)
 PeoplePageState* peopleState(QQuickWindow* window)
 {
     return pageState<PeoplePageState>(window, u"people"_s);
+}
+
+// Shows a page as the navigation does and waits until it is on screen: a
+// page is built in slices between frames on its first visit.
+void showPage(QQuickWindow* window, Page page)
+{
+    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
+    if (!shell)
+        return;
+    shell->setProperty("page", QVariant::fromValue(page));
+    const QString key = QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(static_cast<int>(page))).toLower();
+    const QQuickItem* loader = findItem(window, u"page."_s + key);
+    while (loader && !loader->isVisible())
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // The people page reads on a worker and shows the result on the GUI thread
@@ -300,7 +314,7 @@ void measurePeoplePage(QQuickWindow* window)
     if (!shell)
         return;
     const std::function<const PeoplePageState*()> people = [window] { return peopleState(window); };
-    measure("people_ms", "open", 1, [&](int) { shell->setProperty("page", QVariant::fromValue(Page::People)); },
+    measure("people_ms", "open", 1, [&](int) { showPage(window, Page::People); },
             people);
     PeoplePageState* state = peopleState(window);
     if (!state)
@@ -324,7 +338,7 @@ void measurePeopleScroll(QQuickWindow* window, const Recorder& recorder)
     QObject* shell = window->findChild<QObject*>(u"shellState"_s);
     if (!shell)
         return;
-    shell->setProperty("page", QVariant::fromValue(Page::People));
+    showPage(window, Page::People);
     QQuickItem* list = nullptr;
     QList<QQuickItem*> queue{window->contentItem()};
     while (!queue.isEmpty() && !list) {
@@ -364,7 +378,7 @@ void measurePageOpenings(QQuickWindow* window)
         if (pageState<QObject>(window, key))
             continue;  // visited already
         measure("open_ms", pages.valueToKey(i), 1,
-                [&](int) { shell->setProperty("page", QVariant::fromValue(static_cast<Page>(i))); },
+                [&](int) { showPage(window, static_cast<Page>(i)); },
                 std::function<const BackgroundPageState*()>(
                     [window, key] { return pageState<BackgroundPageState>(window, key); }));
     }
@@ -382,7 +396,7 @@ void measureChartCost(QQuickWindow* window)
     QObject* shell = window->findChild<QObject*>(u"shellState"_s);
     if (!shell)
         return;
-    shell->setProperty("page", QVariant::fromValue(Page::Statistics));
+    showPage(window, Page::Statistics);
     awaitRead(pageState<BackgroundPageState>(window, u"statistics"_s));
     QElapsedTimer settle;
     settle.start();
@@ -441,6 +455,7 @@ void measureChartCost(QQuickWindow* window)
                 shownFrames, hidden, hiddenFrames);
 }
 
+
 // The cost of one saved rating while each page is shown: the store's write,
 // the change it reports and every reload it causes, until the GUI thread's
 // queue is empty and the people page has shown what it read on its worker.
@@ -457,7 +472,7 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
     const QString category = categories.first().value(u"id"_s).toString();
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
     for (int i = 0; i < pages::count; ++i) {
-        shell->setProperty("page", QVariant::fromValue(static_cast<Page>(i)));
+        showPage(window, static_cast<Page>(i));
         // Built on its first visit: let it build and draw before measuring.
         QElapsedTimer settle;
         settle.start();
@@ -482,7 +497,7 @@ void measureTimelinePage(QQuickWindow* window)
         return pageState<TimelinePageState>(window, u"timeline"_s);
     };
     measure("timeline_ms", "open", 1,
-            [&](int) { shell->setProperty("page", QVariant::fromValue(Page::Timeline)); }, timeline);
+            [&](int) { showPage(window, Page::Timeline); }, timeline);
     TimelinePageState* state = pageState<TimelinePageState>(window, u"timeline"_s);
     if (!state)
         return;
@@ -515,7 +530,7 @@ void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString
     QObject* shell = window->findChild<QObject*>(u"shellState"_s);
     if (!shell)
         return;
-    shell->setProperty("page", QVariant::fromValue(Page::Backup));
+    showPage(window, Page::Backup);
     QCoreApplication::processEvents();
     auto* state = pageState<BackupPageState>(window, u"backup"_s);
     if (!state)

@@ -105,8 +105,15 @@ FocusScope {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
 
+                // The page on screen. It follows the chosen page once that
+                // page is built: until then the page before stays.
+                property int visiblePage: -1
+
                 // A page is created the first time it is shown and kept
                 // afterwards, so it keeps its filters and scroll position.
+                // Once the window is shown, a page is built in slices between
+                // frames, so that building a large page never holds up a
+                // frame; the first page is built with the window.
                 Repeater {
                     model: appState.pages
                     Loader {
@@ -115,11 +122,18 @@ FocusScope {
                         readonly property bool current: pageLoader.modelData.page === appState.page
                         objectName: "page." + pageLoader.modelData.key
                         anchors.fill: parent
-                        visible: pageLoader.current
+                        asynchronous: shell.shown
+                        visible: pageLoader.modelData.page === pages.visiblePage
                         onCurrentChanged: pageLoader.build()
+                        onStatusChanged: pageLoader.showIfBuilt()
                         Component.onCompleted: pageLoader.build()
 
+                        function showIfBuilt(): void {
+                            if (pageLoader.current && pageLoader.status === Loader.Ready)
+                                pages.visiblePage = pageLoader.modelData.page;
+                        }
                         function build(): void {
+                            pageLoader.showIfBuilt();
                             if (!pageLoader.current || pageLoader.status !== Loader.Null)
                                 return;
                             if (pageLoader.modelData.source === "")
@@ -150,7 +164,7 @@ FocusScope {
 
     RoundButton {
         objectName: "addPersonButton"
-        visible: appState.page === AppPage.People && !appState.locked && !shell.covered
+        visible: pages.visiblePage === AppPage.People && !appState.locked && !shell.covered
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24

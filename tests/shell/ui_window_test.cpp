@@ -49,15 +49,37 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("commandPalette"); }, 2000));
     EXPECT_EQ(shell->property("page").value<Page>(), Page::Flirtdex);
-    EXPECT_TRUE(item("page.flirtdex")->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("page.flirtdex")->isVisible(); }, 2000));
     EXPECT_FALSE(item("page.dashboard")->isVisible());
+}
+
+// A page's first visit builds it in slices between frames; the page before
+// stays on screen until the new one is complete. A page built before shows
+// at once.
+TEST_F(Window, APageIsBuiltInSlicesWhileThePageBeforeStays)
+{
+    load();
+    QQuickItem* dashboard = item("page.dashboard");
+    QQuickItem* settings = item("page.settings");
+    shell->setProperty("page", QVariant::fromValue(Page::Settings));
+    EXPECT_EQ(settings->property("status").toInt(), 2) << "Loader.Loading: not built in one piece";
+    EXPECT_TRUE(dashboard->isVisible());
+    EXPECT_FALSE(settings->isVisible());
+    EXPECT_FALSE(item("addPersonButton")->isVisible());
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return settings->isVisible(); }, 5000));
+    EXPECT_FALSE(dashboard->isVisible());
+    EXPECT_TRUE(inPage(Page::Settings, "settings.theme"));
+
+    shell->setProperty("page", QVariant::fromValue(Page::Dashboard));
+    EXPECT_TRUE(dashboard->isVisible());
+    EXPECT_FALSE(settings->isVisible());
 }
 
 TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
 {
     load();
-    shell->setProperty("page", QVariant::fromValue(Page::People));
-    QTest::qWait(20);
+    openPage(Page::People);
     click(item("addPersonButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
     QTest::qWait(250);

@@ -124,7 +124,12 @@ QQuickItem* Window::pageItem(Page page)
 QQuickItem* Window::openPage(Page page)
 {
     shell->setProperty("page", QVariant::fromValue(page));
-    if (!QTest::qWaitFor([&] { return pageItem(page) != nullptr; }, 5000)) {
+    // Built in slices on its first visit: the page shows once it is complete.
+    const auto onScreen = [&] {
+        QQuickItem* top = pageItem(page);
+        return top && top->isVisible();
+    };
+    if (!QTest::qWaitFor(onScreen, 5000)) {
         ADD_FAILURE() << "page " << pageKey(page).toStdString() << " was not built";
         return nullptr;
     }
