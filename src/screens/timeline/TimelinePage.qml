@@ -55,6 +55,9 @@ PageFrame {
         spacing: 4
         activeFocusOnTab: true
         keyNavigationEnabled: true
+        // A new filter or order shows other events in the same rows: the
+        // rows are kept and given the new events, not built again.
+        reuseItems: true
         boundsBehavior: Flickable.StopAtBounds
         bottomMargin: 88
         model: timeline.entries

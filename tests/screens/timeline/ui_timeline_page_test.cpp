@@ -46,18 +46,23 @@ protected:
         const QByteArray name = "timeline.card." + id.toUtf8();
         return inPage(Page::Timeline, name.constData());
     }
-    // A card on screen: a list keeps rows it no longer shows hidden for
-    // reuse, or until they are deleted.
-    [[nodiscard]] bool shown(const QString& id)
+    // A card or year head on screen: in one of the rows the list shows. The
+    // list keeps rows it no longer shows for reuse, hidden, until it gives
+    // them other events.
+    [[nodiscard]] bool listShows(const QString& name)
     {
-        QQuickItem* item = card(id);
-        return item && item->isVisible() && item->parentItem() && item->parentItem()->isVisible();
+        QQuickItem* list = inPage(Page::Timeline, "timeline.list");
+        const int count = list ? list->property("count").toInt() : 0;
+        for (int i = 0; i < count; ++i) {
+            QQuickItem* row = nullptr;
+            QMetaObject::invokeMethod(list, "itemAtIndex", Q_RETURN_ARG(QQuickItem*, row), Q_ARG(int, i));
+            if (row && row->findChild<QQuickItem*>(name))
+                return true;
+        }
+        return false;
     }
-    [[nodiscard]] bool headShown(const char* name)
-    {
-        QQuickItem* item = inPage(Page::Timeline, name);
-        return item && item->isVisible() && item->parentItem() && item->parentItem()->isVisible();
-    }
+    [[nodiscard]] bool shown(const QString& id) { return listShows(u"timeline.card."_s + id); }
+    [[nodiscard]] bool headShown(const char* name) { return listShows(QString::fromLatin1(name)); }
     [[nodiscard]] bool waitPopup(const char* name, bool open)
     {
         return QTest::qWaitFor([&] {
