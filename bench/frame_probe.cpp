@@ -455,7 +455,6 @@ void measureChartCost(QQuickWindow* window)
                 shownFrames, hidden, hiddenFrames);
 }
 
-
 // The cost of one saved rating while each page is shown: the store's write,
 // the change it reports and every reload it causes, until the GUI thread's
 // queue is empty and the people page has shown what it read on its worker.

@@ -2,8 +2,10 @@
 
 #include <QHash>
 #include <QSet>
+#include <QThreadPool>
 
 #include <optional>
+#include <utility>
 
 namespace flirtdex {
 
@@ -110,10 +112,20 @@ void RowListModel::setRows(Rows rows)
 
 void RowListModel::resetRows(Rows rows)
 {
-    const int before = count();
-    QStringList keys = keysOf(rows, _key);
+    resetRows(prepare(std::move(rows), _key));
+}
+
+RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn)
+{
+    QStringList keys = keysOf(rows, keyColumn);
     const bool unique = positions(keys).has_value();
-    reset(std::move(rows), std::move(keys), unique);
+    return {std::move(rows), std::move(keys), unique};
+}
+
+void RowListModel::resetRows(Prepared prepared)
+{
+    const int before = count();
+    reset(std::move(prepared.rows), std::move(prepared.keys), prepared.unique);
     if (count() != before)
         emit countChanged();
 }
@@ -121,10 +133,20 @@ void RowListModel::resetRows(Rows rows)
 void RowListModel::reset(Rows rows, QStringList keys, bool unique)
 {
     beginResetModel();
-    _rows = std::move(rows);
-    _keys = std::move(keys);
+    Rows old = std::exchange(_rows, std::move(rows));
+    QStringList oldKeys = std::exchange(_keys, std::move(keys));
     _unique = unique;
     endResetModel();
+    // Freeing tens of thousands of rows takes milliseconds: a worker does it.
+    // The rows share nothing with the new list that is not thread-safe to
+    // release (implicitly shared values).
+    constexpr qsizetype freedHere = 2000;
+    if (old.size() > freedHere) {
+        QThreadPool::globalInstance()->start([old = std::move(old), oldKeys = std::move(oldKeys)]() mutable {
+            old = {};
+            oldKeys = {};
+        });
+    }
 }
 
 // Whether the rows both lists share stand in the same order in both.

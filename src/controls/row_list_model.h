@@ -49,6 +49,20 @@ public:
     // rows change (a new filter over thousands of rows), at the price of the
     // delegates and the scroll position.
     void resetRows(Rows rows);
+
+    // A new list made ready for a reset on a worker: each row's key read and
+    // checked for repeats, so that the GUI thread only swaps the lists.
+    struct Prepared {
+        Rows rows;
+        QStringList keys;
+        bool unique = true;
+    };
+    [[nodiscard]] static Prepared prepare(Rows rows, const QString& keyColumn);
+    // The column that tells rows apart, for prepare().
+    [[nodiscard]] const QString& keyColumn() const { return _key; }
+    // resetRows with a prepared list. A large list it replaces is freed on a
+    // worker as well.
+    void resetRows(Prepared prepared);
     void clear() { setRows({}); }
 
 signals:

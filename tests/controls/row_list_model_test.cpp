@@ -4,6 +4,7 @@
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -160,6 +161,33 @@ TEST(RowListModel, AResetReplacesEveryRowInOneStepAndAKeyRepeatedAfterwardsStill
     model.setRows(rowsOf(u"a b"_s));
     EXPECT_EQ(resets.count(), 3);
     EXPECT_EQ(textOf(model), u"a:A b:B"_s);
+}
+
+// A list prepared on a worker resets the model as a list given directly
+// does; a large list it replaces is freed on a worker, and the next change
+// still finds every key.
+TEST(RowListModel, APreparedListResetsAndTheLargeListBeforeIsFreedElsewhere)
+{
+    RowListModel model({u"id"_s, u"name"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    const auto many = [](const QString& name) {
+        Rows rows;
+        for (int i = 0; i < 5000; ++i)
+            rows << Row{{u"id"_s, QString::number(i)}, {u"name"_s, name}};
+        return rows;
+    };
+    model.resetRows(RowListModel::prepare(many(u"first"_s), model.keyColumn()));
+    model.resetRows(RowListModel::prepare(many(u"second"_s), model.keyColumn()));
+    QThreadPool::globalInstance()->waitForDone();
+    ASSERT_EQ(model.count(), 5000);
+    EXPECT_EQ(model.data(model.index(4999), model.role(u"name")).toString(), u"second"_s);
+
+    model.setRows(rowsOf(u"4999:last 17:x"_s));
+    EXPECT_EQ(textOf(model), u"4999:last 17:x"_s);
+
+    const RowListModel::Prepared repeated = RowListModel::prepare(rowsOf(u"a b a"_s), u"id"_s);
+    EXPECT_FALSE(repeated.unique);
+    EXPECT_EQ(repeated.keys, (QStringList{u"a"_s, u"b"_s, u"a"_s}));
 }
 
 } // namespace

@@ -102,7 +102,7 @@ void TimelineListModel::setEvents(Rows grouped, QDate today)
     setRows(std::move(grouped));
 }
 
-void TimelineListModel::resetEvents(Rows grouped, QDate today)
+void TimelineListModel::resetEvents(Prepared grouped, QDate today)
 {
     _today = today;
     resetRows(std::move(grouped));

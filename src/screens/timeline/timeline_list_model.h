@@ -39,7 +39,7 @@ public:
     // Shows grouped rows: setEvents changes the list in place, resetEvents
     // replaces it in one step. today: the badge's day for an unreadable date.
     void setEvents(Rows grouped, QDate today);
-    void resetEvents(Rows grouped, QDate today);
+    void resetEvents(Prepared grouped, QDate today);
 
     // The years of the groups shown, in order.
     [[nodiscard]] QStringList years() const;

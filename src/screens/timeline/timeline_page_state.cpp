@@ -42,8 +42,11 @@ ReadEvents readEvents(AppDatabase& store)
     return read;
 }
 
+// The grouped rows: as they are for a change in place, or prepared for a
+// reset.
 struct Arranged {
     Rows rows;
+    RowListModel::Prepared prepared;
     qsizetype shown = 0;
 };
 
@@ -264,18 +267,21 @@ void TimelinePageState::show(Apply apply)
         return;
     const int arrangement = ++_arrangement;
     setArranging(true);
-    auto work = QtConcurrent::run(
-        [all = _all, filter = _filter, byRating = _byRating, collapsed = _collapsed]() {
-            const Rows arranged = timeline::arrange(all, filter, byRating);
-            return Arranged{TimelineListModel::grouped(arranged, collapsed), arranged.size()};
-        });
+    auto work = QtConcurrent::run([all = _all, filter = _filter, byRating = _byRating, collapsed = _collapsed,
+                                   key = _entries->keyColumn(), apply]() {
+        const Rows arranged = timeline::arrange(all, filter, byRating);
+        Rows grouped = TimelineListModel::grouped(arranged, collapsed);
+        if (apply == Apply::Reset)
+            return Arranged{{}, RowListModel::prepare(std::move(grouped), key), arranged.size()};
+        return Arranged{std::move(grouped), {}, arranged.size()};
+    });
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
         if (arrangement != _arrangement)
             return;  // a newer arrangement follows
         Arranged result = done.result();
         _shown = result.shown;
         if (apply == Apply::Reset)
-            _entries->resetEvents(std::move(result.rows), today());
+            _entries->resetEvents(std::move(result.prepared), today());
         else
             _entries->setEvents(std::move(result.rows), today());
         _arranged = true;
