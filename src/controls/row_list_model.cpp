@@ -4,6 +4,7 @@
 #include <QSet>
 #include <QThreadPool>
 
+#include <algorithm>
 #include <optional>
 #include <utility>
 
@@ -96,18 +97,23 @@ std::optional<QHash<QString, qsizetype>> positions(const QStringList& keys)
 // list of thousands of rows hashes each key once.
 void RowListModel::setRows(Rows rows)
 {
+    setRows(prepare(std::move(rows), _key));
+}
+
+void RowListModel::setRows(Prepared prepared)
+{
     const int before = count();
-    QStringList keys = keysOf(rows, _key);
-    const std::optional<QHash<QString, qsizetype>> wanted = positions(keys);
+    const std::optional<QHash<QString, qsizetype>>& wanted = prepared.positions;
     if (wanted && _unique && keepsOrder(*wanted)) {
-        applyInPlace(rows, keys, *wanted);
+        applyInPlace(prepared.rows, prepared.keys, *wanted);
     } else if (wanted && _unique) {
-        applyReordered(rows, keys, *wanted);
+        applyReordered(prepared.rows, prepared.keys, *wanted);
     } else {
-        reset(std::move(rows), std::move(keys), wanted.has_value());
+        reset(std::move(prepared.rows), std::move(prepared.keys), wanted.has_value());
     }
     if (count() != before)
         emit countChanged();
+    releaseElsewhere(std::move(prepared));
 }
 
 void RowListModel::resetRows(Rows rows)
@@ -118,35 +124,38 @@ void RowListModel::resetRows(Rows rows)
 RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn)
 {
     QStringList keys = keysOf(rows, keyColumn);
-    const bool unique = positions(keys).has_value();
-    return {std::move(rows), std::move(keys), unique};
+    std::optional<QHash<QString, qsizetype>> wanted = positions(keys);
+    return {std::move(rows), std::move(keys), std::move(wanted)};
 }
 
 void RowListModel::resetRows(Prepared prepared)
 {
     const int before = count();
-    reset(std::move(prepared.rows), std::move(prepared.keys), prepared.unique);
+    reset(std::move(prepared.rows), std::move(prepared.keys), prepared.positions.has_value());
     if (count() != before)
         emit countChanged();
+    releaseElsewhere(std::move(prepared));
 }
 
 void RowListModel::reset(Rows rows, QStringList keys, bool unique)
 {
     beginResetModel();
-    Rows old = std::exchange(_rows, std::move(rows));
-    QStringList oldKeys = std::exchange(_keys, std::move(keys));
+    Prepared old{std::exchange(_rows, std::move(rows)), std::exchange(_keys, std::move(keys)), {}};
     _unique = unique;
     endResetModel();
-    // Freeing tens of thousands of rows takes milliseconds: a worker does it.
-    // The rows share nothing with the new list that is not thread-safe to
-    // release (implicitly shared values).
+    releaseElsewhere(std::move(old));
+}
+
+// Freeing tens of thousands of rows and their keys takes milliseconds: a
+// worker does it. What is freed shares only implicitly shared values with the
+// model's rows, whose release is thread-safe.
+void RowListModel::releaseElsewhere(Prepared leftover)
+{
     constexpr qsizetype freedHere = 2000;
-    if (old.size() > freedHere) {
-        QThreadPool::globalInstance()->start([old = std::move(old), oldKeys = std::move(oldKeys)]() mutable {
-            old = {};
-            oldKeys = {};
-        });
-    }
+    const qsizetype hashed = leftover.positions ? leftover.positions->size() : 0;
+    if (std::max({leftover.rows.size(), leftover.keys.size(), hashed}) <= freedHere)
+        return;
+    QThreadPool::globalInstance()->start([leftover = std::move(leftover)]() mutable { leftover = {}; });
 }
 
 // Whether the rows both lists share stand in the same order in both.

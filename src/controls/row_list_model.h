@@ -3,8 +3,11 @@
 #include "data/store/row.h"
 
 #include <QAbstractListModel>
+#include <QHash>
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
+
+#include <optional>
 
 namespace flirtdex {
 
@@ -50,20 +53,22 @@ public:
     // delegates and the scroll position.
     void resetRows(Rows rows);
 
-    // A new list made ready for a reset on a worker: each row's key read and
-    // checked for repeats, so that the GUI thread only swaps the lists.
+    // A new list made ready on a worker: each row's key read and hashed to
+    // its position (nothing when a key repeats), so that the GUI thread only
+    // compares and swaps the lists.
     struct Prepared {
         Rows rows;
         QStringList keys;
-        bool unique = true;
+        std::optional<QHash<QString, qsizetype>> positions;
     };
     [[nodiscard]] static Prepared prepare(Rows rows, const QString& keyColumn);
     // The column that tells rows apart, for prepare().
     [[nodiscard]] const QString& keyColumn() const { return _key; }
-    // resetRows with a prepared list. A large list it replaces is freed on a
-    // worker as well.
+    // setRows and resetRows with a prepared list. A large list left over (the
+    // rows replaced, the prepared hash) is freed on a worker.
+    void setRows(Prepared prepared);
     void resetRows(Prepared prepared);
-    void clear() { setRows({}); }
+    void clear() { setRows(Rows()); }
 
 signals:
     void countChanged();
@@ -77,6 +82,7 @@ private:
     void applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted);
     void applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted);
     void reset(Rows rows, QStringList keys, bool unique);
+    static void releaseElsewhere(Prepared leftover);
     void removeVanished(const QHash<QString, qsizetype>& wanted);
 
     QStringList _roles;

@@ -186,7 +186,7 @@ TEST(RowListModel, APreparedListResetsAndTheLargeListBeforeIsFreedElsewhere)
     EXPECT_EQ(textOf(model), u"4999:last 17:x"_s);
 
     const RowListModel::Prepared repeated = RowListModel::prepare(rowsOf(u"a b a"_s), u"id"_s);
-    EXPECT_FALSE(repeated.unique);
+    EXPECT_FALSE(repeated.positions.has_value());
     EXPECT_EQ(repeated.keys, (QStringList{u"a"_s, u"b"_s, u"a"_s}));
 }
 

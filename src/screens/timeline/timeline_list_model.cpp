@@ -96,7 +96,7 @@ Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& colla
     return rows;
 }
 
-void TimelineListModel::setEvents(Rows grouped, QDate today)
+void TimelineListModel::setEvents(Prepared grouped, QDate today)
 {
     _today = today;
     setRows(std::move(grouped));

@@ -38,7 +38,7 @@ public:
 
     // Shows grouped rows: setEvents changes the list in place, resetEvents
     // replaces it in one step. today: the badge's day for an unreadable date.
-    void setEvents(Rows grouped, QDate today);
+    void setEvents(Prepared grouped, QDate today);
     void resetEvents(Prepared grouped, QDate today);
 
     // The years of the groups shown, in order.

@@ -42,11 +42,8 @@ ReadEvents readEvents(AppDatabase& store)
     return read;
 }
 
-// The grouped rows: as they are for a change in place, or prepared for a
-// reset.
 struct Arranged {
-    Rows rows;
-    RowListModel::Prepared prepared;
+    RowListModel::Prepared rows;
     qsizetype shown = 0;
 };
 
@@ -268,12 +265,9 @@ void TimelinePageState::show(Apply apply)
     const int arrangement = ++_arrangement;
     setArranging(true);
     auto work = QtConcurrent::run([all = _all, filter = _filter, byRating = _byRating, collapsed = _collapsed,
-                                   key = _entries->keyColumn(), apply]() {
+                                   key = _entries->keyColumn()]() {
         const Rows arranged = timeline::arrange(all, filter, byRating);
-        Rows grouped = TimelineListModel::grouped(arranged, collapsed);
-        if (apply == Apply::Reset)
-            return Arranged{{}, RowListModel::prepare(std::move(grouped), key), arranged.size()};
-        return Arranged{std::move(grouped), {}, arranged.size()};
+        return Arranged{RowListModel::prepare(TimelineListModel::grouped(arranged, collapsed), key), arranged.size()};
     });
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
         if (arrangement != _arrangement)
@@ -281,7 +275,7 @@ void TimelinePageState::show(Apply apply)
         Arranged result = done.result();
         _shown = result.shown;
         if (apply == Apply::Reset)
-            _entries->resetEvents(std::move(result.prepared), today());
+            _entries->resetEvents(std::move(result.rows), today());
         else
             _entries->setEvents(std::move(result.rows), today());
         _arranged = true;
