@@ -29,6 +29,7 @@
 #include "shell/file_dialogs.h"
 #include "screens/backup/backup_page_state.h"
 #include "data/store/data_folder.h"
+#include "platform/platform.h"
 
 #include <QDateTime>
 #include <QDir>
@@ -653,6 +654,8 @@ int run(QGuiApplication&, const QString& folder, bool backup)
 
 int main(int argc, char* argv[])
 {
+    // The allocator as the program sets it up.
+    flirtdex::platform::tuneAllocator();
     QGuiApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments();
     if (args.size() >= 2 && args.at(1) == u"minimal"_s)
