@@ -112,8 +112,8 @@ FocusScope {
                 // A page is created the first time it is shown and kept
                 // afterwards, so it keeps its filters and scroll position.
                 // Once the window is shown, a page is built in slices between
-                // frames, so that building a large page never holds up a
-                // frame; the first page is built with the window.
+                // frames, so that a large page does not hold the window up in
+                // one piece; the first page is built with the window.
                 Repeater {
                     model: appState.pages
                     Loader {
