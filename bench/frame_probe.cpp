@@ -246,9 +246,7 @@ void showPage(QQuickWindow* window, Page page)
     if (!shell)
         return;
     shell->setProperty("page", QVariant::fromValue(page));
-    const QString key = QString::fromLatin1(QMetaEnum::fromType<Page>().valueToKey(static_cast<int>(page))).toLower();
-    const QQuickItem* loader = findItem(window, u"page."_s + key);
-    while (loader && !loader->isVisible())
+    while (shell->property("shownPage").value<Page>() != page)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
@@ -311,9 +309,6 @@ void measure(const char* label, const char* name, int rounds, const std::functio
 // at most one frame, 16 ms each).
 void measurePeoplePage(QQuickWindow* window)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     const std::function<const PeoplePageState*()> people = [window] { return peopleState(window); };
     measure("people_ms", "open", 1, [&](int) { showPage(window, Page::People); },
             people);
@@ -336,18 +331,8 @@ void measurePeoplePage(QQuickWindow* window)
 // thread block meanwhile (goal: no gap above one frame and a half, 25 ms).
 void measurePeopleScroll(QQuickWindow* window, const Recorder& recorder)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     showPage(window, Page::People);
-    QQuickItem* list = nullptr;
-    QList<QQuickItem*> queue{window->contentItem()};
-    while (!queue.isEmpty() && !list) {
-        QQuickItem* next = queue.takeFirst();
-        if (next->objectName() == u"people.list"_s)
-            list = next;
-        queue.append(next->childItems());
-    }
+    QQuickItem* list = findItem(window, u"people.list"_s);
     const int rows = list ? list->property("count").toInt() : 0;
     if (rows < 200)
         return;
@@ -370,9 +355,6 @@ void measurePeopleScroll(QQuickWindow* window, const Recorder& recorder)
 // of the longest block).
 void measurePageOpenings(QQuickWindow* window)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
     for (int i = 0; i < pages::count; ++i) {
         const QString key = QString::fromLatin1(pages.valueToKey(i)).toLower();
@@ -394,9 +376,6 @@ void measurePageOpenings(QQuickWindow* window)
 // machine only adds.
 void measureChartCost(QQuickWindow* window)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     showPage(window, Page::Statistics);
     awaitRead(pageState<BackgroundPageState>(window, u"statistics"_s));
     QElapsedTimer settle;
@@ -490,9 +469,6 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
 // frame, 16 ms each).
 void measureTimelinePage(QQuickWindow* window)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     const std::function<const TimelinePageState*()> timeline = [window] {
         return pageState<TimelinePageState>(window, u"timeline"_s);
     };
@@ -527,9 +503,6 @@ private:
 // GUI thread block while each runs (goal: at most one frame, 16 ms).
 void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString& folder)
 {
-    QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    if (!shell)
-        return;
     showPage(window, Page::Backup);
     QCoreApplication::processEvents();
     auto* state = pageState<BackupPageState>(window, u"backup"_s);

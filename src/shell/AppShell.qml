@@ -105,15 +105,12 @@ FocusScope {
                 anchors.top: parent.top
                 anchors.bottom: parent.bottom
 
-                // The page on screen. It follows the chosen page once that
-                // page is built: until then the page before stays.
-                property int visiblePage: -1
-
                 // A page is created the first time it is shown and kept
                 // afterwards, so it keeps its filters and scroll position.
                 // Once the window is shown, a page is built in slices between
                 // frames, so that a large page does not hold the window up in
-                // one piece; the first page is built with the window.
+                // one piece; the first page is built with the window. The
+                // page on screen is the shell state's shownPage.
                 Repeater {
                     model: appState.pages
                     Loader {
@@ -123,17 +120,15 @@ FocusScope {
                         objectName: "page." + pageLoader.modelData.key
                         anchors.fill: parent
                         asynchronous: shell.shown
-                        visible: pageLoader.modelData.page === pages.visiblePage
+                        visible: pageLoader.modelData.page === appState.shownPage
                         onCurrentChanged: pageLoader.build()
-                        onStatusChanged: pageLoader.showIfBuilt()
+                        onStatusChanged: {
+                            if (pageLoader.status === Loader.Ready)
+                                appState.pageBuilt(pageLoader.modelData.page);
+                        }
                         Component.onCompleted: pageLoader.build()
 
-                        function showIfBuilt(): void {
-                            if (pageLoader.current && pageLoader.status === Loader.Ready)
-                                pages.visiblePage = pageLoader.modelData.page;
-                        }
                         function build(): void {
-                            pageLoader.showIfBuilt();
                             if (!pageLoader.current || pageLoader.status !== Loader.Null)
                                 return;
                             if (pageLoader.modelData.source === "")
@@ -164,7 +159,7 @@ FocusScope {
 
     RoundButton {
         objectName: "addPersonButton"
-        visible: pages.visiblePage === AppPage.People && !appState.locked && !shell.covered
+        visible: appState.shownPage === AppPage.People && !appState.locked && !shell.covered
         anchors.right: parent.right
         anchors.bottom: parent.bottom
         anchors.margins: 24

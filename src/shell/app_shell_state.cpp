@@ -132,6 +132,26 @@ void AppShellState::setPage(Page page)
         return;
     _page = page;
     emit pageChanged();
+    if (_built.test(static_cast<std::size_t>(index)))
+        showPage(page);
+}
+
+void AppShellState::pageBuilt(Page page)
+{
+    const int index = static_cast<int>(page);
+    if (index < 0 || index >= pages::count)
+        return;
+    _built.set(static_cast<std::size_t>(index));
+    if (page == _page)
+        showPage(page);
+}
+
+void AppShellState::showPage(Page page)
+{
+    if (page == _shownPage)
+        return;
+    _shownPage = page;
+    emit shownPageChanged();
 }
 
 void AppShellState::setPrivacy(bool on)

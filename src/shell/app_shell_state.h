@@ -11,6 +11,7 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <bitset>
 #include <memory>
 
 namespace flirtdex {
@@ -25,6 +26,9 @@ class AppShellState : public QObject {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(flirtdex::pages::Page page READ page WRITE setPage NOTIFY pageChanged)
+    // The page on screen: the chosen page once it is built (a page is built
+    // in slices on its first visit); until then the page before stays.
+    Q_PROPERTY(flirtdex::pages::Page shownPage READ shownPage NOTIFY shownPageChanged)
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
@@ -46,6 +50,9 @@ public:
 
     [[nodiscard]] Page page() const { return _page; }
     void setPage(Page page);
+    [[nodiscard]] Page shownPage() const { return _shownPage; }
+    // The view has built the page.
+    Q_INVOKABLE void pageBuilt(flirtdex::pages::Page page);
     [[nodiscard]] bool privacy() const { return _privacy; }
     void setPrivacy(bool on);
     [[nodiscard]] bool demo() const { return _demo; }
@@ -103,6 +110,7 @@ public:
 
 signals:
     void pageChanged();
+    void shownPageChanged();
     void privacyChanged();
     void demoChanged();
     void queryChanged();
@@ -120,9 +128,13 @@ signals:
     void startFinished(bool completed);
 
 private:
+    void showPage(Page page);
+
     AppDatabase& _database;
     AppStartSequence _startSequence;
     Page _page = Page::Dashboard;
+    Page _shownPage = Page::Dashboard;
+    std::bitset<pages::count> _built;
     bool _privacy = false;
     bool _demo = false;
     bool _locked = false;

@@ -38,6 +38,31 @@ protected:
     FlirtdexApp app{nullptr};
 };
 
+// A page shows once it is built; until then the page before stays. A page
+// built earlier shows at once, and a page built after the user moved on
+// does not take the screen.
+TEST_F(AppShellStateTest, TheShownPageFollowsTheChosenOneOnceItIsBuilt)
+{
+    AppShellState shell(world.db());
+    QSignalSpy shown(&shell, &AppShellState::shownPageChanged);
+    shell.pageBuilt(Page::Dashboard);
+    EXPECT_EQ(shell.shownPage(), Page::Dashboard);
+
+    shell.setPage(Page::Settings);
+    EXPECT_EQ(shell.shownPage(), Page::Dashboard) << "not built yet";
+    shell.setPage(Page::Timeline);
+    shell.pageBuilt(Page::Settings);
+    EXPECT_EQ(shell.shownPage(), Page::Dashboard) << "the user has moved on";
+    shell.pageBuilt(Page::Timeline);
+    EXPECT_EQ(shell.shownPage(), Page::Timeline);
+
+    shell.setPage(Page::Settings);
+    EXPECT_EQ(shell.shownPage(), Page::Settings) << "built before";
+    shell.setPage(Page::Dashboard);
+    EXPECT_EQ(shell.shownPage(), Page::Dashboard);
+    EXPECT_EQ(shown.count(), 3);
+}
+
 TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)
 {
     AppShellState shell(world.db());
