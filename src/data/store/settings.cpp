@@ -20,6 +20,12 @@ const schema::Table& requireTable(const QString& name)
     return *table;
 }
 
+bool isOwnMark(const QString& key)
+{
+    return key == keys::onboardingComplete || key == keys::bodyCountLevelSeen
+           || key == keys::flirtdexProgressMigrationDone;
+}
+
 } // namespace
 
 Rows AppDatabase::table(const QString& name)
@@ -71,7 +77,8 @@ void AppDatabase::setSetting(const QString& key, const QString& value)
 {
     sql::Statement statement(db(), writeSetting);
     statement.bind(1, key).bind(2, value).run();
-    notifyChanged(ChangeTopic::Settings);
+    if (!isOwnMark(key))
+        notifyChanged(ChangeTopic::Settings);
 }
 
 void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)

@@ -52,6 +52,18 @@ TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
         EXPECT_TRUE(trashed.testFlag(topic)) << static_cast<unsigned>(topic);
 }
 
+TEST_F(ChangeTopicsTest, TheProgramsOwnMarksReloadNothing)
+{
+    for (const QString& key : {keys::onboardingComplete, keys::bodyCountLevelSeen, keys::flirtdexProgressMigrationDone}) {
+        QSignalSpy spy(&db(), &AppDatabase::changed);
+        const int before = db().changes();
+        db().setSetting(key, u"7"_s);
+        EXPECT_EQ(db().setting(key), u"7"_s) << key.toStdString();
+        EXPECT_EQ(db().changes(), before) << key.toStdString();
+        EXPECT_TRUE(spy.isEmpty()) << key.toStdString();
+    }
+}
+
 TEST_F(ChangeTopicsTest, AWorldSwitchTouchesEverything)
 {
     EXPECT_EQ(topicsOf([&] { db().useDemoMode(true); }), allTopics);
