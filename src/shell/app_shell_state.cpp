@@ -199,6 +199,7 @@ void AppShellState::start()
     if (_started)
         return;
     _started = true;
+    emit startedChanged();
     connect(&_database, &AppDatabase::changesChanged, this, [this] {
         ++_revision;
         emit revisionChanged();

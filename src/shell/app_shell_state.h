@@ -37,6 +37,7 @@ class AppShellState : public QObject {
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
     Q_PROPERTY(QVariantList pages READ pages CONSTANT)
     // Heading and subtitle of each page, by Page; the dashboard's follow privacy mode.
     Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged)
@@ -62,6 +63,10 @@ public:
     [[nodiscard]] bool locked() const { return _locked; }
     [[nodiscard]] int revision() const { return _revision; }
     [[nodiscard]] bool starting() const { return _startSequence.running(); }
+    // False until start(): while the window builds the shell hidden behind the
+    // start-up screen. The first page reads its content meanwhile, so that
+    // its read does not compete with the cross-fade for the processor.
+    [[nodiscard]] bool started() const { return _started; }
     [[nodiscard]] AppStartSequence* startSequence() { return &_startSequence; }
     // One entry per page in navigation order: page (Page), key (for object
     // names), title, icon, source (the page's QML file; empty while it has
@@ -117,6 +122,7 @@ signals:
     void lockedChanged();
     void revisionChanged();
     void startingChanged();
+    void startedChanged();
 
     // A short message at the bottom of the window (4 seconds).
     void message(const QString& text);

@@ -1,8 +1,12 @@
 // The start-up screen in the real window: its minimum time and progress bar,
-// and what it shows when the store cannot be opened.
+// the start page read behind it, and what it shows when the store cannot be
+// opened.
+#include "data/store/settings_keys.h"
 #include "support/window/ui_window.h"
 
+#include <QAbstractItemModel>
 #include <QElapsedTimer>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -51,6 +55,35 @@ TEST_F(Window, TheStartupTimeCountsFromTheFirstFrameAndTheBarEndsAsTheFadeBegins
     EXPECT_DOUBLE_EQ(barAtReady, 1.0);
     EXPECT_LT(fullestBeforeReady, 1.0);
     EXPECT_GT(fullestBeforeReady, 0.0);
+}
+
+// The start page reads behind the start-up screen, so its content is there as
+// the window fades in; the marks the first start writes then reload nothing.
+TEST_F(Window, TheStartPageIsReadBehindTheStartupScreen)
+{
+    world.db().deleteSetting(keys::bodyCountLevelSeen);  // the first body count check writes it
+    startupMinimumMs = 1500;
+    load(false);
+    startup->start();
+    QObject* dashboard = nullptr;
+    const auto checks = [&] {
+        const auto* model = dashboard ? dashboard->property("quickChecks").value<QAbstractItemModel*>() : nullptr;
+        return model ? model->rowCount() : 0;
+    };
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            QQuickItem* page = pageItem(Page::Dashboard);
+            dashboard = page ? page->findChild<QObject*>(u"dashboardState"_s) : nullptr;
+            return dashboard && !dashboard->property("busy").toBool() && checks() > 0;
+        },
+        10000));
+    EXPECT_FALSE(window->property("handingOver").toBool());
+
+    QSignalSpy reads(dashboard, SIGNAL(loadingChanged()));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 10000));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return world.db().setting(keys::bodyCountLevelSeen).has_value(); }, 5000));
+    QTest::qWait(100);
+    EXPECT_EQ(reads.count(), 0);
 }
 
 QStringList visibleTexts(QQuickItem* root)

@@ -19,7 +19,9 @@ PageFrame {
     DashboardState {
         id: dashboard
         objectName: "dashboardState"
-        active: page.visible
+        // The start page reads while the window is built behind the start-up
+        // screen, so its content is there at the cross-fade.
+        active: page.visible || !page.shell.started
         privacy: page.shell.privacy
     }
 
