@@ -24,7 +24,10 @@
 #   time of the process per frame (goal: under 4 ms).
 # - a backup export and its restore from the backup page with BACKUP_MB
 #   (default 300) megabytes of pictures beside the journal: the longest frame
-#   gap and GUI thread block while each runs (goal: at most 16 ms; 0 skips it).
+#   gap and GUI thread block while each runs, and the GUI thread's processor
+#   time within that block (goal: at most 16 ms; 0 skips it). The page is drawn
+#   frame after frame; the same figures for 10 seconds of it alone come first,
+#   as what drawing costs on this machine without any work beside it.
 # The start-up runs RUNS times (default 5) on copies of the same world, each
 # copy twice: its first start (welcome dialog, first body count check with its
 # write) and the next, normal start. The gaps are given as lowest, median and
@@ -95,8 +98,8 @@ EOF
 cat >> "$work/inside.sh" <<'EOF'
 if [[ -d "$work/pictures" ]]; then
   "$probe" backup "$work/pictures" 2>/dev/null >"$work/backup.txt"
-  echo "backup page with 2,000 persons and $4 MB of pictures (seconds, frames, longest frame gap ms, longest GUI block ms; goal: at most 16 ms)"
-  awk '/^backup_ms/ {printf "  %-8s %5.1f s  %5d  %7.1f  %7.1f\n", $2, $4, $6, $8, $10}' "$work/backup.txt"
+  echo "backup page with 2,000 persons and $4 MB of pictures (seconds, frames, longest frame gap ms, longest GUI block ms, GUI thread ms within it; goal: at most 16 ms)"
+  awk '/^backup_ms/ {printf "  %-8s %5.1f s  %5d  %7.1f  %7.1f  %5.1f\n", $2, $4, $6, $8, $10, $12}' "$work/backup.txt"
 fi
 EOF
 xvfb-run -a -s "-screen 0 1280x820x24" bash "$work/inside.sh" "$probe" "$work" "$runs" "$backup_mb"

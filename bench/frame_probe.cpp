@@ -189,20 +189,31 @@ public:
         _timer.stop();
         return _worst;
     }
+    // The GUI thread's processor time within the longest block: near 0 when
+    // the thread waited (for the render thread, or for a processor) rather
+    // than worked.
+    [[nodiscard]] double worstCpu() const { return _worstCpu; }
 
 private:
     double beat()
     {
         const double at = _recorder.now();
-        _worst = std::max(_worst, at - _last);
+        const double cpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        if (at - _last > _worst) {
+            _worst = at - _last;
+            _worstCpu = cpu - _lastCpu;
+        }
         _last = at;
+        _lastCpu = cpu;
         return at;
     }
 
     const Recorder& _recorder;
     QTimer _timer;
     double _last;
+    double _lastCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
     double _worst = 0;
+    double _worstCpu = 0;
 };
 
 void printGap(const char* name, const Recorder::Gap& gap)
@@ -500,7 +511,10 @@ private:
 
 // A backup export and its restore from the backup page, while the window is
 // asked for a frame after every frame: the longest frame gap and the longest
-// GUI thread block while each runs (goal: at most one frame, 16 ms).
+// GUI thread block while each runs (goal: at most one frame, 16 ms), with the
+// GUI thread's own processor time in that block. First the same figures for
+// 10 seconds of the page alone, drawn the same way: what the machine's drawing
+// costs without any work beside it.
 void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString& folder)
 {
     showPage(window, Page::Backup);
@@ -524,10 +538,17 @@ void measureBackup(QQuickWindow* window, const Recorder& recorder, const QString
         const double worstBlock = heartbeat.stop();
         const double end = recorder.now();
         const Recorder::Gap gap = recorder.longestGap(begin, end, name);
-        std::printf("backup_ms %s seconds %.1f frames %d longest_gap %.1f block %.1f\n", name, (end - begin) / 1000.0,
-                    recorder.framesWithin(begin, end), gap.length(), worstBlock);
+        std::printf("backup_ms %s seconds %.1f frames %d longest_gap %.1f block %.1f gui_cpu %.1f\n", name,
+                    (end - begin) / 1000.0, recorder.framesWithin(begin, end), gap.length(), worstBlock,
+                    heartbeat.worstCpu());
         std::fflush(stdout);
     };
+    runOne("idle", [] {
+        QElapsedTimer alone;
+        alone.start();
+        while (alone.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents, 50);
+    });
     runOne("export", [state] { state->backup(); });
     runOne("restore", [state] { state->restore(); });
     QObject::disconnect(drawAlways);
