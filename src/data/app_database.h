@@ -147,11 +147,12 @@ public:
     [[nodiscard]] std::optional<QString> setting(const QString& key);
     // True only when the stored value is exactly "true".
     [[nodiscard]] bool flag(const QString& key);
-    // Raises the change counter, except for the marks the program keeps for
-    // itself (the welcome answered, the body count level seen, the goal
-    // migration done): no view shows them, and the first start writes two of
-    // them while the window fades in, where a reload of every page that
-    // reads settings would take the processor from the fade.
+    // The three writers raise the change counter, except when every key
+    // written is one of the marks the program keeps for itself (the welcome
+    // answered, the body count level seen, the goal migration done): no view
+    // shows them, and the first start writes two of them while the window
+    // fades in, where a reload of every page that reads settings would take
+    // the processor from the fade.
     void setSetting(const QString& key, const QString& value);
     // Writes the keys in the given order in one transaction, then raises the
     // change counter once. A failure leaves every key as it was.

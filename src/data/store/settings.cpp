@@ -4,6 +4,8 @@
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 
+#include <algorithm>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
@@ -91,14 +93,16 @@ void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
         statement.bind(1, key).bind(2, value).run();
     }
     transaction.commit();
-    notifyChanged(ChangeTopic::Settings);
+    if (!std::all_of(values.begin(), values.end(), [](const auto& entry) { return isOwnMark(entry.first); }))
+        notifyChanged(ChangeTopic::Settings);
 }
 
 void AppDatabase::deleteSetting(const QString& key)
 {
     sql::Statement statement(db(), "DELETE FROM settings WHERE key=?");
     statement.bind(1, key).run();
-    notifyChanged(ChangeTopic::Settings);
+    if (!isOwnMark(key))
+        notifyChanged(ChangeTopic::Settings);
 }
 
 QList<QPair<QString, qint64>> AppDatabase::tableCounts()

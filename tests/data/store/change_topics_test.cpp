@@ -54,14 +54,23 @@ TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
 
 TEST_F(ChangeTopicsTest, TheProgramsOwnMarksReloadNothing)
 {
-    for (const QString& key : {keys::onboardingComplete, keys::bodyCountLevelSeen, keys::flirtdexProgressMigrationDone}) {
+    const QStringList marks = {keys::onboardingComplete, keys::bodyCountLevelSeen, keys::flirtdexProgressMigrationDone};
+    for (const QString& key : marks) {
         QSignalSpy spy(&db(), &AppDatabase::changed);
         const int before = db().changes();
         db().setSetting(key, u"7"_s);
         EXPECT_EQ(db().setting(key), u"7"_s) << key.toStdString();
+        db().deleteSetting(key);
+        EXPECT_FALSE(db().setting(key).has_value()) << key.toStdString();
         EXPECT_EQ(db().changes(), before) << key.toStdString();
         EXPECT_TRUE(spy.isEmpty()) << key.toStdString();
     }
+    QSignalSpy spy(&db(), &AppDatabase::changed);
+    db().setSettings({{marks.at(0), u"true"_s}, {marks.at(1), u"3"_s}});
+    EXPECT_TRUE(spy.isEmpty());
+    // A mark written together with a setting a view shows is a change.
+    EXPECT_EQ(topicsOf([&] { db().setSettings({{marks.at(0), u"true"_s}, {keys::themeMode, u"light"_s}}); }),
+              ChangeTopics(ChangeTopic::Settings));
 }
 
 TEST_F(ChangeTopicsTest, AWorldSwitchTouchesEverything)
