@@ -2,9 +2,9 @@
 // the start page read behind it, and what it shows when the store cannot be
 // opened.
 #include "data/store/settings_keys.h"
+#include "screens/dashboard/dashboard_state.h"
 #include "support/window/ui_window.h"
 
-#include <QAbstractItemModel>
 #include <QElapsedTimer>
 #include <QSignalSpy>
 #include <QTest>
@@ -65,21 +65,17 @@ TEST_F(Window, TheStartPageIsReadBehindTheStartupScreen)
     startupMinimumMs = 1500;
     load(false);
     startup->start();
-    QObject* dashboard = nullptr;
-    const auto checks = [&] {
-        const auto* model = dashboard ? dashboard->property("quickChecks").value<QAbstractItemModel*>() : nullptr;
-        return model ? model->rowCount() : 0;
-    };
+    DashboardState* dashboard = nullptr;
     ASSERT_TRUE(QTest::qWaitFor(
         [&] {
             QQuickItem* page = pageItem(Page::Dashboard);
-            dashboard = page ? page->findChild<QObject*>(u"dashboardState"_s) : nullptr;
-            return dashboard && !dashboard->property("busy").toBool() && checks() > 0;
+            dashboard = page ? page->findChild<DashboardState*>() : nullptr;
+            return dashboard && !dashboard->busy() && dashboard->quickChecks()->rowCount() > 0;
         },
         10000));
     EXPECT_FALSE(window->property("handingOver").toBool());
 
-    QSignalSpy reads(dashboard, SIGNAL(loadingChanged()));
+    QSignalSpy reads(dashboard, &DashboardState::loadingChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.db().setting(keys::bodyCountLevelSeen).has_value(); }, 5000));
     QTest::qWait(100);
