@@ -15,6 +15,12 @@ AppDialog {
 
     signal chosen(string value)
 
+    // Opens with current as the value shown as chosen.
+    function openAt(value: string): void {
+        dialog.current = value;
+        dialog.open();
+    }
+
     width: Math.min(360, parent ? parent.width - 32 : 360)
     onOpened: choiceColumn.children[0]?.forceActiveFocus()
 

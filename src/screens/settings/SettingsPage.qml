@@ -12,6 +12,10 @@ PageFrame {
 
     required property AppShellState shell
     property bool categoriesOpen: false
+    // The category rows are built when the list is first unfolded: the page
+    // opens folded, and most visits never unfold it.
+    property bool categoriesBuilt: false
+    onCategoriesOpenChanged: if (page.categoriesOpen) page.categoriesBuilt = true
 
     title: "Einstellungen"
     subtitle: "Du bestimmst Kategorien, Gewichte und deine Daten."
@@ -51,7 +55,7 @@ PageFrame {
                     label: "Theme auswählen"
                     detail: "Dark ist die Standarddarstellung."
                     arrow: true
-                    onClicked: themeDialog.open()
+                    onClicked: (themeDialog.made() as ChoiceDialog).openAt(FlirtdexApp.themeMode)
                 }
                 SettingsRow {
                     objectName: "settings.language"
@@ -59,7 +63,7 @@ PageFrame {
                     label: "Sprache"
                     detail: settings.languageLine
                     arrow: true
-                    onClicked: languageDialog.open()
+                    onClicked: (languageDialog.made() as ChoiceDialog).openAt(settings.language)
                 }
             }
 
@@ -84,7 +88,7 @@ PageFrame {
                     visible: page.categoriesOpen
                     spacing: 0
                     Repeater {
-                        model: settings.categories
+                        model: page.categoriesBuilt ? settings.categories : null
                         CategoryRow {
                             onEditRequested: (position) => (editDialog.made() as CategoryEditDialog).edit(settings.categoryAt(position))
                         }
@@ -96,7 +100,7 @@ PageFrame {
                         label: "Kategorie hinzufügen"
                         arrow: true
                         endIcon: ""
-                        onClicked: addDialog.open()
+                        onClicked: (addDialog.made() as NameDialog).open()
                     }
                 }
                 SettingsRow {
@@ -239,27 +243,32 @@ PageFrame {
         }
     }
 
-    ChoiceDialog {
+    DialogLoader {
         id: themeDialog
-        objectName: "settings.themeDialog"
-        title: "Darstellung"
-        choices: settings.themeChoices
-        current: FlirtdexApp.themeMode
-        onChosen: (value) => settings.chooseTheme(value)
+        file: "ChoiceDialog.qml"
+        initial: ({ objectName: "settings.themeDialog", title: "Darstellung", choices: settings.themeChoices })
     }
-    ChoiceDialog {
+    Connections {
+        target: themeDialog.item as ChoiceDialog
+        function onChosen(value: string) { settings.chooseTheme(value); }
+    }
+    DialogLoader {
         id: languageDialog
-        objectName: "settings.languageDialog"
-        title: "Sprache auswählen"
-        choices: settings.languageChoices
-        current: settings.language
-        onChosen: (value) => settings.chooseLanguage(value)
+        file: "ChoiceDialog.qml"
+        initial: ({ objectName: "settings.languageDialog", title: "Sprache auswählen", choices: settings.languageChoices })
     }
-    NameDialog {
+    Connections {
+        target: languageDialog.item as ChoiceDialog
+        function onChosen(value: string) { settings.chooseLanguage(value); }
+    }
+    DialogLoader {
         id: addDialog
-        objectName: "settings.addCategoryDialog"
-        title: "Neue Bewertungskategorie"
-        onConfirmed: (name) => settings.addCategory(name)
+        file: "NameDialog.qml"
+        initial: ({ objectName: "settings.addCategoryDialog", title: "Neue Bewertungskategorie" })
+    }
+    Connections {
+        target: addDialog.item as NameDialog
+        function onConfirmed(name: string) { settings.addCategory(name); }
     }
     DialogLoader {
         id: editDialog
@@ -268,14 +277,20 @@ PageFrame {
     }
     Connections {
         target: editDialog.item as CategoryEditDialog
-        function onDeleteRequested(categoryId: string) { deleteDialog.ask(categoryId); }
+        function onDeleteRequested(categoryId: string) { (deleteDialog.made() as DeleteConfirmDialog).ask(categoryId); }
     }
-    DeleteConfirmDialog {
+    DialogLoader {
         id: deleteDialog
-        objectName: "settings.categoryDeleteDialog"
-        title: "Kategorie löschen?"
-        parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
-        onConfirmed: (categoryId) => settings.deleteCategory(categoryId)
+        file: "DeleteConfirmDialog.qml"
+        initial: ({
+            objectName: "settings.categoryDeleteDialog",
+            title: "Kategorie löschen?",
+            parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
+        })
+    }
+    Connections {
+        target: deleteDialog.item as DeleteConfirmDialog
+        function onConfirmed(categoryId: string) { settings.deleteCategory(categoryId); }
     }
     DialogLoader {
         id: pinSetup
