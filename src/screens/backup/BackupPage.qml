@@ -21,8 +21,10 @@ PageFrame {
         objectName: "backupState"
         active: page.visible
         onMessageParts: (parts) => messageBar.show(Translated.line(parts))
-        onRestoreConfirmationRequested: restoreDialog.open()
-        onImportConfirmationRequested: importDialog.open()
+        onRestoreConfirmationRequested: (restoreDialog.made() as BackupConfirmDialog).ask(backup.summaryParts)
+        onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask([
+            "CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."
+        ])
     }
 
     PageScroller {
@@ -130,79 +132,31 @@ PageFrame {
         }
     }
 
-    AppDialog {
+    // The two questions are built on their first use: most visits ask neither.
+    DialogLoader {
         id: restoreDialog
-        objectName: "backup.restoreDialog"
-        title: "Backup wiederherstellen?"
-        width: Math.min(500, parent ? parent.width - 32 : 500)
-        // Closing by Escape or a click outside is a cancel.
-        onClosed: if (!restoreDialog.accepted) backup.cancelRestore()
-        onAboutToShow: restoreDialog.accepted = false
-        property bool accepted: false
-        ColumnLayout {
-            width: parent ? parent.width : implicitWidth
-            spacing: 18
-            Label {
-                objectName: "backup.summary"
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: Translated.line(backup.summaryParts)
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Item { Layout.fillWidth: true }
-                TextButton {
-                    objectName: "backup.restoreCancel"
-                    label: "Abbrechen"
-                    onClicked: restoreDialog.close()
-                }
-                DialogConfirmButton {
-                    objectName: "backup.restoreConfirm"
-                    label: "Wiederherstellen"
-                    onClicked: {
-                        restoreDialog.accepted = true;
-                        restoreDialog.close();
-                        backup.confirmRestore();
-                    }
-                }
-            }
-        }
+        file: "BackupConfirmDialog.qml"
+        initial: ({
+            key: "restore",
+            textName: "backup.summary",
+            title: "Backup wiederherstellen?",
+            confirmLabel: "Wiederherstellen"
+        })
     }
-    AppDialog {
+    Connections {
+        target: restoreDialog.item as BackupConfirmDialog
+        function onConfirmed() { backup.confirmRestore(); }
+        function onCancelled() { backup.cancelRestore(); }
+    }
+    DialogLoader {
         id: importDialog
-        objectName: "backup.importDialog"
-        title: "CSV importieren?"
-        width: Math.min(500, parent ? parent.width - 32 : 500)
-        onClosed: if (!importDialog.accepted) backup.cancelImport()
-        onAboutToShow: importDialog.accepted = false
-        property bool accepted: false
-        ColumnLayout {
-            width: parent ? parent.width : implicitWidth
-            spacing: 18
-            Label {
-                Layout.fillWidth: true
-                wrapMode: Text.Wrap
-                text: qsTr("CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben.")
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Item { Layout.fillWidth: true }
-                TextButton {
-                    objectName: "backup.importCancel"
-                    label: "Abbrechen"
-                    onClicked: importDialog.close()
-                }
-                DialogConfirmButton {
-                    objectName: "backup.importConfirm"
-                    label: "Importieren"
-                    onClicked: {
-                        importDialog.accepted = true;
-                        importDialog.close();
-                        backup.confirmImport();
-                    }
-                }
-            }
-        }
+        file: "BackupConfirmDialog.qml"
+        initial: ({ key: "import", title: "CSV importieren?", confirmLabel: "Importieren" })
+    }
+    Connections {
+        target: importDialog.item as BackupConfirmDialog
+        function onConfirmed() { backup.confirmImport(); }
+        function onCancelled() { backup.cancelImport(); }
     }
     ShortMessage {
         id: messageBar

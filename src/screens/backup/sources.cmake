@@ -5,6 +5,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/backup/BackupCard.qml
+  screens/backup/BackupConfirmDialog.qml
   screens/backup/BackupPage.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/backup)
