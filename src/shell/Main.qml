@@ -46,6 +46,23 @@ ApplicationWindow {
         sourceComponent: AppShell { shown: window.handingOver } // qmllint disable unqualified
     }
 
+    // The pages' fonts are loaded while the start-up screen shows, from the
+    // fonts a label and an icon have before a page sizes them.
+    FontWarmup {
+        objectName: "fontWarmup"
+        textFont: labelFont.font
+        iconFont: iconFont.font
+        Component.onCompleted: start()
+    }
+    Label {
+        id: labelFont
+        visible: false
+    }
+    Icon {
+        id: iconFont
+        visible: false
+    }
+
     // The cross-fade: the opaque start-up screen fades out over the application,
     // so every frame of it shows both mixed. The animator runs on the render
     // thread and keeps the fade going while the application starts up.

@@ -9,6 +9,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/file_dialogs.cpp
   shell/file_dialogs.h
   shell/flirtdex_app.cpp
+  shell/font_warmup.cpp
+  shell/font_warmup.h
   shell/flirtdex_app.h
   shell/page.h
   shell/fonts.cpp
