@@ -73,8 +73,9 @@ PageFrame {
                     id: row
                     onEditRequested: page.openDialog(row.index)
                     onDeleteRequested: {
-                        deleteDialog.parts = flirtdex.deleteQuestion(row.index);
-                        deleteDialog.ask(row.goalId);
+                        const dialog = deleteDialog.made() as DeleteConfirmDialog;
+                        dialog.parts = flirtdex.deleteQuestion(row.index);
+                        dialog.ask(row.goalId);
                     }
                 }
                 Keys.onReturnPressed: (list.currentItem as GoalRow)?.activate()
@@ -109,10 +110,13 @@ PageFrame {
             page.shell.message(text);
         }
     }
-    DeleteConfirmDialog {
+    DialogLoader {
         id: deleteDialog
-        objectName: "flirtdex.deleteDialog"
-        title: "Flirtdex-Ziel löschen?"
-        onConfirmed: (key) => flirtdex.deleteGoal(key)
+        file: "DeleteConfirmDialog.qml"
+        initial: ({ objectName: "flirtdex.deleteDialog", title: "Flirtdex-Ziel löschen?" })
+    }
+    Connections {
+        target: deleteDialog.item as DeleteConfirmDialog
+        function onConfirmed(key: string) { flirtdex.deleteGoal(key); }
     }
 }

@@ -69,7 +69,7 @@ PageFrame {
             onToggleRequested: timeline.toggleYear(row.year)
             onOpenRequested: page.openEvent(row.index)
             onEditRequested: page.editEvent(row.index)
-            onDeleteRequested: deleteDialog.ask(row.eventId)
+            onDeleteRequested: (deleteDialog.made() as DeleteConfirmDialog).ask(row.eventId)
         }
         // Enter opens the current event or opens and closes the current year
         // group; Delete asks to delete the current event.
@@ -121,11 +121,17 @@ PageFrame {
             timeline.pickDate((datePicker.item as DatePickerDialog).picker, page.pickingTo);
         }
     }
-    DeleteConfirmDialog {
+    DialogLoader {
         id: deleteDialog
-        objectName: "timeline.deleteDialog"
-        title: "Ereignis löschen?"
-        parts: ["Der Timeline-Eintrag wird dauerhaft entfernt."]
-        onConfirmed: (key) => timeline.deleteEvent(key)
+        file: "DeleteConfirmDialog.qml"
+        initial: ({
+            objectName: "timeline.deleteDialog",
+            title: "Ereignis löschen?",
+            parts: ["Der Timeline-Eintrag wird dauerhaft entfernt."]
+        })
+    }
+    Connections {
+        target: deleteDialog.item as DeleteConfirmDialog
+        function onConfirmed(key: string) { timeline.deleteEvent(key); }
     }
 }

@@ -1,5 +1,7 @@
 // The goals page in the real window: creating a goal, and the done switch
-// moving a goal into the reached section and back.
+// moving a goal into the reached section and back, and deleting one after its
+// question.
+#include "data/records/records.h"
 #include "screens/goals/flirtdex_page_state.h"
 #include "support/window/ui_window.h"
 
@@ -28,10 +30,11 @@ protected:
         EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
         QTest::qWait(50);
     }
-    [[nodiscard]] bool waitDialog(bool open)
+    // Waits until the page's dialog of this name is open (or closed).
+    [[nodiscard]] bool waitDialog(bool open, const QString& name = u"flirtdex.goalDialog"_s)
     {
         return QTest::qWaitFor([&] {
-            QObject* popup = page->findChild<QObject*>(u"flirtdex.goalDialog"_s);
+            QObject* popup = page->findChild<QObject*>(name);
             return popup && popup->property(open ? "opened" : "visible").toBool() == open;
         }, 3000);
     }
@@ -99,6 +102,33 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     ASSERT_TRUE(waitDialog(false));
     settle();
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
+}
+
+// The delete button asks first, naming the goal; Escape keeps it and
+// "Löschen" removes it.
+TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitle)
+{
+    GoalDraft goal;
+    goal.title = u"Tanzkurs"_s;
+    world.db().addFlirtdex(goal);
+    openGoals();
+    ASSERT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
+    const QByteArray remove = "flirtdex.delete." + state->goals()->get(0).value(u"id"_s).toString().toUtf8();
+
+    click(inPage(Page::Flirtdex, remove.constData()));
+    ASSERT_TRUE(waitDialog(true, u"flirtdex.deleteDialog"_s));
+    EXPECT_EQ(item("deleteText")->property("text").toString(), u"„Tanzkurs“ wird dauerhaft entfernt."_s);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
+
+    click(inPage(Page::Flirtdex, remove.constData()));
+    ASSERT_TRUE(waitDialog(true, u"flirtdex.deleteDialog"_s));
+    click(item("deleteConfirm"));
+    ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
+    settle();
+    EXPECT_TRUE(titles().isEmpty());
 }
 
 // "Kategorien" opens the goal categories' list on top; a category added there
