@@ -50,16 +50,16 @@ ApplicationWindow {
     // fonts a label and an icon have before a page sizes them.
     FontWarmup {
         objectName: "fontWarmup"
-        textFont: labelFont.font
-        iconFont: iconFont.font
+        textFont: labelSample.font
+        iconFont: iconSample.font
         Component.onCompleted: start()
     }
     Label {
-        id: labelFont
+        id: labelSample
         visible: false
     }
     Icon {
-        id: iconFont
+        id: iconSample
         visible: false
     }
 

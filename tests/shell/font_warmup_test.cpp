@@ -1,12 +1,14 @@
 // The font warm-up loads what the pages use: every text size and weight and
 // every icon size written in the QML sources, from the fonts it is given.
 #include "shell/font_warmup.h"
+#include "support/window/ui_window.h"
 
 #include <QDirIterator>
 #include <QFile>
 #include <QMetaEnum>
 #include <QRegularExpression>
 #include <QSet>
+#include <QQuickItem>
 #include <QTest>
 
 #include <algorithm>
@@ -18,6 +20,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::Window;
 
 template <typename Array>
 bool contains(const Array& values, int value)
@@ -127,6 +130,25 @@ TEST(FontWarmup, DerivesEachFontFromTheGivenOnesAndEndsInSlices)
     warmup.start();
     EXPECT_FALSE(warmup.done()) << "the loading runs in later turns of the event loop";
     EXPECT_TRUE(QTest::qWaitFor([&] { return warmup.done(); }, 30000));
+}
+
+// In the window, the fonts loaded are the very fonts of the pages' texts: a
+// page's heading in its size and weight is one of them.
+TEST_F(Window, TheFontWarmupLoadsTheFontsOfThePagesTexts)
+{
+    load();
+    auto* warmup = window->findChild<FontWarmup*>();
+    ASSERT_NE(warmup, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return warmup->done(); }, 10000));
+    const std::vector<QFont> fonts = warmup->fonts();
+    openPage(Page::Settings);
+    for (const char* name : {"settings.appearance.title", "settings.theme.title", "settings.theme.detail"}) {
+        QQuickItem* label = inPage(Page::Settings, name);
+        ASSERT_NE(label, nullptr) << name;
+        const QFont font = label->property("font").value<QFont>();
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end())
+            << name << ": " << font.toString().toStdString();
+    }
 }
 
 } // namespace
