@@ -2,6 +2,7 @@
 
 #include "data/analyses/analysis_text.h"
 
+#include <QGuiApplication>
 #include <QSet>
 
 #include <cmath>
@@ -37,6 +38,11 @@ QString Common::fileSize(const QVariant& bytes)
     if (count >= 1048576)
         return QString::number(static_cast<double>(count) / 1048576.0, 'f', 1) + u" MB"_s;
     return QString::number(std::llround(static_cast<double>(count) / 1024.0)) + u" KB"_s;
+}
+
+QString Common::textFamily()
+{
+    return QGuiApplication::font().family();
 }
 
 QString Common::iconGlyph(const QString& name)

@@ -32,6 +32,9 @@ public:
     // the filled set, so "_outlined" and "_outline" variants fall back to it
     // when the font has no glyph of their own.
     Q_INVOKABLE static QString iconGlyph(const QString& name);
+    // The application font's family: what a plain text shows, and what the
+    // window gives its controls, so that both look alike.
+    Q_INVOKABLE static QString textFamily();
 
     // Enter-to-confirm: only a key-down of Enter or keypad Enter (no auto
     // repeat) outside a multi-line editor, and only with a confirm action.

@@ -26,6 +26,10 @@ ApplicationWindow {
     Material.foreground: window.theme.text
     // The theme moves its own colours over 200 ms at every change.
     color: window.theme.window
+    // Controls take the application's font family, as plain texts do (the
+    // style prefers a family of its own where one is installed): the lists'
+    // rows use plain texts, which cost less than labels.
+    font.family: Common.textFamily()
 
     // The application is built in small slices between the frames of the
     // start-up screen as soon as the store is open, and shown once it is

@@ -1,6 +1,7 @@
 // The font warm-up loads what the pages use: every text size and weight and
 // every icon size written in the QML sources, from the fonts it is given.
 #include "shell/font_warmup.h"
+#include "data/records/records.h"
 #include "support/window/ui_window.h"
 
 #include <QDirIterator>
@@ -134,8 +135,13 @@ TEST(FontWarmup, DerivesEachFontFromTheGivenOnesAndEndsInSlices)
 
 // In the window, the fonts loaded are the very fonts of the pages' texts: a
 // page's heading in its size and weight is one of them.
+// Labels take the window's font; the list rows' plain texts take the
+// application's. Both must be fonts the warm-up loaded.
 TEST_F(Window, TheFontWarmupLoadsTheFontsOfThePagesTexts)
 {
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    const QString mia = world.db().persons().first().value(u"id"_s).toString();
+    world.db().addEvent({mia, {}, u"Kino"_s, u"Popcorn"_s, test::localTime(2023, 3, 4), 4});
     load();
     auto* warmup = window->findChild<FontWarmup*>();
     ASSERT_NE(warmup, nullptr);
@@ -146,6 +152,15 @@ TEST_F(Window, TheFontWarmupLoadsTheFontsOfThePagesTexts)
         QQuickItem* label = inPage(Page::Settings, name);
         ASSERT_NE(label, nullptr) << name;
         const QFont font = label->property("font").value<QFont>();
+        EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end())
+            << name << ": " << font.toString().toStdString();
+    }
+    openPage(Page::Timeline);
+    for (const char* name : {"timeline.title", "timeline.day", "timeline.month", "timeline.description",
+                             "timeline.yearCount"}) {
+        QQuickItem* text = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (text = inPage(Page::Timeline, name)) != nullptr; }, 10000)) << name;
+        const QFont font = text->property("font").value<QFont>();
         EXPECT_NE(std::find(fonts.begin(), fonts.end(), font), fonts.end())
             << name << ": " << font.toString().toStdString();
     }

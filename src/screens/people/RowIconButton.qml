@@ -1,34 +1,43 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Templates as T
 import Flirtdex
 
-// A small icon button inside a list row, with its tooltip. Lighter than a
-// styled tool button (no ripple): a list builds one pair per visible row.
-T.AbstractButton {
+// A small icon button inside a list row, with its tooltip. A plain mouse
+// area rather than a button control (no ripple, no focus): a list builds one
+// pair per visible row.
+Item {
     id: button
 
     required property string iconName
     required property string tip
 
+    signal clicked()
+
     implicitWidth: 40
     implicitHeight: 40
-    focusPolicy: Qt.NoFocus
-    hoverEnabled: true
     Accessible.role: Accessible.Button
     Accessible.name: qsTr(button.tip)
-    ToolTip.visible: button.hovered
+    Accessible.onPressAction: button.clicked()
+    ToolTip.visible: area.containsMouse
     ToolTip.delay: 400
     ToolTip.text: qsTr(button.tip)
 
-    background: Rectangle {
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: button.clicked()
+    }
+    Rectangle {
+        anchors.fill: parent
         radius: 20
         color: FlirtdexApp.theme.primaryContainer
-        opacity: button.pressed ? 1 : 0.55
-        visible: button.hovered || button.pressed
+        opacity: area.pressed ? 1 : 0.55
+        visible: area.containsMouse || area.pressed
     }
-    contentItem: Icon {
+    Icon {
+        anchors.fill: parent
         name: button.iconName
         size: 22
         color: FlirtdexApp.theme.textMuted

@@ -1,13 +1,13 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One event on the timeline: the date badge, the title, the meta line, the
 // shortened description and the tags, with the buttons to edit and delete.
 // A tap opens the event's page. The model composes every text.
-ItemDelegate {
+// Plain items and texts rather than a styled delegate, labels and layouts:
+// the list builds one card per visible row, and these cost a third less.
+Item {
     id: card
 
     required property string eventId
@@ -20,41 +20,48 @@ ItemDelegate {
     required property string ratingLabel
     required property string shortText
     required property var tags
+    property bool highlighted
 
     signal openRequested()
     signal editRequested()
     signal deleteRequested()
 
     objectName: "timeline.card." + card.eventId
-    focusPolicy: Qt.NoFocus
-    padding: 12
-    rightPadding: 6
+    implicitHeight: Math.max(badge.height, body.implicitHeight, buttons.height) + 24
+    Accessible.role: Accessible.ListItem
     Accessible.name: qsTr(card.title) + ", " + qsTr(card.personLabel) + ", " + qsTr(card.typeLabel)
-    onClicked: card.openRequested()
+    Accessible.onPressAction: card.openRequested()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: FlirtdexApp.theme.cardRadius
-        color: card.down ? FlirtdexApp.theme.primaryContainer
-                         : card.hovered || card.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
+        color: area.pressed ? FlirtdexApp.theme.primaryContainer
+                            : area.containsMouse || card.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
         border.color: card.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
     }
-
-    contentItem: RowLayout {
-        spacing: 14
+    // The card's content lies inside its mouse area, so the card stays
+    // hovered while the pointer is on one of its buttons.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: card.openRequested()
 
         Rectangle {
+            id: badge
             objectName: "timeline.badge"
-            Layout.alignment: Qt.AlignTop
-            implicitWidth: 52
-            implicitHeight: 58
+            x: 12
+            y: 12
+            width: 52
+            height: 58
             radius: 14
             color: Qt.rgba(FlirtdexApp.theme.primary.r, FlirtdexApp.theme.primary.g,
                            FlirtdexApp.theme.primary.b, 0.18)
 
             Column {
                 anchors.centerIn: parent
-                Label {
+                Text {
                     objectName: "timeline.day"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: card.dayText
@@ -62,7 +69,7 @@ ItemDelegate {
                     font.weight: Font.Bold
                     color: FlirtdexApp.theme.text
                 }
-                Label {
+                Text {
                     objectName: "timeline.month"
                     anchors.horizontalCenter: parent.horizontalCenter
                     text: qsTr(card.monthText)
@@ -72,13 +79,16 @@ ItemDelegate {
                 }
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: body
+            x: badge.x + badge.width + 14
+            y: 12
+            width: buttons.x - 14 - body.x
             spacing: 6
 
-            Label {
+            Text {
                 objectName: "timeline.title"
-                Layout.fillWidth: true
+                width: parent.width
                 text: qsTr(card.title)
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
@@ -86,7 +96,7 @@ ItemDelegate {
                 color: FlirtdexApp.theme.text
             }
             Flow {
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 12
                 TimelineMeta {
                     icon: card.ended ? "block_flipped" : "person_outline"
@@ -104,16 +114,17 @@ ItemDelegate {
                     color: "#FFC107"
                 }
             }
-            Label {
+            Text {
                 objectName: "timeline.description"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: card.shortText !== ""
                 text: qsTr(card.shortText)
+                font.pixelSize: 14
                 wrapMode: Text.Wrap
                 color: FlirtdexApp.theme.text
             }
             Flow {
-                Layout.fillWidth: true
+                width: parent.width
                 visible: card.tags.length > 0
                 spacing: 6
                 Repeater {
@@ -125,9 +136,10 @@ ItemDelegate {
                 }
             }
         }
-        ColumnLayout {
-            Layout.alignment: Qt.AlignTop
-            spacing: 0
+        Column {
+            id: buttons
+            x: card.width - 6 - buttons.width
+            y: 12
             RowIconButton {
                 objectName: "timeline.edit." + card.eventId
                 iconName: "edit_outlined"

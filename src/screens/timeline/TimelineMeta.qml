@@ -1,11 +1,9 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A small icon and a short text of an event card's meta line.
-RowLayout {
+Row {
     id: meta
 
     required property string icon
@@ -16,15 +14,17 @@ RowLayout {
     spacing: 4
 
     Icon {
+        anchors.verticalCenter: parent.verticalCenter
         name: meta.icon
         size: 15
         color: meta.color
     }
-    Label {
+    Text {
+        anchors.verticalCenter: parent.verticalCenter
+        width: Math.min(implicitWidth, 220)
         text: qsTr(meta.text)
         font.pixelSize: 12
         color: FlirtdexApp.theme.textMuted
         elide: Text.ElideRight
-        Layout.maximumWidth: 220
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import Flirtdex
 
 // One tag of an event, as a small outlined chip.
@@ -17,7 +16,7 @@ Rectangle {
     border.width: 1
     border.color: FlirtdexApp.theme.outline
 
-    Label {
+    Text {
         id: label
         anchors.centerIn: parent
         text: qsTr(chip.text)

@@ -1,64 +1,75 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The head of a year group: the year, the number of its events and the
-// arrow that opens or closes the group.
-ItemDelegate {
+// arrow that opens or closes the group. Plain items, as the event cards.
+Item {
     id: header
 
     required property string year
     required property bool collapsed
     required property var countParts
+    property bool highlighted
 
     readonly property string countText: header.countParts.map(part => qsTr(part)).join("")
 
+    signal clicked()
+
     objectName: "timeline.year." + header.year
-    focusPolicy: Qt.NoFocus
-    padding: 10
-    leftPadding: 16
+    implicitHeight: texts.implicitHeight + 20
     Accessible.role: Accessible.Button
     Accessible.name: header.year + ", " + header.countText
     Accessible.checkable: true
     Accessible.checked: !header.collapsed
+    Accessible.onPressAction: header.clicked()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: FlirtdexApp.theme.cardRadius
-        color: header.hovered || header.highlighted ? FlirtdexApp.theme.field : "transparent"
+        color: area.containsMouse || header.highlighted ? FlirtdexApp.theme.field : "transparent"
         border.width: header.highlighted ? 1 : 0
         border.color: FlirtdexApp.theme.fieldFocus
     }
-
-    contentItem: RowLayout {
-        spacing: 14
-        Icon {
-            name: "calendar_month_outlined"
-            color: FlirtdexApp.theme.primary
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: header.clicked()
+    }
+    Icon {
+        id: calendar
+        x: 16
+        anchors.verticalCenter: parent.verticalCenter
+        name: "calendar_month_outlined"
+        color: FlirtdexApp.theme.primary
+    }
+    Column {
+        id: texts
+        x: calendar.x + calendar.width + 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: arrow.x - 14 - texts.x
+        Text {
+            width: parent.width
+            text: header.year
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
-            Label {
-                Layout.fillWidth: true
-                text: header.year
-                font.pixelSize: 18
-                font.weight: Font.DemiBold
-                color: FlirtdexApp.theme.text
-            }
-            Label {
-                objectName: "timeline.yearCount"
-                Layout.fillWidth: true
-                text: header.countText
-                font.pixelSize: 13
-                color: FlirtdexApp.theme.textMuted
-            }
-        }
-        Icon {
-            objectName: "timeline.yearArrow"
-            name: header.collapsed ? "expand_more" : "expand_less"
+        Text {
+            objectName: "timeline.yearCount"
+            width: parent.width
+            text: header.countText
+            font.pixelSize: 13
             color: FlirtdexApp.theme.textMuted
         }
+    }
+    Icon {
+        id: arrow
+        objectName: "timeline.yearArrow"
+        x: header.width - 10 - arrow.width
+        anchors.verticalCenter: parent.verticalCenter
+        name: header.collapsed ? "expand_more" : "expand_less"
+        color: FlirtdexApp.theme.textMuted
     }
 }
