@@ -1,13 +1,14 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One ranked person: medal or place, label with the ended and goal marks,
 // the podium or movement line, the favourite star and the score. A tap
-// (or Enter) opens the person's ranking profile.
-ItemDelegate {
+// (or Enter) opens the person's ranking profile. Plain items and texts
+// rather than a styled delegate and layouts: the list builds one per
+// visible row.
+Item {
     id: row
 
     required property int index
@@ -22,20 +23,22 @@ ItemDelegate {
     required property bool contactEnded
     required property bool completed
 
+    // The list has the keyboard focus, not the row: the current row shows it.
+    readonly property bool highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
+
     signal openRequested()
 
     objectName: "rankings.row." + row.index
     width: ListView.view ? ListView.view.width : implicitWidth
-    padding: 14
-    // The list has the keyboard focus, not the row: the current row shows it.
-    highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-    focusPolicy: Qt.NoFocus
-    onClicked: row.openRequested()
+    implicitHeight: Math.max(placeText.height, texts.implicitHeight, scoreText.height) + 28
+    Accessible.role: Accessible.ListItem
     Accessible.name: row.placeText + " " + qsTr(row.label) + ", "
                      + Translated.pieces(row.subtitle) + ", "
                      + row.scoreText
+    Accessible.onPressAction: row.openRequested()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: FlirtdexApp.theme.cardRadius
         color: row.place <= 3 ? Qt.alpha(FlirtdexApp.theme.primary, 0.13) : FlirtdexApp.theme.card
         border.width: row.highlighted ? 2 : 1
@@ -44,33 +47,44 @@ ItemDelegate {
             anchors.fill: parent
             radius: parent.radius
             color: FlirtdexApp.theme.text
-            opacity: row.hovered ? 0.05 : 0
+            opacity: area.pressed ? 0.1 : area.containsMouse ? 0.05 : 0
         }
     }
+    // The row's content lies inside its mouse area, so the row stays hovered
+    // while the pointer is on one of its marks.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: row.openRequested()
 
-    // qmllint disable deferred-property-id
-    contentItem: RowLayout {
-        spacing: 14
-
-        Label {
+        Text {
+            id: placeText
             objectName: "rankings.rowPlace"
-            Layout.preferredWidth: 44
+            x: 14
+            width: 44
+            anchors.verticalCenter: parent.verticalCenter
             horizontalAlignment: Text.AlignHCenter
             text: row.medal !== "" ? row.medal : row.placeText
             font.pixelSize: row.medal !== "" ? 28 : 18
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.textMuted
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: texts
+            x: placeText.x + placeText.width + 14
+            width: (star.visible ? star.x : scoreText.x) - 14 - texts.x
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            RowLayout {
-                Layout.fillWidth: true
+            Row {
+                id: nameLine
+                width: parent.width
                 spacing: 6
-                Label {
+                Text {
                     objectName: "rankings.rowLabel"
-                    Layout.fillWidth: implicitWidth > width
-                    Layout.maximumWidth: implicitWidth
+                    anchors.verticalCenter: parent.verticalCenter
+                    width: Math.min(implicitWidth, nameLine.width - (ended.visible ? ended.width + 6 : 0)
+                                                   - (goal.visible ? goal.width + 6 : 0))
                     text: qsTr(row.label)
                     font.pixelSize: 16
                     font.weight: Font.DemiBold
@@ -78,6 +92,8 @@ ItemDelegate {
                     color: FlirtdexApp.theme.text
                 }
                 Icon {
+                    id: ended
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: row.contactEnded
                     name: "block_flipped"
                     size: 18
@@ -87,6 +103,8 @@ ItemDelegate {
                     ToolTip.text: qsTr("Kontakt beendet · nicht mehr relevant")
                 }
                 Icon {
+                    id: goal
+                    anchors.verticalCenter: parent.verticalCenter
                     visible: row.completed
                     name: "workspace_premium_rounded"
                     size: 18
@@ -95,24 +113,30 @@ ItemDelegate {
                     ToolTip.visible: goalHover.hovered
                     ToolTip.text: qsTr("Mindestens ein Flirtdex-Ziel erreicht")
                 }
-                Item { Layout.fillWidth: true }
             }
-            Label {
+            Text {
                 objectName: "rankings.rowSubtitle"
-                Layout.fillWidth: true
+                width: parent.width
                 text: Translated.pieces(row.subtitle)
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 color: FlirtdexApp.theme.textMuted
             }
         }
-        Label {
+        Text {
+            id: star
+            x: scoreText.x - 14 - star.width
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.favorite
             text: "⭐"
             font.pixelSize: 18
+            color: FlirtdexApp.theme.text
         }
-        Label {
+        Text {
+            id: scoreText
             objectName: "rankings.rowScore"
+            x: row.width - 14 - scoreText.width
+            anchors.verticalCenter: parent.verticalCenter
             text: row.scoreText
             font.pixelSize: 20
             font.weight: Font.Bold
