@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
@@ -8,7 +7,9 @@ import Flirtdex
 // in an arrow (arrow: opens something), a switch (toggle) or nothing
 // (information only). A switch shows `on` as its state gives it: a
 // click asks for the change (switched) and the row follows the stored value.
-ItemDelegate {
+// Plain items and texts rather than a styled delegate and layouts: the page
+// builds eighteen of them on its first visit.
+Item {
     id: row
 
     required property string iconName
@@ -18,50 +19,68 @@ ItemDelegate {
     property bool toggle: false
     property bool on: false
     property string endIcon: "chevron_right"
+    property int leftPadding: 18
     readonly property bool interactive: row.arrow || row.toggle
 
+    signal clicked()
     signal switched(bool on)
 
     Layout.fillWidth: true
-    focusPolicy: row.interactive ? Qt.StrongFocus : Qt.NoFocus
-    hoverEnabled: row.interactive
-    leftPadding: 18
-    rightPadding: 14
-    topPadding: 12
-    bottomPadding: 12
+    implicitHeight: Math.max(texts.implicitHeight, switchLoader.height, 24) + 24
+    activeFocusOnTab: row.interactive
     Accessible.role: row.toggle ? Accessible.CheckBox : (row.arrow ? Accessible.Button : Accessible.StaticText)
     Accessible.checkable: row.toggle
     Accessible.checked: row.on
     Accessible.name: qsTr(row.label)
     Accessible.description: qsTr(row.detail)
+    Accessible.onPressAction: row.clicked()
+    Accessible.onToggleAction: row.clicked()
     onClicked: if (row.toggle) row.switched(!row.on)
     Keys.onReturnPressed: row.clicked()
     Keys.onEnterPressed: row.clicked()
+    Keys.onSpacePressed: row.clicked()
 
-    // qmllint disable deferred-property-id
-    contentItem: RowLayout {
-        spacing: 14
+    // Hover, press and the keyboard focus tint the row.
+    Rectangle {
+        anchors.fill: parent
+        visible: row.interactive && (area.containsMouse || area.pressed || row.activeFocus)
+        color: area.pressed ? FlirtdexApp.theme.primaryContainer : FlirtdexApp.theme.field
+        border.width: row.activeFocus ? 1 : 0
+        border.color: FlirtdexApp.theme.fieldFocus
+    }
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        enabled: row.interactive
+        hoverEnabled: row.interactive
+        onClicked: row.clicked()
 
         Icon {
-            Layout.alignment: Qt.AlignVCenter
+            id: icon
+            x: row.leftPadding
+            anchors.verticalCenter: parent.verticalCenter
             name: row.iconName
             size: 22
             color: FlirtdexApp.theme.textMuted
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: texts
+            x: icon.x + icon.width + 14
+            width: row.width - 14 - texts.x - (switchLoader.visible ? switchLoader.width + 14 : 0)
+                   - (end.visible ? end.width + 14 : 0)
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 2
-            Label {
+            Text {
                 objectName: row.objectName + ".title"
-                Layout.fillWidth: true
+                width: parent.width
                 text: qsTr(row.label)
                 wrapMode: Text.Wrap
                 font.pixelSize: 15
                 color: FlirtdexApp.theme.text
             }
-            Label {
+            Text {
                 objectName: row.objectName + ".detail"
-                Layout.fillWidth: true
+                width: parent.width
                 visible: row.detail !== ""
                 text: qsTr(row.detail)
                 wrapMode: Text.Wrap
@@ -73,6 +92,8 @@ ItemDelegate {
         // and the page opens faster without their hidden switches.
         Loader {
             id: switchLoader
+            x: row.width - 14 - switchLoader.width
+            anchors.verticalCenter: parent.verticalCenter
             visible: row.toggle
             Component.onCompleted: {
                 if (row.toggle)
@@ -80,7 +101,10 @@ ItemDelegate {
             }
         }
         Icon {
-            visible: row.arrow
+            id: end
+            x: row.width - 14 - end.width
+            anchors.verticalCenter: parent.verticalCenter
+            visible: row.arrow && row.endIcon !== ""
             name: row.endIcon
             size: 22
             color: FlirtdexApp.theme.textMuted
