@@ -54,7 +54,7 @@ protected:
             // Shown before apply, so what apply announces reads the page as shown.
             const bool wasShown = std::exchange(_shown, true);
             try {
-                apply(done.result());
+                apply(takeResult(done));
             } catch (const StoreError& failure) {
                 // Nothing new to show; the page keeps what it showed.
                 _shown = wasShown;

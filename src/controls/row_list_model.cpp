@@ -1,8 +1,9 @@
 #include "controls/row_list_model.h"
 
+#include "controls/when_done.h"
+
 #include <QHash>
 #include <QSet>
-#include <QThreadPool>
 
 #include <algorithm>
 #include <optional>
@@ -104,7 +105,14 @@ void RowListModel::setRows(Prepared prepared)
 {
     const int before = count();
     const std::optional<QHash<QString, qsizetype>>& wanted = prepared.positions;
-    if (wanted && _unique && keepsOrder(*wanted)) {
+    if (wanted && _rows.isEmpty() && !prepared.rows.isEmpty()) {
+        // The first list: taken over whole, not copied row by row.
+        beginInsertRows({}, 0, static_cast<int>(prepared.rows.size()) - 1);
+        _rows = std::exchange(prepared.rows, {});
+        _keys = std::exchange(prepared.keys, {});
+        _unique = true;
+        endInsertRows();
+    } else if (wanted && _unique && keepsOrder(*wanted)) {
         applyInPlace(prepared.rows, prepared.keys, *wanted);
     } else if (wanted && _unique) {
         applyReordered(prepared.rows, prepared.keys, *wanted);
@@ -155,7 +163,7 @@ void RowListModel::releaseElsewhere(Prepared leftover)
     const qsizetype hashed = leftover.positions ? leftover.positions->size() : 0;
     if (std::max({leftover.rows.size(), leftover.keys.size(), hashed}) <= freedHere)
         return;
-    QThreadPool::globalInstance()->start([leftover = std::move(leftover)]() mutable { leftover = {}; });
+    freeElsewhere(std::move(leftover));
 }
 
 // Whether the rows both lists share stand in the same order in both.

@@ -183,7 +183,7 @@ void PeoplePageState::startRead()
             return;
         }
         try {
-            Read result = done.result();
+            Read result = takeResult(done);
             _all = std::move(result.persons);
             QSet<QString> ids;
             if (search) {

@@ -7,6 +7,8 @@
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <utility>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
@@ -23,7 +25,13 @@ struct ReadEvents {
     Rows all;
     QHash<QString, Row> byId;
     QList<QPair<QString, QString>> persons;  // id and name, newest event first
+    QVariantList choices;  // "Alle Personen", then the persons
 };
+
+QVariantMap personChoiceEntry(const QString& value, const QString& label, const QString& suffix = {})
+{
+    return {{u"value"_s, value}, {u"label"_s, label}, {u"suffix"_s, suffix}};
+}
 
 ReadEvents readEvents(AppDatabase& store)
 {
@@ -39,6 +47,10 @@ ReadEvents readEvents(AppDatabase& store)
             read.persons.append({person, event.value(u"person_name").toString()});
         }
     }
+    read.choices.reserve(read.persons.size() + 2);
+    read.choices << personChoiceEntry({}, u"Alle Personen"_s);
+    for (const auto& [id, name] : std::as_const(read.persons))
+        read.choices << personChoiceEntry(id, name);
     return read;
 }
 
@@ -67,17 +79,14 @@ TimelinePageState::TimelinePageState(AppDatabase& database, QObject* parent)
 
 void TimelinePageState::updateChoices()
 {
-    QVariantList choices;
-    choices.reserve(_persons.size() + 2);
-    choices << QVariantMap{{u"value"_s, QString()}, {u"label"_s, u"Alle Personen"_s}, {u"suffix"_s, QString()}};
-    for (const auto& [id, name] : std::as_const(_persons))
-        choices << QVariantMap{{u"value"_s, id}, {u"label"_s, name}, {u"suffix"_s, QString()}};
+    // Made on the worker with the read: shared here, not built again.
+    QVariantList choices = _personChoices;
+    if (choices.isEmpty())
+        choices << personChoiceEntry({}, u"Alle Personen"_s);
     const int index = personIndex();
     // A chosen person whose events are all gone stays chosen, and says so.
-    if (!_filter.personId.isEmpty() && index == static_cast<int>(_persons.size()) + 1) {
-        choices << QVariantMap{
-            {u"value"_s, _filter.personId}, {u"label"_s, _chosenName}, {u"suffix"_s, u" (keine Einträge)"_s}};
-    }
+    if (!_filter.personId.isEmpty() && index == static_cast<int>(_persons.size()) + 1)
+        choices << personChoiceEntry(_filter.personId, _chosenName, u" (keine Einträge)"_s);
     if (index == _choiceIndex && choices == _choices)
         return;
     _choices = std::move(choices);
@@ -228,10 +237,13 @@ void TimelinePageState::startRead()
             return;
         }
         try {
-            ReadEvents result = done.result();
-            _all = std::move(result.all);
-            _byId = std::move(result.byId);
+            ReadEvents result = takeResult(done);
+            // The last read's rows go on a worker: freeing them is as long
+            // as reading them.
+            freeElsewhere(std::pair(std::exchange(_all, std::move(result.all)),
+                                    std::exchange(_byId, std::move(result.byId))));
             _persons = std::move(result.persons);
+            _personChoices = std::move(result.choices);
         } catch (const StoreError& failure) {
             emit message(failure.message());
         }
@@ -272,7 +284,7 @@ void TimelinePageState::show(Apply apply)
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
         if (arrangement != _arrangement)
             return;  // a newer arrangement follows
-        Arranged result = done.result();
+        Arranged result = takeResult(done);
         _shown = result.shown;
         if (apply == Apply::Reset)
             _entries->resetEvents(std::move(result.rows), today());

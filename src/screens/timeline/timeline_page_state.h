@@ -123,6 +123,7 @@ private:
     QList<QPair<QString, QString>> _persons;  // id and name, newest event first
     timeline::Filter _filter;
     QString _chosenName;  // the chosen person's name when chosen
+    QVariantList _personChoices;  // "Alle Personen" and _persons, as the read made them
     QVariantList _choices;
     int _choiceIndex = 0;
     bool _byRating = false;
