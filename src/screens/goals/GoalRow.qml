@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One row of the goals list: the heading of the reached goals, or a goal's
@@ -17,6 +15,8 @@ Item {
     required property var detailParts
 
     readonly property string detailLine: row.detailParts.map(part => qsTr(part)).join("")
+    // The list has the keyboard focus, not the row: the current row shows it.
+    readonly property bool highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
 
     signal editRequested()
     signal deleteRequested()
@@ -31,9 +31,9 @@ Item {
     }
 
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: row.heading ? headingLabel.implicitHeight + 20 : card.implicitHeight
+    implicitHeight: row.heading ? headingLabel.implicitHeight + 20 : Math.max(texts.implicitHeight, 40) + 24
 
-    Label {
+    Text {
         id: headingLabel
         objectName: "flirtdex.reachedHeading"
         visible: row.heading
@@ -47,66 +47,79 @@ Item {
         Accessible.role: Accessible.Heading
         Accessible.name: qsTr(row.title ?? "")
     }
-    ItemDelegate {
+    // A goal's card: plain items and texts rather than a styled delegate and
+    // layouts, as the list builds one per visible row.
+    Rectangle {
+        id: cardBackground
+        anchors.fill: parent
+        visible: !row.heading
+        radius: FlirtdexApp.theme.cardRadius
+        color: card.pressed ? FlirtdexApp.theme.primaryContainer
+                            : card.containsMouse || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
+        border.width: 1
+        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+    }
+    MouseArea {
         id: card
         objectName: "flirtdex.goal." + row.goalId
+        anchors.fill: parent
         visible: !row.heading
-        width: parent.width
-        focusPolicy: Qt.NoFocus
-        padding: 12
-        leftPadding: 18
-        rightPadding: 6
-        highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
+        hoverEnabled: true
+        Accessible.role: Accessible.ListItem
         Accessible.name: qsTr(row.title ?? "") + ", " + row.detailLine
+        Accessible.onPressAction: row.editRequested()
         onClicked: row.editRequested()
 
-        background: Rectangle {
-            radius: FlirtdexApp.theme.cardRadius
-            color: card.down ? FlirtdexApp.theme.primaryContainer
-                             : card.hovered || card.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
-            border.width: 1
-            border.color: card.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        Rectangle {
+            id: dot
+            objectName: "flirtdex.dot"
+            x: 18
+            anchors.verticalCenter: parent.verticalCenter
+            width: 12
+            height: 12
+            radius: 6
+            color: row.dotColor
         }
-        contentItem: RowLayout {
-            spacing: 14
-            Rectangle {
-                objectName: "flirtdex.dot"
-                implicitWidth: 12
-                implicitHeight: 12
-                radius: 6
-                color: row.dotColor
+        Column {
+            id: texts
+            x: dot.x + dot.width + 14
+            width: editIcon.x - 14 - texts.x
+            anchors.verticalCenter: parent.verticalCenter
+            spacing: 4
+            Text {
+                objectName: "flirtdex.title"
+                width: parent.width
+                text: qsTr(row.title ?? "")
+                font.pixelSize: 16
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.text
             }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 4
-                Label {
-                    objectName: "flirtdex.title"
-                    Layout.fillWidth: true
-                    text: qsTr(row.title ?? "")
-                    font.pixelSize: 16
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
-                    color: FlirtdexApp.theme.text
-                }
-                Label {
-                    objectName: "flirtdex.detail"
-                    Layout.fillWidth: true
-                    text: row.detailLine
-                    wrapMode: Text.Wrap
-                    color: FlirtdexApp.theme.textMuted
-                }
-            }
-            Icon {
-                name: "edit_outlined"
-                size: 20
+            Text {
+                objectName: "flirtdex.detail"
+                width: parent.width
+                text: row.detailLine
+                wrapMode: Text.Wrap
+                font.pixelSize: 14
                 color: FlirtdexApp.theme.textMuted
             }
-            RowIconButton {
-                objectName: "flirtdex.delete." + row.goalId
-                iconName: "delete_outline"
-                tip: "Ziel löschen"
-                onClicked: row.deleteRequested()
-            }
+        }
+        Icon {
+            id: editIcon
+            x: deleteButton.x - 14 - editIcon.width
+            anchors.verticalCenter: parent.verticalCenter
+            name: "edit_outlined"
+            size: 20
+            color: FlirtdexApp.theme.textMuted
+        }
+        RowIconButton {
+            id: deleteButton
+            objectName: "flirtdex.delete." + row.goalId
+            x: card.width - 6 - deleteButton.width
+            anchors.verticalCenter: parent.verticalCenter
+            iconName: "delete_outline"
+            tip: "Ziel löschen"
+            onClicked: row.deleteRequested()
         }
     }
 }
