@@ -1,13 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One person of the list: a card with the picture or initial, the title, the
 // status and score line, and the buttons for quick edit and the trash. The
 // model composes every text; this file lays them out.
-ItemDelegate {
+Item {
     id: row
 
     required property int index
@@ -18,6 +16,8 @@ ItemDelegate {
     required property var detailParts
 
     readonly property string detailLine: row.detailParts.map(part => qsTr(part)).join("")
+    // The list has the keyboard focus, not the row: the current row shows it.
+    readonly property bool highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
 
     signal openRequested()
     signal editRequested()
@@ -25,32 +25,35 @@ ItemDelegate {
 
     objectName: "people.row." + row.index
     width: ListView.view ? ListView.view.width : implicitWidth
-    highlighted: ListView.isCurrentItem && ListView.view.activeFocus
-    focusPolicy: Qt.NoFocus
-    padding: 12
-    leftPadding: 16
-    rightPadding: 8
-    text: qsTr(row.title)
+    implicitHeight: Math.max(texts.implicitHeight, 44) + 24
+    Accessible.role: Accessible.ListItem
     Accessible.name: qsTr(row.title) + ", " + row.detailLine
+    Accessible.onPressAction: row.openRequested()
 
-    background: Rectangle {
+    Rectangle {
+        anchors.fill: parent
         radius: FlirtdexApp.theme.cardRadius
-        color: row.down ? FlirtdexApp.theme.primaryContainer
-                        : row.hovered || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
+        color: area.pressed ? FlirtdexApp.theme.primaryContainer
+                            : area.containsMouse || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
         border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
     }
-
-    // The avatar is named so the initial can give way to it; a delegate is
-    // built when shown, so the content need not be deferred.
-    // qmllint disable deferred-property-id
-    contentItem: RowLayout {
-        spacing: 14
+    // Plain items and texts rather than a styled delegate and layouts: the
+    // list builds one row per visible person. The content lies inside the
+    // mouse area, so the row stays hovered over its buttons.
+    MouseArea {
+        id: area
+        anchors.fill: parent
+        hoverEnabled: true
+        onClicked: row.openRequested()
 
         Rectangle {
+            id: avatarCircle
             objectName: "people.avatar"
-            implicitWidth: 44
-            implicitHeight: 44
+            x: 16
+            anchors.verticalCenter: parent.verticalCenter
+            width: 44
+            height: 44
             radius: 22
             color: FlirtdexApp.theme.primaryContainer
 
@@ -59,7 +62,7 @@ ItemDelegate {
                 anchors.fill: parent
                 source: row.picture
             }
-            Label {
+            Text {
                 objectName: "people.initial"
                 anchors.centerIn: parent
                 visible: !avatar.ready
@@ -69,40 +72,48 @@ ItemDelegate {
                 color: FlirtdexApp.theme.onPrimaryContainer
             }
         }
-        ColumnLayout {
-            Layout.fillWidth: true
+        Column {
+            id: texts
+            x: avatarCircle.x + avatarCircle.width + 14
+            width: editButton.x - 14 - texts.x
+            anchors.verticalCenter: parent.verticalCenter
             spacing: 2
 
-            Label {
+            Text {
                 objectName: "people.title"
-                Layout.fillWidth: true
-                text: row.text
+                width: parent.width
+                text: qsTr(row.title)
                 elide: Text.ElideRight
                 font.pixelSize: 16
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
             }
-            Label {
+            Text {
                 objectName: "people.detail"
-                Layout.fillWidth: true
+                width: parent.width
                 text: row.detailLine
                 elide: Text.ElideRight
+                font.pixelSize: 14
                 color: FlirtdexApp.theme.textMuted
             }
         }
         RowIconButton {
+            id: editButton
             objectName: "people.edit." + row.index
+            x: trashButton.x - 14 - editButton.width
+            anchors.verticalCenter: parent.verticalCenter
             iconName: "edit_outlined"
             tip: "Grunddaten bearbeiten"
             onClicked: row.editRequested()
         }
         RowIconButton {
+            id: trashButton
             objectName: "people.trash." + row.index
+            x: area.width - 8 - trashButton.width
+            anchors.verticalCenter: parent.verticalCenter
             iconName: "delete_outline"
             tip: "In Papierkorb verschieben"
             onClicked: row.trashRequested()
         }
     }
-
-    onClicked: row.openRequested()
 }
