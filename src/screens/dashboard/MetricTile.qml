@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A metric tile: an icon, a large value and a caption on a gradient from the
@@ -26,32 +24,35 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(tile.caption) + ": " + tile.value
 
-    ColumnLayout {
-        anchors.fill: parent
-        anchors.margins: 16
-        spacing: 2
-
-        Icon {
-            Layout.alignment: Qt.AlignLeft
-            name: tile.icon
-            size: 24
-            color: FlirtdexApp.theme.primary
-        }
-        Item { Layout.fillHeight: true }
-        Label {
-            objectName: "metricValue"
-            Layout.fillWidth: true
-            text: tile.value
-            font.pixelSize: 30
-            font.weight: Font.Bold
-            elide: Text.ElideRight
-            color: "#f4f2ff"
-        }
-        Label {
-            Layout.fillWidth: true
-            text: qsTr(tile.caption)
-            elide: Text.ElideRight
-            color: "#c9c6dc"
-        }
+    // Plain items and texts rather than a layout and labels.
+    Icon {
+        x: 16
+        y: 16
+        name: tile.icon
+        size: 24
+        color: FlirtdexApp.theme.primary
+    }
+    Text {
+        objectName: "metricValue"
+        x: 16
+        width: tile.width - 32
+        anchors.bottom: captionText.top
+        anchors.bottomMargin: 2
+        text: tile.value
+        font.pixelSize: 30
+        font.weight: Font.Bold
+        elide: Text.ElideRight
+        color: "#f4f2ff"
+    }
+    Text {
+        id: captionText
+        x: 16
+        width: tile.width - 32
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 16
+        text: qsTr(tile.caption)
+        font.pixelSize: 14
+        elide: Text.ElideRight
+        color: "#c9c6dc"
     }
 }

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
@@ -13,7 +12,7 @@ ColumnLayout {
 
     spacing: 10
 
-    Label {
+    Text {
         Layout.fillWidth: true
         text: qsTr(section.heading)
         font.pixelSize: 18

@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
@@ -26,14 +25,14 @@ ColumnLayout {
         Item {
             Layout.preferredWidth: 24
             Layout.preferredHeight: 150
-            Label {
+            Text {
                 anchors.top: parent.top
                 anchors.right: parent.right
                 text: chart.peak
                 font.pixelSize: 11
                 color: FlirtdexApp.theme.textMuted
             }
-            Label {
+            Text {
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 text: "0"
@@ -84,7 +83,7 @@ ColumnLayout {
                                 GradientStop { position: 1; color: Qt.alpha(FlirtdexApp.theme.primary, 0.45) }
                             }
                             Behavior on height { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
-                            Label {
+                            Text {
                                 anchors.bottom: parent.top
                                 anchors.bottomMargin: 2
                                 anchors.horizontalCenter: parent.horizontalCenter
@@ -107,7 +106,7 @@ ColumnLayout {
         Repeater {
             id: labelRepeater
             model: chart.model
-            Label {
+            Text {
                 required property string label
                 required property int index
                 width: (plot.width - 6 * Math.max(0, labelRepeater.count - 1)) / Math.max(1, labelRepeater.count)

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A horizontal bar: a label cut with an ellipsis, a bar filled to fraction
-// (0..1) and the value at the right.
-RowLayout {
+// (0..1) and the value at the right. Plain items and texts rather than a
+// layout and labels: a chart is many of them.
+Item {
     id: row
 
     required property string label
@@ -15,19 +14,25 @@ RowLayout {
     property color barColor: FlirtdexApp.theme.primary
     property int labelWidth: 150
 
-    spacing: 12
+    implicitWidth: row.labelWidth + 24 + valueText.width
+    implicitHeight: Math.max(labelText.implicitHeight, valueText.implicitHeight, 10)
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(row.label) + ": " + row.value
 
-    Label {
-        Layout.preferredWidth: row.labelWidth
+    Text {
+        id: labelText
+        width: row.labelWidth
+        anchors.verticalCenter: parent.verticalCenter
         text: qsTr(row.label)
+        font.pixelSize: 14
         elide: Text.ElideRight
         color: FlirtdexApp.theme.text
     }
     Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: 10
+        x: labelText.width + 12
+        width: valueText.x - 12 - x
+        height: 10
+        anchors.verticalCenter: parent.verticalCenter
         radius: 5
         color: Qt.alpha(row.barColor, 0.14)
         Rectangle {
@@ -43,10 +48,14 @@ RowLayout {
             Behavior on width { NumberAnimation { duration: 250; easing.type: Easing.OutCubic } }
         }
     }
-    Label {
-        Layout.preferredWidth: 40
+    Text {
+        id: valueText
+        x: row.width - valueText.width
+        width: 40
+        anchors.verticalCenter: parent.verticalCenter
         horizontalAlignment: Text.AlignRight
         text: row.value
+        font.pixelSize: 14
         font.weight: Font.DemiBold
         color: FlirtdexApp.theme.text
     }

@@ -1,24 +1,26 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
-// A value of a statistics card: icon, value and caption.
-RowLayout {
+// A value of a statistics card: icon, value and caption. Plain items and
+// texts rather than layouts and labels: the pages build many of them.
+Item {
     id: stat
 
     required property string icon
     required property string value
     required property string caption
 
-    spacing: 12
+    implicitWidth: texts.x + Math.max(valueText.implicitWidth, captionText.implicitWidth)
+    implicitHeight: Math.max(badge.height, texts.implicitHeight)
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(stat.caption) + ": " + qsTr(stat.value)
 
     Rectangle {
-        implicitWidth: 40
-        implicitHeight: 40
+        id: badge
+        anchors.verticalCenter: parent.verticalCenter
+        width: 40
+        height: 40
         radius: 20
         color: Qt.alpha(FlirtdexApp.theme.primary, 0.14)
         Icon {
@@ -28,20 +30,24 @@ RowLayout {
             color: FlirtdexApp.theme.primary
         }
     }
-    ColumnLayout {
-        Layout.fillWidth: true
-        spacing: 0
-        Label {
+    Column {
+        id: texts
+        x: badge.width + 12
+        width: stat.width - texts.x
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            id: valueText
             objectName: "statValue"
-            Layout.fillWidth: true
+            width: parent.width
             text: qsTr(stat.value)
             font.pixelSize: 20
             font.weight: Font.Bold
             wrapMode: Text.Wrap
             color: FlirtdexApp.theme.text
         }
-        Label {
-            Layout.fillWidth: true
+        Text {
+            id: captionText
+            width: parent.width
             text: qsTr(stat.caption)
             font.pixelSize: 12
             elide: Text.ElideRight

@@ -213,14 +213,16 @@ PageFrame {
                                 radius: 5
                                 color: FlirtdexApp.theme.primary
                             }
-                            Label {
+                            Text {
                                 Layout.fillWidth: true
                                 text: qsTr(statusRow.name)
                                 elide: Text.ElideRight
+                                font.pixelSize: 14
                                 color: FlirtdexApp.theme.text
                             }
-                            Label {
+                            Text {
                                 text: statusRow.count
+                                font.pixelSize: 14
                                 font.weight: Font.DemiBold
                                 color: FlirtdexApp.theme.text
                             }
