@@ -31,6 +31,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/PageScroller.qml
   controls/ShortMessage.qml
   controls/TextButton.qml
+  controls/ToggleSwitch.qml
   controls/Translated.qml
 )
 set_source_files_properties(controls/Translated.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)

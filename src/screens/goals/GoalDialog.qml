@@ -118,7 +118,7 @@ AppDialog {
                         color: FlirtdexApp.theme.textMuted
                     }
                 }
-                Switch {
+                ToggleSwitch {
                     id: doneSwitch
                     objectName: "goalDialog.done"
                     checked: goalState.done

@@ -55,7 +55,7 @@ AppDialog {
             Accessible.name: qsTr(dialog.settings.weightLine(dialog.weight))
             onMoved: dialog.weight = dialog.settings.weightAt(Math.round(weightSlider.value))
         }
-        Switch {
+        ToggleSwitch {
             id: activeSwitch
             objectName: "settings.categoryActive"
             text: qsTr("Aktiv")

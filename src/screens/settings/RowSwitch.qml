@@ -5,7 +5,7 @@ import Flirtdex
 // The switch of a settings row that turns something on or off. It shows the
 // row's `on` as the state gives it: a click asks for the change, and the
 // switch follows the stored value.
-Switch {
+ToggleSwitch {
     id: toggle
 
     required property SettingsRow row
