@@ -1,10 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The frame of every page: title, subtitle and the page's body below them.
+// Laid out by anchors, not a layout: a width bound through anchors is
+// known while the page is built, so the texts in it are laid out once, at
+// their final width, rather than at none and again when a layout arranges
+// them.
 Item {
     id: frame
 
@@ -12,35 +14,41 @@ Item {
     property string subtitle
     default property alias body: bodyArea.data
 
-    ColumnLayout {
-        anchors.fill: parent
+    Text {
+        id: titleText
+        objectName: "pageTitle"
+        anchors.left: parent.left
+        anchors.right: parent.right
+        anchors.top: parent.top
         anchors.margins: 28
-        spacing: 0
-
-        Label {
-            objectName: "pageTitle"
-            Layout.fillWidth: true
-            text: qsTr(frame.title)
-            font.pixelSize: 32
-            font.weight: Font.DemiBold
-            elide: Text.ElideRight
-            color: FlirtdexApp.theme.text
-        }
-        Label {
-            objectName: "pageSubtitle"
-            Layout.fillWidth: true
-            Layout.topMargin: 6
-            visible: frame.subtitle !== ""
-            text: qsTr(frame.subtitle)
-            font.pixelSize: 15
-            wrapMode: Text.Wrap
-            color: FlirtdexApp.theme.textMuted
-        }
-        Item {
-            id: bodyArea
-            Layout.topMargin: 24
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
+        text: qsTr(frame.title)
+        font.pixelSize: 32
+        font.weight: Font.DemiBold
+        elide: Text.ElideRight
+        color: FlirtdexApp.theme.text
+        Accessible.role: Accessible.Heading
+        Accessible.name: titleText.text
+    }
+    Text {
+        id: subtitleText
+        objectName: "pageSubtitle"
+        anchors.left: titleText.left
+        anchors.right: titleText.right
+        anchors.top: titleText.bottom
+        anchors.topMargin: 6
+        visible: frame.subtitle !== ""
+        text: qsTr(frame.subtitle)
+        font.pixelSize: 15
+        wrapMode: Text.Wrap
+        color: FlirtdexApp.theme.textMuted
+    }
+    Item {
+        id: bodyArea
+        anchors.left: titleText.left
+        anchors.right: titleText.right
+        anchors.top: subtitleText.visible ? subtitleText.bottom : titleText.bottom
+        anchors.topMargin: 24
+        anchors.bottom: parent.bottom
+        anchors.bottomMargin: 28
     }
 }

@@ -128,14 +128,17 @@ FocusScope {
                         }
                         Component.onCompleted: pageLoader.build()
 
+                        // The page is given its size as it is built, so what
+                        // it lays out by its width is laid out once.
                         function build(): void {
                             if (!pageLoader.current || pageLoader.status !== Loader.Null)
                                 return;
+                            const size = { shell: appState, width: pageLoader.width, height: pageLoader.height };
                             if (pageLoader.modelData.source === "")
                                 pageLoader.setSource("PlaceholderPage.qml",
-                                                     { shell: appState, page: pageLoader.modelData.page });
+                                                     Object.assign(size, { page: pageLoader.modelData.page }));
                             else
-                                pageLoader.setSource(pageLoader.modelData.source, { shell: appState });
+                                pageLoader.setSource(pageLoader.modelData.source, size);
                         }
                     }
                 }
