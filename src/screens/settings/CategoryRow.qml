@@ -17,7 +17,7 @@ Item {
 
     signal editRequested(int position)
 
-    Layout.fillWidth: true
+    width: parent ? parent.width : 0
     implicitHeight: content.implicitHeight + 16
 
     RowLayout {

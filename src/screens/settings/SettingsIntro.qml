@@ -1,14 +1,12 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The card above the sections: what the page is and that changes are saved at once.
 Item {
     id: intro
 
-    implicitHeight: introRow.implicitHeight + 36
+    implicitHeight: Math.max(introIcon.height, texts.height) + 36
 
     Rectangle {
         anchors.fill: parent
@@ -16,34 +14,35 @@ Item {
         color: FlirtdexApp.theme.primaryContainer
         opacity: 0.45
     }
-    RowLayout {
-        id: introRow
-        anchors.fill: parent
-        anchors.margins: 18
-        spacing: 16
-        Icon {
-            name: "settings_suggest_outlined"
-            size: 32
-            color: FlirtdexApp.theme.primary
+    Icon {
+        id: introIcon
+        x: 18
+        anchors.verticalCenter: parent.verticalCenter
+        name: "settings_suggest_outlined"
+        size: 32
+        color: FlirtdexApp.theme.primary
+    }
+    Column {
+        id: texts
+        x: introIcon.x + introIcon.width + 16
+        width: intro.width - 18 - texts.x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 4
+        Text {
+            objectName: "settings.introTitle"
+            width: parent.width
+            text: qsTr("Alles an seinem Platz")
+            wrapMode: Text.Wrap
+            font.pixelSize: 17
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 4
-            Label {
-                objectName: "settings.introTitle"
-                Layout.fillWidth: true
-                text: qsTr("Alles an seinem Platz")
-                wrapMode: Text.Wrap
-                font.pixelSize: 17
-                font.weight: Font.DemiBold
-                color: FlirtdexApp.theme.text
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Die Einstellungen sind nach Themen sortiert. Änderungen werden direkt gespeichert.")
-                wrapMode: Text.Wrap
-                color: FlirtdexApp.theme.text
-            }
+        Text {
+            width: parent.width
+            text: qsTr("Die Einstellungen sind nach Themen sortiert. Änderungen werden direkt gespeichert.")
+            wrapMode: Text.Wrap
+            font.pixelSize: 14
+            color: FlirtdexApp.theme.text
         }
     }
 }

@@ -35,13 +35,15 @@ PageFrame {
         anchors.fill: parent
         contentHeight: sections.implicitHeight + 24
 
-        ColumnLayout {
+        // Columns, not layouts: every width is bound while the page is
+        // built, so each text is laid out once.
+        Column {
             id: sections
             width: flick.width - 12
             spacing: 16
 
             SettingsIntro {
-                Layout.fillWidth: true
+                width: parent.width
             }
 
             SettingsSection {
@@ -82,11 +84,10 @@ PageFrame {
                     Accessible.role: Accessible.ButtonDropDown
                     onClicked: page.categoriesOpen = !page.categoriesOpen
                 }
-                ColumnLayout {
+                Column {
                     objectName: "settings.categoryList"
-                    Layout.fillWidth: true
+                    width: parent.width
                     visible: page.categoriesOpen
-                    spacing: 0
                     Repeater {
                         model: page.categoriesBuilt ? settings.categories : null
                         CategoryRow {

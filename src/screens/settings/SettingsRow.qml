@@ -1,6 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Flirtdex
 
 // One row of a settings section: an icon, a title and a second line, ending
@@ -25,7 +24,7 @@ Item {
     signal clicked()
     signal switched(bool on)
 
-    Layout.fillWidth: true
+    width: parent ? parent.width : 0
     implicitHeight: Math.max(texts.implicitHeight, switchLoader.height, 24) + 24
     activeFocusOnTab: row.interactive
     Accessible.role: row.toggle ? Accessible.CheckBox : (row.arrow ? Accessible.Button : Accessible.StaticText)
@@ -40,9 +39,13 @@ Item {
     Keys.onEnterPressed: row.clicked()
     Keys.onSpacePressed: row.clicked()
 
-    // Hover, press and the keyboard focus tint the row.
+    // Hover, press and the keyboard focus tint the row, inset so that the
+    // tint stays inside the section card's rounded corners.
     Rectangle {
         anchors.fill: parent
+        anchors.leftMargin: 6
+        anchors.rightMargin: 6
+        radius: 12
         visible: row.interactive && (area.containsMouse || area.pressed || row.activeFocus)
         color: area.pressed ? FlirtdexApp.theme.primaryContainer : FlirtdexApp.theme.field
         border.width: row.activeFocus ? 1 : 0

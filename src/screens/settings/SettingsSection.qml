@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A titled card of the settings page: icon, title and subtitle, a divider,
-// then its rows.
+// then its rows. Anchors and a column rather than layouts, so the rows'
+// widths are known while the page is built.
 Rectangle {
     id: section
 
@@ -14,8 +13,8 @@ Rectangle {
     required property string subtitle
     default property alias rows: rowColumn.data
 
-    Layout.fillWidth: true
-    implicitHeight: column.implicitHeight + 8
+    width: parent ? parent.width : 0
+    implicitHeight: rowColumn.y + rowColumn.height + 4
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
     border.width: 1
@@ -23,54 +22,47 @@ Rectangle {
     Accessible.role: Accessible.Grouping
     Accessible.name: qsTr(section.title)
 
-    ColumnLayout {
-        id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.topMargin: 4
-        spacing: 0
-
-        RowLayout {
-            Layout.fillWidth: true
-            Layout.margins: 18
-            spacing: 14
-            Icon {
-                name: section.icon
-                size: 26
-                color: FlirtdexApp.theme.primary
-            }
-            ColumnLayout {
-                Layout.fillWidth: true
-                spacing: 2
-                Label {
-                    objectName: section.objectName + ".title"
-                    Layout.fillWidth: true
-                    text: qsTr(section.title)
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 18
-                    font.weight: Font.DemiBold
-                    color: FlirtdexApp.theme.text
-                }
-                Label {
-                    Layout.fillWidth: true
-                    text: qsTr(section.subtitle)
-                    wrapMode: Text.Wrap
-                    font.pixelSize: 13
-                    color: FlirtdexApp.theme.textMuted
-                }
-            }
+    Icon {
+        id: sectionIcon
+        x: 18
+        anchors.verticalCenter: heading.verticalCenter
+        name: section.icon
+        size: 26
+        color: FlirtdexApp.theme.primary
+    }
+    Column {
+        id: heading
+        x: sectionIcon.x + sectionIcon.width + 14
+        y: 4 + 18
+        width: section.width - 18 - heading.x
+        spacing: 2
+        Text {
+            objectName: section.objectName + ".title"
+            width: parent.width
+            text: qsTr(section.title)
+            wrapMode: Text.Wrap
+            font.pixelSize: 18
+            font.weight: Font.DemiBold
+            color: FlirtdexApp.theme.text
         }
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 1
-            color: FlirtdexApp.theme.cardBorder
+        Text {
+            width: parent.width
+            text: qsTr(section.subtitle)
+            wrapMode: Text.Wrap
+            font.pixelSize: 13
+            color: FlirtdexApp.theme.textMuted
         }
-        ColumnLayout {
-            id: rowColumn
-            Layout.fillWidth: true
-            Layout.bottomMargin: 4
-            spacing: 0
-        }
+    }
+    Rectangle {
+        id: divider
+        y: heading.y + heading.height + 18
+        width: section.width
+        height: 1
+        color: FlirtdexApp.theme.cardBorder
+    }
+    Column {
+        id: rowColumn
+        y: divider.y + divider.height
+        width: section.width
     }
 }
