@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One achievement level: the family icon (a lock while locked) in a circle
@@ -32,61 +30,63 @@ Rectangle {
     Accessible.name: qsTr(card.title) + ", " + card.progressText + ", " + qsTr(card.description)
                      + (card.unlocked ? "" : ", " + qsTr("gesperrt"))
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.margins: 14
-        spacing: 14
-
-        Rectangle {
-            implicitWidth: 52
-            implicitHeight: 52
-            radius: 26
-            color: Qt.alpha(card.tint, 0.20)
-            opacity: card.unlocked ? 1 : 0.7
-            Icon {
-                objectName: "achievementIcon"
-                anchors.centerIn: parent
-                name: card.unlocked ? card.icon : "lock_outline"
-                size: 26
-                color: card.tint
-            }
+    // Plain items and texts rather than layouts and labels: the board
+    // builds a card per visible cell.
+    Rectangle {
+        id: badge
+        x: 14
+        anchors.verticalCenter: parent.verticalCenter
+        width: 52
+        height: 52
+        radius: 26
+        color: Qt.alpha(card.tint, 0.20)
+        opacity: card.unlocked ? 1 : 0.7
+        Icon {
+            objectName: "achievementIcon"
+            anchors.centerIn: parent
+            name: card.unlocked ? card.icon : "lock_outline"
+            size: 26
+            color: card.tint
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 3
-            opacity: card.unlocked ? 1 : 0.75
-            Label {
-                Layout.fillWidth: true
-                text: qsTr(card.title)
-                font.pixelSize: 15
-                font.weight: Font.DemiBold
-                elide: Text.ElideRight
-                color: FlirtdexApp.theme.text
-            }
-            Label {
-                objectName: "achievementProgress"
-                text: card.progressText
-                font.weight: Font.DemiBold
-                color: card.tint
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr(card.description)
-                font.pixelSize: 12
-                elide: Text.ElideRight
-                color: FlirtdexApp.theme.textMuted
-            }
+    }
+    Column {
+        x: badge.x + badge.width + 14
+        width: card.width - 14 - x
+        anchors.verticalCenter: parent.verticalCenter
+        spacing: 3
+        opacity: card.unlocked ? 1 : 0.75
+        Text {
+            width: parent.width
+            text: qsTr(card.title)
+            font.pixelSize: 15
+            font.weight: Font.DemiBold
+            elide: Text.ElideRight
+            color: FlirtdexApp.theme.text
+        }
+        Text {
+            objectName: "achievementProgress"
+            text: card.progressText
+            font.pixelSize: 14
+            font.weight: Font.DemiBold
+            color: card.tint
+        }
+        Text {
+            width: parent.width
+            text: qsTr(card.description)
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            color: FlirtdexApp.theme.textMuted
+        }
+        Rectangle {
+            width: parent.width
+            height: 6
+            radius: 3
+            color: Qt.alpha(card.tint, 0.16)
             Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: 6
+                width: parent.width * Math.max(0, Math.min(1, card.progress))
+                height: parent.height
                 radius: 3
-                color: Qt.alpha(card.tint, 0.16)
-                Rectangle {
-                    width: parent.width * Math.max(0, Math.min(1, card.progress))
-                    height: parent.height
-                    radius: 3
-                    color: card.tint
-                }
+                color: card.tint
             }
         }
     }

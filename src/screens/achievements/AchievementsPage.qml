@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The achievements page: the header with the unlocked levels, then the
@@ -48,22 +47,24 @@ PageFrame {
         Accessible.role: Accessible.StaticText
         Accessible.name: achievements.headline + " "
                          + qsTr("Erfolge freigeschaltet · Stufen wachsen mit deinem Archiv.")
-        ColumnLayout {
+        Column {
             id: headerColumn
-            anchors.fill: parent
-            anchors.margins: 18
+            x: 18
+            y: 18
+            width: headerCard.width - 36
             spacing: 4
-            Label {
+            Text {
                 objectName: "achievements.headline"
                 text: achievements.headline
                 font.pixelSize: 34
                 font.weight: Font.Bold
                 color: "white"
             }
-            Label {
-                Layout.fillWidth: true
+            Text {
+                width: parent.width
                 text: qsTr("Erfolge freigeschaltet · Stufen wachsen mit deinem Archiv.")
                 wrapMode: Text.Wrap
+                font.pixelSize: 14
                 color: "#eef6ff"
             }
         }
