@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The start page: four metric tiles, then (outside privacy mode) the quick
@@ -40,14 +39,16 @@ PageFrame {
         visible: !dashboard.busy
         contentHeight: column.implicitHeight + 24
 
-        ColumnLayout {
+        // Columns and a grid, not layouts: every width is bound while the
+        // page is built, so each text is laid out once.
+        Column {
             id: column
             width: scroller.width - 16
             spacing: 24
 
             Flow {
                 objectName: "dashboard.tiles"
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 14
                 Repeater {
                     model: dashboard.tiles
@@ -55,8 +56,10 @@ PageFrame {
                 }
             }
 
-            GridLayout {
-                Layout.fillWidth: true
+            Grid {
+                id: cards
+                readonly property real cellWidth: (cards.width - cards.columnSpacing * (cards.columns - 1)) / cards.columns
+                width: parent.width
                 visible: !dashboard.privacy
                 columns: column.width >= 900 ? 2 : 1
                 columnSpacing: 20
@@ -64,12 +67,10 @@ PageFrame {
 
                 SectionCard {
                     objectName: "dashboard.quickCheck"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Schnellcheck"
                     Flow {
-                        Layout.fillWidth: true
+                        width: parent.width
                         spacing: 10
                         Repeater {
                             model: dashboard.quickChecks
@@ -79,13 +80,10 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "dashboard.activity"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Aktivität auf einen Blick"
                     FigureLineRow {
                         objectName: "dashboard.eventsThisMonth"
-                        Layout.fillWidth: true
                         icon: "calendar_month_outlined"
                         title: "Begegnungen diesen Monat"
                         detail: ""
@@ -94,7 +92,6 @@ PageFrame {
                     }
                     FigureLineRow {
                         objectName: "dashboard.meanStars"
-                        Layout.fillWidth: true
                         icon: "star_outline"
                         title: "Ø Ereignisbewertung"
                         detail: ""
@@ -103,7 +100,6 @@ PageFrame {
                     }
                     FigureLineRow {
                         objectName: "dashboard.lastListed"
-                        Layout.fillWidth: true
                         icon: "person_add_alt_1_outlined"
                         title: "Zuletzt gelistet"
                         detail: dashboard.lastListed
@@ -113,12 +109,9 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "dashboard.topRanking"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Top-Ranking"
                     LineList {
-                        Layout.fillWidth: true
                         model: dashboard.topRanking
                         count: dashboard.topRanking.count
                         icon: "workspace_premium_outlined"
@@ -127,12 +120,9 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "dashboard.goals"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Aktuelles Flirtdex"
                     LineList {
-                        Layout.fillWidth: true
                         model: dashboard.newestGoals
                         count: dashboard.newestGoals.count
                         icon: "flag_outlined"
@@ -142,12 +132,9 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "dashboard.latestEvents"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Letzte Aktivität"
                     LineList {
-                        Layout.fillWidth: true
                         model: dashboard.latestEvents
                         count: dashboard.latestEvents.count
                         icon: "timeline"

@@ -1,12 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // One line of a list card: icon, title, a smaller line below it, and at the
-// right a value or a short bar filled to progress.
-RowLayout {
+// right a value or a short bar filled to progress. Plain items and texts:
+// the cards hold many lines.
+Item {
     id: line
 
     required property string icon
@@ -17,15 +16,18 @@ RowLayout {
     property bool showsProgress: false
     property color iconColor: FlirtdexApp.theme.primary
 
-    spacing: 12
+    width: parent ? parent.width : 0
+    implicitHeight: Math.max(badge.height, texts.height)
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(line.title) + (line.detail !== "" ? ", " + qsTr(line.detail) : "")
                      + (line.trailing !== "" ? ", " + line.trailing : "")
                      + (line.showsProgress ? ", " + Math.round(line.progress * 100) + " %" : "")
 
     Rectangle {
-        implicitWidth: 36
-        implicitHeight: 36
+        id: badge
+        anchors.verticalCenter: parent.verticalCenter
+        width: 36
+        height: 36
         radius: 18
         color: Qt.alpha(line.iconColor, 0.14)
         Icon {
@@ -35,20 +37,24 @@ RowLayout {
             color: line.iconColor
         }
     }
-    ColumnLayout {
-        Layout.fillWidth: true
+    Column {
+        id: texts
+        x: badge.width + 12
+        width: (trailingText.visible ? trailingText.x : bar.visible ? bar.x : line.width + 12) - 12 - texts.x
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 1
-        Label {
+        Text {
             objectName: "lineTitle"
-            Layout.fillWidth: true
+            width: parent.width
             text: qsTr(line.title)
+            font.pixelSize: 14
             font.weight: Font.DemiBold
             elide: Text.ElideRight
             color: FlirtdexApp.theme.text
         }
-        Label {
+        Text {
             objectName: "lineDetail"
-            Layout.fillWidth: true
+            width: parent.width
             visible: line.detail !== ""
             text: qsTr(line.detail)
             font.pixelSize: 13
@@ -56,8 +62,11 @@ RowLayout {
             color: FlirtdexApp.theme.textMuted
         }
     }
-    Label {
+    Text {
+        id: trailingText
         objectName: "lineTrailing"
+        x: (bar.visible ? bar.x - 12 : line.width) - trailingText.width
+        anchors.verticalCenter: parent.verticalCenter
         visible: line.trailing !== ""
         text: line.trailing
         font.pixelSize: 16
@@ -65,9 +74,12 @@ RowLayout {
         color: FlirtdexApp.theme.text
     }
     Rectangle {
+        id: bar
+        x: line.width - bar.width
+        anchors.verticalCenter: parent.verticalCenter
         visible: line.showsProgress
-        implicitWidth: 72
-        implicitHeight: 6
+        width: 72
+        height: 6
         radius: 3
         color: Qt.alpha(FlirtdexApp.theme.primary, 0.18)
         Rectangle {

@@ -1,12 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The lines of a list card from a model with the roles title, detail,
 // trailing and progress, or the card's empty text when there are none.
-ColumnLayout {
+Column {
     id: list
 
     required property var model
@@ -15,22 +13,23 @@ ColumnLayout {
     property string emptyText
     property bool showsProgress: false
 
+    width: parent ? parent.width : 0
     spacing: 12
 
     Repeater {
         model: list.model
         FigureLineRow {
-            Layout.fillWidth: true
             icon: list.icon
             showsProgress: list.showsProgress
         }
     }
-    Label {
+    Text {
         objectName: "emptyLine"
-        Layout.fillWidth: true
+        width: parent.width
         visible: list.count === 0 && list.emptyText !== ""
         text: qsTr(list.emptyText)
         wrapMode: Text.Wrap
+        font.pixelSize: 14
         color: FlirtdexApp.theme.textMuted
     }
 }

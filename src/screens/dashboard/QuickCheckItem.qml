@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A quick-check item: icon, value and a small caption; a warning shows its
@@ -25,36 +23,34 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: item.value + " " + qsTr(item.caption)
 
-    RowLayout {
-        anchors.fill: parent
-        anchors.leftMargin: 12
-        anchors.rightMargin: 12
-        spacing: 10
-        Icon {
-            objectName: "quickCheckIcon"
-            name: item.icon
-            size: 22
-            color: item.tint
+    Icon {
+        id: checkIcon
+        objectName: "quickCheckIcon"
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
+        name: item.icon
+        size: 22
+        color: item.tint
+    }
+    Column {
+        x: checkIcon.x + checkIcon.width + 10
+        width: item.width - 12 - x
+        anchors.verticalCenter: parent.verticalCenter
+        Text {
+            objectName: "quickCheckValue"
+            width: parent.width
+            text: item.value
+            font.pixelSize: 18
+            font.weight: Font.Bold
+            elide: Text.ElideRight
+            color: FlirtdexApp.theme.text
         }
-        ColumnLayout {
-            Layout.fillWidth: true
-            spacing: 0
-            Label {
-                objectName: "quickCheckValue"
-                Layout.fillWidth: true
-                text: item.value
-                font.pixelSize: 18
-                font.weight: Font.Bold
-                elide: Text.ElideRight
-                color: FlirtdexApp.theme.text
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr(item.caption)
-                font.pixelSize: 12
-                elide: Text.ElideRight
-                color: FlirtdexApp.theme.textMuted
-            }
+        Text {
+            width: parent.width
+            text: qsTr(item.caption)
+            font.pixelSize: 12
+            elide: Text.ElideRight
+            color: FlirtdexApp.theme.textMuted
         }
     }
 }

@@ -1,10 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Layouts
 import Flirtdex
 
-// A heading and, below it, a rounded card around a column.
-ColumnLayout {
+// A heading and, below it, a rounded card around a column. A column, not a
+// layout: its width is known while the page is built, so the texts inside
+// are laid out once. What it holds takes the column's width.
+Column {
     id: section
 
     required property string heading
@@ -13,7 +14,7 @@ ColumnLayout {
     spacing: 10
 
     Text {
-        Layout.fillWidth: true
+        width: section.width
         text: qsTr(section.heading)
         font.pixelSize: 18
         font.weight: Font.DemiBold
@@ -22,17 +23,18 @@ ColumnLayout {
         Accessible.role: Accessible.Heading
     }
     Rectangle {
-        Layout.fillWidth: true
-        implicitHeight: column.implicitHeight + 28
+        width: section.width
+        height: column.height + 28
         radius: FlirtdexApp.theme.cardRadius
         color: FlirtdexApp.theme.card
         border.width: 1
         border.color: FlirtdexApp.theme.cardBorder
 
-        ColumnLayout {
+        Column {
             id: column
-            anchors.fill: parent
-            anchors.margins: 14
+            x: 14
+            y: 14
+            width: parent.width - 28
             spacing: 10
         }
     }

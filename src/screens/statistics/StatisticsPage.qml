@@ -44,7 +44,9 @@ PageFrame {
         visible: !statistics.busy && !statistics.empty
         contentHeight: column.implicitHeight + 24
 
-        ColumnLayout {
+        // Columns and a grid, not layouts: every width is bound while the
+        // page is built, so each text is laid out once.
+        Column {
             id: column
             width: scroller.width - 16
             spacing: 24
@@ -52,7 +54,7 @@ PageFrame {
             ItemDelegate {
                 id: compatibilityLink
                 objectName: "statistics.compatibilityLink"
-                Layout.fillWidth: true
+                width: parent.width
                 padding: 16
                 onClicked: page.shell.openOverlay("CompatibilityAnalysisPage.qml", {})
                 Keys.onReturnPressed: compatibilityLink.clicked()
@@ -101,7 +103,7 @@ PageFrame {
 
             Flow {
                 objectName: "statistics.tiles"
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 14
                 Repeater {
                     model: statistics.tiles
@@ -109,35 +111,35 @@ PageFrame {
                 }
             }
 
-            GridLayout {
-                Layout.fillWidth: true
+            Grid {
+                id: cards
+                readonly property real cellWidth: (cards.width - cards.columnSpacing * (cards.columns - 1)) / cards.columns
+                width: parent.width
                 columns: column.width >= 900 ? 2 : 1
                 columnSpacing: 20
                 rowSpacing: 24
 
                 SectionCard {
                     objectName: "statistics.ratings"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Bewertungen"
                     StatValue {
                         objectName: "statistics.meanScore"
-                        Layout.fillWidth: true
+                        width: parent.width
                         icon: "analytics_outlined"
                         value: statistics.meanScore
                         caption: "Ø Gesamtwertung"
                     }
                     StatValue {
                         objectName: "statistics.meanStars"
-                        Layout.fillWidth: true
+                        width: parent.width
                         icon: "star_outline"
                         value: statistics.meanStars
                         caption: "Ø Ereigniswertung"
                     }
                     StatValue {
                         objectName: "statistics.bestScore"
-                        Layout.fillWidth: true
+                        width: parent.width
                         icon: "emoji_events_outlined"
                         value: statistics.bestScore
                         caption: "Beste Bewertung"
@@ -145,9 +147,7 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "statistics.distribution"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     visible: statistics.distribution.count > 0
                     heading: "Ranking-Verteilung"
                     Repeater {
@@ -156,7 +156,7 @@ PageFrame {
                             id: scoreBar
                             required property real fill
                             required property string score
-                            Layout.fillWidth: true
+                            width: parent.width
                             fraction: scoreBar.fill
                             value: scoreBar.score
                         }
@@ -164,28 +164,25 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "statistics.activity"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Aktivität"
                     StatValue {
                         objectName: "statistics.activeYears"
-                        Layout.fillWidth: true
+                        width: parent.width
                         icon: "calendar_month_outlined"
                         value: statistics.activeYears
                         caption: "Aktive Jahre"
                     }
                     StatValue {
                         objectName: "statistics.mostEncounters"
-                        Layout.fillWidth: true
+                        width: parent.width
                         icon: "location_history_outlined"
                         value: statistics.mostEncounters
                         caption: "Meiste Begegnungen"
                     }
                     ActivityChart {
                         objectName: "statistics.activityChart"
-                        Layout.fillWidth: true
-                        Layout.topMargin: 8
+                        width: parent.width
                         model: statistics.months
                         peak: statistics.monthsPeak
                         summary: statistics.monthsSummary
@@ -193,9 +190,7 @@ PageFrame {
                 }
                 SectionCard {
                     objectName: "statistics.statuses"
-                    Layout.fillWidth: true
-                    Layout.alignment: Qt.AlignTop
-                    Layout.preferredWidth: 1
+                    width: cards.cellWidth
                     heading: "Statusübersicht"
                     Repeater {
                         model: statistics.statusOverview
@@ -203,7 +198,7 @@ PageFrame {
                             id: statusRow
                             required property string name
                             required property int count
-                            Layout.fillWidth: true
+                            width: parent.width
                             spacing: 10
                             Accessible.role: Accessible.StaticText
                             Accessible.name: qsTr(statusRow.name) + ": " + statusRow.count
