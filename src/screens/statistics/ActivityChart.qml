@@ -109,13 +109,16 @@ ColumnLayout {
             Text {
                 required property string label
                 required property int index
+                readonly property bool narrow: plot.width / Math.max(1, labelRepeater.count) < 44
                 width: (plot.width - 6 * Math.max(0, labelRepeater.count - 1)) / Math.max(1, labelRepeater.count)
                 horizontalAlignment: Text.AlignHCenter
-                // Every second month on a narrow chart.
-                visible: plot.width / Math.max(1, labelRepeater.count) >= 44 || index % 2 === 1
+                // Every second month on a narrow chart, reaching into the
+                // unseen neighbours' room. Those keep their place under
+                // their bars: a row closes up behind hidden items.
+                opacity: !narrow || index % 2 === 1 ? 1 : 0
                 text: label
                 font.pixelSize: 11
-                elide: Text.ElideRight
+                elide: narrow ? Text.ElideNone : Text.ElideRight
                 color: FlirtdexApp.theme.textMuted
             }
         }
