@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The top card of the interview: the note, the way to the analysis, the
@@ -14,27 +13,31 @@ Rectangle {
     signal analysisRequested()
 
     objectName: "interview.headCard"
-    implicitHeight: column.implicitHeight + 36
+    implicitHeight: column.height + 36
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
     border.width: 1
     border.color: FlirtdexApp.theme.cardBorder
 
-    ColumnLayout {
+    // A column, not a layout: its width is known while the page is built,
+    // so its texts are laid out once.
+    Column {
         id: column
-        anchors.fill: parent
-        anchors.margins: 18
+        x: 18
+        y: 18
+        width: card.width - 36
         spacing: 12
 
-        Label {
-            Layout.fillWidth: true
+        Text {
+            width: parent.width
             text: qsTr("Nur für volljährige, einvernehmliche Begegnungen. Notiere nur Dinge, die du verantwortungsvoll und diskret behandeln kannst.")
             wrapMode: Text.Wrap
+            font.pixelSize: 14
             color: FlirtdexApp.theme.text
         }
         OutlinedButton {
             objectName: "interview.analysis"
-            Layout.alignment: Qt.AlignRight
+            x: parent.width - width
             label: "Analyse"
             iconName: "insights_outlined"
             onClicked: card.analysisRequested()
@@ -42,7 +45,7 @@ Rectangle {
         LabeledChoice {
             id: personChoice
             objectName: "interview.person"
-            Layout.fillWidth: true
+            width: parent.width
             label: "Person auswählen"
             icon: "person_outline"
             model: card.interview.personChoices
@@ -51,24 +54,26 @@ Rectangle {
             currentIndex: card.interview.personIndex
             onActivated: card.interview.choosePerson(personChoice.currentIndex)
         }
-        Label {
+        Text {
             objectName: "interview.endedNotice"
-            Layout.fillWidth: true
+            width: parent.width
             visible: card.interview.ended
             text: qsTr("⛔ Kontakt beendet: Interviewdaten bleiben sichtbar, das Profil wird jedoch nicht als aktueller Match gewertet.")
             wrapMode: Text.Wrap
+            font.pixelSize: 14
             color: "#FF5252"
         }
         ProgressBar {
             objectName: "interview.progress"
-            Layout.fillWidth: true
+            width: parent.width
             value: card.interview.progress
             Accessible.name: progressText.text
         }
-        Label {
+        Text {
             id: progressText
             objectName: "interview.progressText"
             text: Translated.line(card.interview.progressParts)
+            font.pixelSize: 14
             color: FlirtdexApp.theme.textMuted
         }
     }
