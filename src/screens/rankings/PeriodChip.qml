@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A chip of the period choice: a choice chip shows a tick while chosen, an
@@ -31,18 +30,21 @@ AbstractButton {
     }
     // qmllint disable deferred-property-id
     contentItem: Item {
-        RowLayout {
+        Row {
             id: content
             anchors.centerIn: parent
             spacing: 6
             Icon {
+                anchors.verticalCenter: parent.verticalCenter
                 visible: chip.checked || chip.iconName !== ""
                 name: chip.checked ? "check" : chip.iconName
                 size: 18
                 color: FlirtdexApp.theme.primary
             }
-            Label {
+            Text {
+                anchors.verticalCenter: parent.verticalCenter
                 text: Translated.pieces(chip.label)
+                font.pixelSize: 14
                 color: FlirtdexApp.theme.text
             }
         }

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The rankings page: the period choice, one card per ranked person and,
@@ -44,14 +43,17 @@ PageFrame {
 
     // The list's header and footer would be built outside this file's bound
     // context, so the chips and the commentary sit around the list instead.
-    ColumnLayout {
+    // Anchors, not a layout: the widths are known while the page is built.
+    Item {
         anchors.fill: parent
         visible: !rankings.busy && !rankings.empty
-        spacing: 8
 
         Flow {
+            id: periods
             objectName: "rankings.periods"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
             spacing: 8
 
             PeriodChip {
@@ -83,8 +85,12 @@ PageFrame {
         ListView {
             id: list
             objectName: "rankings.list"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: periods.bottom
+            anchors.topMargin: 8
+            anchors.bottom: commentary.visible ? commentary.top : parent.bottom
+            anchors.bottomMargin: commentary.visible ? 8 : 0
             clip: true
             spacing: 8
             activeFocusOnTab: true
@@ -103,8 +109,11 @@ PageFrame {
             Keys.onEnterPressed: (list.currentItem as RankingRow)?.openRequested()
         }
         ChartCommentary {
+            id: commentary
             objectName: "rankings.commentary"
-            Layout.fillWidth: true
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
             visible: rankings.showsCommentary
             hasComparison: rankings.commentaryHasComparison
             heading: rankings.commentaryHeading
