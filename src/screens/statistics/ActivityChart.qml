@@ -65,9 +65,11 @@ ColumnLayout {
                     model: chart.model
                     Item {
                         id: bar
+                        required property int index
                         required property string label
                         required property int count
                         required property real fill
+                        objectName: "statistics.monthBar." + bar.index
                         width: (plot.width - bars.spacing * Math.max(0, barRepeater.count - 1))
                                / Math.max(1, barRepeater.count)
                         height: plot.height
@@ -107,18 +109,20 @@ ColumnLayout {
             id: labelRepeater
             model: chart.model
             Text {
+                id: monthLabel
                 required property string label
                 required property int index
                 readonly property bool narrow: plot.width / Math.max(1, labelRepeater.count) < 44
+                objectName: "statistics.monthLabel." + monthLabel.index
                 width: (plot.width - 6 * Math.max(0, labelRepeater.count - 1)) / Math.max(1, labelRepeater.count)
                 horizontalAlignment: Text.AlignHCenter
                 // Every second month on a narrow chart, reaching into the
                 // unseen neighbours' room. Those keep their place under
                 // their bars: a row closes up behind hidden items.
-                opacity: !narrow || index % 2 === 1 ? 1 : 0
-                text: label
+                opacity: !monthLabel.narrow || monthLabel.index % 2 === 1 ? 1 : 0
+                text: monthLabel.label
                 font.pixelSize: 11
-                elide: narrow ? Text.ElideNone : Text.ElideRight
+                elide: monthLabel.narrow ? Text.ElideNone : Text.ElideRight
                 color: FlirtdexApp.theme.textMuted
             }
         }

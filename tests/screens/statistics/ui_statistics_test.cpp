@@ -74,5 +74,33 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 }
 
+// On a chart too narrow for every month's name, every second name shows,
+// each under its own month's bar.
+TEST_F(StatisticsWindow, TheMonthNamesStandUnderTheirBars)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    load();
+    QQuickItem* page = openPage(Page::Statistics);
+    auto* state = page->findChild<StatisticsPageState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
+    QTest::qWait(50);
+    int shown = 0;
+    for (int month = 0; month < 12; ++month) {
+        const QByteArray index = QByteArray::number(month);
+        QQuickItem* bar = inPage(Page::Statistics, QByteArray("statistics.monthBar." + index).constData());
+        QQuickItem* label = inPage(Page::Statistics, QByteArray("statistics.monthLabel." + index).constData());
+        ASSERT_NE(bar, nullptr) << month;
+        ASSERT_NE(label, nullptr) << month;
+        if (label->opacity() == 0)
+            continue;
+        ++shown;
+        const qreal barLeft = bar->mapToScene({0, 0}).x();
+        const qreal labelMiddle = label->mapToScene({label->width() / 2, 0}).x();
+        EXPECT_GE(labelMiddle, barLeft) << month;
+        EXPECT_LE(labelMiddle, barLeft + bar->width()) << month;
+    }
+    EXPECT_GE(shown, 6);
+}
+
 } // namespace
 } // namespace flirtdex
