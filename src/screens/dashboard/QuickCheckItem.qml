@@ -33,7 +33,7 @@ Rectangle {
         color: item.tint
     }
     Column {
-        x: checkIcon.x + checkIcon.width + 10
+        x: checkIcon.x + checkIcon.size + 10
         width: item.width - 12 - x
         anchors.verticalCenter: parent.verticalCenter
         Text {

@@ -71,8 +71,8 @@ Item {
         }
         Column {
             id: texts
-            x: row.heading ? 12 : answeredIcon.x + answeredIcon.width + 14
-            width: endIcon.x - 14 - texts.x
+            x: row.heading ? 12 : answeredIcon.x + answeredIcon.size + 14
+            width: area.width - (row.heading ? 8 : 12) - endIcon.size - 14 - texts.x
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text {

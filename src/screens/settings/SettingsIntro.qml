@@ -24,7 +24,7 @@ Item {
     }
     Column {
         id: texts
-        x: introIcon.x + introIcon.width + 16
+        x: introIcon.x + introIcon.size + 16
         width: intro.width - 18 - texts.x
         anchors.verticalCenter: parent.verticalCenter
         spacing: 4

@@ -68,9 +68,10 @@ Item {
         }
         Column {
             id: texts
-            x: icon.x + icon.width + 14
-            width: row.width - 14 - texts.x - (switchLoader.visible ? switchLoader.width + 14 : 0)
-                   - (end.visible ? end.width + 14 : 0)
+            x: icon.x + icon.size + 14
+            // From sizes known before anything is laid out: the switch is
+            // loaded last, and a text whose width changes is laid out again.
+            width: row.width - 14 - texts.x - (row.toggle ? 56 + 14 : 0) - (end.visible ? end.size + 14 : 0)
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
             Text {

@@ -32,7 +32,7 @@ Rectangle {
     }
     Column {
         id: heading
-        x: sectionIcon.x + sectionIcon.width + 14
+        x: sectionIcon.x + sectionIcon.size + 14
         y: 4 + 18
         width: section.width - 18 - heading.x
         spacing: 2

@@ -46,7 +46,7 @@ Item {
     }
     Column {
         id: texts
-        x: calendar.x + calendar.width + 14
+        x: calendar.x + calendar.size + 14
         anchors.verticalCenter: parent.verticalCenter
         width: arrow.x - 14 - texts.x
         Text {
