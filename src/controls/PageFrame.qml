@@ -3,10 +3,10 @@ import QtQuick
 import Flirtdex
 
 // The frame of every page: title, subtitle and the page's body below them.
-// Laid out by anchors, not a layout: a width bound through anchors is
-// known while the page is built, so the texts in it are laid out once, at
-// their final width, rather than at none and again when a layout arranges
-// them.
+// Placed by bindings, not a layout or anchors: a layout arranges its items,
+// and anchors apply, only once the item is complete, which is after its
+// content has laid out its texts. Bound widths are known while the page is
+// built, so each text is laid out once, at its final width.
 Item {
     id: frame
 
@@ -17,10 +17,9 @@ Item {
     Text {
         id: titleText
         objectName: "pageTitle"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 28
+        x: 28
+        y: 28
+        width: frame.width - 56
         text: qsTr(frame.title)
         font.pixelSize: 32
         font.weight: Font.DemiBold
@@ -32,10 +31,9 @@ Item {
     Text {
         id: subtitleText
         objectName: "pageSubtitle"
-        anchors.left: titleText.left
-        anchors.right: titleText.right
-        anchors.top: titleText.bottom
-        anchors.topMargin: 6
+        x: 28
+        y: titleText.y + titleText.height + 6
+        width: frame.width - 56
         visible: frame.subtitle !== ""
         text: qsTr(frame.subtitle)
         font.pixelSize: 15
@@ -44,11 +42,9 @@ Item {
     }
     Item {
         id: bodyArea
-        anchors.left: titleText.left
-        anchors.right: titleText.right
-        anchors.top: subtitleText.visible ? subtitleText.bottom : titleText.bottom
-        anchors.topMargin: 24
-        anchors.bottom: parent.bottom
-        anchors.bottomMargin: 28
+        x: 28
+        y: (subtitleText.visible ? subtitleText.y + subtitleText.height : titleText.y + titleText.height) + 24
+        width: frame.width - 56
+        height: frame.height - 28 - bodyArea.y
     }
 }

@@ -33,9 +33,7 @@ PageFrame {
     Rectangle {
         id: headerCard
         objectName: "achievements.header"
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.rightMargin: 12
+        width: parent.width - 12
         visible: !achievements.busy
         implicitHeight: headerColumn.implicitHeight + 36
         radius: FlirtdexApp.theme.cardRadius
@@ -101,9 +99,8 @@ PageFrame {
             width: board.cellWidth
             height: board.cellHeight
             AchievementCard {
-                anchors.fill: parent
-                anchors.rightMargin: 12
-                anchors.bottomMargin: 12
+                width: cell.width - 12
+                height: cell.height - 12
                 index: cell.index
                 title: cell.title
                 description: cell.description

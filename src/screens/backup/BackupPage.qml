@@ -29,7 +29,10 @@ PageFrame {
 
     PageScroller {
         id: flick
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         contentHeight: column.implicitHeight + 24
 
         ColumnLayout {

@@ -35,7 +35,10 @@ PageFrame {
     PageScroller {
         id: scroller
         objectName: "dashboard.scroller"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         visible: !dashboard.busy
         contentHeight: column.implicitHeight + 24
 

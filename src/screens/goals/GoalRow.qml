@@ -115,7 +115,7 @@ Item {
         RowIconButton {
             id: deleteButton
             objectName: "flirtdex.delete." + row.goalId
-            x: card.width - 6 - deleteButton.width
+            x: row.width - 6 - deleteButton.width
             anchors.verticalCenter: parent.verticalCenter
             iconName: "delete_outline"
             tip: "Ziel löschen"

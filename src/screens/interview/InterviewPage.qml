@@ -29,8 +29,7 @@ PageFrame {
 
     InterviewHeadCard {
         id: headCard
-        anchors.left: parent.left
-        anchors.right: parent.right
+        width: parent.width
         visible: interview.contentShown
         interview: interview
         onAnalysisRequested: page.shell.openOverlay("InterviewAnalysisPage.qml", {})

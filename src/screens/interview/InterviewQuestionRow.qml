@@ -72,7 +72,7 @@ Item {
         Column {
             id: texts
             x: row.heading ? 12 : answeredIcon.x + answeredIcon.size + 14
-            width: area.width - (row.heading ? 8 : 12) - endIcon.size - 14 - texts.x
+            width: row.width - (row.heading ? 8 : 12) - endIcon.size - 14 - texts.x
             anchors.verticalCenter: parent.verticalCenter
             spacing: 4
             Text {
@@ -98,7 +98,7 @@ Item {
         }
         Icon {
             id: endIcon
-            x: area.width - (row.heading ? 8 : 12) - endIcon.width
+            x: row.width - (row.heading ? 8 : 12) - endIcon.width
             anchors.verticalCenter: parent.verticalCenter
             name: row.heading ? (row.collapsed ? "expand_more" : "expand_less") : "edit_outlined"
             size: row.heading ? 24 : 20

@@ -109,7 +109,7 @@ Item {
         RowIconButton {
             id: trashButton
             objectName: "people.trash." + row.index
-            x: area.width - 8 - trashButton.width
+            x: row.width - 8 - trashButton.width
             anchors.verticalCenter: parent.verticalCenter
             iconName: "delete_outline"
             tip: "In Papierkorb verschieben"

@@ -42,7 +42,10 @@ OverlayFrame {
     PageScroller {
         id: scroller
         objectName: "rankingProfile.scroller"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         visible: !profile.busy && profile.available
         contentHeight: column.implicitHeight + 48
 

@@ -29,7 +29,10 @@ OverlayFrame {
     PageScroller {
         id: flick
         objectName: "store.list"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         visible: store.loaded
         contentHeight: column.implicitHeight + 48
 

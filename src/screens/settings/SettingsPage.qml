@@ -32,7 +32,10 @@ PageFrame {
     PageScroller {
         id: flick
         objectName: "settings.list"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         contentHeight: sections.implicitHeight + 24
 
         // Columns, not layouts: every width is bound while the page is

@@ -40,7 +40,10 @@ PageFrame {
     PageScroller {
         id: scroller
         objectName: "statistics.scroller"
-        anchors.fill: parent
+        // Sized by bindings, not anchors: anchors apply only once the
+        // scroller is complete, after its content has laid out its texts.
+        width: parent.width
+        height: parent.height
         visible: !statistics.busy && !statistics.empty
         contentHeight: column.implicitHeight + 24
 
