@@ -21,48 +21,48 @@ Rectangle {
     focus: true
     Keys.onEscapePressed: frame.closeRequested()
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    // The app bar and the body are placed by bindings, not a layout: the
+    // body's width is known while the page is built, so its texts are laid
+    // out once.
+    Rectangle {
+        id: appBar
+        width: frame.width
+        height: 64
+        color: FlirtdexApp.theme.titleBar
 
-        Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 64
-            color: FlirtdexApp.theme.titleBar
+        RowLayout {
+            anchors.fill: parent
+            anchors.leftMargin: 8
+            anchors.rightMargin: 12
+            spacing: 8
 
-            RowLayout {
-                anchors.fill: parent
-                anchors.leftMargin: 8
-                anchors.rightMargin: 12
-                spacing: 8
-
-                ToolButton {
-                    objectName: "overlay.backButton"
-                    contentItem: Icon { name: "arrow_back"; color: FlirtdexApp.theme.text }
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Zurück")
-                    Accessible.name: qsTr("Zurück")
-                    onClicked: frame.closeRequested()
-                }
-                Label {
-                    objectName: "overlay.title"
-                    Layout.fillWidth: true
-                    text: qsTr(frame.title)
-                    font.pixelSize: 20
-                    font.weight: Font.DemiBold
-                    elide: Text.ElideRight
-                    color: FlirtdexApp.theme.text
-                }
-                Row {
-                    id: actionRow
-                    spacing: 4
-                }
+            ToolButton {
+                objectName: "overlay.backButton"
+                contentItem: Icon { name: "arrow_back"; color: FlirtdexApp.theme.text }
+                ToolTip.visible: hovered
+                ToolTip.text: qsTr("Zurück")
+                Accessible.name: qsTr("Zurück")
+                onClicked: frame.closeRequested()
+            }
+            Label {
+                objectName: "overlay.title"
+                Layout.fillWidth: true
+                text: qsTr(frame.title)
+                font.pixelSize: 20
+                font.weight: Font.DemiBold
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.text
+            }
+            Row {
+                id: actionRow
+                spacing: 4
             }
         }
-        Item {
-            id: bodyArea
-            Layout.fillWidth: true
-            Layout.fillHeight: true
-        }
+    }
+    Item {
+        id: bodyArea
+        y: appBar.height
+        width: frame.width
+        height: frame.height - appBar.height
     }
 }

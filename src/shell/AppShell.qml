@@ -190,7 +190,9 @@ FocusScope {
         visible: !overlays.empty && !appState.locked
 
         function open(source: string, properties: var): void {
-            const page = overlays.push(source, Object.assign({ shell: appState }, properties));
+            // Given its size as it is built, so its texts are laid out once.
+            const page = overlays.push(source, Object.assign({ shell: appState, width: overlays.width,
+                                                               height: overlays.height }, properties));
             page.closeRequested.connect(() => overlays.close(page));
             page.forceActiveFocus();
         }

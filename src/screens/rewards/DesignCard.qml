@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Flirtdex
 
 // One app design of the store: its colour strip, name, price and the one
@@ -22,23 +21,24 @@ Rectangle {
     signal acted(string itemId)
 
     width: 205
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.height + 32
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
     border.width: 1
     border.color: FlirtdexApp.theme.cardBorder
 
-    ColumnLayout {
+    // A column placed by bindings, not a layout: its texts are laid out
+    // once, at the card's width.
+    Column {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: card.width - 32
         spacing: 8
 
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 74
+            width: parent.width
+            height: 74
             radius: 14
             gradient: Gradient {
                 orientation: Gradient.Horizontal
@@ -52,17 +52,19 @@ Rectangle {
                 color: "white"
             }
         }
-        Label {
-            Layout.fillWidth: true
+        Text {
+            width: parent.width
             text: qsTr(card.name)
             wrapMode: Text.Wrap
+            font.pixelSize: 14
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.text
         }
-        Label {
+        Text {
             text: card.priceText
-            color: card.cardColor
+            font.pixelSize: 14
             font.weight: Font.DemiBold
+            color: card.cardColor
         }
         Button {
             objectName: "store.designButton." + card.index

@@ -2,7 +2,6 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Flirtdex
 
 // One emblem of the store: the emblem breathing, its name, its price in its
@@ -23,44 +22,48 @@ Rectangle {
     signal acted(string itemId)
 
     width: 205
-    implicitHeight: column.implicitHeight + 32
+    implicitHeight: column.height + 32
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
     border.width: 1
     border.color: FlirtdexApp.theme.cardBorder
 
-    ColumnLayout {
+    // A column placed by bindings, not a layout: its texts are laid out
+    // once, at the card's width.
+    Column {
         id: column
-        anchors.left: parent.left
-        anchors.right: parent.right
-        anchors.top: parent.top
-        anchors.margins: 16
+        x: 16
+        y: 16
+        width: card.width - 32
         spacing: 8
 
         AnimatedEmblem {
-            Layout.alignment: Qt.AlignHCenter
-            Layout.preferredWidth: 112
-            Layout.preferredHeight: 112
+            x: (parent.width - 112) / 2
+            width: 112
+            height: 112
             size: 112
             source: card.picture
         }
-        Label {
-            Layout.fillWidth: true
+        Text {
+            width: parent.width
             horizontalAlignment: Text.AlignHCenter
             text: qsTr(card.name)
             wrapMode: Text.Wrap
+            font.pixelSize: 14
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.text
         }
-        Label {
-            Layout.alignment: Qt.AlignHCenter
+        Text {
+            width: parent.width
+            horizontalAlignment: Text.AlignHCenter
             text: card.priceText
-            color: card.cardColor
+            font.pixelSize: 14
             font.weight: Font.DemiBold
+            color: card.cardColor
         }
         Button {
             objectName: "store.emblemButton." + card.index
-            Layout.alignment: Qt.AlignHCenter
+            x: (parent.width - width) / 2
             enabled: card.actionEnabled
             text: qsTr(card.actionLabel)
             font.capitalization: Font.MixedCase

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The store of emblems and designs, opened from the reward header.
@@ -34,9 +33,11 @@ OverlayFrame {
         width: parent.width
         height: parent.height
         visible: store.loaded
-        contentHeight: column.implicitHeight + 48
+        contentHeight: column.height + 48
 
-        ColumnLayout {
+        // Columns placed by bindings, not layouts: every width is known
+        // while the page is built, so each text is laid out once.
+        Column {
             id: column
             x: 24
             y: 24
@@ -44,51 +45,54 @@ OverlayFrame {
             spacing: 16
 
             Rectangle {
-                Layout.fillWidth: true
-                implicitHeight: header.implicitHeight + 48
+                width: parent.width
+                height: header.height + 48
                 radius: FlirtdexApp.theme.cardRadius
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: "#6f4cff" }
                     GradientStop { position: 1; color: "#26a7de" }
                 }
-                ColumnLayout {
+                Column {
                     id: header
-                    anchors.fill: parent
-                    anchors.margins: 24
+                    x: 24
+                    y: 24
+                    width: parent.width - 48
                     spacing: 6
-                    Label {
+                    Text {
                         objectName: "store.balance"
                         text: store.balanceText
                         font.pixelSize: 40
                         font.weight: Font.Bold
                         color: "white"
                     }
-                    Label {
+                    Text {
                         objectName: "store.spending"
-                        Layout.fillWidth: true
+                        width: parent.width
                         text: Translated.line(store.spendingParts)
                         wrapMode: Text.Wrap
+                        font.pixelSize: 14
                         color: "white"
                     }
-                    Label {
-                        Layout.fillWidth: true
+                    Text {
+                        width: parent.width
                         text: qsTr("Punkte gibt es für Profile, Bearbeitungen, Bewertungen, Timeline, Flirtdex und Interview-Antworten.")
                         wrapMode: Text.Wrap
+                        font.pixelSize: 14
                         color: "white"
                         opacity: 0.9
                     }
                 }
             }
-            Label {
-                Layout.topMargin: 8
+            Text {
+                topPadding: 8
                 text: qsTr("Emblem-Store")
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
             }
             Flow {
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 12
                 Repeater {
                     model: store.emblems
@@ -97,21 +101,22 @@ OverlayFrame {
                     }
                 }
             }
-            Label {
-                Layout.topMargin: 8
+            Text {
+                topPadding: 8
                 text: qsTr("Exklusive App-Designs")
                 font.pixelSize: 22
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
             }
-            Label {
-                Layout.fillWidth: true
+            Text {
+                width: parent.width
                 text: qsTr("Kombiniere dein ausgerüstetes Emblem mit einem passenden Farbschema.")
                 wrapMode: Text.Wrap
+                font.pixelSize: 14
                 color: FlirtdexApp.theme.textMuted
             }
             Flow {
-                Layout.fillWidth: true
+                width: parent.width
                 spacing: 12
                 Repeater {
                     model: store.designs
