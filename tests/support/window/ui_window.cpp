@@ -4,6 +4,7 @@
 
 #include "data/store/settings_keys.h"
 
+#include <QQmlIncubationController>
 #include <QTest>
 
 namespace flirtdex::test {
@@ -44,6 +45,12 @@ Window::Window()
 
 Window::~Window()
 {
+    // A page or list row still being built in slices when a test ends is
+    // finished first: the engine warns when it is destroyed in the middle.
+    QQmlIncubationController* incubation = engine ? engine->incubationController() : nullptr;
+    if (incubation) {
+        EXPECT_TRUE(QTest::qWaitFor([incubation] { return incubation->incubatingObjectCount() == 0; }, 5000));
+    }
     engine.reset();
     qInstallMessageHandler(previousHandler);
     FlirtdexApp::setInstance(nullptr);
