@@ -12,6 +12,13 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+// What a read hands to the GUI thread: the ranked persons and the list's
+// rows made from them.
+struct RankingRead {
+    Rows ranked;
+    RowListModel::Prepared list;
+};
+
 // Scores come from ratings and categories (Details); the contact-ended mark
 // follows a setting.
 constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
@@ -112,23 +119,28 @@ void RankingsPageState::startRead()
 {
     const int days = _period;
     read(
-        [days](AppDatabase& store) {
+        // The list's rows are made on the worker too, with their keys
+        // hashed: for 2,000 persons that took the GUI thread milliseconds.
+        [days, key = _rows->keyColumn()](AppDatabase& store) {
             Rows ranked = rankedPersons(store);
-            return days > 0 ? withPreviousRanks(store, std::move(ranked), days) : ranked;
+            if (days > 0)
+                ranked = withPreviousRanks(store, std::move(ranked), days);
+            RowListModel::Prepared list = RowListModel::prepare(listRows(ranked, days), key);
+            return RankingRead{std::move(ranked), std::move(list)};
         },
-        [this, days](const Rows& ranked) {
+        [this, days](RankingRead result) {
             // The snapshot of today, from the rows shown; the comparison day
             // lies before today, so the order of read and write is the same
             // as in one call of rankingWithChanges.
             if (days > 0)
-                writeRankingSnapshot(database(), ranked);
-            show(ranked);
+                writeRankingSnapshot(database(), result.ranked);
+            show(result.ranked, std::move(result.list));
         });
 }
 
-void RankingsPageState::show(const Rows& ranked)
+void RankingsPageState::show(const Rows& ranked, RowListModel::Prepared list)
 {
-    _rows->setRows(listRows(ranked, _period));
+    _rows->setRows(std::move(list));
     const ChartCommentary commentary = _period > 0 && !ranked.isEmpty() ? chartCommentary(ranked, _period)
                                                                         : ChartCommentary();
     _commentaryHasComparison = commentary.hasComparison;

@@ -68,7 +68,7 @@ protected:
     void startRead() override;
 
 private:
-    void show(const Rows& ranked);
+    void show(const Rows& ranked, RowListModel::Prepared list);
 
     int _period = 0;
     RowListModel* _rows;
