@@ -4,6 +4,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/background_page_state.h
   controls/common.cpp
   controls/common.h
+  controls/emoji_images.cpp
+  controls/emoji_images.h
   controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h
@@ -16,6 +18,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/DeleteConfirmDialog.qml
   controls/DialogLoader.qml
   controls/DialogConfirmButton.qml
+  controls/Emoji.qml
   controls/EmptyView.qml
   controls/FieldBackground.qml
   controls/FieldLabel.qml

@@ -1,6 +1,7 @@
 #include "shell/flirtdex_app.h"
 
 #include "build_config.h"
+#include "controls/emoji_images.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "data/rewards/rewards.h"
@@ -60,8 +61,15 @@ FlirtdexApp* FlirtdexApp::create(QQmlEngine* engine, QJSEngine*)
     Q_ASSERT(currentApp);
     QJSEngine::setObjectOwnership(currentApp, QJSEngine::CppOwnership);
     if (!currentApp->_engine)
-        currentApp->_engine = engine;
+        currentApp->setEngine(engine);
     return currentApp;
+}
+
+void FlirtdexApp::setEngine(QQmlEngine* engine)
+{
+    _engine = engine;
+    if (engine && !engine->imageProvider(u"emoji"_s))
+        engine->addImageProvider(u"emoji"_s, new EmojiImages);
 }
 
 void FlirtdexApp::setLanguage(const QString& code)

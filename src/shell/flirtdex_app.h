@@ -45,8 +45,9 @@ public:
     static FlirtdexApp* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
     // The engine whose texts follow the language: a change of language
-    // retranslates it, so every qsTr binding is drawn again at once.
-    void setEngine(QQmlEngine* engine) { _engine = engine; }
+    // retranslates it, so every qsTr binding is drawn again at once. The
+    // engine gets the program's image providers here.
+    void setEngine(QQmlEngine* engine);
 
     [[nodiscard]] const QString& language() const { return _language; }
     // "it" for Italian; any other code shows German.

@@ -30,7 +30,7 @@ Item {
 
     objectName: "rankings.row." + row.index
     width: ListView.view ? ListView.view.width : implicitWidth
-    implicitHeight: Math.max(placeText.height, texts.implicitHeight, scoreText.height) + 28
+    implicitHeight: Math.max(placeSlot.height, texts.implicitHeight, scoreText.height) + 28
     Accessible.role: Accessible.ListItem
     Accessible.name: row.placeText + " " + qsTr(row.label) + ", "
                      + Translated.pieces(row.subtitle) + ", "
@@ -58,21 +58,36 @@ Item {
         hoverEnabled: true
         onClicked: row.openRequested()
 
-        Text {
-            id: placeText
-            objectName: "rankings.rowPlace"
+        // The medal as a picture, the place as text; the slot keeps one width.
+        Item {
+            id: placeSlot
             x: 14
             width: 44
+            height: row.medal !== "" ? medalMark.height : placeText.height
             anchors.verticalCenter: parent.verticalCenter
-            horizontalAlignment: Text.AlignHCenter
-            text: row.medal !== "" ? row.medal : row.placeText
-            font.pixelSize: row.medal !== "" ? 28 : 18
-            font.weight: Font.DemiBold
-            color: FlirtdexApp.theme.textMuted
+            Emoji {
+                id: medalMark
+                objectName: "rankings.rowMedal"
+                anchors.horizontalCenter: parent.horizontalCenter
+                visible: row.medal !== ""
+                text: row.medal
+                size: 36
+            }
+            Text {
+                id: placeText
+                objectName: "rankings.rowPlace"
+                width: parent.width
+                visible: row.medal === ""
+                horizontalAlignment: Text.AlignHCenter
+                text: row.medal === "" ? row.placeText : ""
+                font.pixelSize: 18
+                font.weight: Font.DemiBold
+                color: FlirtdexApp.theme.textMuted
+            }
         }
         Column {
             id: texts
-            x: placeText.x + placeText.width + 14
+            x: placeSlot.x + placeSlot.width + 14
             width: (star.visible ? star.x : scoreText.x) - 14 - texts.x
             anchors.verticalCenter: parent.verticalCenter
             spacing: 2
@@ -123,14 +138,13 @@ Item {
                 color: FlirtdexApp.theme.textMuted
             }
         }
-        Text {
+        Emoji {
             id: star
-            x: scoreText.x - 14 - star.width
+            x: scoreText.x - 10 - star.width
             anchors.verticalCenter: parent.verticalCenter
             visible: row.favorite
-            text: "⭐"
-            font.pixelSize: 18
-            color: FlirtdexApp.theme.text
+            text: row.favorite ? "⭐" : ""
+            size: 22
         }
         Text {
             id: scoreText

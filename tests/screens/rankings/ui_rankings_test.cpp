@@ -61,20 +61,24 @@ protected:
         ASSERT_TRUE(dialogShown(false));
         settle();
     }
-    [[nodiscard]] QString rowSubtitle(int position)
+    // The part of a row with the given object name.
+    [[nodiscard]] QQuickItem* rowPart(int position, const QString& name)
     {
-        const QByteArray name = "rankings.row." + QByteArray::number(position);
-        QQuickItem* row = inPage(Page::Rankings, name.constData());
-        if (!row)
-            return {};
+        const QByteArray rowName = "rankings.row." + QByteArray::number(position);
+        QQuickItem* row = inPage(Page::Rankings, rowName.constData());
         QList<QQuickItem*> queue{row};
-        while (!queue.isEmpty()) {
+        while (row && !queue.isEmpty()) {
             QQuickItem* next = queue.takeFirst();
-            if (next->objectName() == u"rankings.rowSubtitle"_s)
-                return next->property("text").toString();
+            if (next->objectName() == name)
+                return next;
             queue.append(next->childItems());
         }
-        return {};
+        return nullptr;
+    }
+    [[nodiscard]] QString rowSubtitle(int position)
+    {
+        QQuickItem* subtitle = rowPart(position, u"rankings.rowSubtitle"_s);
+        return subtitle ? subtitle->property("text").toString() : QString();
     }
 
     QQuickItem* page = nullptr;
@@ -86,6 +90,12 @@ TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
 {
     ASSERT_NO_FATAL_FAILURE(openRankings());
     EXPECT_EQ(rowSubtitle(0), u"Podiumsplatz 1"_s);
+    // The medal is a picture drawn off the GUI thread; it arrives.
+    QQuickItem* medal = rowPart(0, u"rankings.rowMedal"_s);
+    ASSERT_NE(medal, nullptr);
+    EXPECT_EQ(medal->property("text").toString(), u"🥇"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return medal->property("status").toInt() == 1; }, 3000)); // Image.Ready
+    EXPECT_FALSE(rowPart(0, u"rankings.rowPlace"_s)->isVisible());
     ASSERT_NE(inPage(Page::Rankings, "rankings.period.none"), nullptr);
     EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.none")->property("checked").toBool());
 
