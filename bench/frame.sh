@@ -32,7 +32,8 @@
 # copy twice: its first start (welcome dialog, first body count check with its
 # write) and the next, normal start. The gaps are given as lowest, median and
 # highest run, since the machine's other work shows in single runs.
-# FRAME_PROBE_GAPS=1 lists every gap above 16 ms.
+# FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
+# probe stops after the start-up figures.
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}

@@ -621,6 +621,12 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 // From here on the window draws only what changed, so the
                 // time counted is the work a change causes, not idle frames.
                 QObject::disconnect(drawAlways);
+                // FRAME_PROBE_START_ONLY=1 stops after the start-up's figures.
+                if (qEnvironmentVariableIntValue("FRAME_PROBE_START_ONLY") != 0) {
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                    return;
+                }
                 if (backup) {
                     measureBackup(window, recorder, folder);
                     QCoreApplication::quit();
