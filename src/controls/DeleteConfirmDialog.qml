@@ -44,7 +44,9 @@ AppDialog {
                 onClicked: dialog.close()
             }
             Button {
+                id: confirm
                 objectName: "deleteConfirm"
+                background: ButtonFill { button: confirm }
                 text: qsTr("Löschen")
                 font.capitalization: Font.MixedCase
                 Material.background: FlirtdexApp.theme.primaryContainer

@@ -17,6 +17,7 @@ Button {
     Material.foreground: FlirtdexApp.theme.onPrimary
     font.capitalization: Font.MixedCase
     Accessible.name: qsTr(button.label)
+    background: ButtonFill { button: button }
 
     Component.onCompleted: {
         for (let item = button.parent; item; item = item.parent) {

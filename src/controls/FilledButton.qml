@@ -17,6 +17,7 @@ Button {
     Material.background: FlirtdexApp.theme.primary
     font.capitalization: Font.MixedCase
     Accessible.name: qsTr(button.label)
+    background: ButtonFill { button: button }
 
     contentItem: RowLayout {
         spacing: 8

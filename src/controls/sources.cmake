@@ -15,6 +15,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 )
 list(APPEND FLIRTDEX_VIEW_QML
   controls/AppDialog.qml
+  controls/ButtonFill.qml
   controls/DeleteConfirmDialog.qml
   controls/DialogLoader.qml
   controls/DialogConfirmButton.qml

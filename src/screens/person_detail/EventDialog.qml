@@ -74,6 +74,7 @@ AppDialog {
                 id: dateButton
                 objectName: "eventDialog.date"
                 flat: !state.editing
+                background: ButtonFill { button: dateButton }
                 font.capitalization: Font.MixedCase
                 text: qsTr(state.dateLabel)
                 icon.source: ""

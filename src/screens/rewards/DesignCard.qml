@@ -67,7 +67,18 @@ Rectangle {
             color: card.cardColor
         }
         Button {
+            id: actionButton
             objectName: "store.designButton." + card.index
+            background: ButtonFill { button: actionButton }
+            // The theme's text on the accent fill: the style's white is faint on it.
+            contentItem: Text {
+                text: actionButton.text
+                font: actionButton.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: !actionButton.enabled ? actionButton.Material.hintTextColor
+                     : actionButton.highlighted ? FlirtdexApp.theme.onPrimary : actionButton.Material.foreground
+            }
             enabled: card.actionEnabled
             text: qsTr(card.actionLabel)
             font.capitalization: Font.MixedCase

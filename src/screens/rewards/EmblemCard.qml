@@ -62,7 +62,18 @@ Rectangle {
             color: card.cardColor
         }
         Button {
+            id: actionButton
             objectName: "store.emblemButton." + card.index
+            background: ButtonFill { button: actionButton }
+            // The theme's text on the accent fill: the style's white is faint on it.
+            contentItem: Text {
+                text: actionButton.text
+                font: actionButton.font
+                horizontalAlignment: Text.AlignHCenter
+                verticalAlignment: Text.AlignVCenter
+                color: !actionButton.enabled ? actionButton.Material.hintTextColor
+                     : actionButton.highlighted ? FlirtdexApp.theme.onPrimary : actionButton.Material.foreground
+            }
             x: (parent.width - width) / 2
             enabled: card.actionEnabled
             text: qsTr(card.actionLabel)
