@@ -53,6 +53,7 @@ ApplicationWindow {
     // The pages' fonts are loaded while the start-up screen shows, from the
     // fonts a label and an icon have before a page sizes them.
     FontWarmup {
+        id: fontWarmup
         objectName: "fontWarmup"
         textFont: labelSample.font
         iconFont: iconSample.font
@@ -65,6 +66,14 @@ ApplicationWindow {
     Icon {
         id: iconSample
         visible: false
+    }
+
+    // The glyphs of the application's texts are made by the render thread
+    // beneath the start-up screen rather than in the application's first frame.
+    GlyphWarmup {
+        visible: !window.handingOver
+        sample: fontWarmup.glyphSample
+        color: window.theme.text
     }
 
     // The cross-fade: the opaque start-up screen fades out over the application,

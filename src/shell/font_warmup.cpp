@@ -57,6 +57,11 @@ std::vector<QFont> FontWarmup::fonts() const
     return all;
 }
 
+QString FontWarmup::glyphSample()
+{
+    return u"ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz ÄÖÜäöüß 0123456789 .,:;!?–…·/%()+-★✦→"_s;
+}
+
 void FontWarmup::start()
 {
     if (_started)

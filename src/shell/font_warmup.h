@@ -28,6 +28,9 @@ class FontWarmup : public QObject {
     // The same for an icon.
     Q_PROPERTY(QFont iconFont READ iconFont WRITE setIconFont NOTIFY iconFontChanged)
     Q_PROPERTY(bool done READ done NOTIFY doneChanged)
+    // Every letter, digit and sign the pages write, for texts that make the
+    // render thread's glyphs while the start-up screen covers them.
+    Q_PROPERTY(QString glyphSample READ glyphSample CONSTANT)
 
 public:
     // The pixel sizes the pages give their texts and icons.
@@ -41,6 +44,7 @@ public:
     void setTextFont(const QFont& font);
     [[nodiscard]] QFont iconFont() const { return _iconFont; }
     void setIconFont(const QFont& font);
+    [[nodiscard]] static QString glyphSample();
     [[nodiscard]] bool done() const { return _started && !_fonts.empty() && _next >= _fonts.size(); }
 
     // Every font to load, from the two fonts above.

@@ -30,6 +30,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   shell/BodyCountHeader.qml
   shell/CommandPalette.qml
   shell/FileDialogHost.qml
+  shell/GlyphWarmup.qml
   shell/Main.qml
   shell/NavigationList.qml
   shell/RewardHeader.qml
