@@ -1,78 +1,58 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
-// A card of the interview analysis: one line per person (with its place) or
-// per category (with an icon), the average at the end.
+// The card of the categories that work best: one line per category with an
+// icon, its name and the average at the end.
 Rectangle {
     id: card
 
     required property var rows
-    required property bool ranked
 
-    implicitHeight: column.implicitHeight + 16
+    implicitHeight: column.height + 16
     radius: FlirtdexApp.theme.cardRadius
     color: FlirtdexApp.theme.card
     border.width: 1
     border.color: FlirtdexApp.theme.cardBorder
 
-    ColumnLayout {
+    Column {
         id: column
-        anchors.fill: parent
-        anchors.margins: 8
-        spacing: 0
+        x: 16
+        y: 8
+        width: card.width - 32
 
         Repeater {
             model: card.rows
-            RowLayout {
+            Item {
                 id: line
                 required property var modelData
-                Layout.fillWidth: true
-                Layout.margins: 8
-                spacing: 14
+                width: column.width
+                height: Math.max(lineIcon.height, lineName.height) + 16
                 Accessible.role: Accessible.StaticText
-                Accessible.name: (card.ranked ? line.modelData.place + ". " + qsTr(line.modelData.title)
-                                              : qsTr(line.modelData.name)) + ", " + line.modelData.trailing
+                Accessible.name: qsTr(line.modelData.name) + ", " + line.modelData.trailing
 
-                Rectangle {
-                    visible: card.ranked
-                    implicitWidth: 36
-                    implicitHeight: 36
-                    radius: 18
-                    color: FlirtdexApp.theme.primaryContainer
-                    Label {
-                        anchors.centerIn: parent
-                        text: card.ranked ? line.modelData.place : ""
-                        font.weight: Font.DemiBold
-                        color: FlirtdexApp.theme.onPrimaryContainer
-                    }
-                }
                 Icon {
-                    visible: !card.ranked
+                    id: lineIcon
+                    anchors.verticalCenter: parent.verticalCenter
                     name: "auto_awesome_outlined"
                     color: FlirtdexApp.theme.primary
                 }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label {
-                        Layout.fillWidth: true
-                        text: qsTr(card.ranked ? line.modelData.title : line.modelData.name)
-                        elide: Text.ElideRight
-                        color: FlirtdexApp.theme.text
-                    }
-                    Label {
-                        Layout.fillWidth: true
-                        visible: card.ranked
-                        text: card.ranked ? line.modelData.subtitleParts.map(part => qsTr(part)).join("") : ""
-                        color: FlirtdexApp.theme.textMuted
-                        font.pixelSize: 13
-                    }
+                Text {
+                    id: lineName
+                    x: lineIcon.size + 14
+                    width: trailing.x - 14 - lineName.x
+                    anchors.verticalCenter: parent.verticalCenter
+                    text: qsTr(line.modelData.name)
+                    font.pixelSize: 14
+                    elide: Text.ElideRight
+                    color: FlirtdexApp.theme.text
                 }
-                Label {
+                Text {
+                    id: trailing
+                    x: line.width - trailing.width
+                    anchors.verticalCenter: parent.verticalCenter
                     text: line.modelData.trailing
+                    font.pixelSize: 14
                     font.weight: Font.DemiBold
                     color: FlirtdexApp.theme.text
                 }

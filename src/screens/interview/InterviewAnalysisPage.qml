@@ -1,7 +1,5 @@
-pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The interview analysis, opened on top of the window from the interview:
@@ -35,120 +33,211 @@ OverlayFrame {
         message: "Vergib im Interview Sterne, damit hier passende Auswertungen entstehen."
     }
 
-    ScrollView {
-        id: scroller
-        anchors.fill: parent
+    // One scrolling column; the ranking has a row per person with starred
+    // answers, so the column is a list: the top card and the heading above
+    // the rows, the categories and the hint below them.
+    ListView {
+        id: list
+        objectName: "interviewAnalysis.list"
+        // The cards' left edge and width.
+        readonly property real cardX: 24
+        readonly property real cardWidth: list.width - 48
+        // Until the user scrolls, the list stays at its top while the header
+        // grows (its texts laid out, the analysis arriving).
+        property bool moved: false
+
+        width: parent.width
+        height: parent.height
         visible: !analysis.busy && !analysis.empty
-        contentWidth: availableWidth
         clip: true
+        activeFocusOnTab: true
+        boundsBehavior: Flickable.StopAtBounds
+        model: analysis.ranking
+        Accessible.role: Accessible.List
+        Accessible.name: qsTr("Match-Ranking")
+        onMovementStarted: list.moved = true
+        onCountChanged: if (!list.moved) list.positionViewAtBeginning()
+        ScrollBar.vertical: ScrollBar {}
+        // Nothing here can be tapped: the arrows, the page keys, Home and End
+        // scroll.
+        Keys.onUpPressed: list.flick(0, 800)
+        Keys.onDownPressed: list.flick(0, -800)
+        Keys.onPressed: event => {
+            if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
+                list.moved = true;
+                if (event.key === Qt.Key_Home)
+                    list.positionViewAtBeginning();
+                else
+                    list.positionViewAtEnd();
+                event.accepted = true;
+            } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
+                const step = (event.key === Qt.Key_PageDown ? 1 : -1) * list.height * 0.9;
+                list.contentY = Math.max(list.originY, Math.min(list.contentY + step,
+                                         list.originY + list.contentHeight - list.height));
+                event.accepted = true;
+            }
+        }
 
-        ColumnLayout {
-            x: 24
-            width: scroller.availableWidth - 48
+        // The header and footer name the list unqualified: this Qt version
+        // cannot build a bound component as a list's header or footer.
+        // qmllint disable unqualified
+        header: Column {
+            width: list.width
             spacing: 14
+            onHeightChanged: if (!list.moved) list.positionViewAtBeginning()
 
-            Item { implicitHeight: 10 }
+            Item { width: 1; height: 10 }
             Rectangle {
                 objectName: "interviewAnalysis.top"
-                Layout.fillWidth: true
-                implicitHeight: topColumn.implicitHeight + 40
+                x: list.cardX
+                width: list.cardWidth
+                height: topColumn.height + 40
                 radius: FlirtdexApp.theme.cardRadius
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
                     GradientStop { position: 0; color: "#6F4CFF" }
                     GradientStop { position: 1; color: "#26A7DE" }
                 }
-                ColumnLayout {
+                Column {
                     id: topColumn
-                    anchors.fill: parent
-                    anchors.margins: 20
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
                     spacing: 6
-                    Label {
+                    Text {
                         text: qsTr("Dein stärkster Match")
+                        font.pixelSize: 14
                         color: "white"
                     }
-                    Label {
+                    Text {
                         objectName: "interviewAnalysis.topName"
-                        Layout.fillWidth: true
+                        width: topColumn.width
                         text: qsTr(analysis.topName)
                         font.pixelSize: 30
                         font.weight: Font.Bold
                         elide: Text.ElideRight
                         color: "white"
                     }
-                    Label {
+                    Text {
                         objectName: "interviewAnalysis.topLine"
-                        Layout.fillWidth: true
+                        width: topColumn.width
                         text: Translated.line(analysis.topParts)
+                        font.pixelSize: 14
                         wrapMode: Text.Wrap
                         color: "white"
                     }
                 }
             }
-            Label {
-                Layout.topMargin: 6
+            Text {
+                id: headingRanking
+                x: list.cardX
                 text: qsTr("Match-Ranking")
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
+                Accessible.role: Accessible.Heading
+                Accessible.name: headingRanking.text
             }
-            InterviewAnalysisCard {
-                objectName: "interviewAnalysis.ranking"
-                Layout.fillWidth: true
-                rows: analysis.persons
-                ranked: true
+            // The top of the ranking's card: its rounded corners and border.
+            Item {
+                x: list.cardX
+                width: list.cardWidth
+                height: FlirtdexApp.theme.cardRadius
+                clip: true
+                Rectangle {
+                    width: parent.width
+                    height: parent.height * 3
+                    radius: FlirtdexApp.theme.cardRadius
+                    color: FlirtdexApp.theme.card
+                    border.width: 1
+                    border.color: FlirtdexApp.theme.cardBorder
+                }
             }
-            Label {
-                Layout.topMargin: 6
+        }
+
+        delegate: InterviewRankRow {
+            width: list.width
+            cardX: list.cardX
+            cardWidth: list.cardWidth
+        }
+
+        footer: Column {
+            width: list.width
+            spacing: 14
+
+            // The bottom of the ranking's card.
+            Item {
+                x: list.cardX
+                width: list.cardWidth
+                height: FlirtdexApp.theme.cardRadius
+                clip: true
+                Rectangle {
+                    y: -parent.height * 2
+                    width: parent.width
+                    height: parent.height * 3
+                    radius: FlirtdexApp.theme.cardRadius
+                    color: FlirtdexApp.theme.card
+                    border.width: 1
+                    border.color: FlirtdexApp.theme.cardBorder
+                }
+            }
+            Text {
+                id: headingCategories
+                x: list.cardX
                 text: qsTr("Was bei dir am besten funktioniert")
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.text
+                Accessible.role: Accessible.Heading
+                Accessible.name: headingCategories.text
             }
             InterviewAnalysisCard {
                 objectName: "interviewAnalysis.categories"
-                Layout.fillWidth: true
+                x: list.cardX
+                width: list.cardWidth
                 rows: analysis.categories
-                ranked: false
             }
             Rectangle {
                 objectName: "interviewAnalysis.reflection"
-                Layout.fillWidth: true
+                x: list.cardX
+                width: list.cardWidth
                 visible: analysis.reflectionParts.length > 0
-                implicitHeight: reflectionRow.implicitHeight + 32
+                height: reflectionTexts.height + 32
                 radius: FlirtdexApp.theme.cardRadius
                 color: FlirtdexApp.theme.card
                 border.width: 1
                 border.color: FlirtdexApp.theme.cardBorder
-                RowLayout {
-                    id: reflectionRow
-                    anchors.fill: parent
-                    anchors.margins: 16
-                    spacing: 14
-                    Icon {
-                        Layout.alignment: Qt.AlignTop
-                        name: "tips_and_updates_outlined"
-                        color: FlirtdexApp.theme.primary
+                Icon {
+                    id: reflectionIcon
+                    x: 16
+                    y: 16
+                    name: "tips_and_updates_outlined"
+                    color: FlirtdexApp.theme.primary
+                }
+                Column {
+                    id: reflectionTexts
+                    x: reflectionIcon.x + reflectionIcon.size + 14
+                    y: 16
+                    width: parent.width - reflectionTexts.x - 16
+                    spacing: 4
+                    Text {
+                        text: qsTr("Reflexionshinweis")
+                        font.pixelSize: 14
+                        font.weight: Font.DemiBold
+                        color: FlirtdexApp.theme.text
                     }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 4
-                        Label {
-                            text: qsTr("Reflexionshinweis")
-                            font.weight: Font.DemiBold
-                            color: FlirtdexApp.theme.text
-                        }
-                        Label {
-                            objectName: "interviewAnalysis.reflectionText"
-                            Layout.fillWidth: true
-                            text: Translated.line(analysis.reflectionParts)
-                            wrapMode: Text.Wrap
-                            color: FlirtdexApp.theme.textMuted
-                        }
+                    Text {
+                        objectName: "interviewAnalysis.reflectionText"
+                        width: reflectionTexts.width
+                        text: Translated.line(analysis.reflectionParts)
+                        font.pixelSize: 14
+                        wrapMode: Text.Wrap
+                        color: FlirtdexApp.theme.textMuted
                     }
                 }
             }
-            Item { implicitHeight: 14 }
+            Item { width: 1; height: 0 }
         }
+        // qmllint enable unqualified
     }
 }

@@ -16,6 +16,33 @@ QString marked(const InterviewPersonSummary& person)
     return person.contactEnded ? u"⛔ "_s + person.name : person.name;
 }
 
+const QStringList rankingRoles{u"id"_s, u"place"_s, u"title"_s, u"subtitleParts"_s, u"trailing"_s};
+
+// The ranking's rows, best first.
+Rows rankingRows(const InterviewAnalysis& analysis)
+{
+    Rows rows;
+    rows.reserve(analysis.persons.size());
+    int place = 0;
+    for (const InterviewPersonSummary& person : analysis.persons) {
+        const QStringList subtitle = person.contactEnded
+                                         ? QStringList{u"Kontakt beendet · aus dem Rennen"_s}
+                                         : QStringList{QString::number(person.count), u" bewertete Fragen"_s};
+        rows << Row{{u"id"_s, person.personId},
+                    {u"place"_s, ++place},
+                    {u"title"_s, marked(person)},
+                    {u"subtitleParts"_s, subtitle},
+                    {u"trailing"_s, QString(oneDecimal(person.average) + u" ★"_s)}};
+    }
+    return rows;
+}
+
+// The analysis and its ranking rows, both made on the worker.
+struct AnalysisRead {
+    InterviewAnalysis analysis;
+    RowListModel::Prepared ranking;
+};
+
 } // namespace
 
 InterviewAnalysisState::InterviewAnalysisState(QObject* parent)
@@ -25,6 +52,7 @@ InterviewAnalysisState::InterviewAnalysisState(QObject* parent)
 
 InterviewAnalysisState::InterviewAnalysisState(AppDatabase& database, QObject* parent)
     : BackgroundPageState(pageTopics, parent, &database)
+    , _ranking(new RowListModel(rankingRoles, u"id"_s, this))
 {
 }
 
@@ -40,22 +68,6 @@ QStringList InterviewAnalysisState::topParts() const
     const InterviewPersonSummary& top = _analysis.persons.first();
     return {oneDecimal(top.average), u" / 5 ★ · "_s, QString::number(top.count),
             u" bewertete Fragen · Match-Index "_s, QString::number(top.matchIndex), u"%"_s};
-}
-
-QVariantList InterviewAnalysisState::persons() const
-{
-    QVariantList list;
-    int place = 0;
-    for (const InterviewPersonSummary& person : _analysis.persons) {
-        const QStringList subtitle = person.contactEnded
-                                         ? QStringList{u"Kontakt beendet · aus dem Rennen"_s}
-                                         : QStringList{QString::number(person.count), u" bewertete Fragen"_s};
-        list << QVariantMap{{u"place"_s, ++place},
-                            {u"title"_s, marked(person)},
-                            {u"subtitleParts"_s, subtitle},
-                            {u"trailing"_s, QString(oneDecimal(person.average) + u" ★"_s)}};
-    }
-    return list;
 }
 
 QVariantList InterviewAnalysisState::categories() const
@@ -79,11 +91,17 @@ QStringList InterviewAnalysisState::reflectionParts() const
 
 void InterviewAnalysisState::startRead()
 {
-    read([](AppDatabase& store) { return summarizeInterviewRatings(store.interviewRatingsAnalysis()); },
-         [this](InterviewAnalysis analysis) {
-             _analysis = std::move(analysis);
-             emit analysisChanged();
-         });
+    read(
+        [key = _ranking->keyColumn()](AppDatabase& store) {
+            InterviewAnalysis analysis = summarizeInterviewRatings(store.interviewRatingsAnalysis());
+            RowListModel::Prepared ranking = RowListModel::prepare(rankingRows(analysis), key);
+            return AnalysisRead{std::move(analysis), std::move(ranking)};
+        },
+        [this](AnalysisRead result) {
+            _analysis = std::move(result.analysis);
+            _ranking->setRows(std::move(result.ranking));
+            emit analysisChanged();
+        });
 }
 
 } // namespace flirtdex

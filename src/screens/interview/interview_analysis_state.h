@@ -1,6 +1,7 @@
 #pragma once
 
 #include "controls/background_page_state.h"
+#include "controls/row_list_model.h"
 #include "data/analyses/interview_analysis.h"
 
 #include <QVariantList>
@@ -21,8 +22,11 @@ class InterviewAnalysisState : public flirtdex::BackgroundPageState {
     // average + " / 5 ★ · " + count + " bewertete Fragen · Match-Index " + index + "%".
     Q_PROPERTY(QString topName READ topName NOTIFY analysisChanged)
     Q_PROPERTY(QStringList topParts READ topParts NOTIFY analysisChanged)
-    // {place, title, subtitleParts, trailing} per person, best first.
-    Q_PROPERTY(QVariantList persons READ persons NOTIFY analysisChanged)
+    // One row per person, best first: id, place, title ("⛔ " before an ended
+    // contact's name), subtitleParts and trailing (average + " ★"). A list
+    // model, as every person with a starred answer has a row; made on the
+    // worker with the analysis.
+    Q_PROPERTY(flirtdex::RowListModel* ranking READ ranking CONSTANT)
     // {name, trailing} per category, best first.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY analysisChanged)
     // Empty unless there are at least two persons.
@@ -35,7 +39,7 @@ public:
     [[nodiscard]] bool empty() const { return !busy() && _analysis.persons.isEmpty(); }
     [[nodiscard]] QString topName() const;
     [[nodiscard]] QStringList topParts() const;
-    [[nodiscard]] QVariantList persons() const;
+    [[nodiscard]] RowListModel* ranking() const { return _ranking; }
     [[nodiscard]] QVariantList categories() const;
     [[nodiscard]] QStringList reflectionParts() const;
     [[nodiscard]] const InterviewAnalysis& analysis() const { return _analysis; }
@@ -49,6 +53,7 @@ protected:
 
 private:
     InterviewAnalysis _analysis;
+    RowListModel* _ranking;
 };
 
 } // namespace flirtdex

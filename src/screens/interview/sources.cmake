@@ -16,5 +16,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/interview/InterviewHeadCard.qml
   screens/interview/InterviewPage.qml
   screens/interview/InterviewQuestionRow.qml
+  screens/interview/InterviewRankRow.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/interview)

@@ -165,9 +165,12 @@ TEST_F(InterviewStates, TheAnalysisRanksPersonsAndFollowsChanges)
     // A change while open: Lena's stars arrive and the page sums up again.
     world.db().saveInterviewAnswer(lena, questionId(0), {}, 2);
     world.db().saveInterviewAnswer(lena, questionId(1), {}, 3);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !analysis.loading() && analysis.persons().size() == 2; }, 10000));
-    EXPECT_EQ(analysis.persons().at(1).toMap().value(u"place"_s).toInt(), 2);
-    EXPECT_EQ(analysis.persons().at(1).toMap().value(u"trailing"_s), u"2.5 ★"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !analysis.loading() && analysis.ranking()->count() == 2; }, 10000));
+    const Row second = analysis.ranking()->rows().at(1);
+    EXPECT_EQ(second.value(u"id"_s).toString(), lena);
+    EXPECT_EQ(second.value(u"place"_s).toInt(), 2);
+    EXPECT_EQ(second.value(u"trailing"_s), u"2.5 ★"_s);
+    EXPECT_EQ(second.value(u"subtitleParts"_s).toStringList().join(QString()), u"2 bewertete Fragen"_s);
     EXPECT_EQ(analysis.reflectionParts().join(QString()),
               u"Lena liegt aktuell bei 2.5 ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für "
               "ein faireres Bild."_s);

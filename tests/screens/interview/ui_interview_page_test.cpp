@@ -17,7 +17,8 @@ protected:
     void openInterview()
     {
         world.db().savePerson({{u"name"_s, u"Mia"_s}});
-        mia = world.db().persons().first().value(u"id"_s).toString();
+        for (const Row& person : world.db().persons())
+            mia = person.value(u"name"_s) == u"Mia"_s ? person.value(u"id"_s).toString() : mia;
         question = world.db().interviewQuestions().first().value(u"id"_s).toString();
         load();
         page = openPage(Page::Interview);
@@ -99,6 +100,46 @@ TEST_F(InterviewWindow, PrivacyModeHidesEveryContentButTheTitles)
     EXPECT_FALSE(inPage(Page::Interview, "interview.list")->isVisible());
     EXPECT_TRUE(inPage(Page::Interview, "interview.hidden")->isVisible());
     EXPECT_TRUE(inPage(Page::Interview, "pageTitle")->isVisible());
+}
+
+// The analysis from the interview: the strongest match on top, one row per
+// person in a list that the keyboard scrolls to the hint at its end.
+TEST_F(InterviewWindow, TheAnalysisListsEveryPersonAndEndsWithTheHint)
+{
+    // Both persons before the window opens: a person added later can raise
+    // the body count's level, whose dialog would take the click.
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString lena = world.db().persons().first().value(u"id"_s).toString();
+    const Rows questions = world.db().interviewQuestions();
+    world.db().saveInterviewAnswer(lena, questions.at(0).value(u"id"_s).toString(), {}, 2);
+    openInterview();
+    world.db().saveInterviewAnswer(mia, questions.at(0).value(u"id"_s).toString(), {}, 5);
+    world.db().saveInterviewAnswer(mia, questions.at(1).value(u"id"_s).toString(), {}, 4);
+    settle();
+
+    click(inPage(Page::Interview, "interview.analysis"));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QQuickItem* list = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        list = item("interviewAnalysis.list");
+        return list && list->isVisible() && list->property("count").toInt() == 2;
+    }, 10000));
+    QTest::qWait(300);  // the push transition
+    QQuickItem* topName = item("interviewAnalysis.topName");
+    ASSERT_NE(topName, nullptr);
+    EXPECT_EQ(topName->property("text").toString(), u"Mia"_s);
+    EXPECT_GE(topName->mapToItem(list, QPointF(0, 0)).y(), 0) << "the list starts at its top";
+
+    list->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_End);
+    QTest::qWait(50);
+    EXPECT_TRUE(list->property("atYEnd").toBool());
+    QQuickItem* hint = item("interviewAnalysis.reflectionText");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_EQ(hint->property("text").toString(),
+              u"Lena liegt aktuell bei 2.0 ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für "
+              "ein faireres Bild."_s);
 }
 
 } // namespace
