@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A read-only chip: an optional icon and a label.
@@ -11,7 +9,7 @@ Rectangle {
     required property string label
     property string icon
 
-    implicitWidth: row.implicitWidth + 24
+    implicitWidth: row.width + 24
     implicitHeight: 32
     radius: 16
     color: Qt.alpha(FlirtdexApp.theme.primary, 0.16)
@@ -20,17 +18,20 @@ Rectangle {
     Accessible.role: Accessible.StaticText
     Accessible.name: Translated.pieces(chip.label)
 
-    RowLayout {
+    Row {
         id: row
-        anchors.centerIn: parent
+        x: 12
+        anchors.verticalCenter: parent.verticalCenter
         spacing: 6
         Icon {
+            anchors.verticalCenter: parent.verticalCenter
             visible: chip.icon !== ""
             name: chip.icon
             size: 16
             color: FlirtdexApp.theme.primary
         }
-        Label {
+        Text {
+            anchors.verticalCenter: parent.verticalCenter
             text: Translated.pieces(chip.label)
             font.pixelSize: 13
             color: FlirtdexApp.theme.text

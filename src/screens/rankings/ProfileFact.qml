@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
-// A fact of the profile header: an icon, a value above a small caption.
-ColumnLayout {
+// A fact of the profile header: an icon, a value above a small caption,
+// centred in the width it is given.
+Column {
     id: fact
 
     required property string icon
@@ -17,15 +16,14 @@ ColumnLayout {
     Accessible.name: qsTr(fact.caption) + ": " + Translated.pieces(fact.value)
 
     Icon {
-        Layout.alignment: Qt.AlignHCenter
+        x: (fact.width - width) / 2
         name: fact.icon
         size: 22
         color: "#d9d2ff"
     }
-    // The labels fill the fact's width, so the facts share the row evenly.
-    Label {
+    Text {
         objectName: "profileFactValue"
-        Layout.fillWidth: true
+        width: fact.width
         horizontalAlignment: Text.AlignHCenter
         elide: Text.ElideRight
         text: Translated.pieces(fact.value)
@@ -33,8 +31,8 @@ ColumnLayout {
         font.weight: Font.Bold
         color: "#f4f2ff"
     }
-    Label {
-        Layout.fillWidth: true
+    Text {
+        width: fact.width
         horizontalAlignment: Text.AlignHCenter
         wrapMode: Text.Wrap
         text: qsTr(fact.caption)

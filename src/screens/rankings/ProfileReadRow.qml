@@ -1,39 +1,47 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
-// A label and its value at the right, with an icon.
-RowLayout {
+// A label and its value at the right, with an icon; as wide as its parent.
+Item {
     id: row
 
     required property string icon
     required property string label
     required property string value
 
-    Layout.fillWidth: true
-    spacing: 10
+    width: parent ? parent.width : implicitWidth
+    implicitWidth: labelText.x + labelText.implicitWidth + 12 + valueText.implicitWidth
+    implicitHeight: Math.max(rowIcon.height, labelText.height, valueText.height)
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(row.label) + ": " + qsTr(row.value)
 
     Icon {
+        id: rowIcon
+        anchors.verticalCenter: parent.verticalCenter
         name: row.icon
         size: 20
         color: FlirtdexApp.theme.textMuted
     }
-    Label {
+    Text {
+        id: labelText
+        x: rowIcon.size + 10
+        anchors.verticalCenter: parent.verticalCenter
         text: qsTr(row.label)
+        font.pixelSize: 14
         color: FlirtdexApp.theme.textMuted
     }
-    Item { Layout.fillWidth: true }
-    Label {
+    Text {
+        id: valueText
         objectName: "profileReadValue"
-        Layout.maximumWidth: 360
+        x: row.width - valueText.width
+        width: Math.max(0, Math.min(valueText.implicitWidth, 360, row.width - labelText.x - labelText.width - 12))
+        anchors.verticalCenter: parent.verticalCenter
         text: qsTr(row.value)
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
         elide: Text.ElideRight
         horizontalAlignment: Text.AlignRight
-        font.weight: Font.DemiBold
         color: FlirtdexApp.theme.text
     }
 }

@@ -1,13 +1,11 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // Entries of a profile section from a model with the roles title and detail:
 // the title in bold (with an icon when given), the detail below; or the
-// section's empty text.
-ColumnLayout {
+// section's empty text. As wide as its parent.
+Column {
     id: list
 
     required property var model
@@ -15,48 +13,54 @@ ColumnLayout {
     property string emptyText
     property string icon
 
+    width: parent ? parent.width : implicitWidth
     spacing: 10
 
     Repeater {
         model: list.model
-        RowLayout {
+        Item {
             id: entry
             required property string title
             required property string detail
-            Layout.fillWidth: true
-            spacing: 10
+            width: list.width
+            height: texts.height
             Accessible.role: Accessible.StaticText
             Accessible.name: entry.title + ": " + entry.detail
             Icon {
-                Layout.alignment: Qt.AlignTop
+                id: entryIcon
                 visible: list.icon !== ""
                 name: list.icon
                 size: 20
                 color: FlirtdexApp.theme.primary
             }
-            ColumnLayout {
-                Layout.fillWidth: true
+            Column {
+                id: texts
+                x: entryIcon.visible ? entryIcon.size + 10 : 0
+                width: entry.width - texts.x
                 spacing: 2
-                Label {
-                    Layout.fillWidth: true
+                Text {
+                    width: texts.width
                     text: entry.title
+                    font.pixelSize: 14
                     font.weight: Font.DemiBold
                     wrapMode: Text.Wrap
                     color: FlirtdexApp.theme.text
                 }
-                Label {
-                    Layout.fillWidth: true
+                Text {
+                    width: texts.width
                     text: qsTr(entry.detail)
+                    font.pixelSize: 14
                     wrapMode: Text.Wrap
                     color: FlirtdexApp.theme.textMuted
                 }
             }
         }
     }
-    Label {
-        Layout.fillWidth: true
+    Text {
+        width: list.width
         visible: list.count === 0 && list.emptyText !== ""
         text: qsTr(list.emptyText)
+        font.pixelSize: 14
         wrapMode: Text.Wrap
         color: FlirtdexApp.theme.textMuted
     }

@@ -1,7 +1,5 @@
 pragma ComponentBehavior: Bound
 import QtQuick
-import QtQuick.Controls
-import QtQuick.Layouts
 import QtQuick.Shapes
 import Flirtdex
 
@@ -9,7 +7,7 @@ import Flirtdex
 // top, one line per run of days with a stored place (a gap where a day has
 // none), a dot on every stored day and the period's dates on the axis. The
 // points are fractions of the plot, computed by the page state.
-ColumnLayout {
+Column {
     id: chart
 
     required property var segments
@@ -21,38 +19,35 @@ ColumnLayout {
     required property string summary
     property string emptyText: "Noch keine gespeicherten Plätze in diesem Zeitraum."
 
+    width: parent ? parent.width : implicitWidth
     spacing: 6
     Accessible.role: Accessible.Chart
     Accessible.name: Translated.pieces(chart.summary)
 
-    RowLayout {
-        Layout.fillWidth: true
-        spacing: 8
+    Item {
+        width: chart.width
+        height: plotFrame.height
 
         // The place axis.
-        Item {
-            Layout.preferredWidth: 64
-            Layout.fillHeight: true
-            Label {
-                anchors.top: parent.top
-                anchors.right: parent.right
-                text: Translated.pieces(chart.topLabel)
-                font.pixelSize: 11
-                color: FlirtdexApp.theme.textMuted
-            }
-            Label {
-                anchors.bottom: parent.bottom
-                anchors.right: parent.right
-                visible: chart.bottomLabel !== chart.topLabel
-                text: Translated.pieces(chart.bottomLabel)
-                font.pixelSize: 11
-                color: FlirtdexApp.theme.textMuted
-            }
+        Text {
+            x: 64 - width
+            text: Translated.pieces(chart.topLabel)
+            font.pixelSize: 11
+            color: FlirtdexApp.theme.textMuted
+        }
+        Text {
+            x: 64 - width
+            y: plotFrame.height - height
+            visible: chart.bottomLabel !== chart.topLabel
+            text: Translated.pieces(chart.bottomLabel)
+            font.pixelSize: 11
+            color: FlirtdexApp.theme.textMuted
         }
         Rectangle {
             id: plotFrame
-            Layout.fillWidth: true
-            Layout.preferredHeight: 140
+            x: 72
+            width: chart.width - 72
+            height: 140
             radius: 10
             color: Qt.alpha(FlirtdexApp.theme.primary, 0.05)
             border.width: 1
@@ -61,15 +56,18 @@ ColumnLayout {
             Item {
                 id: plot
                 objectName: "rankTrend.plot"
-                anchors.fill: parent
-                anchors.margins: 12
+                x: 12
+                y: 12
+                width: plotFrame.width - 24
+                height: plotFrame.height - 24
 
                 // Guide lines at the top and the bottom place.
                 Rectangle { width: plot.width; height: 1; y: 0; color: FlirtdexApp.theme.cardBorder }
                 Rectangle { width: plot.width; height: 1; y: plot.height; color: FlirtdexApp.theme.cardBorder }
 
                 Shape {
-                    anchors.fill: parent
+                    width: plot.width
+                    height: plot.height
                     // Smooth edges for the thin line.
                     layer.enabled: true
                     layer.samples: 4
@@ -100,8 +98,9 @@ ColumnLayout {
                         border.color: FlirtdexApp.theme.card
                     }
                 }
-                Label {
-                    anchors.centerIn: parent
+                Text {
+                    x: (plot.width - width) / 2
+                    y: (plot.height - height) / 2
                     visible: chart.points.length === 0
                     text: qsTr(chart.emptyText)
                     font.pixelSize: 13
@@ -111,18 +110,20 @@ ColumnLayout {
         }
     }
     // The date axis.
-    RowLayout {
-        Layout.fillWidth: true
-        Layout.leftMargin: 72
-        Label {
+    Item {
+        width: chart.width
+        height: firstDateText.height
+        Text {
+            id: firstDateText
             objectName: "rankTrend.firstDate"
+            x: 72
             text: chart.firstDate
             font.pixelSize: 11
             color: FlirtdexApp.theme.textMuted
         }
-        Item { Layout.fillWidth: true }
-        Label {
+        Text {
             objectName: "rankTrend.lastDate"
+            x: parent.width - width
             text: chart.lastDate
             font.pixelSize: 11
             color: FlirtdexApp.theme.textMuted

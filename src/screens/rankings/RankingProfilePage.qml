@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The ranking profile of one person, on top of the main window: a read-only
@@ -49,7 +48,7 @@ OverlayFrame {
         visible: !profile.busy && profile.available
         contentHeight: column.implicitHeight + 48
 
-        ColumnLayout {
+        Column {
             id: column
             x: Math.max(16, (scroller.width - width) / 2)
             y: 24
@@ -59,8 +58,8 @@ OverlayFrame {
             // 1. The header card.
             Rectangle {
                 objectName: "rankingProfile.header"
-                Layout.fillWidth: true
-                implicitHeight: header.implicitHeight + 40
+                width: column.width
+                height: header.implicitHeight + 40
                 radius: FlirtdexApp.theme.cardRadius
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
@@ -68,16 +67,17 @@ OverlayFrame {
                     GradientStop { position: 1; color: "#1a1b2a" }
                 }
 
-                ColumnLayout {
+                Column {
                     id: header
-                    anchors.fill: parent
-                    anchors.margins: 20
+                    x: 20
+                    y: 20
+                    width: parent.width - 40
                     spacing: 10
 
                     Rectangle {
-                        Layout.alignment: Qt.AlignHCenter
-                        implicitWidth: 96
-                        implicitHeight: 96
+                        x: (header.width - width) / 2
+                        width: 96
+                        height: 96
                         radius: 48
                         color: FlirtdexApp.theme.primaryContainer
                         clip: true
@@ -91,7 +91,7 @@ OverlayFrame {
                             sourceSize.height: 192
                             asynchronous: true
                         }
-                        Label {
+                        Text {
                             objectName: "rankingProfile.initial"
                             anchors.centerIn: parent
                             text: profile.initial
@@ -100,9 +100,9 @@ OverlayFrame {
                             color: FlirtdexApp.theme.onPrimaryContainer
                         }
                     }
-                    Label {
+                    Text {
                         objectName: "rankingProfile.label"
-                        Layout.fillWidth: true
+                        width: header.width
                         horizontalAlignment: Text.AlignHCenter
                         text: qsTr(profile.label)
                         font.pixelSize: 24
@@ -110,35 +110,37 @@ OverlayFrame {
                         elide: Text.ElideRight
                         color: "#f4f2ff"
                     }
-                    Flow {
-                        Layout.alignment: Qt.AlignHCenter
+                    Row {
+                        x: (header.width - width) / 2
                         spacing: 8
                         ProfileChip { icon: "flag_outlined"; label: profile.statusText }
                         ProfileChip { visible: profile.favorite; label: "⭐ Favorit" }
                     }
-                    RowLayout {
-                        Layout.fillWidth: true
-                        Layout.topMargin: 6
+                    // The facts share the row evenly, below a gap.
+                    Item {
+                        width: header.width
+                        height: 6
+                    }
+                    Row {
+                        id: facts
+                        width: header.width
                         ProfileFact {
                             objectName: "rankingProfile.rank"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
+                            width: facts.width / 3
                             icon: "emoji_events_outlined"
                             value: profile.rankText
                             caption: "Ranking"
                         }
                         ProfileFact {
                             objectName: "rankingProfile.score"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
+                            width: facts.width / 3
                             icon: "star_rate_outlined"
                             value: profile.scoreText
                             caption: "Gesamtwertung"
                         }
                         ProfileFact {
                             objectName: "rankingProfile.encounters"
-                            Layout.fillWidth: true
-                            Layout.preferredWidth: 1
+                            width: facts.width / 3
                             icon: "timeline_outlined"
                             value: profile.encounterCount
                             caption: "Begegnungen"
@@ -150,11 +152,10 @@ OverlayFrame {
             // The place over the period, from the stored daily snapshots.
             ProfileSection {
                 objectName: "rankingProfile.trend"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "show_chart"
                 title: profile.trendHeading
                 RankTrendChart {
-                    Layout.fillWidth: true
                     segments: profile.trendSegments
                     points: profile.trendPoints
                     firstDate: profile.trendFirstDate
@@ -168,7 +169,7 @@ OverlayFrame {
             // 2. Profile information.
             ProfileSection {
                 objectName: "rankingProfile.info"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "person_outline"
                 title: "Profilinformationen"
                 ProfileReadRow { icon: "place_outlined"; label: "Ort"; value: profile.location }
@@ -179,19 +180,19 @@ OverlayFrame {
             // 3. Ended contact and negative events.
             ProfileSection {
                 objectName: "rankingProfile.ended"
-                Layout.fillWidth: true
+                width: column.width
                 visible: profile.showsEnded
                 icon: "block_flipped"
                 title: "Kontakt beendet & negative Ereignisse"
-                Label {
-                    Layout.fillWidth: true
+                Text {
+                    width: parent.width
                     visible: profile.contactEnded
                     text: qsTr("⛔ Kontakt beendet – nicht mehr relevant für neue Matches.")
+                    font.pixelSize: 14
                     wrapMode: Text.Wrap
                     color: FlirtdexApp.theme.error
                 }
                 ProfileTextList {
-                    Layout.fillWidth: true
                     model: profile.negativeEvents
                     count: profile.negativeEvents.count
                 }
@@ -200,11 +201,11 @@ OverlayFrame {
             // 4. Tags.
             ProfileSection {
                 objectName: "rankingProfile.tags"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "sell_outlined"
                 title: "Tags"
                 Flow {
-                    Layout.fillWidth: true
+                    width: parent.width
                     spacing: 8
                     visible: profile.tags.count > 0
                     Repeater {
@@ -216,9 +217,10 @@ OverlayFrame {
                         }
                     }
                 }
-                Label {
+                Text {
                     visible: profile.tags.count === 0
                     text: qsTr("Keine Tags zugeordnet.")
+                    font.pixelSize: 14
                     color: FlirtdexApp.theme.textMuted
                 }
             }
@@ -226,12 +228,13 @@ OverlayFrame {
             // 5. Notes.
             ProfileSection {
                 objectName: "rankingProfile.notes"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "notes_outlined"
                 title: "Notizen"
-                Label {
-                    Layout.fillWidth: true
+                Text {
+                    width: parent.width
                     text: qsTr(profile.notes)
+                    font.pixelSize: 14
                     wrapMode: Text.Wrap
                     color: FlirtdexApp.theme.text
                 }
@@ -240,12 +243,11 @@ OverlayFrame {
             // 6. Personal insiders, while the feature is on.
             ProfileSection {
                 objectName: "rankingProfile.insiders"
-                Layout.fillWidth: true
+                width: column.width
                 visible: profile.showsInsiders
                 icon: "lightbulb_outline"
                 title: "Persönliche Insider"
                 ProfileTextList {
-                    Layout.fillWidth: true
                     model: profile.insiders
                     count: profile.insiders.count
                     emptyText: "Keine persönlichen Insider hinterlegt."
@@ -255,7 +257,7 @@ OverlayFrame {
             // 7. Ratings as bars.
             ProfileSection {
                 objectName: "rankingProfile.ratings"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "star_rate_outlined"
                 title: "Bewertungen"
                 Repeater {
@@ -265,15 +267,16 @@ OverlayFrame {
                         required property string name
                         required property real fill
                         required property string valueText
-                        Layout.fillWidth: true
+                        width: parent.width
                         label: ratingBar.name
                         fraction: ratingBar.fill
                         value: ratingBar.valueText
                     }
                 }
-                Label {
+                Text {
                     visible: profile.ratings.count === 0
                     text: qsTr("Noch keine Einzelbewertungen vorhanden.")
+                    font.pixelSize: 14
                     color: FlirtdexApp.theme.textMuted
                 }
             }
@@ -281,12 +284,11 @@ OverlayFrame {
             // 8. Custom fields with a value.
             ProfileSection {
                 objectName: "rankingProfile.customFields"
-                Layout.fillWidth: true
+                width: column.width
                 visible: profile.customFields.count > 0
                 icon: "tune_outlined"
                 title: "Zusätzliche Angaben"
                 ProfileTextList {
-                    Layout.fillWidth: true
                     model: profile.customFields
                     count: profile.customFields.count
                     icon: "label_outline"
@@ -296,11 +298,10 @@ OverlayFrame {
             // 9. Linked goals.
             ProfileSection {
                 objectName: "rankingProfile.goals"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "flag_outlined"
                 title: "Verknüpfte Flirtdex-Ziele"
                 ProfileTextList {
-                    Layout.fillWidth: true
                     model: profile.goals
                     count: profile.goals.count
                     icon: "checklist_outlined"
@@ -311,44 +312,51 @@ OverlayFrame {
             // 10. Timeline.
             ProfileSection {
                 objectName: "rankingProfile.timeline"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "timeline_outlined"
                 title: "Timeline"
                 Repeater {
                     model: profile.timeline
-                    RowLayout {
+                    Item {
                         id: eventRow
                         required property string day
                         required property string title
                         required property string detail
-                        Layout.fillWidth: true
-                        spacing: 12
+                        width: parent.width
+                        height: Math.max(dayBadge.height, eventTexts.height)
                         Accessible.role: Accessible.StaticText
                         Accessible.name: eventRow.title + ", " + qsTr(eventRow.detail)
                         Rectangle {
-                            implicitWidth: 36
-                            implicitHeight: 36
+                            id: dayBadge
+                            anchors.verticalCenter: parent.verticalCenter
+                            width: 36
+                            height: 36
                             radius: 18
                             color: Qt.alpha(FlirtdexApp.theme.primary, 0.18)
-                            Label {
+                            Text {
                                 anchors.centerIn: parent
                                 text: eventRow.day
+                                font.pixelSize: 14
                                 font.weight: Font.Bold
                                 color: FlirtdexApp.theme.primary
                             }
                         }
-                        ColumnLayout {
-                            Layout.fillWidth: true
+                        Column {
+                            id: eventTexts
+                            x: dayBadge.width + 12
+                            width: eventRow.width - eventTexts.x
+                            anchors.verticalCenter: parent.verticalCenter
                             spacing: 1
-                            Label {
-                                Layout.fillWidth: true
+                            Text {
+                                width: eventTexts.width
                                 text: eventRow.title
+                                font.pixelSize: 14
                                 font.weight: Font.DemiBold
                                 elide: Text.ElideRight
                                 color: FlirtdexApp.theme.text
                             }
-                            Label {
-                                Layout.fillWidth: true
+                            Text {
+                                width: eventTexts.width
                                 text: qsTr(eventRow.detail)
                                 font.pixelSize: 13
                                 elide: Text.ElideRight
@@ -357,9 +365,10 @@ OverlayFrame {
                         }
                     }
                 }
-                Label {
+                Text {
                     visible: profile.timeline.count === 0
                     text: qsTr("Noch keine Timeline-Einträge vorhanden.")
+                    font.pixelSize: 14
                     color: FlirtdexApp.theme.textMuted
                 }
             }
@@ -367,11 +376,10 @@ OverlayFrame {
             // 11. Interview answers.
             ProfileSection {
                 objectName: "rankingProfile.interview"
-                Layout.fillWidth: true
+                width: column.width
                 icon: "forum_outlined"
                 title: "Interview"
                 ProfileTextList {
-                    Layout.fillWidth: true
                     model: profile.interview
                     count: profile.interview.count
                     emptyText: "Noch keine Interview-Antworten hinterlegt."
