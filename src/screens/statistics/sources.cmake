@@ -11,6 +11,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/statistics/ActivityChart.qml
   screens/statistics/CompatibilityAnalysisPage.qml
   screens/statistics/CompatibilityCard.qml
+  screens/statistics/CompatibilityDetails.qml
   screens/statistics/CompatibilityLines.qml
   screens/statistics/ScoreBarRow.qml
   screens/statistics/StatValue.qml
