@@ -16,6 +16,8 @@
 #   folding a year over 40,000 events of 2,000 persons (same figures and goal);
 # - the first visit of each other page: building it, its read and showing it
 #   (same figures and goal);
+# - opening the pages shown on top of the window (ranking profile, person,
+#   compatibility, interview analysis, store): the same figures and goal;
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms);
@@ -33,7 +35,8 @@
 # write) and the next, normal start. The gaps are given as lowest, median and
 # highest run, since the machine's other work shows in single runs.
 # FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
-# probe stops after the start-up figures.
+# probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays it
+# measures only the pages opened on top.
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}
@@ -92,6 +95,8 @@ echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, lo
 awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+echo "pages opened on top of the window, with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^overlay_ms/ {printf "  %-30s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
 awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
 awk '/^chart_ms/ {printf "drawing the statistics charts with 2,000 persons: %.2f ms per frame (%.2f with them, %.2f without; goal: under 4 ms)\n", $3, $5, $9}' "$work/next0.txt"

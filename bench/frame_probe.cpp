@@ -25,6 +25,9 @@
 #include "controls/background_page_state.h"
 #include "screens/people/people_page_state.h"
 #include "screens/timeline/timeline_page_state.h"
+#include "screens/rankings/rankings_page_state.h"
+#include "shell/app_shell_state.h"
+#include "controls/row_list_model.h"
 #include "shell/startup_state.h"
 #include "shell/file_dialogs.h"
 #include "screens/backup/backup_page_state.h"
@@ -495,6 +498,45 @@ void measureTimelinePage(QQuickWindow* window)
         measure("timeline_ms", "fold_year", 4, [&](int) { state->toggleYear(years.first()); }, timeline);
 }
 
+// The pages opened on top of the window: built when opened, read on a
+// worker, closed again after each measure. The ranking profile and the
+// person page show the first of the ranking.
+void measureOverlayOpenings(QQuickWindow* window)
+{
+    auto* shell = window->findChild<AppShellState*>(u"shellState"_s);
+    QQuickItem* overlays = findItem(window, u"overlays"_s);
+    if (!pageState<RankingsPageState>(window, u"rankings"_s)) {
+        showPage(window, Page::Rankings);
+        awaitRead(pageState<RankingsPageState>(window, u"rankings"_s));
+    }
+    auto* rankings = pageState<RankingsPageState>(window, u"rankings"_s);
+    if (!shell || !overlays || !rankings || rankings->rows()->rowCount() == 0)
+        return;
+    const RowListModel* rows = rankings->rows();
+    const QString first = rows->data(rows->index(0), rows->roleNames().key("personId")).toString();
+    const auto current = [overlays] { return overlays->property("currentItem").value<QQuickItem*>(); };
+    const std::vector<std::pair<const char*, QVariantMap>> opened{
+        {"RankingProfilePage.qml", {{u"personId"_s, first}}},
+        {"PersonDetail.qml", {{u"personId"_s, first}}},
+        {"CompatibilityAnalysisPage.qml", {}},
+        {"InterviewAnalysisPage.qml", {}},
+        {"RewardsPage.qml", {}},
+    };
+    for (const auto& [source, properties] : opened) {
+        measure("overlay_ms", source, 1, [&](int) { shell->openOverlay(QString::fromLatin1(source), properties); },
+                std::function<const BackgroundPageState*()>([&] {
+                    QQuickItem* page = current();
+                    return page ? page->findChild<BackgroundPageState*>() : nullptr;
+                }));
+        if (QQuickItem* page = current())
+            QMetaObject::invokeMethod(page, "closeRequested");
+        QElapsedTimer settle;
+        settle.start();
+        while (settle.elapsed() < 500)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+}
+
 // Answers the backup page's file dialogs at once with one path.
 class AnsweringDialogs : public FileDialogs {
 public:
@@ -632,10 +674,18 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                     QCoreApplication::quit();
                     return;
                 }
+                // FRAME_PROBE_ONLY=overlays measures the pages on top alone.
+                if (qEnvironmentVariable("FRAME_PROBE_ONLY") == u"overlays"_s) {
+                    measureOverlayOpenings(window);
+                    std::fflush(stdout);
+                    QCoreApplication::quit();
+                    return;
+                }
                 measurePeoplePage(window);
                 measurePeopleScroll(window, recorder);
                 measureTimelinePage(window);
                 measurePageOpenings(window);
+                measureOverlayOpenings(window);
                 measureChangeCost(database, window);
                 measureChartCost(window);
                 std::fflush(stdout);
