@@ -17,6 +17,8 @@ Image {
     sourceSize.height: emblem.size * 2
     fillMode: Image.PreserveAspectFit
     smooth: true
+    // Decoded and scaled off the GUI thread: the store shows seven at once.
+    asynchronous: true
     rotation: (emblem.t - 0.5) * 0.05 * 180 / Math.PI
     scale: 0.96 + 0.08 * emblem.t
 
