@@ -71,7 +71,7 @@ ApplicationWindow {
     // The glyphs of the application's texts are made by the render thread
     // beneath the start-up screen rather than in the application's first frame.
     GlyphWarmup {
-        visible: !window.handingOver
+        visible: !window.handingOver && !window.startup.failed
         sample: fontWarmup.glyphSample
         color: window.theme.text
     }
