@@ -1,5 +1,6 @@
 import QtQuick
 import QtQuick.Controls
+import Flirtdex
 
 // The scrolling body of a page. Beyond the mouse wheel and dragging it
 // answers the keyboard: Tab reaches it, the arrows, Page Up, Page Down, Home
@@ -13,8 +14,7 @@ Flickable {
 
     // Scrolls by dy pixels, within the content.
     function scrollBy(dy: real): void {
-        scroller.contentY = Math.max(0, Math.min(scroller.contentHeight - scroller.height,
-                                                 scroller.contentY + dy));
+        Scrolling.by(scroller, dy);
     }
 
     // Scrolls just enough that the item, somewhere inside the content,
@@ -41,19 +41,7 @@ Flickable {
     boundsBehavior: Flickable.StopAtBounds
     ScrollBar.vertical: ScrollBar {}
 
-    Keys.onPressed: (event) => {
-        const page = Math.max(40, scroller.height - 48);
-        switch (event.key) {
-        case Qt.Key_Down: scroller.scrollBy(48); break;
-        case Qt.Key_Up: scroller.scrollBy(-48); break;
-        case Qt.Key_PageDown: scroller.scrollBy(page); break;
-        case Qt.Key_PageUp: scroller.scrollBy(-page); break;
-        case Qt.Key_End: scroller.scrollBy(scroller.contentHeight); break;
-        case Qt.Key_Home: scroller.scrollBy(-scroller.contentHeight); break;
-        default: return;
-        }
-        event.accepted = true;
-    }
+    Keys.onPressed: (event) => { event.accepted = Scrolling.byKey(scroller, event.key); }
 
     Connections {
         target: scroller.Window.window

@@ -33,10 +33,11 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/OverlayFrame.qml
   controls/PageFrame.qml
   controls/PageScroller.qml
+  controls/Scrolling.qml
   controls/ShortMessage.qml
   controls/TextButton.qml
   controls/ToggleSwitch.qml
   controls/Translated.qml
 )
-set_source_files_properties(controls/Translated.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
+set_source_files_properties(controls/Scrolling.qml controls/Translated.qml PROPERTIES QT_QML_SINGLETON_TYPE TRUE)
 list(APPEND FLIRTDEX_VIEW_FOLDERS controls)

@@ -58,24 +58,10 @@ OverlayFrame {
         onMovementStarted: list.moved = true
         onCountChanged: if (!list.moved) list.positionViewAtBeginning()
         ScrollBar.vertical: ScrollBar {}
-        // Nothing here can be tapped: the arrows, the page keys, Home and End
-        // scroll.
-        Keys.onUpPressed: list.flick(0, 800)
-        Keys.onDownPressed: list.flick(0, -800)
+        // Nothing here can be tapped: the keyboard scrolls as on every page.
         Keys.onPressed: event => {
-            if (event.key === Qt.Key_Home || event.key === Qt.Key_End) {
-                list.moved = true;
-                if (event.key === Qt.Key_Home)
-                    list.positionViewAtBeginning();
-                else
-                    list.positionViewAtEnd();
-                event.accepted = true;
-            } else if (event.key === Qt.Key_PageDown || event.key === Qt.Key_PageUp) {
-                const step = (event.key === Qt.Key_PageDown ? 1 : -1) * list.height * 0.9;
-                list.contentY = Math.max(list.originY, Math.min(list.contentY + step,
-                                         list.originY + list.contentHeight - list.height));
-                event.accepted = true;
-            }
+            event.accepted = Scrolling.byKey(list, event.key);
+            list.moved = list.moved || event.accepted;
         }
 
         // The header and footer name the list unqualified: this Qt version
