@@ -79,7 +79,7 @@ Item {
                 width: parent.width
                 visible: row.medal === ""
                 horizontalAlignment: Text.AlignHCenter
-                text: row.medal === "" ? row.placeText : ""
+                text: row.placeText
                 font.pixelSize: 18
                 font.weight: Font.DemiBold
                 color: FlirtdexApp.theme.textMuted

@@ -66,24 +66,12 @@ Rectangle {
             font.weight: Font.DemiBold
             color: card.cardColor
         }
-        Button {
-            id: actionButton
+        StoreActionButton {
             objectName: "store.designButton." + card.index
-            background: ButtonFill { button: actionButton }
-            // The theme's text on the accent fill: the style's white is faint on it.
-            contentItem: Text {
-                text: actionButton.text
-                font: actionButton.font
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: !actionButton.enabled ? actionButton.Material.hintTextColor
-                     : actionButton.highlighted ? FlirtdexApp.theme.onPrimary : actionButton.Material.foreground
-            }
             enabled: card.actionEnabled
-            text: qsTr(card.actionLabel)
-            font.capitalization: Font.MixedCase
+            label: card.actionLabel
+            itemName: card.name
             highlighted: card.action === 0
-            Accessible.name: qsTr(card.actionLabel) + ": " + qsTr(card.name)
             onClicked: card.acted(card.itemId)
         }
     }

@@ -61,26 +61,13 @@ Rectangle {
             font.weight: Font.DemiBold
             color: card.cardColor
         }
-        Button {
-            id: actionButton
+        StoreActionButton {
             objectName: "store.emblemButton." + card.index
-            background: ButtonFill { button: actionButton }
-            // The theme's text on the accent fill: the style's white is faint on it.
-            contentItem: Text {
-                text: actionButton.text
-                font: actionButton.font
-                horizontalAlignment: Text.AlignHCenter
-                verticalAlignment: Text.AlignVCenter
-                color: !actionButton.enabled ? actionButton.Material.hintTextColor
-                     : actionButton.highlighted ? FlirtdexApp.theme.onPrimary : actionButton.Material.foreground
-            }
             x: (parent.width - width) / 2
             enabled: card.actionEnabled
-            text: qsTr(card.actionLabel)
-            font.capitalization: Font.MixedCase
+            label: card.actionLabel
+            itemName: card.name
             highlighted: card.action === 0
-            Material.accent: FlirtdexApp.theme.primary
-            Accessible.name: qsTr(card.actionLabel) + ": " + qsTr(card.name)
             onClicked: card.acted(card.itemId)
         }
     }

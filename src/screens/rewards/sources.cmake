@@ -9,5 +9,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/rewards/DesignCard.qml
   screens/rewards/EmblemCard.qml
   screens/rewards/RewardsPage.qml
+  screens/rewards/StoreActionButton.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/rewards)
