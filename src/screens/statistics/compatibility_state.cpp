@@ -43,6 +43,12 @@ QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFacto
 
 } // namespace
 
+struct CompatibilityState::CardsRead {
+    RowListModel::Prepared cards;
+    QString bestName;  // empty when there is no profile
+    QString bestLine;
+};
+
 QString scoreBand(double score)
 {
     if (score >= 75)
@@ -90,26 +96,33 @@ CompatibilityState::CompatibilityState(AppDatabase& database, QObject* parent)
 
 void CompatibilityState::startRead()
 {
-    read([](AppDatabase& store) { return store.compatibilityAnalysis(); },
-         [this](const QList<CompatibilityProfile>& profiles) { show(profiles); });
+    // The cards' rows are made on the worker with the analysis: thousands of
+    // them, each with its factors, are more than a frame's work.
+    read(
+        [key = _profiles->keyColumn()](AppDatabase& store) {
+            const QList<CompatibilityProfile> profiles = store.compatibilityAnalysis();
+            CardsRead result;
+            Rows rows;
+            rows.reserve(profiles.size());
+            for (const CompatibilityProfile& profile : profiles)
+                rows.append(compatibilityCardRow(profile));
+            result.cards = RowListModel::prepare(std::move(rows), key);
+            if (!profiles.isEmpty()) {
+                const CompatibilityProfile& best = profiles.first();
+                result.bestName = best.name;
+                result.bestLine = percent(best.score) + u" Kompatibilitäts-Score · "_s + percent(best.dataBasis)
+                                  + u" Datengrundlage"_s;
+            }
+            return result;
+        },
+        [this](CardsRead result) { show(std::move(result)); });
 }
 
-void CompatibilityState::show(const QList<CompatibilityProfile>& profiles)
+void CompatibilityState::show(CardsRead result)
 {
-    Rows rows;
-    rows.reserve(profiles.size());
-    for (const CompatibilityProfile& profile : profiles)
-        rows.append(compatibilityCardRow(profile));
-    _profiles->setRows(rows);
-    if (profiles.isEmpty()) {
-        _bestName.clear();
-        _bestLine.clear();
-    } else {
-        const CompatibilityProfile& best = profiles.first();
-        _bestName = best.name;
-        _bestLine = percent(best.score) + u" Kompatibilitäts-Score · "_s + percent(best.dataBasis)
-                    + u" Datengrundlage"_s;
-    }
+    _profiles->setRows(std::move(result.cards));
+    _bestName = std::move(result.bestName);
+    _bestLine = std::move(result.bestLine);
     emit profilesChanged();
 }
 

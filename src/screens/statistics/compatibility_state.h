@@ -47,7 +47,8 @@ protected:
     void startRead() override;
 
 private:
-    void show(const QList<CompatibilityProfile>& profiles);
+    struct CardsRead;
+    void show(CardsRead result);
 
     RowListModel* _profiles;
     QString _bestName;
