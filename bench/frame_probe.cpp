@@ -43,6 +43,7 @@
 #include <QGuiApplication>
 #include <QMutex>
 #include <QQmlApplicationEngine>
+#include <QQmlIncubationController>
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
@@ -269,6 +270,10 @@ void showPage(QQuickWindow* window, Page page)
 // (and whatever else the GUI thread did meanwhile, drawing included: an upper
 // bound).
 // The same holds for the timeline page.
+// The engine of the program under probe, whose incubating objects the
+// measurements wait for.
+QQmlEngine* probedEngine = nullptr;
+
 template <typename State>
 void awaitRead(const State* state)
 {
@@ -276,6 +281,11 @@ void awaitRead(const State* state)
     while (state && state->loading())
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
+    // A page that builds its content over several frames is not open until
+    // the last of it is built: that work is counted too.
+    const QQmlIncubationController* incubation = probedEngine ? probedEngine->incubationController() : nullptr;
+    while (incubation && incubation->incubatingObjectCount() > 0)
+        QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // GUI-thread processor time and wall time of step, the highest of the rounds.
@@ -633,6 +643,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
 
     QQmlApplicationEngine engine;
     root.setEngine(&engine);
+    probedEngine = &engine;
     engine.setInitialProperties({{u"startup"_s, QVariant::fromValue(&startup)}});
     engine.load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
     auto* window = qobject_cast<QQuickWindow*>(engine.rootObjects().first());
