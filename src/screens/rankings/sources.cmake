@@ -17,6 +17,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/rankings/ProfileSection.qml
   screens/rankings/ProfileTextList.qml
   screens/rankings/RankTrendChart.qml
+  screens/rankings/RankingProfileBody.qml
   screens/rankings/RankingProfilePage.qml
   screens/rankings/RankingRow.qml
   screens/rankings/RankingsPage.qml

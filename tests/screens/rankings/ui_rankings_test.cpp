@@ -162,6 +162,10 @@ TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
     auto* profile = item("rankingProfile")->findChild<RankingProfileState*>();
     ASSERT_NE(profile, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->busy(); }, 10000));
+    // The cards are built over a few frames once the profile is read.
+    QQuickItem* body = item("rankingProfile.body");
+    ASSERT_NE(body, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("item").value<QQuickItem*>() != nullptr; }, 10000));
     QTest::qWait(300);  // the push transition
     EXPECT_EQ(item("rankingProfile.label")->property("text").toString(), u"Anna"_s);
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Ranking-Profil"_s);
