@@ -60,6 +60,9 @@ void PersonDetailState::setPersonId(const QString& id)
         return;
     _personId = id;
     _person.reset();
+    _rank.reset();
+    _rankRead = false;
+    ++_rankGeneration;
     if (const std::optional<Row> row = database().personById(id))
         _person = row->toMap();
     emit personChanged();
@@ -96,14 +99,35 @@ void PersonDetailState::load()
         emit currentTabChanged();
     }
     _tags.clear();
-    _rank.reset();
     if (_person) {
         for (const Row& tag : database().tagsForPerson(_personId))
             _tags << tag.value(u"name").toString();
-        _rank = database().rankForPerson(_personId);
+        readRank();
+    } else {
+        _rank.reset();
+        _rankRead = true;
     }
-    _rankRead = true;
     emit infoChanged();
+}
+
+// The place needs the whole ranking, more than a frame's work with thousands
+// of persons: read on a worker. The row keeps the place it shows until the
+// new one is in.
+void PersonDetailState::readRank()
+{
+    const int generation = ++_rankGeneration;
+    whenDone(database().readInBackground([id = _personId](AppDatabase& store) { return store.rankForPerson(id); }),
+             this, [this, generation](const QFuture<std::optional<int>>& done) {
+                 if (generation != _rankGeneration)
+                     return;
+                 try {
+                     _rank = takeResult(done);
+                 } catch (const StoreError&) {
+                     return;  // the row keeps what it shows
+                 }
+                 _rankRead = true;
+                 emit infoChanged();
+             });
 }
 
 QVariantMap PersonDetailState::person() const
@@ -225,14 +249,16 @@ QVariantList PersonDetailState::infoRows() const
     const QString statusName = text(u"status_name");
     const QString location = text(u"location");
     const bool rankKnown = _rankRead && _rank.has_value();
+    QStringList rank{u"Noch keine Gesamtbewertung"_s};
+    if (!_rankRead)
+        rank = QStringList{u"…"_s};  // the first read is still running
+    else if (rankKnown)
+        rank = QStringList{u"Platz "_s, QString::number(*_rank)};
     return {
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
                 !location.trimmed().isEmpty()),
-        infoRow("rank", u"Ranking-Platzierung"_s,
-                rankKnown ? QStringList{u"Platz "_s, QString::number(*_rank)}
-                          : QStringList{u"Noch keine Gesamtbewertung"_s},
-                rankKnown),
+        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown),
     };
 }
 

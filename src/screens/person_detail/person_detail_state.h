@@ -124,6 +124,7 @@ protected:
 private:
     [[nodiscard]] QString text(QStringView column) const;
     void setCopy(const QString& column, const QVariant& value);
+    void readRank();
 
     QString _personId;
     std::optional<QVariantMap> _person;
@@ -133,7 +134,8 @@ private:
     bool _settingsRead = false;
     QString _currentTab = QString::fromLatin1(overviewTab);
     std::optional<int> _rank;
-    bool _rankRead = false;
+    bool _rankRead = false;  // false until the person's first rank read is in
+    int _rankGeneration = 0;  // raised by every rank read; an older one is dropped
     QStringList _tags;
     int _pictureRevision = 0;
 };

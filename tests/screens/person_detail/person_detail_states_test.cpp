@@ -15,6 +15,7 @@
 #include <QDir>
 #include <QImage>
 #include <QSignalSpy>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -141,6 +142,10 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     PersonDetailState detail(world.db());
     detail.setPersonId(id);
     detail.setActive(true);
+    // The place is read on a worker: "…" until it is in.
+    const auto rankText = [&detail] { return detail.infoRows().at(2).toMap().value(u"value"_s).toStringList(); };
+    EXPECT_EQ(rankText(), QStringList{u"…"_s});
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rankText() != QStringList{u"…"_s}; }, 10000));
 
     const QVariantList rows = detail.infoRows();
     ASSERT_EQ(rows.size(), 3);
