@@ -56,15 +56,19 @@ OverlayFrame {
         message: "Dieses Profil ist nicht mehr verfügbar."
     }
 
-    ColumnLayout {
-        anchors.fill: parent
-        spacing: 0
+    // The tab row and the tab below it, placed by bindings: the tab is built
+    // at its final size, so its texts are laid out once.
+    Item {
+        id: tabArea
+        width: parent.width
+        height: parent.height
         visible: detail.available
 
         // The tab row: one button per tab, the shown one underlined.
         Rectangle {
-            Layout.fillWidth: true
-            implicitHeight: 48
+            id: tabRow
+            width: tabArea.width
+            height: 48
             color: FlirtdexApp.theme.titleBar
 
             RowLayout {
@@ -113,8 +117,9 @@ OverlayFrame {
         Loader {
             id: tabLoader
             objectName: "personDetail.tabContent"
-            Layout.fillWidth: true
-            Layout.fillHeight: true
+            y: tabRow.height
+            width: tabArea.width
+            height: tabArea.height - tabRow.height
             // The tab file the loader holds.
             property string shown
             focus: true
@@ -123,7 +128,8 @@ OverlayFrame {
                 if (!detail.available)
                     return;
                 tabLoader.shown = detail.currentSource;
-                tabLoader.setSource(detail.currentSource, { detail: detail });
+                tabLoader.setSource(detail.currentSource,
+                                    { detail: detail, width: tabLoader.width, height: tabLoader.height });
             }
             Connections {
                 target: detail
