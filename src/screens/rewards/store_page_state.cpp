@@ -14,6 +14,16 @@ namespace {
 
 constexpr QStringView assetsPrefix = u"assets/";
 
+// What a purchase does to the summary: the item is owned, its price spent.
+auto bought(const QString& itemId, int price)
+{
+    return [itemId, price](RewardSummary& summary) {
+        summary.ownedIds.append(itemId);
+        summary.ownedIds.sort();
+        summary.spent += price;
+    };
+}
+
 } // namespace
 
 StorePageState::StorePageState(QObject* parent)
@@ -22,7 +32,8 @@ StorePageState::StorePageState(QObject* parent)
 }
 
 StorePageState::StorePageState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopics(ChangeTopic::Rewards) | ChangeTopic::Settings | ChangeTopic::World, parent, &database)
+    : BackgroundPageState(ChangeTopics(ChangeTopic::Rewards) | ChangeTopic::Settings | ChangeTopic::World, parent,
+                          &database)
     , _emblems(new StoreItemModel(false, this))
     , _designs(new StoreItemModel(true, this))
 {
@@ -104,16 +115,20 @@ QList<StoreCard> StorePageState::designCards(const RewardSummary& summary, QColo
     return cards;
 }
 
-void StorePageState::load()
+// The summary sums the whole activity log: read on a worker.
+void StorePageState::startRead()
 {
-    try {
-        _summary = database().rewardSummary();
-        _loaded = true;
-    } catch (const StoreError& failure) {
-        emit message({failure.message()});
-    }
-    emit summaryChanged();
-    rebuild();
+    read([](AppDatabase& store) { return store.rewardSummary(); },
+         [this](RewardSummary summary) {
+             _summary = std::move(summary);
+             emit summaryChanged();
+             rebuild();
+         });
+}
+
+void StorePageState::readFailed(const StoreError& failure)
+{
+    emit message({failure.message()});
 }
 
 void StorePageState::rebuild()
@@ -123,8 +138,8 @@ void StorePageState::rebuild()
     _designs->setCards(designCards(_summary, _accent));
 }
 
-template <typename Change>
-bool StorePageState::change(Change run)
+template <typename Change, typename Effect>
+bool StorePageState::change(Change run, Effect effect)
 {
     try {
         run(database());
@@ -133,7 +148,11 @@ bool StorePageState::change(Change run)
         reload();
         return false;
     }
-    reload();
+    // The store's notice of the change reads the summary again; until then
+    // the cards show what the change did, and a second click acts on it.
+    effect(_summary);
+    emit summaryChanged();
+    rebuild();
     return true;
 }
 
@@ -150,12 +169,14 @@ void StorePageState::actOnEmblem(const QString& itemId)
     if (!emblem)
         return;
     if (!_summary.owns(itemId)) {
-        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }))
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, emblem->price)))
             emit message({emblem->name, u" gehört jetzt dir."_s});
     } else if (_summary.equippedEmblemId == itemId) {
-        change([](AppDatabase& db) { db.equipEmblem(std::nullopt); });
+        change([](AppDatabase& db) { db.equipEmblem(std::nullopt); },
+               [](RewardSummary& summary) { summary.equippedEmblemId.reset(); });
     } else {
-        change([&](AppDatabase& db) { db.equipEmblem(itemId); });
+        change([&](AppDatabase& db) { db.equipEmblem(itemId); },
+               [&](RewardSummary& summary) { summary.equippedEmblemId = itemId; });
     }
 }
 
@@ -165,14 +186,16 @@ void StorePageState::actOnDesign(const QString& itemId)
     if (!design)
         return;
     const QColor color = QColor::fromRgba(design->color);
+    // The active design is told by the accent, which moveAccent sets.
+    const auto nothing = [](RewardSummary&) {};
     if (!_summary.owns(itemId)) {
-        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }))
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, design->price)))
             emit message({design->name, u" freigeschaltet."_s});
     } else if (color.rgba() == _accent.rgba()) {
-        if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }))
+        if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }, nothing))
             moveAccent(QColor::fromRgba(rewards::defaultAccent));
     } else {
-        if (change([&](AppDatabase& db) { db.equipDesign(itemId); }))
+        if (change([&](AppDatabase& db) { db.equipDesign(itemId); }, nothing))
             moveAccent(color);
     }
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "controls/background_page_state.h"
 #include "data/rewards/rewards.h"
 #include "screens/rewards/store_item_model.h"
 
@@ -17,7 +17,7 @@ namespace flirtdex {
 // (FlirtdexApp, animated). A design counts as active when its colour is the
 // accent, so "Neon Violett" (the default colour) shows as active whenever no
 // other design is. GUI thread only; store failures become short messages.
-class StorePageState : public flirtdex::PageState {
+class StorePageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
     // The accent the program shows, bound by the view.
@@ -42,7 +42,8 @@ public:
     // A store message in pieces the dictionaries know: the missing-points
     // sentence is split around its number; any other text is one piece.
     [[nodiscard]] static QStringList messagePartsOf(const QString& text);
-    [[nodiscard]] bool loaded() const { return _loaded; }
+    // The first summary is in.
+    [[nodiscard]] bool loaded() const { return !busy(); }
     [[nodiscard]] StoreItemModel* emblems() const { return _emblems; }
     [[nodiscard]] StoreItemModel* designs() const { return _designs; }
     [[nodiscard]] const RewardSummary& summary() const { return _summary; }
@@ -63,18 +64,20 @@ signals:
     void message(const QStringList& parts);
 
 protected:
-    void load() override;
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
     void rebuild();
-    // Runs a store change; true on success, a message otherwise.
-    template <typename Change>
-    bool change(Change run);
+    // Runs a store change; on success shows effect(summary) at once and
+    // returns true, else shows a message. Either way the summary is read
+    // again on a worker.
+    template <typename Change, typename Effect>
+    bool change(Change run, Effect effect);
     void moveAccent(QColor accent);
 
     QColor _accent = QColor::fromRgba(rewards::defaultAccent);
     RewardSummary _summary;
-    bool _loaded = false;
     StoreItemModel* _emblems;
     StoreItemModel* _designs;
 };
