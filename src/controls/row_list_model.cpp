@@ -18,6 +18,12 @@ RowListModel::RowListModel(QStringList roles, QString key, QObject* parent)
 {
 }
 
+RowListModel::~RowListModel()
+{
+    // A page closed with a long list does not free it on this thread.
+    releaseElsewhere({std::move(_rows), std::move(_keys), {}});
+}
+
 int RowListModel::rowCount(const QModelIndex& parent) const
 {
     return parent.isValid() ? 0 : count();
@@ -154,12 +160,12 @@ void RowListModel::reset(Rows rows, QStringList keys, bool unique)
     releaseElsewhere(std::move(old));
 }
 
-// Freeing tens of thousands of rows and their keys takes milliseconds: a
-// worker does it. What is freed shares only implicitly shared values with the
+// Freeing rows and their keys takes about a millisecond per thousand: a
+// worker frees a long list. What is freed shares only implicitly shared values with the
 // model's rows, whose release is thread-safe.
 void RowListModel::releaseElsewhere(Prepared leftover)
 {
-    constexpr qsizetype freedHere = 2000;
+    constexpr qsizetype freedHere = 500;
     const qsizetype hashed = leftover.positions ? leftover.positions->size() : 0;
     if (std::max({leftover.rows.size(), leftover.keys.size(), hashed}) <= freedHere)
         return;

@@ -33,6 +33,7 @@ public:
     // roles: the column names (and a subclass's own role names) in role order.
     // key: the column that tells rows apart across loads.
     explicit RowListModel(QStringList roles, QString key = QStringLiteral("id"), QObject* parent = nullptr);
+    ~RowListModel() override;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
     [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
