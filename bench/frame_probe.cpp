@@ -265,15 +265,15 @@ void showPage(QQuickWindow* window, Page page)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// The engine of the program under probe, whose incubating objects the
+// measurements wait for.
+QQmlEngine* probedEngine = nullptr;
+
 // The people page reads on a worker and shows the result on the GUI thread
 // when it arrives: waits for that, so the time counted includes showing it
 // (and whatever else the GUI thread did meanwhile, drawing included: an upper
 // bound).
 // The same holds for the timeline page.
-// The engine of the program under probe, whose incubating objects the
-// measurements wait for.
-QQmlEngine* probedEngine = nullptr;
-
 template <typename State>
 void awaitRead(const State* state)
 {
