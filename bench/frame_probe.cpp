@@ -269,29 +269,51 @@ void showPage(QQuickWindow* window, Page page)
 // measurements wait for.
 QQmlEngine* probedEngine = nullptr;
 
+// Whether a loader within root still loads its content: an asynchronous
+// loader first compiles its file, then builds its item over several frames.
+bool loaderLoading(const QQuickItem* root)
+{
+    if (!root)
+        return false;
+    if (root->inherits("QQuickLoader") && root->property("status").toInt() == 2)  // Loader.Loading
+        return true;
+    const QList<QQuickItem*> inside = root->childItems();
+    return std::any_of(inside.cbegin(), inside.cend(), [](const QQuickItem* item) { return loaderLoading(item); });
+}
+
 // The people page reads on a worker and shows the result on the GUI thread
 // when it arrives: waits for that, so the time counted includes showing it
 // (and whatever else the GUI thread did meanwhile, drawing included: an upper
 // bound).
 // The same holds for the timeline page.
 template <typename State>
-void awaitRead(const State* state)
+void awaitRead(const State* state, const QQuickItem* page = nullptr)
 {
     // Blocks between events: a loop that polls would count its own polling.
-    while (state && state->loading())
+    // A page just opened may start its first read a frame later: until it
+    // has shown one, it is not open.
+    const auto waiting = [state] {
+        if constexpr (requires { state->busy(); })
+            return state->loading() || state->busy();
+        else
+            return state->loading();
+    };
+    QElapsedTimer patience;
+    patience.start();
+    while (state && waiting() && patience.elapsed() < 20000)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     QCoreApplication::processEvents();
     // A page that builds its content over several frames is not open until
     // the last of it is built: that work is counted too.
     const QQmlIncubationController* incubation = probedEngine ? probedEngine->incubationController() : nullptr;
-    while (incubation && incubation->incubatingObjectCount() > 0)
+    while ((incubation && incubation->incubatingObjectCount() > 0) || loaderLoading(page))
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
 // GUI-thread processor time and wall time of step, the highest of the rounds.
 template <typename State>
 void measure(const char* label, const char* name, int rounds, const std::function<void(int)>& step,
-             const std::function<const State*()>& state)
+             const std::function<const State*()>& state, const std::function<const QQuickItem*()>& page = {})
 {
     double worstCpu = 0;
     double worstWall = 0;
@@ -314,7 +336,7 @@ void measure(const char* label, const char* name, int rounds, const std::functio
         heartbeat.start(2);
         step(round);
         QCoreApplication::processEvents();
-        awaitRead(state());
+        awaitRead(state(), page ? page() : nullptr);
         const double end = static_cast<double>(wall.nsecsElapsed()) / 1e6;
         worstBlock = std::max(worstBlock, end - lastBeat);
         heartbeat.stop();
@@ -387,7 +409,8 @@ void measurePageOpenings(QQuickWindow* window)
         measure("open_ms", pages.valueToKey(i), 1,
                 [&](int) { showPage(window, static_cast<Page>(i)); },
                 std::function<const BackgroundPageState*()>(
-                    [window, key] { return pageState<BackgroundPageState>(window, key); }));
+                    [window, key] { return pageState<BackgroundPageState>(window, key); }),
+                std::function<const QQuickItem*()>([window, key] { return findItem(window, u"page."_s + key); }));
     }
 }
 
@@ -537,7 +560,8 @@ void measureOverlayOpenings(QQuickWindow* window)
                 std::function<const BackgroundPageState*()>([&] {
                     QQuickItem* page = current();
                     return page ? page->findChild<BackgroundPageState*>() : nullptr;
-                }));
+                }),
+                std::function<const QQuickItem*()>(current));
         if (QQuickItem* page = current())
             QMetaObject::invokeMethod(page, "closeRequested");
         QElapsedTimer settle;
