@@ -162,191 +162,30 @@ PageScroller {
             }
         }
 
-        // 4. Tags.
-        ProfileSection {
-            objectName: "rankingProfile.tags"
+        // The sections below are built once the page is scrolled, or when
+        // the window is tall enough to show where they begin: opening the
+        // page builds what the first screen shows.
+        // Until they are built, the slot keeps room for them, so that the
+        // first scroll or Page Down moves as far as it would later.
+        Item {
+            id: moreSlot
             width: column.width
-            icon: "sell_outlined"
-            title: "Tags"
-            Flow {
-                width: parent.width
-                spacing: 8
-                visible: scroller.profile.tags.count > 0
-                Repeater {
-                    model: scroller.profile.tags
-                    ProfileChip {
-                        id: tagChip
-                        required property string name
-                        label: tagChip.name
-                    }
+            height: more.status === Loader.Ready ? more.height : 600
+
+            Loader {
+                id: more
+                objectName: "rankingProfile.more"
+                // Its place is known once the column has placed it below the
+                // sections above (y above 0).
+                readonly property bool wanted: scroller.contentY > 0
+                                               || (moreSlot.y > 0 && column.y + moreSlot.y + 120 < scroller.height)
+                width: moreSlot.width
+                asynchronous: true
+                onWantedChanged: more.build()
+                function build(): void {
+                    if (more.wanted && more.status === Loader.Null)
+                        more.setSource("RankingProfileMore.qml", { profile: scroller.profile, width: more.width });
                 }
-            }
-            Text {
-                visible: scroller.profile.tags.count === 0
-                text: qsTr("Keine Tags zugeordnet.")
-                font.pixelSize: 14
-                color: FlirtdexApp.theme.textMuted
-            }
-        }
-
-        // 5. Notes.
-        ProfileSection {
-            objectName: "rankingProfile.notes"
-            width: column.width
-            icon: "notes_outlined"
-            title: "Notizen"
-            Text {
-                width: parent.width
-                text: qsTr(scroller.profile.notes)
-                font.pixelSize: 14
-                wrapMode: Text.Wrap
-                color: FlirtdexApp.theme.text
-            }
-        }
-
-        // 6. Personal insiders, while the feature is on.
-        ProfileSection {
-            objectName: "rankingProfile.insiders"
-            width: column.width
-            visible: scroller.profile.showsInsiders
-            icon: "lightbulb_outline"
-            title: "Persönliche Insider"
-            ProfileTextList {
-                model: scroller.profile.insiders
-                count: scroller.profile.insiders.count
-                emptyText: "Keine persönlichen Insider hinterlegt."
-            }
-        }
-
-        // 7. Ratings as bars.
-        ProfileSection {
-            objectName: "rankingProfile.ratings"
-            width: column.width
-            icon: "star_rate_outlined"
-            title: "Bewertungen"
-            Repeater {
-                model: scroller.profile.ratings
-                ScoreBarRow {
-                    id: ratingBar
-                    required property string name
-                    required property real fill
-                    required property string valueText
-                    width: parent.width
-                    label: ratingBar.name
-                    fraction: ratingBar.fill
-                    value: ratingBar.valueText
-                }
-            }
-            Text {
-                visible: scroller.profile.ratings.count === 0
-                text: qsTr("Noch keine Einzelbewertungen vorhanden.")
-                font.pixelSize: 14
-                color: FlirtdexApp.theme.textMuted
-            }
-        }
-
-        // 8. Custom fields with a value.
-        ProfileSection {
-            objectName: "rankingProfile.customFields"
-            width: column.width
-            visible: scroller.profile.customFields.count > 0
-            icon: "tune_outlined"
-            title: "Zusätzliche Angaben"
-            ProfileTextList {
-                model: scroller.profile.customFields
-                count: scroller.profile.customFields.count
-                icon: "label_outline"
-            }
-        }
-
-        // 9. Linked goals.
-        ProfileSection {
-            objectName: "rankingProfile.goals"
-            width: column.width
-            icon: "flag_outlined"
-            title: "Verknüpfte Flirtdex-Ziele"
-            ProfileTextList {
-                model: scroller.profile.goals
-                count: scroller.profile.goals.count
-                icon: "checklist_outlined"
-                emptyText: "Diese Person ist noch mit keinem Flirtdex-Ziel verknüpft."
-            }
-        }
-
-        // 10. Timeline.
-        ProfileSection {
-            objectName: "rankingProfile.timeline"
-            width: column.width
-            icon: "timeline_outlined"
-            title: "Timeline"
-            Repeater {
-                model: scroller.profile.timeline
-                Item {
-                    id: eventRow
-                    required property string day
-                    required property string title
-                    required property string detail
-                    width: parent.width
-                    height: Math.max(dayBadge.height, eventTexts.height)
-                    Accessible.role: Accessible.StaticText
-                    Accessible.name: eventRow.title + ", " + qsTr(eventRow.detail)
-                    Rectangle {
-                        id: dayBadge
-                        anchors.verticalCenter: parent.verticalCenter
-                        width: 36
-                        height: 36
-                        radius: 18
-                        color: Qt.alpha(FlirtdexApp.theme.primary, 0.18)
-                        Text {
-                            anchors.centerIn: parent
-                            text: eventRow.day
-                            font.pixelSize: 14
-                            font.weight: Font.Bold
-                            color: FlirtdexApp.theme.primary
-                        }
-                    }
-                    Column {
-                        id: eventTexts
-                        x: dayBadge.width + 12
-                        width: eventRow.width - eventTexts.x
-                        anchors.verticalCenter: parent.verticalCenter
-                        spacing: 1
-                        Text {
-                            width: eventTexts.width
-                            text: eventRow.title
-                            font.pixelSize: 14
-                            font.weight: Font.DemiBold
-                            elide: Text.ElideRight
-                            color: FlirtdexApp.theme.text
-                        }
-                        Text {
-                            width: eventTexts.width
-                            text: qsTr(eventRow.detail)
-                            font.pixelSize: 13
-                            elide: Text.ElideRight
-                            color: FlirtdexApp.theme.textMuted
-                        }
-                    }
-                }
-            }
-            Text {
-                visible: scroller.profile.timeline.count === 0
-                text: qsTr("Noch keine Timeline-Einträge vorhanden.")
-                font.pixelSize: 14
-                color: FlirtdexApp.theme.textMuted
-            }
-        }
-
-        // 11. Interview answers.
-        ProfileSection {
-            objectName: "rankingProfile.interview"
-            width: column.width
-            icon: "forum_outlined"
-            title: "Interview"
-            ProfileTextList {
-                model: scroller.profile.interview
-                count: scroller.profile.interview.count
-                emptyText: "Noch keine Interview-Antworten hinterlegt."
             }
         }
     }

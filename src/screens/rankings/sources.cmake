@@ -18,6 +18,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/rankings/ProfileTextList.qml
   screens/rankings/RankTrendChart.qml
   screens/rankings/RankingProfileBody.qml
+  screens/rankings/RankingProfileMore.qml
   screens/rankings/RankingProfilePage.qml
   screens/rankings/RankingRow.qml
   screens/rankings/RankingsPage.qml

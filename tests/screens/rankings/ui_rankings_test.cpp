@@ -169,8 +169,16 @@ TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
     QTest::qWait(300);  // the push transition
     EXPECT_EQ(item("rankingProfile.label")->property("text").toString(), u"Anna"_s);
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Ranking-Profil"_s);
+    // The sections below the first screen are built once the page scrolls
+    // (or at once where the window shows where they begin).
+    QQuickItem* scroller = item("rankingProfile.scroller");
+    ASSERT_NE(scroller, nullptr);
+    scroller->forceActiveFocus(Qt::TabFocusReason);
+    key(Qt::Key_Down);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("rankingProfile.ratings") != nullptr; }, 10000));
     EXPECT_TRUE(item("rankingProfile.ratings")->isVisible());
     EXPECT_FALSE(item("rankingProfile.insiders")->isVisible());
+    EXPECT_TRUE(item("rankingProfile.interview")->isVisible());
 
     // Gone while open: the empty view.
     world.db().softDeletePerson(anna);
