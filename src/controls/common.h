@@ -36,6 +36,13 @@ public:
     // window gives its controls, so that both look alike.
     Q_INVOKABLE static QString textFamily();
 
+    // The length (UTF-16 units) of a colour emoji that opens the text and
+    // the space after it ("🏆 Platz 1": 3), or 0 when the text opens with
+    // anything else. A view draws that emoji as a picture (Emoji): laid out
+    // as a glyph, it makes the text look up the emoji font for every new type
+    // size and weight, which costs milliseconds.
+    Q_INVOKABLE static int leadingEmojiLength(const QString& text);
+
     // Enter-to-confirm: only a key-down of Enter or keypad Enter (no auto
     // repeat) outside a multi-line editor, and only with a confirm action.
     Q_INVOKABLE static bool confirmsOnKey(int key, bool autoRepeat, bool focusInMultiLineEditor, bool hasConfirm);

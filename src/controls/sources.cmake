@@ -20,6 +20,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/DialogLoader.qml
   controls/DialogConfirmButton.qml
   controls/Emoji.qml
+  controls/EmojiText.qml
   controls/EmptyView.qml
   controls/FieldBackground.qml
   controls/FieldLabel.qml
