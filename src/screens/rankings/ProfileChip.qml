@@ -30,7 +30,7 @@ Rectangle {
             size: 16
             color: FlirtdexApp.theme.primary
         }
-        Text {
+        EmojiText {
             anchors.verticalCenter: parent.verticalCenter
             text: Translated.pieces(chip.label)
             font.pixelSize: 13

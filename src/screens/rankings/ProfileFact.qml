@@ -21,11 +21,9 @@ Column {
         size: 22
         color: "#d9d2ff"
     }
-    Text {
+    EmojiText {
         objectName: "profileFactValue"
-        width: fact.width
-        horizontalAlignment: Text.AlignHCenter
-        elide: Text.ElideRight
+        x: (fact.width - width) / 2
         text: Translated.pieces(fact.value)
         font.pixelSize: 18
         font.weight: Font.Bold
