@@ -23,6 +23,19 @@ QString shownPerson(const Rows& persons, const QString& chosen)
     return persons.isEmpty() ? QString() : persons.first().value(u"id").toString();
 }
 
+// The person choice's entries, in the order of the persons.
+QVariantList choicesOf(const Rows& persons)
+{
+    QVariantList choices;
+    choices.reserve(persons.size());
+    for (const Row& person : persons) {
+        const QString label = personLabel(person);
+        choices << QVariantMap{{u"id"_s, person.value(u"id").toString()},
+                               {u"name"_s, person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label}};
+    }
+    return choices;
+}
+
 } // namespace
 
 InterviewPageState::InterviewPageState(QObject* parent)
@@ -49,17 +62,6 @@ QString InterviewPageState::subtitle() const
 {
     return noPersons() ? u"Private Reflexion für erwachsene, einvernehmliche Begegnungen."_s
                        : u"Private Fragen für erwachsene, freiwillige Begegnungen – nur lokal gespeichert."_s;
-}
-
-QVariantList InterviewPageState::personChoices() const
-{
-    QVariantList choices;
-    for (const Row& person : _persons) {
-        const QString label = personLabel(person);
-        choices << QVariantMap{{u"id"_s, person.value(u"id").toString()},
-                               {u"name"_s, person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label}};
-    }
-    return choices;
 }
 
 int InterviewPageState::personIndex() const
@@ -117,6 +119,7 @@ QVariantMap InterviewPageState::questionAt(int position) const
 
 struct InterviewPageState::Read {
     Rows persons;
+    std::optional<QVariantList> choices;  // none when they are the ones shown
     Rows questions;
     Rows answers;
     QString shown;
@@ -125,10 +128,15 @@ struct InterviewPageState::Read {
 void InterviewPageState::startRead()
 {
     const QString chosen = _chosenId;
+    // The choices are made, and compared with those shown, on the worker:
+    // thousands of persons are more than a frame's work, and an unchanged
+    // list leaves the choice as it is.
     read(
-        [chosen](AppDatabase& store) {
+        [chosen, shownChoices = _choices](AppDatabase& store) {
             Read result;
             result.persons = store.persons();
+            if (QVariantList choices = choicesOf(result.persons); choices != shownChoices)
+                result.choices = std::move(choices);
             result.questions = store.interviewQuestions();
             result.shown = shownPerson(result.persons, chosen);
             if (!result.shown.isEmpty())
@@ -140,6 +148,10 @@ void InterviewPageState::startRead()
             _questionRows = std::move(result.questions);
             _answers = std::move(result.answers);
             _shownId = result.shown;
+            if (result.choices) {
+                freeElsewhere(std::exchange(_choices, std::move(*result.choices)));
+                emit personsChanged();
+            }
             show();
         });
 }

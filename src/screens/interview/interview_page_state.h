@@ -29,7 +29,8 @@ class InterviewPageState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(bool hidden READ hidden NOTIFY listChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged)
     // {id, name}: "⛔ " + the person label for an ended contact, else the label.
-    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY listChanged)
+    // Announced only when the persons change: a new list resets the choice.
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY personsChanged)
     Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged)
     Q_PROPERTY(QString personId READ personId NOTIFY listChanged)
     // The shown person's contact has ended: the red notice shows.
@@ -50,7 +51,7 @@ public:
     [[nodiscard]] bool hidden() const { return !busy() && !_persons.isEmpty() && _privacy; }
     [[nodiscard]] bool contentShown() const { return !busy() && !_persons.isEmpty() && !_privacy; }
     [[nodiscard]] QString subtitle() const;
-    [[nodiscard]] QVariantList personChoices() const;
+    [[nodiscard]] const QVariantList& personChoices() const { return _choices; }
     [[nodiscard]] int personIndex() const;
     [[nodiscard]] const QString& personId() const { return _shownId; }
     [[nodiscard]] bool ended() const;
@@ -69,6 +70,7 @@ public:
 signals:
     void privacyChanged();
     void listChanged();
+    void personsChanged();
     void message(const QString& text);
 
 protected:
@@ -83,6 +85,7 @@ private:
     QString _chosenId;  // the user's choice; empty until one is made
     QString _shownId;   // the person shown
     Rows _persons;
+    QVariantList _choices;  // made from _persons on the worker
     Rows _questionRows;
     Rows _answers;
     QSet<QString> _folded;

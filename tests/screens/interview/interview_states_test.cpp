@@ -6,6 +6,7 @@
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -138,6 +139,9 @@ TEST_F(InterviewStates, FoldingACategoryKeepsItsHeadOnly)
     show();
     const QString category = questions.first().value(u"category"_s).toString();
     const int before = page.questions()->count();
+    // The person choice is announced only when the persons change: a new
+    // list would reset the choice box.
+    QSignalSpy persons(&page, &InterviewPageState::personsChanged);
     page.toggleCategory(category);
     int inCategory = 0;
     for (const Row& question : std::as_const(questions))
@@ -145,6 +149,13 @@ TEST_F(InterviewStates, FoldingACategoryKeepsItsHeadOnly)
     EXPECT_EQ(page.questions()->count(), before - inCategory);
     page.toggleCategory(category);
     EXPECT_EQ(page.questions()->count(), before);
+    page.reload();
+    settle();
+    EXPECT_EQ(persons.count(), 0);
+    addPerson(u"Lena"_s);
+    settle();
+    EXPECT_EQ(persons.count(), 1);
+    EXPECT_EQ(page.personChoices().size(), 2);
 }
 
 TEST_F(InterviewStates, TheAnalysisRanksPersonsAndFollowsChanges)
