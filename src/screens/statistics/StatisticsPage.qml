@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // The statistics page: the way to the compatibility analysis, five tiles,
@@ -72,35 +71,12 @@ PageFrame {
                     border.color: compatibilityLink.visualFocus ? FlirtdexApp.theme.primary
                                                                 : FlirtdexApp.theme.cardBorder
                 }
-                contentItem: RowLayout {
-                    spacing: 14
-                    Icon {
-                        name: "psychology_alt_outlined"
-                        size: 30
-                        color: FlirtdexApp.theme.primary
-                    }
-                    ColumnLayout {
-                        Layout.fillWidth: true
-                        spacing: 2
-                        Label {
-                            Layout.fillWidth: true
-                            text: qsTr("Kompatibilitäts-Analyse")
-                            font.pixelSize: 17
-                            font.weight: Font.DemiBold
-                            color: FlirtdexApp.theme.text
-                        }
-                        Label {
-                            Layout.fillWidth: true
-                            text: qsTr("Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben.")
-                            wrapMode: Text.Wrap
-                            color: FlirtdexApp.theme.textMuted
-                        }
-                    }
-                    Icon {
-                        name: "chevron_right"
-                        size: 26
-                        color: FlirtdexApp.theme.textMuted
-                    }
+                // Its width is known while it is built: the line wraps once.
+                contentItem: LinkContent {
+                    width: compatibilityLink.width - compatibilityLink.leftPadding - compatibilityLink.rightPadding
+                    icon: "psychology_alt_outlined"
+                    title: "Kompatibilitäts-Analyse"
+                    detail: "Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben."
                 }
             }
 
@@ -197,28 +173,33 @@ PageFrame {
                     heading: "Statusübersicht"
                     Repeater {
                         model: statistics.statusOverview
-                        RowLayout {
+                        Item {
                             id: statusRow
                             required property string name
                             required property int count
                             width: parent.width
-                            spacing: 10
+                            height: statusName.height
                             Accessible.role: Accessible.StaticText
                             Accessible.name: qsTr(statusRow.name) + ": " + statusRow.count
                             Rectangle {
-                                implicitWidth: 10
-                                implicitHeight: 10
+                                anchors.verticalCenter: parent.verticalCenter
+                                width: 10
+                                height: 10
                                 radius: 5
                                 color: FlirtdexApp.theme.primary
                             }
                             Text {
-                                Layout.fillWidth: true
+                                id: statusName
+                                x: 20
+                                width: statusRow.width - statusName.x - statusCount.width - 10
                                 text: qsTr(statusRow.name)
                                 elide: Text.ElideRight
                                 font.pixelSize: 14
                                 color: FlirtdexApp.theme.text
                             }
                             Text {
+                                id: statusCount
+                                x: statusRow.width - statusCount.width
                                 text: statusRow.count
                                 font.pixelSize: 14
                                 font.weight: Font.DemiBold

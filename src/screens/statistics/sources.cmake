@@ -13,6 +13,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/statistics/CompatibilityCard.qml
   screens/statistics/CompatibilityDetails.qml
   screens/statistics/CompatibilityLines.qml
+  screens/statistics/LinkContent.qml
   screens/statistics/ScoreBarRow.qml
   screens/statistics/StatValue.qml
   screens/statistics/StatisticsPage.qml
