@@ -21,19 +21,21 @@ namespace {
 const QColor goodColor = QColor::fromRgba(0xFF4CAF50u);
 const QColor badColor = QColor::fromRgba(0xFFEF5350u);
 const QColor favoriteColor = QColor::fromRgba(0xFFFFC107u);
+// A value still being read: neither known nor missing.
+const QColor pendingColor = QColor::fromRgba(0xFF9E9E9Eu);
 
 bool blank(const QVariant& value)
 {
     return !value.isValid() || value.isNull() || value.toString().trimmed().isEmpty();
 }
 
-QVariantMap infoRow(const char* key, const QString& label, const QStringList& value, bool good)
+QVariantMap infoRow(const char* key, const QString& label, const QStringList& value, bool good, bool pending = false)
 {
     return {{u"key"_s, QString::fromLatin1(key)},
             {u"label"_s, label},
             {u"value"_s, value},
             {u"good"_s, good},
-            {u"color"_s, good ? goodColor : badColor}};
+            {u"color"_s, pending ? pendingColor : good ? goodColor : badColor}};
 }
 
 QVariant optionalText(const QVariant& value)
@@ -258,7 +260,7 @@ QVariantList PersonDetailState::infoRows() const
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
                 !location.trimmed().isEmpty()),
-        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown),
+        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead),
     };
 }
 

@@ -145,6 +145,8 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     // The place is read on a worker: "…" until it is in.
     const auto rankText = [&detail] { return detail.infoRows().at(2).toMap().value(u"value"_s).toStringList(); };
     EXPECT_EQ(rankText(), QStringList{u"…"_s});
+    EXPECT_EQ(detail.infoRows().at(2).toMap().value(u"color"_s).value<QColor>().rgba(), 0xFF9E9E9Eu)
+        << "neither green nor red while it is read";
     ASSERT_TRUE(QTest::qWaitFor([&] { return rankText() != QStringList{u"…"_s}; }, 10000));
 
     const QVariantList rows = detail.infoRows();
