@@ -11,8 +11,6 @@ OverlayFrame {
     required property AppShellState shell
     required property string personId
     property int days: 30
-    // The cards have been asked for: they are built once and kept.
-    property bool built: false
 
     objectName: "rankingProfile"
     title: "Ranking-Profil"
@@ -24,8 +22,8 @@ OverlayFrame {
         days: page.days
         active: page.visible
         onProfileChanged: {
-            if (profile.available && !page.built) {
-                page.built = true;
+            // Built once and kept.
+            if (profile.available && body.status === Loader.Null) {
                 body.setSource("RankingProfileBody.qml",
                                { profile: profile, width: body.width, height: body.height });
             }
