@@ -45,6 +45,7 @@ void generate(const QString& folder, int persons)
     bench::JournalSize size;
     size.persons = persons;
     size.goals = persons;
+    size.snapshotDays = 365;
     bench::generateJournal(*database, size);
     database->setSetting(keys::negativeEventsEnabled, keys::flagTrue);
     sqlite3* db = database->db();

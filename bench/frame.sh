@@ -16,6 +16,9 @@
 #   folding a year over 40,000 events of 2,000 persons (same figures and goal);
 # - the first visit of each other page: building it, its read and showing it
 #   (same figures and goal);
+# - the rankings page with a comparison period over a year of daily snapshots:
+#   choosing a period and one saved rating while it is shown (same figures
+#   and goal);
 # - opening the pages shown on top of the window (ranking profile, person,
 #   compatibility, interview analysis, store): the same figures and goal;
 # - the cost of one saved rating while each of the ten pages is shown: GUI
@@ -35,8 +38,9 @@
 # write) and the next, normal start. The gaps are given as lowest, median and
 # highest run, since the machine's other work shows in single runs.
 # FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
-# probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays it
-# measures only the pages opened on top.
+# probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays
+# (or rankings) it measures only the pages opened on top (or the rankings with
+# a period).
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}
@@ -93,6 +97,8 @@ awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$wo
 awk '/^scroll_ms/ {printf "  scrolled %s rows at 60 a second: %s frames, longest gap %s ms, longest GUI block %s ms (goal: at most 25 ms)\n", $3, $5, $7, $9}' "$work/next0.txt"
 echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+echo "rankings with a period over 365 daily snapshots of 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^rankings_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "pages opened on top of the window, with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"

@@ -531,6 +531,34 @@ void measureTimelinePage(QQuickWindow* window)
         measure("timeline_ms", "fold_year", 4, [&](int) { state->toggleYear(years.first()); }, timeline);
 }
 
+// The rankings page with a comparison period over the year of daily
+// snapshots: choosing a period (the ranking and its comparison read on the
+// worker, today's snapshot written), and one saved rating while a period is
+// shown, which reads and writes the same again (goal: at most one frame,
+// 16 ms each). The period is cleared again afterwards.
+void measureRankingsPeriod(AppDatabase& database, QQuickWindow* window)
+{
+    showPage(window, Page::Rankings);
+    const std::function<const RankingsPageState*()> rankings = [window] {
+        return pageState<RankingsPageState>(window, u"rankings"_s);
+    };
+    RankingsPageState* state = pageState<RankingsPageState>(window, u"rankings"_s);
+    const Rows persons = database.persons();
+    const Rows categories = database.table(u"rating_categories"_s);
+    if (!state || persons.isEmpty() || categories.isEmpty())
+        return;
+    awaitRead(state);
+    const QList<int> periods{30, 90, 7, 360};
+    measure("rankings_ms", "period", int(periods.size()), [&](int round) { state->setPeriod(periods.at(round)); },
+            rankings);
+    const QString person = persons.first().value(u"id"_s).toString();
+    const QString category = categories.first().value(u"id"_s).toString();
+    measure("rankings_ms", "rated", 6, [&](int round) { database.saveRating(person, category, 5 + round % 2); },
+            rankings);
+    state->setPeriod(0);
+    awaitRead(state);
+}
+
 // The pages opened on top of the window: built when opened, read on a
 // worker, closed again after each measure. The ranking profile and the
 // person page show the first of the ranking.
@@ -709,9 +737,14 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                     QCoreApplication::quit();
                     return;
                 }
-                // FRAME_PROBE_ONLY=overlays measures the pages on top alone.
-                if (qEnvironmentVariable("FRAME_PROBE_ONLY") == u"overlays"_s) {
-                    measureOverlayOpenings(window);
+                // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
+                // FRAME_PROBE_ONLY=rankings the rankings with a period.
+                const QString only = qEnvironmentVariable("FRAME_PROBE_ONLY");
+                if (only == u"overlays"_s || only == u"rankings"_s) {
+                    if (only == u"overlays"_s)
+                        measureOverlayOpenings(window);
+                    else
+                        measureRankingsPeriod(database, window);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
@@ -721,6 +754,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 measureTimelinePage(window);
                 measurePageOpenings(window);
                 measureOverlayOpenings(window);
+                measureRankingsPeriod(database, window);
                 measureChangeCost(database, window);
                 measureChartCost(window);
                 std::fflush(stdout);
@@ -748,7 +782,9 @@ int main(int argc, char* argv[])
     if (args.size() >= 3 && args.at(1) == u"generate"_s) {
         AppDatabase database(args.at(2));
         database.openAsync().waitForFinished();
-        bench::generateJournal(database, bench::JournalSize{});
+        bench::JournalSize size;
+        size.snapshotDays = 365;
+        bench::generateJournal(database, size);
         return 0;
     }
     if (args.size() >= 3 && args.at(1) == u"app"_s)

@@ -6,7 +6,9 @@
 
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <array>
+#include <vector>
 
 namespace flirtdex::bench {
 
@@ -150,6 +152,34 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
                       reached ? QVariant(at) : QVariant()})
             .run();
         log(rewards::actions::flirtdexAdded, at);
+    }
+
+    if (size.snapshotDays > 0) {
+        // Each ranked person's score drifts a little from day to day, so the
+        // places move as they would with ratings changed now and then.
+        std::vector<int> ranked;
+        for (int index = 0; index < int(persons.size()); ++index) {
+            if (index % 20 != 19)
+                ranked.push_back(index);
+        }
+        std::vector<double> scores(persons.size());
+        for (double& score : scores)
+            score = 1.0 + random.bounded(9.0);
+        sql::Statement snapshot(db, "INSERT INTO ranking_snapshots(snapshot_date,person_id,rank,score) VALUES(?,?,?,?)");
+        const TimePoint today = database.now();
+        for (int daysAgo = size.snapshotDays; daysAgo >= 1; --daysAgo) {
+            const QString day = dateKey(today - std::chrono::hours(24) * daysAgo);
+            for (const int index : ranked) {
+                if (random.bounded(10) == 0)
+                    scores[index] = std::clamp(scores[index] + random.bounded(1.0) - 0.5, 1.0, 10.0);
+            }
+            std::stable_sort(ranked.begin(), ranked.end(),
+                             [&scores](int left, int right) { return scores[left] > scores[right]; });
+            for (std::size_t place = 0; place < ranked.size(); ++place) {
+                snapshot.reset();
+                snapshot.bindAll({day, persons.at(ranked[place]), qint64(place + 1), scores[ranked[place]]}).run();
+            }
+        }
     }
 
     sql::Statement purchase(db, "INSERT INTO store_purchases(item_id,purchased_at) VALUES(?,?)");
