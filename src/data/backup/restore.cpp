@@ -227,7 +227,11 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
         // the rest: nothing has been replaced yet.
         backup::writeJournal(prepared.dataFolder, swap);
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
-        // Children first; deleting the persons also empties the ranking history.
+        // Children first. The ranking history is not in the backup: emptied
+        // at once, because the deletion of each person would otherwise look
+        // for its rows in the whole history (two minutes with a year of 2,000
+        // persons' places).
+        sql::exec(handle, "DELETE FROM ranking_snapshots");
         const QStringList& tables = backup::tableOrder();
         for (auto table = tables.crbegin(); table != tables.crend(); ++table)
             sql::exec(handle, u"DELETE FROM "_s + sql::quoted(*table));

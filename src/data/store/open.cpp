@@ -256,6 +256,16 @@ void createReadIndexes(sqlite3* handle)
     // Its first column alone, which earlier versions created, is covered by
     // the index above.
     sql::exec(handle, "DROP INDEX IF EXISTS flirtdex_entries_person_idx");
+    // The ranking history's primary key begins with the day, so a person's
+    // rows (the place history, and the rows that go with a purged person)
+    // have no index of their own. Once the planner's statistics say that each
+    // day holds many rows, it finds them with one seek per day through the
+    // primary key (a skip-scan) instead of reading the whole history: a purge
+    // took 60 ms with a year of 2,000 persons' places, 5 ms with it. An index
+    // on the person would cost the daily snapshot, whose rows would land on a
+    // page of their own each. Sampled, the statistics take milliseconds.
+    sql::exec(handle, "PRAGMA analysis_limit = 400");
+    sql::exec(handle, "ANALYZE ranking_snapshots");
 }
 
 } // namespace
