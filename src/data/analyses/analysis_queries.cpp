@@ -33,7 +33,12 @@ const CompatibilityReads& compatibilityReads()
 
 QString snapshotInsert()
 {
-    return u"INSERT OR REPLACE INTO ranking_snapshots(snapshot_date,person_id,rank,score) VALUES(?1,?2,?3,?4)"_s;
+    // A row that holds the same place and score already is left as it is:
+    // the same rows as a replacement, without rewriting the day's rows on
+    // every reload of the rankings.
+    return u"INSERT INTO ranking_snapshots(snapshot_date,person_id,rank,score) VALUES(?1,?2,?3,?4) "
+           "ON CONFLICT(snapshot_date,person_id) DO UPDATE SET rank=excluded.rank,score=excluded.score "
+           "WHERE rank IS NOT excluded.rank OR score IS NOT excluded.score"_s;
 }
 
 QString newestSnapshotDay()

@@ -126,6 +126,12 @@ TEST_F(RankingTest, TheLastComputationOfADayWinsAndOldRowsStay)
     EXPECT_EQ(rows.text(3), u"2024-05-01"_s);
     EXPECT_FALSE(rows.step());
 
+    // Only the score moves: the place stays, the row takes the new score.
+    rate(berta, 7);
+    ASSERT_EQ(db().rankingWithChanges(30).size(), 1);
+    EXPECT_DOUBLE_EQ(sql::Statement(db().db(), "SELECT score FROM ranking_snapshots WHERE person_id=?")
+                         .bind(1, berta).rows().first().value(u"score"_s).toDouble(), 7.0);
+
     db().purgePerson(anna);
     EXPECT_EQ(snapshotRows(), 1);
 }
