@@ -155,29 +155,33 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
     }
 
     if (size.snapshotDays > 0) {
-        // Each ranked person's score drifts a little from day to day, so the
-        // places move as they would with ratings changed now and then.
-        std::vector<int> ranked;
-        for (int index = 0; index < int(persons.size()); ++index) {
-            if (index % 20 != 19)
-                ranked.push_back(index);
+        // Today's scores, walked back day by day: each day some persons'
+        // scores were a little different, so the places move as they would
+        // with ratings changed now and then, and the newest history is close
+        // to today's ranking.
+        QStringList ranked;
+        std::vector<double> scores;
+        for (const Row& row : database.persons({}, true)) {
+            if (row.value(u"score"_s).isNull())
+                continue;
+            ranked << row.value(u"id"_s).toString();
+            scores.push_back(row.value(u"score"_s).toDouble());
         }
-        std::vector<double> scores(persons.size());
-        for (double& score : scores)
-            score = 1.0 + random.bounded(9.0);
+        std::vector<int> order(ranked.size());
+        for (std::size_t index = 0; index < order.size(); ++index)
+            order[index] = int(index);
         sql::Statement snapshot(db, "INSERT INTO ranking_snapshots(snapshot_date,person_id,rank,score) VALUES(?,?,?,?)");
         const TimePoint today = database.now();
-        for (int daysAgo = size.snapshotDays; daysAgo >= 1; --daysAgo) {
-            const QString day = dateKey(today - std::chrono::hours(24) * daysAgo);
-            for (const int index : ranked) {
+        for (int daysAgo = 1; daysAgo <= size.snapshotDays; ++daysAgo) {
+            for (double& score : scores) {
                 if (random.bounded(10) == 0)
-                    scores[index] = std::clamp(scores[index] + random.bounded(1.0) - 0.5, 1.0, 10.0);
+                    score = std::clamp(score + random.bounded(1.0) - 0.5, 1.0, 10.0);
             }
-            std::stable_sort(ranked.begin(), ranked.end(),
-                             [&scores](int left, int right) { return scores[left] > scores[right]; });
-            for (std::size_t place = 0; place < ranked.size(); ++place) {
+            std::stable_sort(order.begin(), order.end(), [&scores](int left, int right) { return scores[left] > scores[right]; });
+            const QString day = dateKey(today - std::chrono::hours(24) * daysAgo);
+            for (std::size_t place = 0; place < order.size(); ++place) {
                 snapshot.reset();
-                snapshot.bindAll({day, persons.at(ranked[place]), qint64(place + 1), scores[ranked[place]]}).run();
+                snapshot.bindAll({day, ranked.at(order[place]), qint64(place + 1), scores[order[place]]}).run();
             }
         }
     }

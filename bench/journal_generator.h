@@ -19,8 +19,8 @@ struct JournalSize {
     int goals = 2000;
     int answersPerPerson = 25;   // 50,000 interview answers
     int tags = 40;
-    // Daily ranking snapshots of every ranked person for this many days
-    // before today (each day's places a small walk from the day before).
+    // Daily ranking snapshots of the ranked persons for this many days before
+    // today, each day's places a small walk from the day after.
     int snapshotDays = 0;
 
     // The standard journal with every count multiplied by factor (tags stay).
@@ -29,8 +29,8 @@ struct JournalSize {
 
 // Fills the open (new) journal of the store in one transaction. Ratings,
 // events, goals and answers are spread over the persons; one in twenty
-// persons is in the trash; every record also has its activity log row.
-// The snapshot history, when asked for, ranks the persons outside the trash.
+// persons is in the trash; every record also has its activity log row, and
+// the ranking history, when asked for, ranks the persons outside the trash.
 void generateJournal(AppDatabase& database, const JournalSize& size, quint32 seed = 20240501);
 
 } // namespace flirtdex::bench

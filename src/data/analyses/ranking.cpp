@@ -54,6 +54,14 @@ QString rankMovement(const Row& row, int place)
     return u"▼ "_s + QString::number(place - p) + u" Plätze runter · vorher Platz "_s + QString::number(p);
 }
 
+void ChartCommentary::say(const QStringList& sentencePieces)
+{
+    if (!sentences.isEmpty())
+        pieces << u" "_s;
+    pieces << sentencePieces;
+    sentences << sentencePieces.join(QString());
+}
+
 ChartCommentary chartCommentary(const Rows& rows, int days)
 {
     struct Move {
@@ -80,9 +88,8 @@ ChartCommentary chartCommentary(const Rows& rows, int days)
     const bool anyComparison = !climbers.isEmpty() || !fallers.isEmpty() || !stable.isEmpty();
     if (!anyComparison) {
         commentary.heading = u"Chart-Kommentar"_s;
-        commentary.sentences
-            << u"Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die App die "
-               "Vergleichsdaten automatisch."_s;
+        commentary.say({u"Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die "
+                        "App die Vergleichsdaten automatisch."_s});
         return commentary;
     }
     commentary.hasComparison = true;
@@ -92,37 +99,44 @@ ChartCommentary chartCommentary(const Rows& rows, int days)
     std::stable_sort(climbers.begin(), climbers.end(), larger);
     std::stable_sort(fallers.begin(), fallers.end(), larger);
 
-    QStringList& out = commentary.sentences;
+    // Each sentence in pieces: names and numbers apart from the fixed words,
+    // which the translation knows, with the place word in the piece after
+    // the number so that its singular and plural are translated whole.
     const QVariant leaderPrevious = rows.first().value(previousRankKey);
     if (!isNullValue(leaderPrevious)) {
         const QString leader = personLabel(rows.first());
         const qint64 q = leaderPrevious.toLongLong();
         if (q == 1)
-            out << leader + u" verteidigt die Spitze und bleibt auch nach "_s + QString::number(days)
-                       + u" Tagen auf Platz 1."_s;
+            commentary.say({leader, u" verteidigt die Spitze und bleibt auch nach "_s, QString::number(days),
+                            u" Tagen auf Platz 1."_s});
         else
-            out << leader + u" übernimmt die Führung und zieht von Platz "_s + QString::number(q)
-                       + u" an die Chartspitze."_s;
+            commentary.say({leader, u" übernimmt die Führung und zieht von Platz "_s, QString::number(q),
+                            u" an die Chartspitze."_s});
     }
     if (!climbers.isEmpty()) {
         const Move& top = climbers.first();
-        out << top.label + u" ist der größte Aufsteiger: "_s + QString::number(top.amount) + u' '
-                   + places(top.amount) + u" nach vorn."_s;
+        commentary.say({top.label, u" ist der größte Aufsteiger: "_s, QString::number(top.amount),
+                        QString(u' ' + places(top.amount) + u" nach vorn."_s)});
     }
     if (climbers.size() >= 2)
-        out << u"Auch "_s + climbers[1].label + u" macht weiter Boden gut und gewinnt "_s
-                   + QString::number(climbers[1].amount) + u" Plätze."_s;
+        commentary.say({u"Auch "_s, climbers[1].label, u" macht weiter Boden gut und gewinnt "_s,
+                        QString::number(climbers[1].amount), u" Plätze."_s});
     if (!fallers.isEmpty()) {
         const Move& top = fallers.first();
-        out << top.label + u" gibt dagegen "_s + QString::number(top.amount) + u' ' + places(top.amount)
-                   + u" ab und landet nun weiter hinten."_s;
+        commentary.say({top.label, u" gibt dagegen "_s, QString::number(top.amount),
+                        QString(u' ' + places(top.amount) + u" ab und landet nun weiter hinten."_s)});
     }
-    if (!stable.isEmpty())
-        out << stable.mid(0, 2).join(u" und "_s) + u' ' + (stable.size() == 1 ? u"hält"_s : u"halten"_s)
-                   + u" die Position stabil – keine Bewegung, aber weiter im Rennen."_s;
-    if (out.isEmpty())
-        out << u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare Rangbewegung ist "
-               "gespeichert."_s;
+    if (!stable.isEmpty()) {
+        QStringList sentence{stable.first()};
+        if (stable.size() >= 2)
+            sentence << u" und "_s << stable.at(1);
+        sentence << (stable.size() == 1 ? u" hält die Position stabil – keine Bewegung, aber weiter im Rennen."_s
+                                        : u" halten die Position stabil – keine Bewegung, aber weiter im Rennen."_s);
+        commentary.say(sentence);
+    }
+    if (commentary.sentences.isEmpty())
+        commentary.say({u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare "
+                        "Rangbewegung ist gespeichert."_s});
     return commentary;
 }
 

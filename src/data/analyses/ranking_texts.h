@@ -21,9 +21,14 @@ struct ChartCommentary {
     bool hasComparison = false;
     QString heading;
     QStringList sentences;
+    // The text in the pieces the view translates one by one: the fixed words
+    // apart from names and numbers, the sentences apart by a " " piece.
+    QStringList pieces;
 
     // The sentences joined by a single space.
     [[nodiscard]] QString text() const { return sentences.join(u' '); }
+    // Adds a sentence given as its pieces.
+    void say(const QStringList& sentencePieces);
 };
 
 // Rows in ranking order (their place is their position), days of the period.

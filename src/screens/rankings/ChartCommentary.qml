@@ -11,7 +11,8 @@ Rectangle {
 
     required property bool hasComparison
     required property string heading
-    required property string text
+    // The text in pieces, translated one by one (names and numbers stay).
+    required property var pieces
 
     implicitHeight: column.implicitHeight + 32
     radius: FlirtdexApp.theme.cardRadius
@@ -19,8 +20,7 @@ Rectangle {
     border.width: 1
     border.color: card.hasComparison ? Qt.alpha(FlirtdexApp.theme.primary, 0.35) : FlirtdexApp.theme.cardBorder
     Accessible.role: Accessible.StaticText
-    Accessible.name: Translated.pieces(card.heading) + ". "
-                     + qsTr(card.text)
+    Accessible.name: Translated.pieces(card.heading) + ". " + Translated.line(card.pieces)
 
     ColumnLayout {
         id: column
@@ -48,7 +48,7 @@ Rectangle {
         Label {
             objectName: "rankings.commentaryText"
             Layout.fillWidth: true
-            text: qsTr(card.text)
+            text: Translated.line(card.pieces)
             wrapMode: Text.Wrap
             lineHeight: 1.2
             color: FlirtdexApp.theme.text

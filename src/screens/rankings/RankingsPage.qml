@@ -117,7 +117,7 @@ PageFrame {
             visible: rankings.showsCommentary
             hasComparison: rankings.commentaryHasComparison
             heading: rankings.commentaryHeading
-            text: rankings.commentaryText
+            pieces: rankings.commentaryPieces
         }
     }
 

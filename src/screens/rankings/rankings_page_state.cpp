@@ -146,6 +146,7 @@ void RankingsPageState::show(const Rows& ranked, RowListModel::Prepared list)
     _commentaryHasComparison = commentary.hasComparison;
     _commentaryHeading = commentary.heading;
     _commentaryText = commentary.text();
+    _commentaryPieces = commentary.pieces;
     emit rowsChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
 
+#include <QStringList>
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
@@ -33,6 +34,8 @@ class RankingsPageState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(bool commentaryHasComparison READ commentaryHasComparison NOTIFY rowsChanged)
     Q_PROPERTY(QString commentaryHeading READ commentaryHeading NOTIFY rowsChanged)
     Q_PROPERTY(QString commentaryText READ commentaryText NOTIFY rowsChanged)
+    // The commentary's text in the pieces the view translates one by one.
+    Q_PROPERTY(QStringList commentaryPieces READ commentaryPieces NOTIFY rowsChanged)
 
 public:
     explicit RankingsPageState(QObject* parent = nullptr);
@@ -49,6 +52,7 @@ public:
     [[nodiscard]] bool commentaryHasComparison() const { return _commentaryHasComparison; }
     [[nodiscard]] const QString& commentaryHeading() const { return _commentaryHeading; }
     [[nodiscard]] const QString& commentaryText() const { return _commentaryText; }
+    [[nodiscard]] const QStringList& commentaryPieces() const { return _commentaryPieces; }
 
     // The custom period dialog's answer: a whole number above 0 becomes the
     // period; anything else changes nothing. True when taken.
@@ -75,6 +79,7 @@ private:
     bool _commentaryHasComparison = false;
     QString _commentaryHeading;
     QString _commentaryText;
+    QStringList _commentaryPieces;
 };
 
 } // namespace flirtdex

@@ -1,6 +1,7 @@
 // Places, daily snapshots, movement texts and the chart commentary.
 #include "data/analyses/analysis_fixture.h"
 #include "data/store/sqlite_wrap.h"
+#include "l10n/localized_text.h"
 
 namespace flirtdex::test {
 namespace {
@@ -164,6 +165,7 @@ struct CommentaryCase {
     const char* name;
     QList<QVariant> previous;  // previous_rank of the rows at places 1, 2, ...
     const char* text;
+    const char* italian;  // its pieces translated one by one, as the view shows them
 };
 
 class Commentary : public ::testing::TestWithParam<CommentaryCase> {};
@@ -177,6 +179,11 @@ TEST_P(Commentary, Sentences)
         rows.append({{u"name"_s, labels[i]}, {u"previous_rank"_s, c.previous[i]}});
     const ChartCommentary commentary = chartCommentary(rows, 30);
     EXPECT_EQ(commentary.text(), QString::fromUtf8(c.text));
+    EXPECT_EQ(commentary.pieces.join(QString()), commentary.text());
+    QString italian;
+    for (const QString& piece : commentary.pieces)
+        italian += l10n::italianText(piece);
+    EXPECT_EQ(italian, QString::fromUtf8(c.italian));
     EXPECT_EQ(commentary.heading, commentary.hasComparison ? u"Chart-Kommentar · letzte 30 Tage"_s
                                                            : u"Chart-Kommentar"_s);
 }
@@ -186,25 +193,39 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         CommentaryCase{"NoComparison", {QVariant(), QVariant()},
                        "Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die App "
-                       "die Vergleichsdaten automatisch."},
+                       "die Vergleichsdaten automatisch.",
+                       "Per questo periodo non c’è ancora una classifica salvata. Da ora l’app raccoglie "
+                       "automaticamente i dati di confronto."},
         CommentaryCase{"NoRows", {},
                        "Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die App "
-                       "die Vergleichsdaten automatisch."},
+                       "die Vergleichsdaten automatisch.",
+                       "Per questo periodo non c’è ancora una classifica salvata. Da ora l’app raccoglie "
+                       "automaticamente i dati di confronto."},
         CommentaryCase{"LeaderDefendsThreeStable", {1, 2, 3},
                        "Anna verteidigt die Spitze und bleibt auch nach 30 Tagen auf Platz 1. Anna und Berta "
-                       "halten die Position stabil – keine Bewegung, aber weiter im Rennen."},
+                       "halten die Position stabil – keine Bewegung, aber weiter im Rennen.",
+                       "Anna difende la vetta e resta in posizione 1 anche dopo 30 giorni. Anna e Berta "
+                       "mantengono la posizione – nessun movimento, ma sempre in gara."},
         CommentaryCase{"TakeoverOneClimberOneFaller", {2, 1},
                        "Anna übernimmt die Führung und zieht von Platz 2 an die Chartspitze. Anna ist der größte "
-                       "Aufsteiger: 1 Platz nach vorn. Berta gibt dagegen 1 Platz ab und landet nun weiter hinten."},
+                       "Aufsteiger: 1 Platz nach vorn. Berta gibt dagegen 1 Platz ab und landet nun weiter hinten.",
+                       "Anna passa al comando e sale dalla posizione 2 alla vetta della classifica. Anna è chi sale "
+                       "di più: 1 posizione in avanti. Berta invece perde 1 posizione e ora si trova più indietro."},
         CommentaryCase{"SecondClimberAlwaysPlural", {2, 3, 1},
                        "Anna übernimmt die Führung und zieht von Platz 2 an die Chartspitze. Anna ist der größte "
                        "Aufsteiger: 1 Platz nach vorn. Auch Berta macht weiter Boden gut und gewinnt 1 Plätze. "
-                       "Clara gibt dagegen 2 Plätze ab und landet nun weiter hinten."},
+                       "Clara gibt dagegen 2 Plätze ab und landet nun weiter hinten.",
+                       "Anna passa al comando e sale dalla posizione 2 alla vetta della classifica. Anna è chi sale "
+                       "di più: 1 posizione in avanti. Anche Berta continua a guadagnare terreno e sale di 1 "
+                       "posizioni. Clara invece perde 2 posizioni e ora si trova più indietro."},
         CommentaryCase{"ClimbersByGainFallersByLoss", {QVariant(), 5, 1, 8, 2},
                        "Ohne Namen ist der größte Aufsteiger: 4 Plätze nach vorn. Auch Berta macht weiter Boden "
-                       "gut und gewinnt 3 Plätze. Emma gibt dagegen 3 Plätze ab und landet nun weiter hinten."},
+                       "gut und gewinnt 3 Plätze. Emma gibt dagegen 3 Plätze ab und landet nun weiter hinten.",
+                       "Senza nome è chi sale di più: 4 posizioni in avanti. Anche Berta continua a guadagnare "
+                       "terreno e sale di 3 posizioni. Emma invece perde 3 posizioni e ora si trova più indietro."},
         CommentaryCase{"OneStableNewLeader", {QVariant(), 2},
-                       "Berta hält die Position stabil – keine Bewegung, aber weiter im Rennen."}),
+                       "Berta hält die Position stabil – keine Bewegung, aber weiter im Rennen.",
+                       "Berta mantiene la posizione – nessun movimento, ma sempre in gara."}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 } // namespace
