@@ -229,8 +229,8 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         // Children first. The ranking history is not in the backup: emptied
         // at once, because the deletion of each person would otherwise look
-        // for its rows in the whole history (two minutes with a year of 2,000
-        // persons' places).
+        // for its rows in the whole history (a restore took 74 s instead of
+        // 5 s with a year of 2,000 persons' places).
         sql::exec(handle, "DELETE FROM ranking_snapshots");
         const QStringList& tables = backup::tableOrder();
         for (auto table = tables.crbegin(); table != tables.crend(); ++table)
