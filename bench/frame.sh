@@ -12,15 +12,19 @@
 #   GUI thread was blocked in one piece (goal: 16 ms each);
 # - scrolling the people list at 60 rows a second for 3 seconds: the longest
 #   frame gap and GUI thread block (goal: at most 25 ms);
-# - the timeline's first opening, the rating filter, the order by rating and
-#   folding a year over 40,000 events of 2,000 persons (same figures and goal);
+# - the timeline's first opening, the rating filter, the order by rating,
+#   folding a year and a new entry over 40,000 events of 2,000 persons (same
+#   figures and goal);
+# - the interview page switching to a person with all 50 answers and back
+#   (same figures and goal);
 # - the first visit of each other page: building it, its read and showing it
 #   (same figures and goal);
 # - the rankings page with a comparison period over a year of daily snapshots:
 #   choosing a period and one saved rating while it is shown (same figures
 #   and goal);
 # - opening the pages shown on top of the window (ranking profile, person,
-#   compatibility, interview analysis, store): the same figures and goal;
+#   compatibility, interview analysis, store) and the store's reload after a
+#   saved rating: the same figures and goal;
 # - the cost of one saved rating while each of the ten pages is shown: GUI
 #   thread processor time and wall time until its queue is empty, highest of
 #   10 changes (goal: at most one frame, 16 ms);
@@ -39,8 +43,8 @@
 # highest run, since the machine's other work shows in single runs.
 # FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
 # probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays
-# (or rankings) it measures only the pages opened on top (or the rankings with
-# a period).
+# (rankings, timeline) it measures only the pages opened on top (the rankings
+# with a period, the timeline).
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}
@@ -99,6 +103,8 @@ echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, lo
 awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "rankings with a period over 365 daily snapshots of 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^rankings_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
+echo "interview page switching between persons with 50 and 25 answers (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
+awk '/^interview_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
 awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
 echo "pages opened on top of the window, with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"

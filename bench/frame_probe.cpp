@@ -26,6 +26,8 @@
 #include "screens/people/people_page_state.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "screens/rankings/rankings_page_state.h"
+#include "screens/interview/interview_page_state.h"
+#include "data/records/records.h"
 #include "shell/app_shell_state.h"
 #include "controls/row_list_model.h"
 #include "shell/startup_state.h"
@@ -514,7 +516,7 @@ void measureChangeCost(AppDatabase& database, QQuickWindow* window)
 // (built, read on its worker, grouped and laid out), the rating filter and the
 // order by rating, and closing and opening a year group (goal: at most one
 // frame, 16 ms each).
-void measureTimelinePage(QQuickWindow* window)
+void measureTimelinePage(AppDatabase& database, QQuickWindow* window)
 {
     const std::function<const TimelinePageState*()> timeline = [window] {
         return pageState<TimelinePageState>(window, u"timeline"_s);
@@ -529,6 +531,42 @@ void measureTimelinePage(QQuickWindow* window)
     const QStringList years = state->entries()->years();
     if (!years.isEmpty())
         measure("timeline_ms", "fold_year", 4, [&](int) { state->toggleYear(years.first()); }, timeline);
+    const Rows persons = database.persons();
+    if (persons.isEmpty())
+        return;
+    const QString person = persons.first().value(u"id"_s).toString();
+    measure("timeline_ms", "added", 4, [&](int round) {
+        database.addEvent(EventDraft{person, {}, u"Neues Treffen"_s, {}, database.now(), 1 + round % 5, {}});
+    }, timeline);
+}
+
+// The interview page switching to a person who answered all 50 questions
+// (the second of the choice is given every answer first) and back to one
+// with half of them, each showing the person's rows (goal: at most one
+// frame, 16 ms).
+void measureInterviewPerson(AppDatabase& database, QQuickWindow* window)
+{
+    showPage(window, Page::Interview);
+    const std::function<const InterviewPageState*()> interview = [window] {
+        return pageState<InterviewPageState>(window, u"interview"_s);
+    };
+    InterviewPageState* state = pageState<InterviewPageState>(window, u"interview"_s);
+    awaitRead(state);
+    if (!state || state->personChoices().size() < 2)
+        return;
+    state->choosePerson(1);
+    awaitRead(state);
+    const QString person = state->personId();
+    for (const Row& question : database.table(u"interview_questions"_s))
+        database.saveInterviewAnswer(person, question.value(u"id"_s).toString(), u"Antwort"_s, 4);
+    state->choosePerson(0);
+    awaitRead(state);
+    QElapsedTimer settle;
+    settle.start();
+    while (settle.elapsed() < 300)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    measure("interview_ms", "person", 4, [&](int round) { state->choosePerson(round % 2 == 0 ? 1 : 0); },
+            interview);
 }
 
 // The rankings page with a comparison period over the year of daily
@@ -562,8 +600,9 @@ void measureRankingsPeriod(AppDatabase& database, QQuickWindow* window)
 // The pages opened on top of the window: built when opened, read on a
 // worker, closed again after each measure. The ranking profile and the
 // person page show the first of the ranking.
-void measureOverlayOpenings(QQuickWindow* window)
+void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
 {
+    const Rows categories = database.table(u"rating_categories"_s);
     auto* shell = window->findChild<AppShellState*>(u"shellState"_s);
     QQuickItem* overlays = findItem(window, u"overlays"_s);
     if (!pageState<RankingsPageState>(window, u"rankings"_s)) {
@@ -583,13 +622,18 @@ void measureOverlayOpenings(QQuickWindow* window)
         {"InterviewAnalysisPage.qml", {}},
         {"RewardsPage.qml", {}},
     };
+    const std::function<const BackgroundPageState*()> shownState = [&] {
+        QQuickItem* page = current();
+        return page ? page->findChild<BackgroundPageState*>() : nullptr;
+    };
     for (const auto& [source, properties] : opened) {
         measure("overlay_ms", source, 1, [&](int) { shell->openOverlay(QString::fromLatin1(source), properties); },
-                std::function<const BackgroundPageState*()>([&] {
-                    QQuickItem* page = current();
-                    return page ? page->findChild<BackgroundPageState*>() : nullptr;
-                }),
-                std::function<const QQuickItem*()>(current));
+                shownState, std::function<const QQuickItem*()>(current));
+        // The store reloads its balance after every change that earns points.
+        if (QByteArrayView(source) == "RewardsPage.qml" && !categories.isEmpty())
+            measure("overlay_ms", "RewardsPage.qml:rated", 6,
+                    [&](int round) { database.saveRating(first, categories.first().value(u"id"_s).toString(), 5 + round % 2); },
+                    shownState);
         if (QQuickItem* page = current())
             QMetaObject::invokeMethod(page, "closeRequested");
         QElapsedTimer settle;
@@ -738,23 +782,26 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                     return;
                 }
                 // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
-                // FRAME_PROBE_ONLY=rankings the rankings with a period.
+                // rankings the rankings with a period, timeline the timeline.
                 const QString only = qEnvironmentVariable("FRAME_PROBE_ONLY");
-                if (only == u"overlays"_s || only == u"rankings"_s) {
+                if (only == u"overlays"_s || only == u"rankings"_s || only == u"timeline"_s) {
                     if (only == u"overlays"_s)
-                        measureOverlayOpenings(window);
-                    else
+                        measureOverlayOpenings(database, window);
+                    else if (only == u"rankings"_s)
                         measureRankingsPeriod(database, window);
+                    else
+                        measureTimelinePage(database, window);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
                 }
                 measurePeoplePage(window);
                 measurePeopleScroll(window, recorder);
-                measureTimelinePage(window);
+                measureTimelinePage(database, window);
                 measurePageOpenings(window);
-                measureOverlayOpenings(window);
+                measureOverlayOpenings(database, window);
                 measureRankingsPeriod(database, window);
+                measureInterviewPerson(database, window);
                 measureChangeCost(database, window);
                 measureChartCost(window);
                 std::fflush(stdout);
