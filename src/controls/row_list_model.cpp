@@ -21,7 +21,7 @@ RowListModel::RowListModel(QStringList roles, QString key, QObject* parent)
 RowListModel::~RowListModel()
 {
     // A page closed with a long list does not free it on this thread.
-    releaseElsewhere({std::move(_rows), std::move(_keys), {}});
+    releaseElsewhere({std::move(_rows), std::move(_keys), {}, {}});
 }
 
 int RowListModel::rowCount(const QModelIndex& parent) const
@@ -111,15 +111,21 @@ void RowListModel::setRows(Prepared prepared)
 {
     const int before = count();
     const std::optional<QHash<QString, qsizetype>>& wanted = prepared.positions;
-    if (wanted && _rows.isEmpty() && !prepared.rows.isEmpty()) {
+    const bool planned = prepared.plan && prepared.plan->revision == _revision && _unique && wanted;
+    ++_revision;
+    if (planned && prepared.plan->keepsOrder) {
+        removeRuns(prepared.plan->vanished);
+        applyInPlace(prepared.rows, prepared.keys);
+    } else if (wanted && _rows.isEmpty() && !prepared.rows.isEmpty()) {
         // The first list: taken over whole, not copied row by row.
         beginInsertRows({}, 0, static_cast<int>(prepared.rows.size()) - 1);
         _rows = std::exchange(prepared.rows, {});
         _keys = std::exchange(prepared.keys, {});
         _unique = true;
         endInsertRows();
-    } else if (wanted && _unique && keepsOrder(*wanted)) {
-        applyInPlace(prepared.rows, prepared.keys, *wanted);
+    } else if (wanted && _unique && !planned && keepsOrder(*wanted)) {
+        removeVanished(*wanted);
+        applyInPlace(prepared.rows, prepared.keys);
     } else if (wanted && _unique) {
         applyReordered(prepared.rows, prepared.keys, *wanted);
     } else {
@@ -139,12 +145,41 @@ RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn
 {
     QStringList keys = keysOf(rows, keyColumn);
     std::optional<QHash<QString, qsizetype>> wanted = positions(keys);
-    return {std::move(rows), std::move(keys), std::move(wanted)};
+    return {std::move(rows), std::move(keys), std::move(wanted), {}};
+}
+
+RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn, const Shown& shown)
+{
+    Prepared prepared = prepare(std::move(rows), keyColumn);
+    if (!prepared.positions || shown.rows.size() != shown.keys.size())
+        return prepared;
+    Plan plan{shown.revision, true, {}};
+    qsizetype last = -1;
+    for (qsizetype at = shown.keys.size() - 1; at >= 0; --at) {
+        const auto found = prepared.positions->constFind(shown.keys.at(at));
+        if (found == prepared.positions->cend()) {
+            // Runs from the back, as removeVanished removes them.
+            if (!plan.vanished.isEmpty() && plan.vanished.last().first == at + 1)
+                plan.vanished.last().first = at;
+            else
+                plan.vanished.append({at, at});
+            continue;
+        }
+        if (last >= 0 && *found > last)
+            plan.keepsOrder = false;
+        last = *found;
+        prepared.keys[*found] = shown.keys.at(at);
+        if (prepared.rows.at(*found) == shown.rows.at(at))
+            prepared.rows[*found] = shown.rows.at(at);
+    }
+    prepared.plan = std::move(plan);
+    return prepared;
 }
 
 void RowListModel::resetRows(Prepared prepared)
 {
     const int before = count();
+    ++_revision;
     reset(std::move(prepared.rows), std::move(prepared.keys), prepared.positions.has_value());
     if (count() != before)
         emit countChanged();
@@ -154,7 +189,7 @@ void RowListModel::resetRows(Prepared prepared)
 void RowListModel::reset(Rows rows, QStringList keys, bool unique)
 {
     beginResetModel();
-    Prepared old{std::exchange(_rows, std::move(rows)), std::exchange(_keys, std::move(keys)), {}};
+    Prepared old{std::exchange(_rows, std::move(rows)), std::exchange(_keys, std::move(keys)), {}, {}};
     _unique = unique;
     endResetModel();
     releaseElsewhere(std::move(old));
@@ -206,12 +241,22 @@ void RowListModel::removeVanished(const QHash<QString, qsizetype>& wanted)
     }
 }
 
-// Removes the rows whose key is gone, inserts the new ones where they stand,
-// and updates the rest in place; the shared rows keep their order.
-void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted)
+// Runs of rows (first and last position, the last run first) removed.
+void RowListModel::removeRuns(const QList<std::pair<qsizetype, qsizetype>>& runs)
 {
-    removeVanished(wanted);
-    // Now _rows is a subsequence of rows: insert the missing runs in order,
+    for (const auto& [first, last] : runs) {
+        beginRemoveRows({}, static_cast<int>(first), static_cast<int>(last));
+        _rows.remove(first, last - first + 1);
+        _keys.remove(first, last - first + 1);
+        endRemoveRows();
+    }
+}
+
+// With the rows whose key is gone removed, inserts the new ones where they
+// stand and updates the rest in place; the shared rows keep their order.
+void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys)
+{
+    // _rows is a subsequence of rows: insert the missing runs in order,
     // and update the kept rows whose values changed.
     qsizetype at = 0;
     while (at < rows.size()) {

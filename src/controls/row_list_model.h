@@ -57,12 +57,35 @@ public:
     // A new list made ready on a worker: each row's key read and hashed to
     // its position (nothing when a key repeats), so that the GUI thread only
     // compares and swaps the lists.
+    // What the rows shown at one revision of the model need to become the
+    // prepared ones, worked out on the worker.
+    struct Plan {
+        quint64 revision = 0;
+        bool keepsOrder = false;
+        QList<std::pair<qsizetype, qsizetype>> vanished;  // runs of shown rows to remove, last first
+    };
     struct Prepared {
         Rows rows;
         QStringList keys;
         std::optional<QHash<QString, qsizetype>> positions;
+        std::optional<Plan> plan;
     };
     [[nodiscard]] static Prepared prepare(Rows rows, const QString& keyColumn);
+    // What a model shows, taken on the GUI thread (copies that share the
+    // model's lists).
+    struct Shown {
+        Rows rows;
+        QStringList keys;
+        quint64 revision = 0;
+    };
+    [[nodiscard]] Shown shown() const { return {_rows, _keys, _revision}; }
+    // The same against what a model shows: a new row and key equal to the
+    // shown ones of that key are replaced by them, which share their data,
+    // so that setRows finds them unchanged at once, and the rows that vanish
+    // and whether the order holds are worked out here. setRows follows the
+    // plan while the model is still at that revision. A read anew of 40,000
+    // rows took the GUI thread 30 ms to compare. Runs on a worker.
+    [[nodiscard]] static Prepared prepare(Rows rows, const QString& keyColumn, const Shown& shown);
     // The column that tells rows apart, for prepare().
     [[nodiscard]] const QString& keyColumn() const { return _key; }
     // setRows and resetRows with a prepared list. A large list left over (the
@@ -80,17 +103,19 @@ protected:
 
 private:
     [[nodiscard]] bool keepsOrder(const QHash<QString, qsizetype>& wanted) const;
-    void applyInPlace(const Rows& rows, const QStringList& keys, const QHash<QString, qsizetype>& wanted);
+    void applyInPlace(const Rows& rows, const QStringList& keys);
     void applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted);
     void reset(Rows rows, QStringList keys, bool unique);
     static void releaseElsewhere(Prepared leftover);
     void removeVanished(const QHash<QString, qsizetype>& wanted);
+    void removeRuns(const QList<std::pair<qsizetype, qsizetype>>& runs);
 
     QStringList _roles;
     QString _key;
     Rows _rows;
     QStringList _keys;  // each row's key as text, beside _rows
     bool _unique = true;  // no key repeats in _keys
+    quint64 _revision = 0;  // raised by every new list
 };
 
 } // namespace flirtdex

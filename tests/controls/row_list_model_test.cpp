@@ -49,40 +49,48 @@ struct Step {
 
 class RowListModelSteps : public ::testing::TestWithParam<Step> {};
 
+// Each step is applied as it comes, and as prepared on a worker against the
+// rows shown, with the changes worked out there: both must announce the same.
 TEST_P(RowListModelSteps, AppliesTheSmallestChange)
 {
-    const Step& step = GetParam();
-    RowListModel model({u"id"_s, u"name"_s});
-    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    model.setRows(rowsOf(QString::fromLatin1(step.before)));
+    for (const bool planned : {false, true}) {
+        SCOPED_TRACE(planned ? "planned against the rows shown" : "applied as it comes");
+        const Step& step = GetParam();
+        RowListModel model({u"id"_s, u"name"_s});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.setRows(rowsOf(QString::fromLatin1(step.before)));
 
-    QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
-    QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
-    QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
-    QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
-    QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
-    const Rows wanted = rowsOf(QString::fromLatin1(step.after));
-    model.setRows(wanted);
+        QSignalSpy resets(&model, &QAbstractItemModel::modelReset);
+        QSignalSpy inserts(&model, &QAbstractItemModel::rowsInserted);
+        QSignalSpy removes(&model, &QAbstractItemModel::rowsRemoved);
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        QSignalSpy layouts(&model, &QAbstractItemModel::layoutChanged);
+        const Rows wanted = rowsOf(QString::fromLatin1(step.after));
+        if (planned)
+            model.setRows(RowListModel::prepare(wanted, u"id"_s, model.shown()));
+        else
+            model.setRows(wanted);
 
-    EXPECT_EQ(model.rows(), wanted);
-    // What a view reads through the roles matches a model filled afresh.
-    RowListModel fresh({u"id"_s, u"name"_s});
-    fresh.setRows(wanted);
-    EXPECT_EQ(textOf(model), textOf(fresh));
-    EXPECT_EQ(resets.count() > 0, step.reset);
-    ASSERT_EQ(layouts.count(), step.sorted ? 1 : 0);
-    if (step.sorted) {
-        EXPECT_EQ(layouts.first().at(1).value<QAbstractItemModel::LayoutChangeHint>(),
-                  QAbstractItemModel::VerticalSortHint);
+        EXPECT_EQ(model.rows(), wanted);
+        // What a view reads through the roles matches a model filled afresh.
+        RowListModel fresh({u"id"_s, u"name"_s});
+        fresh.setRows(wanted);
+        EXPECT_EQ(textOf(model), textOf(fresh));
+        EXPECT_EQ(resets.count() > 0, step.reset);
+        ASSERT_EQ(layouts.count(), step.sorted ? 1 : 0);
+        if (step.sorted) {
+            EXPECT_EQ(layouts.first().at(1).value<QAbstractItemModel::LayoutChangeHint>(),
+                      QAbstractItemModel::VerticalSortHint);
+        }
+        int inserted = 0, removed = 0;
+        for (const auto& args : inserts)
+            inserted += args.at(2).toInt() - args.at(1).toInt() + 1;
+        for (const auto& args : removes)
+            removed += args.at(2).toInt() - args.at(1).toInt() + 1;
+        EXPECT_EQ(inserted, step.inserted);
+        EXPECT_EQ(removed, step.removed);
+        EXPECT_EQ(changes.count(), step.changed);
     }
-    int inserted = 0, removed = 0;
-    for (const auto& args : inserts)
-        inserted += args.at(2).toInt() - args.at(1).toInt() + 1;
-    for (const auto& args : removes)
-        removed += args.at(2).toInt() - args.at(1).toInt() + 1;
-    EXPECT_EQ(inserted, step.inserted);
-    EXPECT_EQ(removed, step.removed);
-    EXPECT_EQ(changes.count(), step.changed);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -99,6 +107,32 @@ INSTANTIATE_TEST_SUITE_P(
                       Step{"ReorderedEditedAddedAndRemoved", "a b c d", "d x b:q", false, true, 1, 2, 0},
                       Step{"RepeatedKey", "a b", "a a", true, false, 0, 0, 0}),
     [](const auto& tested) { return std::string(tested.param.name); });
+
+// The rows a planned list leaves as they were stay the model's own (read
+// anew, they share nothing with it), so that applying it compares nothing.
+TEST(RowListModel, APlannedListKeepsTheRowsItLeavesUnchanged)
+{
+    RowListModel model({u"id"_s, u"name"_s});
+    model.setRows(rowsOf(u"a b c"_s));
+    const Rows before = model.rows();
+    model.setRows(RowListModel::prepare(rowsOf(u"a x b:q c"_s), u"id"_s, model.shown()));
+    ASSERT_EQ(model.rows(), rowsOf(u"a x b:q c"_s));
+    EXPECT_EQ(model.rows().at(0).values().constData(), before.at(0).values().constData());
+    EXPECT_EQ(model.rows().at(3).values().constData(), before.at(2).values().constData());
+}
+
+// A plan made against rows the model no longer shows is not followed: the
+// list is applied as it comes.
+TEST(RowListModel, APlanForRowsNoLongerShownIsSetAside)
+{
+    RowListModel model({u"id"_s, u"name"_s});
+    QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+    model.setRows(rowsOf(u"a b c d"_s));
+    RowListModel::Prepared planned = RowListModel::prepare(rowsOf(u"a c e"_s), u"id"_s, model.shown());
+    model.setRows(rowsOf(u"b d"_s));
+    model.setRows(std::move(planned));
+    EXPECT_EQ(textOf(model), u"a:A c:C e:E"_s);
+}
 
 TEST(RowListModel, ReadsColumnsByRoleNullAsNullAndMissingAsUndefined)
 {

@@ -276,10 +276,17 @@ void TimelinePageState::show(Apply apply)
         return;
     const int arrangement = ++_arrangement;
     setArranging(true);
+    // In place, most rows stay as shown: the worker finds them, so that the
+    // GUI thread compares only what changed. A reset shows every row anew.
+    const bool inPlace = apply == Apply::InPlace;
     auto work = QtConcurrent::run([all = _all, filter = _filter, byRating = _byRating, collapsed = _collapsed,
-                                   key = _entries->keyColumn()]() {
+                                   key = _entries->keyColumn(),
+                                   shown = inPlace ? _entries->shown() : RowListModel::Shown()]() {
         const Rows arranged = timeline::arrange(all, filter, byRating);
-        return Arranged{RowListModel::prepare(TimelineListModel::grouped(arranged, collapsed), key), arranged.size()};
+        Rows grouped = TimelineListModel::grouped(arranged, collapsed);
+        return Arranged{shown.rows.isEmpty() ? RowListModel::prepare(std::move(grouped), key)
+                                             : RowListModel::prepare(std::move(grouped), key, shown),
+                        arranged.size()};
     });
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
         if (arrangement != _arrangement)
