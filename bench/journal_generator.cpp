@@ -35,12 +35,12 @@ QString pick(QRandomGenerator& random, const auto& list)
     return list.at(random.bounded(int(list.size())));
 }
 
-// A moment within the years 2019 to 2024.
-QString randomMoment(QRandomGenerator& random)
+// A moment within the six years before end (the store's now), so that the
+// months the statistics chart shows hold entries too.
+QString randomMoment(QRandomGenerator& random, TimePoint end)
 {
-    const TimePoint start{std::chrono::seconds(1546300800)};
     const qint64 spanSeconds = 6LL * 365 * 24 * 3600;
-    return timestamp(start + std::chrono::seconds(random.bounded(spanSeconds)) +
+    return timestamp(end - std::chrono::seconds(spanSeconds) + std::chrono::seconds(random.bounded(spanSeconds)) +
                      std::chrono::microseconds(random.bounded(1000) * 1000));
 }
 
@@ -64,6 +64,7 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
     const QStringList types = columnIds(db, "SELECT id FROM event_types ORDER BY position");
     const QStringList questions = columnIds(db, "SELECT id FROM interview_questions ORDER BY position");
     const QString now = database.nowText();
+    const TimePoint end = database.now();
 
     sql::Transaction transaction(db);
     sql::Statement activity(db, "INSERT INTO activity_log(id,action,points,created_at) VALUES(?,?,?,?)");
@@ -88,13 +89,13 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
     for (int index = 0; index < size.persons; ++index) {
         const QString id = newId();
         persons << id;
-        const QString created = randomMoment(random);
+        const QString created = randomMoment(random, end);
         const QString name = pick(random, firstNames) + u' ' + QString::number(index);
         const QString notes = u"Kennengelernt: "_s + pick(random, places) + u", mag "_s + pick(random, eventTitles);
         person.reset();
         person
             .bindAll({id, QString(u"_anonymous_"_s + id), name, pick(random, places), pick(random, statuses),
-                      random.bounded(10) == 0 ? 1 : 0, notes, created, randomMoment(random),
+                      random.bounded(10) == 0 ? 1 : 0, notes, created, randomMoment(random, end),
                       index % 20 == 19 ? QVariant(now) : QVariant(), random.bounded(8) == 0 ? 1 : 0})
             .run();
         log(rewards::actions::personAdded, created);
@@ -109,14 +110,14 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
                               "VALUES(?,?,?,?,?,?)");
     for (const QString& personId : std::as_const(persons)) {
         for (int index = 0; index < size.ratingsPerPerson && index < categories.size(); ++index) {
-            const QString at = randomMoment(random);
+            const QString at = randomMoment(random, end);
             rating.reset();
             rating.bindAll({newId(), personId, categories.at(index), double(random.bounded(1, 11)), at, at}).run();
             log(rewards::actions::ratingSaved, at);
         }
         for (int index = 0; index < size.eventsPerPerson; ++index) {
             const QString id = newId();
-            const QString at = randomMoment(random);
+            const QString at = randomMoment(random, end);
             event.reset();
             event
                 .bindAll({id, personId, random.bounded(4) == 0 ? QVariant() : QVariant(pick(random, types)), at,
@@ -130,7 +131,7 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
             log(rewards::actions::timelineAdded, at);
         }
         for (int index = 0; index < size.answersPerPerson && index < questions.size(); ++index) {
-            const QString at = randomMoment(random);
+            const QString at = randomMoment(random, end);
             answer.reset();
             answer
                 .bindAll({newId(), personId, questions.at(index), QString(u"Antwort "_s + QString::number(index)),
@@ -144,7 +145,7 @@ void generateJournal(AppDatabase& database, const JournalSize& size, quint32 see
                             "created_at,completed_at) VALUES(?,?,?,?,?,?,?,?,?)");
     for (int index = 0; index < size.goals; ++index) {
         const bool reached = random.bounded(3) == 0;
-        const QString at = randomMoment(random);
+        const QString at = randomMoment(random, end);
         goal.reset();
         goal.bindAll({newId(), QString(u"Ziel "_s + QString::number(index)), QString(u"Ein Date im "_s + pick(random, places)),
                       reached ? u"erreicht"_s : u"aktiv"_s, random.bounded(1, 5), reached ? 100 : 0,
