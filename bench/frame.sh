@@ -30,7 +30,8 @@
 #   10 changes (goal: at most one frame, 16 ms);
 # - what drawing the statistics page's two charts adds to a frame: the page
 #   drawn frame after frame with them and with them transparent, processor
-#   time of the process per frame (goal: under 4 ms).
+#   time of the GUI thread and the thread that draws per frame (goal: under
+#   4 ms).
 # - a backup export and its restore from the backup page with BACKUP_MB
 #   (default 300) megabytes of pictures beside the journal: the longest frame
 #   gap and GUI thread block while each runs, and the GUI thread's processor
@@ -43,8 +44,8 @@
 # highest run, since the machine's other work shows in single runs.
 # FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
 # probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays
-# (rankings, timeline) it measures only the pages opened on top (the rankings
-# with a period, the timeline).
+# (rankings, timeline, charts) it measures only the pages opened on top (the
+# rankings with a period, the timeline, the statistics charts' drawing).
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}

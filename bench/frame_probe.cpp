@@ -49,6 +49,7 @@
 #include <QQuickItem>
 #include <QQuickStyle>
 #include <QQuickWindow>
+#include <QThread>
 #include <QTimer>
 #include <QtQml/qqmlextensionplugin.h>
 
@@ -420,9 +421,9 @@ void measurePageOpenings(QQuickWindow* window)
 // ranking distribution and the activity chart are on screen, is drawn frame
 // after frame for 1.5 seconds, once with both charts and once with them
 // transparent (not drawn, the layout unchanged). The difference in the
-// process's processor time per frame is what drawing the charts costs (goal:
-// under 4 ms). The lowest of four tries of each counts: other work on the
-// machine only adds.
+// processor time per frame of the GUI thread and the thread that draws is
+// what drawing the charts costs (goal: under 4 ms). The lowest of four tries
+// of each counts: other work on the machine only adds.
 void measureChartCost(QQuickWindow* window)
 {
     showPage(window, Page::Statistics);
@@ -439,9 +440,20 @@ void measureChartCost(QQuickWindow* window)
     const qreal top = distribution->mapToItem(scroller->property("contentItem").value<QQuickItem*>(), QPointF()).y();
     scroller->setProperty("contentY", std::max(0.0, top - 24));
 
+    // The drawing thread's processor time, read as each frame is shown: the
+    // process's time also counts workers and timers, whose share of a frame
+    // doubles when the render loop happens to pace itself at half the rate.
     std::atomic<int> frames{0};
+    std::atomic<double> drawCpu{0};
+    std::atomic<bool> drawnOnGui{false};  // a render loop without a thread of its own
     const QMetaObject::Connection counting = QObject::connect(
-        window, &QQuickWindow::frameSwapped, window, [&frames] { ++frames; }, Qt::DirectConnection);
+        window, &QQuickWindow::frameSwapped, window,
+        [&frames, &drawCpu, &drawnOnGui] {
+            drawCpu = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+            drawnOnGui = QThread::currentThread() == QCoreApplication::instance()->thread();
+            ++frames;
+        },
+        Qt::DirectConnection);
     const QMetaObject::Connection drawing = QObject::connect(
         window, &QQuickWindow::frameSwapped, window, [window] { window->update(); }, Qt::QueuedConnection);
     const auto perFrame = [&](qreal opacity) {
@@ -453,12 +465,14 @@ void measureChartCost(QQuickWindow* window)
         while (wait.elapsed() < 300)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         frames = 0;
-        const double before = cpuMs(CLOCK_PROCESS_CPUTIME_ID);
+        const double guiBefore = cpuMs(CLOCK_THREAD_CPUTIME_ID);
+        const double drawBefore = drawCpu;
         wait.restart();
         while (wait.elapsed() < 1500)
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
         const int drawn = frames;
-        return std::pair{(cpuMs(CLOCK_PROCESS_CPUTIME_ID) - before) / std::max(1, drawn), drawn};
+        const double spent = cpuMs(CLOCK_THREAD_CPUTIME_ID) - guiBefore + (drawnOnGui ? 0.0 : drawCpu - drawBefore);
+        return std::pair{spent / std::max(1, drawn), drawn};
     };
     double shown = 1e9;
     double hidden = 1e9;
@@ -782,15 +796,18 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                     return;
                 }
                 // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
-                // rankings the rankings with a period, timeline the timeline.
+                // rankings the rankings with a period, timeline the timeline,
+                // charts what drawing the statistics charts costs.
                 const QString only = qEnvironmentVariable("FRAME_PROBE_ONLY");
-                if (only == u"overlays"_s || only == u"rankings"_s || only == u"timeline"_s) {
+                if (only == u"overlays"_s || only == u"rankings"_s || only == u"timeline"_s || only == u"charts"_s) {
                     if (only == u"overlays"_s)
                         measureOverlayOpenings(database, window);
                     else if (only == u"rankings"_s)
                         measureRankingsPeriod(database, window);
-                    else
+                    else if (only == u"timeline"_s)
                         measureTimelinePage(database, window);
+                    else
+                        measureChartCost(window);
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
