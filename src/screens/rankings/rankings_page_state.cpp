@@ -119,13 +119,15 @@ void RankingsPageState::startRead()
 {
     const int days = _period;
     read(
-        // The list's rows are made on the worker too, with their keys
-        // hashed: for 2,000 persons that took the GUI thread milliseconds.
-        [days, key = _rows->keyColumn()](AppDatabase& store) {
+        // The list's rows are made on the worker too, against the rows shown
+        // (a person whose row did not change keeps it): for 2,000 persons
+        // that took the GUI thread milliseconds.
+        [days, key = _rows->keyColumn(), shown = _rows->shown()](AppDatabase& store) {
             Rows ranked = rankedPersons(store);
             if (days > 0)
                 ranked = withPreviousRanks(store, std::move(ranked), days);
-            RowListModel::Prepared list = RowListModel::prepare(listRows(ranked, days), key);
+            RowListModel::Prepared list = shown.rows.isEmpty() ? RowListModel::prepare(listRows(ranked, days), key)
+                                                               : RowListModel::prepare(listRows(ranked, days), key, shown);
             return RankingRead{std::move(ranked), std::move(list)};
         },
         [this, days](RankingRead result) {
