@@ -30,8 +30,8 @@
 #   10 changes (goal: at most one frame, 16 ms);
 # - what drawing the statistics page's two charts adds to a frame: the page
 #   drawn frame after frame with them and with them transparent, processor
-#   time of the GUI thread and the thread that draws per frame (goal: under
-#   4 ms).
+#   time of the GUI thread and the thread that draws per frame, from a try in
+#   which both ran at about the same frame rate (goal: under 4 ms).
 # - a backup export and its restore from the backup page with BACKUP_MB
 #   (default 300) megabytes of pictures beside the journal: the longest frame
 #   gap and GUI thread block while each runs, and the GUI thread's processor

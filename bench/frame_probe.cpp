@@ -58,6 +58,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <vector>
@@ -422,8 +423,7 @@ void measurePageOpenings(QQuickWindow* window)
 // after frame for 1.5 seconds, once with both charts and once with them
 // transparent (not drawn, the layout unchanged). The difference in the
 // processor time per frame of the GUI thread and the thread that draws is
-// what drawing the charts costs (goal: under 4 ms). The lowest of four tries
-// of each counts: other work on the machine only adds.
+// what drawing the charts costs (goal: under 4 ms).
 void measureChartCost(QQuickWindow* window)
 {
     showPage(window, Page::Statistics);
@@ -474,22 +474,49 @@ void measureChartCost(QQuickWindow* window)
         const double spent = cpuMs(CLOCK_THREAD_CPUTIME_ID) - guiBefore + (drawnOnGui ? 0.0 : drawCpu - drawBefore);
         return std::pair{spent / std::max(1, drawn), drawn};
     };
-    double shown = 1e9;
-    double hidden = 1e9;
-    int shownFrames = 0;
-    int hiddenFrames = 0;
-    for (int i = 0; i < 4; ++i) {
+    // The render loop paces itself at one of two rates from one stretch to
+    // the next, and at the lower one every frame costs several times as
+    // much: a try counts only where both halves ran at about the same rate,
+    // and the lowest such pair is taken (the lowest of each half otherwise).
+    struct Try {
+        double with;
+        int withFrames;
+        double without;
+        int withoutFrames;
+    };
+    std::vector<Try> tries;
+    for (int i = 0; i < 6; ++i) {
         const auto [withCharts, withFrames] = perFrame(1.0);
         const auto [withoutCharts, withoutFrames] = perFrame(0.0);
-        if (withCharts < shown) {
-            shown = withCharts;
-            shownFrames = withFrames;
-        }
-        if (withoutCharts < hidden) {
-            hidden = withoutCharts;
-            hiddenFrames = withoutFrames;
+        tries.push_back({withCharts, withFrames, withoutCharts, withoutFrames});
+    }
+    const auto matched = [](const Try& t) {
+        return std::abs(t.withFrames - t.withoutFrames) <= std::max(t.withFrames, t.withoutFrames) / 5;
+    };
+    Try best{1e9, 0, 1e9, 0};
+    bool anyMatched = false;
+    for (const Try& t : tries) {
+        if (matched(t) && (!anyMatched || t.with + t.without < best.with + best.without)) {
+            best = t;
+            anyMatched = true;
         }
     }
+    if (!anyMatched) {
+        for (const Try& t : tries) {
+            if (t.with < best.with) {
+                best.with = t.with;
+                best.withFrames = t.withFrames;
+            }
+            if (t.without < best.without) {
+                best.without = t.without;
+                best.withoutFrames = t.withoutFrames;
+            }
+        }
+    }
+    const double shown = best.with;
+    const double hidden = best.without;
+    const int shownFrames = best.withFrames;
+    const int hiddenFrames = best.withoutFrames;
     QObject::disconnect(counting);
     QObject::disconnect(drawing);
     distribution->setOpacity(1.0);
