@@ -151,7 +151,8 @@ RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn
 RowListModel::Prepared RowListModel::prepare(Rows rows, const QString& keyColumn, const Shown& shown)
 {
     Prepared prepared = prepare(std::move(rows), keyColumn);
-    if (!prepared.positions || shown.rows.size() != shown.keys.size())
+    // Nothing shown: the first list is taken over whole, without a plan.
+    if (!prepared.positions || shown.rows.isEmpty())
         return prepared;
     Plan plan{shown.revision, true, {}};
     qsizetype last = -1;

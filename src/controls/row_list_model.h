@@ -54,9 +54,6 @@ public:
     // delegates and the scroll position.
     void resetRows(Rows rows);
 
-    // A new list made ready on a worker: each row's key read and hashed to
-    // its position (nothing when a key repeats), so that the GUI thread only
-    // compares and swaps the lists.
     // What the rows shown at one revision of the model need to become the
     // prepared ones, worked out on the worker.
     struct Plan {
@@ -64,6 +61,9 @@ public:
         bool keepsOrder = false;
         QList<std::pair<qsizetype, qsizetype>> vanished;  // runs of shown rows to remove, last first
     };
+    // A new list made ready on a worker: each row's key read and hashed to
+    // its position (nothing when a key repeats), so that the GUI thread only
+    // compares and swaps the lists.
     struct Prepared {
         Rows rows;
         QStringList keys;
@@ -83,7 +83,8 @@ public:
     // shown ones of that key are replaced by them, which share their data,
     // so that setRows finds them unchanged at once, and the rows that vanish
     // and whether the order holds are worked out here. setRows follows the
-    // plan while the model is still at that revision. A read anew of 40,000
+    // plan while the model is still at that revision. Nothing shown (an
+    // empty Shown, as for a reset): the plain prepare. A read anew of 40,000
     // rows took the GUI thread 30 ms to compare. Runs on a worker.
     [[nodiscard]] static Prepared prepare(Rows rows, const QString& keyColumn, const Shown& shown);
     // The column that tells rows apart, for prepare().

@@ -56,10 +56,9 @@ QString rankMovement(const Row& row, int place)
 
 void ChartCommentary::say(const QStringList& sentencePieces)
 {
-    if (!sentences.isEmpty())
+    if (!pieces.isEmpty())
         pieces << u" "_s;
     pieces << sentencePieces;
-    sentences << sentencePieces.join(QString());
 }
 
 ChartCommentary chartCommentary(const Rows& rows, int days)
@@ -134,7 +133,7 @@ ChartCommentary chartCommentary(const Rows& rows, int days)
                                         : u" halten die Position stabil – keine Bewegung, aber weiter im Rennen."_s);
         commentary.say(sentence);
     }
-    if (commentary.sentences.isEmpty())
+    if (commentary.pieces.isEmpty())
         commentary.say({u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare "
                         "Rangbewegung ist gespeichert."_s});
     return commentary;

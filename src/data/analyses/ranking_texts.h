@@ -20,13 +20,12 @@ namespace flirtdex {
 struct ChartCommentary {
     bool hasComparison = false;
     QString heading;
-    QStringList sentences;
-    // The text in the pieces the view translates one by one: the fixed words
-    // apart from names and numbers, the sentences apart by a " " piece.
+    // The sentences in the pieces the view translates one by one: the fixed
+    // words apart from names and numbers, the sentences apart by a " " piece.
     QStringList pieces;
 
     // The sentences joined by a single space.
-    [[nodiscard]] QString text() const { return sentences.join(u' '); }
+    [[nodiscard]] QString text() const { return pieces.join(QString()); }
     // Adds a sentence given as its pieces.
     void say(const QStringList& sentencePieces);
 };

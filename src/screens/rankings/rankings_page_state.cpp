@@ -126,8 +126,7 @@ void RankingsPageState::startRead()
             Rows ranked = rankedPersons(store);
             if (days > 0)
                 ranked = withPreviousRanks(store, std::move(ranked), days);
-            RowListModel::Prepared list = shown.rows.isEmpty() ? RowListModel::prepare(listRows(ranked, days), key)
-                                                               : RowListModel::prepare(listRows(ranked, days), key, shown);
+            RowListModel::Prepared list = RowListModel::prepare(listRows(ranked, days), key, shown);
             return RankingRead{std::move(ranked), std::move(list)};
         },
         [this, days](RankingRead result) {
@@ -147,7 +146,6 @@ void RankingsPageState::show(const Rows& ranked, RowListModel::Prepared list)
                                                                         : ChartCommentary();
     _commentaryHasComparison = commentary.hasComparison;
     _commentaryHeading = commentary.heading;
-    _commentaryText = commentary.text();
     _commentaryPieces = commentary.pieces;
     emit rowsChanged();
 }

@@ -51,7 +51,7 @@ public:
     [[nodiscard]] bool showsCommentary() const { return _period > 0 && _rows->count() > 0; }
     [[nodiscard]] bool commentaryHasComparison() const { return _commentaryHasComparison; }
     [[nodiscard]] const QString& commentaryHeading() const { return _commentaryHeading; }
-    [[nodiscard]] const QString& commentaryText() const { return _commentaryText; }
+    [[nodiscard]] QString commentaryText() const { return _commentaryPieces.join(QString()); }
     [[nodiscard]] const QStringList& commentaryPieces() const { return _commentaryPieces; }
 
     // The custom period dialog's answer: a whole number above 0 becomes the
@@ -78,7 +78,6 @@ private:
     RowListModel* _rows;
     bool _commentaryHasComparison = false;
     QString _commentaryHeading;
-    QString _commentaryText;
     QStringList _commentaryPieces;
 };
 

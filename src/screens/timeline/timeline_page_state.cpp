@@ -283,9 +283,7 @@ void TimelinePageState::show(Apply apply)
                                    key = _entries->keyColumn(),
                                    shown = inPlace ? _entries->shown() : RowListModel::Shown()]() {
         const Rows arranged = timeline::arrange(all, filter, byRating);
-        Rows grouped = TimelineListModel::grouped(arranged, collapsed);
-        return Arranged{shown.rows.isEmpty() ? RowListModel::prepare(std::move(grouped), key)
-                                             : RowListModel::prepare(std::move(grouped), key, shown),
+        return Arranged{RowListModel::prepare(TimelineListModel::grouped(arranged, collapsed), key, shown),
                         arranged.size()};
     });
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
