@@ -61,6 +61,7 @@
 #include <cmath>
 #include <cstdio>
 #include <functional>
+#include <map>
 #include <vector>
 
 Q_IMPORT_QML_PLUGIN(FlirtdexPlugin)
@@ -314,6 +315,29 @@ void awaitRead(const State* state, const QQuickItem* page = nullptr)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
 }
 
+// Lets the window go on for ms milliseconds: building, drawing, freeing.
+void settle(int ms)
+{
+    QElapsedTimer settling;
+    settling.start();
+    while (settling.elapsed() < ms)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+}
+
+// A step that saves a rating of the first person in the first category,
+// 5 and 6 in turn; empty when the journal has neither.
+std::function<void(int)> savedRating(AppDatabase& database)
+{
+    const Rows persons = database.persons();
+    const Rows categories = database.table(u"rating_categories"_s);
+    if (persons.isEmpty() || categories.isEmpty())
+        return {};
+    return [&database, person = persons.first().value(u"id"_s).toString(),
+            category = categories.first().value(u"id"_s).toString()](int round) {
+        database.saveRating(person, category, 5 + round % 2);
+    };
+}
+
 // GUI-thread processor time and wall time of step, the highest of the rounds.
 template <typename State>
 void measure(const char* label, const char* name, int rounds, const std::function<void(int)>& step,
@@ -346,10 +370,7 @@ void measure(const char* label, const char* name, int rounds, const std::functio
         heartbeat.stop();
         worstCpu = std::max(worstCpu, cpuMs(CLOCK_THREAD_CPUTIME_ID) - cpuBefore);
         worstWall = std::max(worstWall, end);
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 100)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle(100);
     }
     std::printf("%s %s %.2f wall_ms %.2f block_ms %.2f\n", label, name, worstCpu, worstWall, worstBlock);
 }
@@ -428,10 +449,7 @@ void measureChartCost(QQuickWindow* window)
 {
     showPage(window, Page::Statistics);
     awaitRead(pageState<BackgroundPageState>(window, u"statistics"_s));
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle(300);
     QQuickItem* scroller = findItem(window, u"statistics.scroller"_s);
     QQuickItem* distribution = findItem(window, u"statistics.distribution"_s);
     QQuickItem* activity = findItem(window, u"statistics.activityChart"_s);
@@ -533,22 +551,15 @@ void measureChartCost(QQuickWindow* window)
 void measureChangeCost(AppDatabase& database, QQuickWindow* window)
 {
     QObject* shell = window->findChild<QObject*>(u"shellState"_s);
-    const Rows persons = database.persons();
-    const Rows categories = database.table(u"rating_categories"_s);
-    if (!shell || persons.isEmpty() || categories.isEmpty())
+    const std::function<void(int)> rate = savedRating(database);
+    if (!shell || !rate)
         return;
-    const QString person = persons.first().value(u"id"_s).toString();
-    const QString category = categories.first().value(u"id"_s).toString();
     const QMetaEnum pages = QMetaEnum::fromType<Page>();
     for (int i = 0; i < pages::count; ++i) {
         showPage(window, static_cast<Page>(i));
         // Built on its first visit: let it build and draw before measuring.
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 300)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        measure("change_cost_ms", pages.valueToKey(i), 10,
-                [&](int round) { database.saveRating(person, category, 5 + round % 2); },
+        settle(300);
+        measure("change_cost_ms", pages.valueToKey(i), 10, rate,
                 std::function<const PeoplePageState*()>([window] { return peopleState(window); }));
     }
 }
@@ -602,10 +613,7 @@ void measureInterviewPerson(AppDatabase& database, QQuickWindow* window)
         database.saveInterviewAnswer(person, question.value(u"id"_s).toString(), u"Antwort"_s, 4);
     state->choosePerson(0);
     awaitRead(state);
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    settle(300);
     measure("interview_ms", "person", 4, [&](int round) { state->choosePerson(round % 2 == 0 ? 1 : 0); },
             interview);
 }
@@ -622,18 +630,14 @@ void measureRankingsPeriod(AppDatabase& database, QQuickWindow* window)
         return pageState<RankingsPageState>(window, u"rankings"_s);
     };
     RankingsPageState* state = pageState<RankingsPageState>(window, u"rankings"_s);
-    const Rows persons = database.persons();
-    const Rows categories = database.table(u"rating_categories"_s);
-    if (!state || persons.isEmpty() || categories.isEmpty())
+    const std::function<void(int)> rate = savedRating(database);
+    if (!state || !rate)
         return;
     awaitRead(state);
     const QList<int> periods{30, 90, 7, 360};
     measure("rankings_ms", "period", int(periods.size()), [&](int round) { state->setPeriod(periods.at(round)); },
             rankings);
-    const QString person = persons.first().value(u"id"_s).toString();
-    const QString category = categories.first().value(u"id"_s).toString();
-    measure("rankings_ms", "rated", 6, [&](int round) { database.saveRating(person, category, 5 + round % 2); },
-            rankings);
+    measure("rankings_ms", "rated", 6, rate, rankings);
     state->setPeriod(0);
     awaitRead(state);
 }
@@ -643,7 +647,7 @@ void measureRankingsPeriod(AppDatabase& database, QQuickWindow* window)
 // person page show the first of the ranking.
 void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
 {
-    const Rows categories = database.table(u"rating_categories"_s);
+    const std::function<void(int)> rate = savedRating(database);
     auto* shell = window->findChild<AppShellState*>(u"shellState"_s);
     QQuickItem* overlays = findItem(window, u"overlays"_s);
     if (!pageState<RankingsPageState>(window, u"rankings"_s)) {
@@ -671,16 +675,11 @@ void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
         measure("overlay_ms", source, 1, [&](int) { shell->openOverlay(QString::fromLatin1(source), properties); },
                 shownState, std::function<const QQuickItem*()>(current));
         // The store reloads its balance after every change that earns points.
-        if (QByteArrayView(source) == "RewardsPage.qml" && !categories.isEmpty())
-            measure("overlay_ms", "RewardsPage.qml:rated", 6,
-                    [&](int round) { database.saveRating(first, categories.first().value(u"id"_s).toString(), 5 + round % 2); },
-                    shownState);
+        if (QByteArrayView(source) == "RewardsPage.qml" && rate)
+            measure("overlay_ms", "RewardsPage.qml:rated", 6, rate, shownState);
         if (QQuickItem* page = current())
             QMetaObject::invokeMethod(page, "closeRequested");
-        QElapsedTimer settle;
-        settle.start();
-        while (settle.elapsed() < 500)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+        settle(500);
     }
 }
 
@@ -825,16 +824,14 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
                 // rankings the rankings with a period, timeline the timeline,
                 // charts what drawing the statistics charts costs.
-                const QString only = qEnvironmentVariable("FRAME_PROBE_ONLY");
-                if (only == u"overlays"_s || only == u"rankings"_s || only == u"timeline"_s || only == u"charts"_s) {
-                    if (only == u"overlays"_s)
-                        measureOverlayOpenings(database, window);
-                    else if (only == u"rankings"_s)
-                        measureRankingsPeriod(database, window);
-                    else if (only == u"timeline"_s)
-                        measureTimelinePage(database, window);
-                    else
-                        measureChartCost(window);
+                const std::map<QString, std::function<void()>> single{
+                    {u"overlays"_s, [&] { measureOverlayOpenings(database, window); }},
+                    {u"rankings"_s, [&] { measureRankingsPeriod(database, window); }},
+                    {u"timeline"_s, [&] { measureTimelinePage(database, window); }},
+                    {u"charts"_s, [&] { measureChartCost(window); }},
+                };
+                if (const auto only = single.find(qEnvironmentVariable("FRAME_PROBE_ONLY")); only != single.end()) {
+                    only->second();
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
