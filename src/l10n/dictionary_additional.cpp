@@ -5,6 +5,8 @@ namespace {
 
 constexpr DictionaryEntry additional[] = {
     {u"Zurück", u"Indietro"},
+    // The file dialogs where the platform has none of its own.
+    {u"Öffnen", u"Apri"},
     // The person page, its tabs and dialogs.
     {u"Privater Eintrag", u"Voce privata"},
     {u"Persönliche Insider", u"Insider personali"},

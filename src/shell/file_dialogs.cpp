@@ -1,6 +1,8 @@
 #include "shell/file_dialogs.h"
 
+#include <QDir>
 #include <QJSEngine>
+#include <QMetaMethod>
 #include <QPointer>
 
 namespace flirtdex {
@@ -49,10 +51,19 @@ QFuture<QString> FileDialogs::begin()
     return _pending->future();
 }
 
+bool FileDialogs::windowListens() const
+{
+    return isSignalConnected(QMetaMethod::fromSignal(&FileDialogs::openRequested))
+        && isSignalConnected(QMetaMethod::fromSignal(&FileDialogs::saveRequested));
+}
+
 QFuture<QString> FileDialogs::openFile(const QString& title, const QStringList& nameFilters)
 {
     QFuture<QString> future = begin();
-    emit openRequested(title, nameFilters);
+    if (windowListens())
+        emit openRequested(title, nameFilters);
+    else
+        finish({});
     return future;
 }
 
@@ -60,13 +71,23 @@ QFuture<QString> FileDialogs::saveFile(const QString& title, const QStringList& 
                                        const QString& suggestedName)
 {
     QFuture<QString> future = begin();
-    emit saveRequested(title, nameFilters, suggestedName);
+    if (windowListens())
+        emit saveRequested(title, nameFilters, suggestedName);
+    else
+        finish({});
     return future;
 }
 
 void FileDialogs::answerOpen(const QUrl& file)
 {
-    finish(file.isLocalFile() ? file.toLocalFile() : QString());
+    // Qt's own Quick dialog answers with a bare path where its folder was
+    // given as one; a path is a local file too.
+    if (file.isLocalFile())
+        finish(file.toLocalFile());
+    else if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
+        finish(QDir::cleanPath(file.path()));
+    else
+        finish({});
 }
 
 void FileDialogs::cancelOpen()

@@ -20,14 +20,18 @@ namespace flirtdex {
 // A state class asks through instance(); the program's instance hands the
 // request to the window (openRequested), whose native dialog answers with
 // answerOpen or cancelOpen. A test installs a subclass that answers at once.
-// GUI thread only.
+// Without a window listening, a request is answered as cancelled at once, so
+// no caller waits on a dialog that never opens. GUI thread only.
+//
+// QML reaches the same object through create(): the constructor is protected
+// because the QML engine builds a default-constructible singleton itself and
+// would then listen to an object the state classes never ask.
 class FileDialogs : public QObject {
     Q_OBJECT
     QML_ELEMENT
     QML_SINGLETON
 
 public:
-    explicit FileDialogs(QObject* parent = nullptr);
     ~FileDialogs() override;
 
     // The program's dialogs, or the one a test installed.
@@ -58,8 +62,12 @@ signals:
     void openRequested(const QString& title, const QStringList& nameFilters);
     void saveRequested(const QString& title, const QStringList& nameFilters, const QString& suggestedName);
 
+protected:
+    explicit FileDialogs(QObject* parent = nullptr);
+
 private:
     QFuture<QString> begin();
+    [[nodiscard]] bool windowListens() const;
     void finish(const QString& path);
 
     std::shared_ptr<QPromise<QString>> _pending;

@@ -104,7 +104,7 @@ PageFrame {
             ColumnLayout {
                 objectName: "backup.progress"
                 Layout.fillWidth: true
-                visible: backup.busy
+                visible: backup.showsProgress
                 spacing: 8
                 RowLayout {
                     Layout.fillWidth: true

@@ -88,9 +88,17 @@ bool BackupPageState::start(const QString& action)
         return false;
     }
     _running = action;
+    _choosing = true;
     _work = std::make_unique<LongWork>();
     emit runningChanged();
     return true;
+}
+
+QString BackupPageState::chosenPath(const QFuture<QString>& chosen)
+{
+    _choosing = false;
+    emit runningChanged();
+    return chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
 }
 
 void BackupPageState::finish()
@@ -123,7 +131,7 @@ void BackupPageState::backup()
     const QString name = suggestedName(QDateTime::currentMSecsSinceEpoch());
     whenDone(FileDialogs::instance().saveFile(u"Vollständiges Backup speichern"_s, backupFilter, name), this,
              [this](const QFuture<QString>& chosen) {
-                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 const QString path = chosenPath(chosen);
                  if (path.isEmpty()) {
                      finish();
                      return;
@@ -158,7 +166,7 @@ void BackupPageState::restore()
         return;
     whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, backupFilter), this,
              [this](const QFuture<QString>& chosen) {
-                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 const QString path = chosenPath(chosen);
                  if (path.isEmpty()) {
                      finish();
                      return;
@@ -212,7 +220,7 @@ void BackupPageState::importCsv()
         return;
     whenDone(FileDialogs::instance().openFile(u"CSV-Datei auswählen"_s, csvFilter), this,
              [this](const QFuture<QString>& chosen) {
-                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 const QString path = chosenPath(chosen);
                  if (path.isEmpty()) {
                      finish();
                      return;

@@ -27,6 +27,9 @@ class BackupPageState : public flirtdex::PageState {
     // "backup", "restore", "import" while that action runs, else empty.
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
+    // The progress line is shown: an action runs and its file dialog has
+    // been answered (a dialog left open is not work in progress).
+    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY runningChanged)
     // What the progress line says while an action runs.
     Q_PROPERTY(QString busyText READ busyText NOTIFY runningChanged)
     // The share of the running action done so far, 0 to 1, where it can be
@@ -41,6 +44,7 @@ public:
 
     [[nodiscard]] const QString& running() const { return _running; }
     [[nodiscard]] bool busy() const { return !_running.isEmpty(); }
+    [[nodiscard]] bool showsProgress() const { return busy() && !_choosing; }
     [[nodiscard]] QString busyText() const;
     [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
@@ -76,6 +80,8 @@ signals:
 private:
     // False, with a message, while an action runs.
     bool start(const QString& action);
+    // The file dialog of the running action has answered: its path, or empty.
+    QString chosenPath(const QFuture<QString>& chosen);
     void finish();
     void report(const QStringList& parts);
     void setProgress(double progress);
@@ -86,6 +92,7 @@ private:
     void endImport(const QStringList& parts);
 
     QString _running;
+    bool _choosing = false;
     std::unique_ptr<LongWork> _work;
     QString _chosen;  // the file waiting for its confirmation
     QStringList _summaryParts;
