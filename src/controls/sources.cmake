@@ -1,5 +1,7 @@
 # Files of the QML module Flirtdex in this folder (paths relative to src).
 list(APPEND FLIRTDEX_VIEW_SOURCES
+  controls/accessible_press.cpp
+  controls/accessible_press.h
   controls/background_page_state.cpp
   controls/background_page_state.h
   controls/common.cpp

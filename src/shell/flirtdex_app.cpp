@@ -1,5 +1,7 @@
 #include "shell/flirtdex_app.h"
 
+#include "controls/accessible_press.h"
+
 #include "build_config.h"
 #include "controls/emoji_images.h"
 #include "data/app_database.h"
@@ -68,6 +70,7 @@ FlirtdexApp* FlirtdexApp::create(QQmlEngine* engine, QJSEngine*)
 void FlirtdexApp::setEngine(QQmlEngine* engine)
 {
     _engine = engine;
+    installAccessiblePress();
     if (engine && !engine->imageProvider(u"emoji"_s))
         engine->addImageProvider(u"emoji"_s, new EmojiImages);
 }
