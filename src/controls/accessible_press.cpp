@@ -5,8 +5,7 @@
 #include <QKeyEvent>
 #include <QMetaMethod>
 #include <QPointer>
-#include <QQmlContext>
-#include <QQmlProperty>
+#include <QtQml/qqml.h>
 #include <QQuickItem>
 #include <QTimer>
 
@@ -18,21 +17,25 @@ namespace {
 
 constexpr const char* hookedProperty = "flirtdexAccessiblePress";
 
-// The item's attached Accessible object, created when the QML set none of
-// its properties (reading one through the item's context creates it).
+// The item's attached Accessible object, the one Qt Quick reads, created
+// when the QML set none of its properties. The type is Qt Quick's own and
+// has no public header: it is learnt from the first one met (the window's
+// controls name themselves).
 QObject* accessibleAttached(QQuickItem* item)
 {
-    for (QObject* child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
+    static QQmlAttachedPropertiesFunc attach = nullptr;
+    if (!attach) {
+        for (QObject* child : item->children()) {
+            const QMetaObject* type = child->metaObject();
+            while (type && qstrcmp(type->className(), "QQuickAccessibleAttached") != 0)
+                type = type->superClass();
+            if (type) {
+                attach = qmlAttachedPropertiesFunction(nullptr, type);
+                break;
+            }
+        }
     }
-    if (QQmlContext* context = qmlContext(item))
-        (void)QQmlProperty::read(item, u"Accessible.name"_s, context);
-    for (QObject* child : item->children()) {
-        if (child->inherits("QQuickAccessibleAttached"))
-            return child;
-    }
-    return nullptr;
+    return attach ? qmlAttachedPropertiesObject(item, attach, true) : nullptr;
 }
 
 // Clicks its button with the button's own key click, after the accessibility
@@ -72,12 +75,16 @@ private:
 
 void hook(QQuickItem* button)
 {
+    // Making the attached object tells the accessibility layer, which asks
+    // the factory about the button again: that call finds it marked.
     if (button->property(hookedProperty).toBool())
         return;
     button->setProperty(hookedProperty, true);
     QObject* attached = accessibleAttached(button);
-    if (!attached)
+    if (!attached) {
+        button->setProperty(hookedProperty, false);  // asked again once the type is known
         return;
+    }
     const int index = attached->metaObject()->indexOfSignal("pressAction()");
     if (index < 0)
         return;
@@ -89,8 +96,18 @@ void hook(QQuickItem* button)
 
 QAccessibleInterface* hookButtons(const QString&, QObject* object)
 {
-    if (auto* item = qobject_cast<QQuickItem*>(object); item && object->inherits("QQuickAbstractButton"))
+    auto* item = qobject_cast<QQuickItem*>(object);
+    if (!item || !object->inherits("QQuickAbstractButton"))
+        return nullptr;
+    // Qt asks about a control while it is still being built: its attached
+    // Accessible object, under construction, announces itself. One made
+    // then would be a second that Qt never reads. Such a control has no
+    // parent item yet; it is hooked on the next turn of the event loop,
+    // before any call of a screen reader can reach it.
+    if (item->parentItem())
         hook(item);
+    else
+        QTimer::singleShot(0, item, [item] { hook(item); });
     return nullptr;  // Qt Quick's own factory builds the interface.
 }
 
