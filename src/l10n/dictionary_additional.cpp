@@ -17,6 +17,7 @@ constexpr DictionaryEntry additional[] = {
     {u"Noch nicht erfasst", u"Non ancora registrato"},
     {u"Noch keine Gesamtbewertung", u"Ancora nessuna valutazione complessiva"},
     {u"Noch keine privaten Notizen.", u"Ancora nessuna nota privata."},
+    {u"Profilbild", u"Foto del profilo"},
     {u"Diese Datei kann nicht als Bild gelesen werden.", u"Questo file non può essere letto come immagine."},
     {u"Ereignis", u"Evento"},
     {u"Datum wählen", u"Scegli la data"},

@@ -45,6 +45,7 @@ PageFrame {
                     color: FlirtdexApp.theme.primaryContainer
                 }
                 Image {
+                    id: picture
                     objectName: "personDetail.picture"
                     anchors.fill: parent
                     source: tab.detail.pictureSource
@@ -54,6 +55,10 @@ PageFrame {
                     sourceSize.height: 168
                     asynchronous: true
                     cache: false
+                    // A screen reader hears of the picture once it is shown.
+                    Accessible.role: Accessible.Graphic
+                    Accessible.name: qsTr("Profilbild")
+                    Accessible.ignored: picture.status !== Image.Ready
                 }
                 Rectangle {
                     anchors.centerIn: parent
