@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A dialog with a large emoji or icon, a title and a text made of pieces (each
@@ -24,25 +23,20 @@ AppDialog {
     title: Translated.line(dialog.titleParts)
     width: Math.min(460, parent ? parent.width - 32 : 460)
 
-    ColumnLayout {
+    Label {
+        objectName: "messageText"
         width: parent ? parent.width : implicitWidth
-        spacing: 18
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Translated.line(dialog.parts)
+    }
 
-        Label {
-            objectName: "messageText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Translated.line(dialog.parts)
-        }
-        Button {
-            objectName: "messageButton"
-            Layout.alignment: Qt.AlignRight
-            text: qsTr(dialog.buttonLabel)
-            flat: true
-            font.capitalization: Font.MixedCase
-            Accessible.name: qsTr(dialog.buttonLabel)
-            onClicked: dialog.close()
-        }
+    buttons: Button {
+        objectName: "messageButton"
+        text: qsTr(dialog.buttonLabel)
+        flat: true
+        font.capitalization: Font.MixedCase
+        Accessible.name: qsTr(dialog.buttonLabel)
+        onClicked: dialog.close()
     }
 }

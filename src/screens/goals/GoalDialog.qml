@@ -30,18 +30,16 @@ AppDialog {
 
     title: goalState.heading
     width: Math.min(560, parent ? parent.width - 32 : 560)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
     GoalDialogState {
         id: goalState
         onMessage: (text) => dialog.message(text)
     }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 512
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form

@@ -33,17 +33,15 @@ AppDialog {
     objectName: "eventDialog"
     title: state.heading
     width: Math.min(state.editing ? 620 : 600, parent ? parent.width - 32 : 600)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
     EventDialogState {
         id: state
     }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: state.editing ? 500 : 560
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form

@@ -29,13 +29,11 @@ AppDialog {
     objectName: "noteDialog"
     title: dialog.entryId === "" ? dialog.notes.newHeading : dialog.notes.editHeading
     width: Math.min(700, parent ? parent.width - 32 : 700)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 580
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form

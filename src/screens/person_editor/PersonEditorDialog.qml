@@ -26,7 +26,6 @@ AppDialog {
     }
 
     width: Math.min(680, parent ? parent.width - 32 : 680)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
     PersonEditorState {
         id: editor
@@ -37,11 +36,10 @@ AppDialog {
         }
     }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 640
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form
