@@ -5,7 +5,8 @@ import QtQuick.Controls.Material
 import Flirtdex
 
 // The question before a permanent deletion. "Löschen" is a tonal filled
-// button that Enter does not press; Escape and "Abbrechen" keep the entry.
+// button that Enter does not press, or, with confirmsOnEnter, the dialog's
+// confirm button; Escape and "Abbrechen" keep the entry.
 AppDialog {
     id: dialog
 
@@ -13,6 +14,7 @@ AppDialog {
     // a fixed text is one piece.
     property list<string> parts
     property string key
+    property bool confirmsOnEnter: false
 
     // The user chose "Löschen" for the entry of this key.
     signal confirmed(string key)
@@ -44,12 +46,20 @@ AppDialog {
         Button {
             id: tonalButton
             objectName: "deleteConfirm"
+            visible: !dialog.confirmsOnEnter
             background: ButtonFill { button: tonalButton }
             text: qsTr("Löschen")
             font.capitalization: Font.MixedCase
             Material.background: FlirtdexApp.theme.primaryContainer
             Material.foreground: FlirtdexApp.theme.onPrimaryContainer
             Accessible.name: qsTr("Löschen")
+            onClicked: dialog.confirm()
+        },
+        // Hidden, it is no confirm button: Enter presses it only when shown.
+        DialogConfirmButton {
+            objectName: "deleteConfirm"
+            visible: dialog.confirmsOnEnter
+            label: "Löschen"
             onClicked: dialog.confirm()
         }
     ]

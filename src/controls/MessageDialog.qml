@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Flirtdex
 
 // A dialog with a large emoji or icon, a title and a text made of pieces (each
-// translated alone) and one button that closes it.
+// translated alone) and one button that closes it, its confirm button (Enter).
 AppDialog {
     id: dialog
 
@@ -31,12 +31,9 @@ AppDialog {
         text: Translated.line(dialog.parts)
     }
 
-    buttons: Button {
+    buttons: DialogConfirmButton {
         objectName: "messageButton"
-        text: qsTr(dialog.buttonLabel)
-        flat: true
-        font.capitalization: Font.MixedCase
-        Accessible.name: qsTr(dialog.buttonLabel)
+        label: dialog.buttonLabel
         onClicked: dialog.close()
     }
 }

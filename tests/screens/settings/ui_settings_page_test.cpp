@@ -200,11 +200,12 @@ TEST_F(SettingsWindow, DeletingACategoryAsksFirst)
     ASSERT_TRUE(waitPopupClosed("settings.categoryDeleteDialog"));
     EXPECT_EQ(world.db().table(u"rating_categories"_s).size(), before);
 
+    // "Löschen" is this question's confirm button: Enter presses it.
     click(inPage(Page::Settings, "settings.categoryEditButton.0"));
     ASSERT_TRUE(waitPopupOpened("settings.categoryEdit"));
     click(item("settings.categoryDelete"));
     ASSERT_TRUE(waitPopupOpened("settings.categoryDeleteDialog"));
-    click(item("deleteConfirm"));
+    key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("settings.categoryDeleteDialog"));
     EXPECT_EQ(world.db().table(u"rating_categories"_s).size(), before - 1);
 }
