@@ -15,6 +15,10 @@ Dialog {
     id: dialog
 
     property bool barrierDismissible: true
+    // The dialog holds input that is not saved yet: a click outside leaves it
+    // open, so that a stray click loses nothing; Escape and "Abbrechen" still
+    // close it.
+    property bool edited: false
     property string icon
     property string emoji
     default property alias content: body.data
@@ -29,7 +33,9 @@ Dialog {
     anchors.centerIn: parent
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
-    closePolicy: barrierDismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+    closePolicy: !dialog.barrierDismissible ? Popup.NoAutoClose
+                 : dialog.edited ? Popup.CloseOnEscape
+                 : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
     background: Rectangle {

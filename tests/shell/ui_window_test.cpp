@@ -84,10 +84,10 @@ TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
     QTest::qWait(250);
 
-    // A blank name: Enter keeps the dialog open with the message.
+    // A blank name: "Speichern" waits for it, so Enter keeps the dialog open.
     key(Qt::Key_Return);
     EXPECT_TRUE(opened("personEditorDialog"));
-    EXPECT_EQ(item("shortMessage")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
+    EXPECT_EQ(item("nameFieldHint")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
 
     type("Mia");
     item("notesFieldInput")->forceActiveFocus();

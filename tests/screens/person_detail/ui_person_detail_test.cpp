@@ -170,8 +170,9 @@ TEST_F(PersonDetailWindow, ACustomTextFieldLeftWithoutEnterKeepsItsStoredValue)
     EXPECT_EQ(world.db().customValues(id).value(field), u"Alter"_s);
 }
 
-// Without an event type the new-entry dialog saves nothing; with one, the
-// new event is listed at once.
+// Without an event type the new-entry dialog saves nothing: "Speichern" waits,
+// and the hint says where to create one. With one, the new event is listed at
+// once.
 TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
 {
     const QString id = addPerson(u"Mia"_s);
@@ -183,7 +184,11 @@ TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
     EXPECT_EQ(text("dialogTitle"), u"Neues Ereignis"_s);
     item("eventDialog.titleInput")->forceActiveFocus();
     type("Kino");
+    EXPECT_EQ(text("eventDialog.typeHint"), u"Lege zuerst in den Einstellungen Ereignistypen an."_s);
+    EXPECT_FALSE(item("eventDialog.save")->isEnabled());
     key(Qt::Key_Return);
+    EXPECT_TRUE(opened("eventDialog"));
+    key(Qt::Key_Escape);
     ASSERT_TRUE(waitClosed("eventDialog"));
     EXPECT_TRUE(world.db().events(id).isEmpty());
 
