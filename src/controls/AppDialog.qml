@@ -7,14 +7,24 @@ import Flirtdex
 // Every modal dialog of the program. Its content sits in a keyboard scope that
 // presses the dialog's confirm button on Enter (see DialogConfirmButton);
 // barrierDismissible false makes a dialog that must be answered: no click
-// outside and no Escape closes it.
+// outside and no Escape closes it. The dialog stays inside the window at any
+// length of its texts: it is at most the window less a margin high, its
+// content scrolls, and a long title is cut after three lines (the tooltip
+// shows it whole).
 Dialog {
     id: dialog
 
     property bool barrierDismissible: true
+    // The dialog holds input that is not saved yet: a click outside leaves it
+    // open, so that a stray click loses nothing; Escape and "Abbrechen" still
+    // close it.
+    property bool edited: false
     property string icon
     property string emoji
-    default property alias content: scope.data
+    default property alias content: body.data
+    // Buttons that stay below the scrolling content, at the right, however
+    // long it is: a question's answers.
+    property alias buttons: buttonRow.data
     readonly property alias confirmButton: scope.confirmButton
 
     modal: true
@@ -22,7 +32,10 @@ Dialog {
     parent: Overlay.overlay
     anchors.centerIn: parent
     width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
-    closePolicy: barrierDismissible ? Popup.CloseOnEscape | Popup.CloseOnPressOutside : Popup.NoAutoClose
+    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    closePolicy: !dialog.barrierDismissible ? Popup.NoAutoClose
+                 : dialog.edited ? Popup.CloseOnEscape
+                 : Popup.CloseOnEscape | Popup.CloseOnPressOutside
 
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.scrim }
     background: Rectangle {
@@ -50,6 +63,7 @@ Dialog {
             color: FlirtdexApp.theme.primary
         }
         Label {
+            id: titleLabel
             objectName: "dialogTitle"
             Layout.fillWidth: true
             Layout.leftMargin: 24
@@ -59,13 +73,19 @@ Dialog {
             horizontalAlignment: dialog.icon === "" && dialog.emoji === "" ? Text.AlignLeft : Text.AlignHCenter
             text: qsTr(dialog.title)
             wrapMode: Text.Wrap
+            maximumLineCount: 3
+            elide: Text.ElideRight
             font.pixelSize: 22
             font.weight: Font.DemiBold
+            ToolTip.visible: titleHover.hovered && titleLabel.truncated
+            ToolTip.text: titleLabel.text
+            HoverHandler { id: titleHover }
         }
     }
 
-    // The scope is named so the confirm button can find it; naming it makes
-    // the deferred content immediate, which a dialog built on use can afford.
+    // The scope and the body are named so the confirm button can find the
+    // one and the content alias the other; naming them makes the deferred
+    // content immediate, which a dialog built on use can afford.
     // qmllint disable deferred-property-id
     contentItem: FocusScope {
         id: scope
@@ -76,8 +96,8 @@ Dialog {
         focus: true
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr(dialog.title)
-        implicitWidth: scope.children.length > 0 ? scope.children[0].implicitWidth : 0
-        implicitHeight: scope.children.length > 0 ? scope.children[0].implicitHeight : 0
+        implicitWidth: Math.max(body.implicitWidth, buttonRow.implicitWidth)
+        implicitHeight: body.implicitHeight + (buttonRow.visible ? buttonRow.implicitHeight + 18 : 0)
 
         Keys.onPressed: (event) => {
             const button = scope.confirmButton;
@@ -87,6 +107,44 @@ Dialog {
                 event.accepted = true;
                 button.clicked();
             }
+        }
+
+        // The content as high as it wants; beyond the dialog's height it
+        // scrolls, and the control that takes the focus scrolls into view.
+        PageScroller {
+            id: scroller
+            objectName: "dialogBody"
+            anchors.left: parent.left
+            anchors.right: parent.right
+            anchors.top: parent.top
+            anchors.bottom: buttonRow.visible ? buttonRow.top : parent.bottom
+            anchors.bottomMargin: buttonRow.visible ? 18 : 0
+            contentWidth: width
+            contentHeight: body.height
+            activeFocusOnTab: false
+            // Only a body that scrolls has a bar, and it shows at once that
+            // there is more below.
+            ScrollBar.vertical: ScrollBar {
+                id: bar
+                visible: scroller.contentHeight > scroller.height
+                policy: ScrollBar.AlwaysOn
+            }
+
+            Item {
+                id: body
+                // Clear of the bar, which would cover the content's right edge.
+                width: scroller.width - (bar.visible ? bar.width + 4 : 0)
+                height: body.implicitHeight
+                implicitWidth: body.children.length > 0 ? body.children[0].implicitWidth : 0
+                implicitHeight: body.children.length > 0 ? body.children[0].implicitHeight : 0
+            }
+        }
+        Row {
+            id: buttonRow
+            anchors.right: parent.right
+            anchors.bottom: parent.bottom
+            visible: buttonRow.children.length > 0
+            spacing: 8
         }
     }
 }

@@ -2,11 +2,11 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
 import QtQuick.Controls.Material
-import QtQuick.Layouts
 import Flirtdex
 
 // The question before a permanent deletion. "Löschen" is a tonal filled
-// button that Enter does not press; Escape and "Abbrechen" keep the entry.
+// button that Enter does not press, or, with confirmsOnEnter, the dialog's
+// confirm button; Escape and "Abbrechen" keep the entry.
 AppDialog {
     id: dialog
 
@@ -14,6 +14,7 @@ AppDialog {
     // a fixed text is one piece.
     property list<string> parts
     property string key
+    property bool confirmsOnEnter: false
 
     // The user chose "Löschen" for the entry of this key.
     signal confirmed(string key)
@@ -22,41 +23,44 @@ AppDialog {
         dialog.key = key;
         dialog.open();
     }
+    function confirm(): void {
+        dialog.close();
+        dialog.confirmed(dialog.key);
+    }
 
     width: Math.min(460, parent ? parent.width - 32 : 460)
 
-    ColumnLayout {
+    Label {
+        objectName: "deleteText"
         width: parent ? parent.width : implicitWidth
-        spacing: 18
-
-        Label {
-            objectName: "deleteText"
-            Layout.fillWidth: true
-            text: Translated.line(dialog.parts)
-            wrapMode: Text.Wrap
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            TextButton {
-                objectName: "deleteCancel"
-                label: "Abbrechen"
-                onClicked: dialog.close()
-            }
-            Button {
-                id: confirm
-                objectName: "deleteConfirm"
-                background: ButtonFill { button: confirm }
-                text: qsTr("Löschen")
-                font.capitalization: Font.MixedCase
-                Material.background: FlirtdexApp.theme.primaryContainer
-                Material.foreground: FlirtdexApp.theme.onPrimaryContainer
-                Accessible.name: qsTr("Löschen")
-                onClicked: {
-                    dialog.close();
-                    dialog.confirmed(dialog.key);
-                }
-            }
-        }
+        text: Translated.line(dialog.parts)
+        wrapMode: Text.Wrap
     }
+
+    buttons: [
+        TextButton {
+            objectName: "deleteCancel"
+            label: "Abbrechen"
+            onClicked: dialog.close()
+        },
+        Button {
+            id: tonalButton
+            objectName: "deleteConfirm"
+            visible: !dialog.confirmsOnEnter
+            background: ButtonFill { button: tonalButton }
+            text: qsTr("Löschen")
+            font.capitalization: Font.MixedCase
+            Material.background: FlirtdexApp.theme.primaryContainer
+            Material.foreground: FlirtdexApp.theme.onPrimaryContainer
+            Accessible.name: qsTr("Löschen")
+            onClicked: dialog.confirm()
+        },
+        // Hidden, it is no confirm button: Enter presses it only when shown.
+        DialogConfirmButton {
+            objectName: "deleteConfirm"
+            visible: dialog.confirmsOnEnter
+            label: "Löschen"
+            onClicked: dialog.confirm()
+        }
+    ]
 }

@@ -18,6 +18,8 @@ ColumnLayout {
     property alias area: area
     property int minimumLines: 3
     property int maximumLines: 8
+    // What the field still needs, under it (a required field left blank).
+    property string hint
 
     function forceActiveFocus(): void {
         area.forceActiveFocus();
@@ -62,5 +64,9 @@ ColumnLayout {
             Accessible.name: qsTr(labeled.label)
             background: null
         }
+    }
+    FieldHint {
+        objectName: labeled.objectName + "Hint"
+        text: qsTr(labeled.hint)
     }
 }

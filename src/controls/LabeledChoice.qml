@@ -18,6 +18,8 @@ ColumnLayout {
     property alias currentIndex: box.currentIndex
     readonly property alias currentValue: box.currentValue
     property alias choice: box
+    // What the choice still needs, under it (nothing to choose from, say).
+    property string hint
 
     signal activated(var value)
 
@@ -52,5 +54,9 @@ ColumnLayout {
             highlighted: box.highlightedIndex === entry.index
         }
         onActivated: labeled.activated(box.currentValue)
+    }
+    FieldHint {
+        objectName: labeled.objectName + "Hint"
+        text: qsTr(labeled.hint)
     }
 }

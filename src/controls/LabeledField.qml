@@ -14,6 +14,8 @@ ColumnLayout {
     property alias field: field
     property alias echoMode: field.echoMode
     property string error
+    // What the field still needs, under it (a required field left blank).
+    property string hint
 
     function forceActiveFocus(): void {
         field.forceActiveFocus();
@@ -49,5 +51,9 @@ ColumnLayout {
         wrapMode: Text.Wrap
         font.pixelSize: 12
         color: FlirtdexApp.theme.error
+    }
+    FieldHint {
+        objectName: labeled.objectName + "Hint"
+        text: qsTr(labeled.hint)
     }
 }

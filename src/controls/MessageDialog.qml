@@ -1,11 +1,10 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // A dialog with a large emoji or icon, a title and a text made of pieces (each
-// translated alone) and one button that closes it.
+// translated alone) and one button that closes it, its confirm button (Enter).
 AppDialog {
     id: dialog
 
@@ -24,25 +23,17 @@ AppDialog {
     title: Translated.line(dialog.titleParts)
     width: Math.min(460, parent ? parent.width - 32 : 460)
 
-    ColumnLayout {
+    Label {
+        objectName: "messageText"
         width: parent ? parent.width : implicitWidth
-        spacing: 18
+        horizontalAlignment: Text.AlignHCenter
+        wrapMode: Text.Wrap
+        text: Translated.line(dialog.parts)
+    }
 
-        Label {
-            objectName: "messageText"
-            Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            wrapMode: Text.Wrap
-            text: Translated.line(dialog.parts)
-        }
-        Button {
-            objectName: "messageButton"
-            Layout.alignment: Qt.AlignRight
-            text: qsTr(dialog.buttonLabel)
-            flat: true
-            font.capitalization: Font.MixedCase
-            Accessible.name: qsTr(dialog.buttonLabel)
-            onClicked: dialog.close()
-        }
+    buttons: DialogConfirmButton {
+        objectName: "messageButton"
+        label: dialog.buttonLabel
+        onClicked: dialog.close()
     }
 }

@@ -8,6 +8,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/common.h
   controls/emoji_images.cpp
   controls/emoji_images.h
+  controls/form_state.cpp
+  controls/form_state.h
   controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h
@@ -25,6 +27,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/EmojiText.qml
   controls/EmptyView.qml
   controls/FieldBackground.qml
+  controls/FieldHint.qml
   controls/FieldLabel.qml
   controls/FilledButton.qml
   controls/Icon.qml

@@ -439,6 +439,11 @@ constexpr DictionaryEntry additional[] = {
     {u"“ ist für Updates nicht erlaubt (nur https, http nur auf diesem Rechner).",
      u"» non è consentito per gli aggiornamenti (solo https, http solo su questo computer)."},
     {u"“ kann später im Papierkorb wiederhergestellt werden.", u"» potrà essere ripristinato più tardi dal cestino."},
+    // The hints under a required field left blank.
+    {u"Bitte gib einen Titel ein.", u"Inserisci un titolo."},
+    {u"Bitte gib eine Überschrift ein.", u"Inserisci un titolo."},
+    {u"Bitte gib einen Inhalt ein.", u"Inserisci un contenuto."},
+    {u"Lege zuerst in den Einstellungen Ereignistypen an.", u"Crea prima i tipi di evento nelle impostazioni."},
 };
 
 } // namespace

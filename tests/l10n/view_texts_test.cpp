@@ -42,11 +42,12 @@ QStringList translatedLiterals(const QString& source)
 
 // The string literals given to the properties that the program's controls
 // translate themselves (`label: "Status"` of a field, `title:` of a page or a
-// dialog, …), one per line as the views write them.
+// dialog, the one-entry list of a form's `blankHints`, …), one per line as
+// the views write them.
 QStringList propertyLiterals(const QString& source)
 {
     static const QRegularExpression assignment(
-        uR"re((?m)^\s*(?:label|title|subtitle|detail|message|heading|caption|tip|emptyText|confirmLabel|text):\s*"((?:[^"\\]|\\.)*)"\s*$)re"_s);
+        uR"re((?m)^\s*(?:label|title|subtitle|detail|message|heading|caption|tip|emptyText|confirmLabel|text|blankHints):\s*\[?"((?:[^"\\]|\\.)*)"\]?\s*$)re"_s);
     QStringList literals;
     for (const auto& match : assignment.globalMatch(source))
         literals << unescaped(match.captured(1));

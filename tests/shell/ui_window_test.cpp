@@ -84,10 +84,10 @@ TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
     QTest::qWait(250);
 
-    // A blank name: Enter keeps the dialog open with the message.
+    // A blank name: "Speichern" waits for it, so Enter keeps the dialog open.
     key(Qt::Key_Return);
     EXPECT_TRUE(opened("personEditorDialog"));
-    EXPECT_EQ(item("shortMessage")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
+    EXPECT_EQ(item("nameFieldHint")->property("text").toString(), u"Bitte gib einen Namen ein."_s);
 
     type("Mia");
     item("notesFieldInput")->forceActiveFocus();
@@ -302,6 +302,27 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
     EXPECT_TRUE(item("pageStack")->isVisible());
     // The start sequence goes on: the welcome follows the unlock.
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
+}
+
+// Both body count dialogs close with Enter as with their one button: the
+// level-up at a rise (level 1 stored, five persons reach level 3) and the
+// level dialog of the card.
+TEST_F(Window, EnterClosesTheBodyCountDialogs)
+{
+    world.db().setSetting(keys::bodyCountLevelSeen, u"1"_s);
+    for (int i = 0; i < 5; ++i)
+        world.db().savePerson({{u"name"_s, u"Person %1"_s.arg(i)}});
+    load();
+    ASSERT_TRUE(waitOpened("levelUpDialog"));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitClosed("levelUpDialog"));
+    EXPECT_EQ(world.db().setting(keys::bodyCountLevelSeen), u"3"_s);
+
+    click(item("bodyCountCard"));
+    ASSERT_TRUE(waitOpened("bodyCountDialog"));
+    EXPECT_TRUE(item("messageText")->property("text").toString().contains(u"Body Count: 5"_s));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitClosed("bodyCountDialog"));
 }
 
 // Every QML file of the module compiles without an error or a warning.

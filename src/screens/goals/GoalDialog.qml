@@ -6,7 +6,8 @@ import Flirtdex
 
 // "Neues Flirtdex-Ziel" and "Flirtdex-Ziel bearbeiten": title, description,
 // priority, category, person, (when editing) the done switch, and the tags.
-// Both close on their confirm button; a blank title saves nothing.
+// Both close on their confirm button, which waits for a title; once anything
+// is changed, a click outside leaves the dialog open.
 AppDialog {
     id: dialog
 
@@ -24,24 +25,30 @@ AppDialog {
     function showLoaded(): void {
         titleField.text = goalState.title;
         descriptionField.text = goalState.description;
+        formState.start();
         dialog.open();
         titleField.field.forceActiveFocus();
     }
 
     title: goalState.heading
     width: Math.min(560, parent ? parent.width - 32 : 560)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    edited: formState.edited
 
     GoalDialogState {
         id: goalState
+        typedTitle: titleField.text
         onMessage: (text) => dialog.message(text)
     }
+    FormState {
+        id: formState
+        values: [titleField.text, descriptionField.text, goalState.priorityIndex, goalState.categoryIndex,
+                 goalState.personIndex, goalState.done, goalState.tagChoices]
+    }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 512
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form
@@ -54,6 +61,7 @@ AppDialog {
                 Layout.fillWidth: true
                 label: goalState.titleLabel
                 icon: "flag_outlined"
+                hint: goalState.titleHint
             }
             LabeledArea {
                 id: descriptionField
@@ -168,6 +176,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "goalDialog.save"
                     label: goalState.confirmLabel
+                    enabled: goalState.canSave
                     onClicked: {
                         goalState.save(titleField.text, descriptionField.text);
                         dialog.close();

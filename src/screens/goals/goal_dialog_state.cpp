@@ -73,6 +73,7 @@ void GoalDialogState::loadNew()
     _done = false;
     emit loaded();
     emit changed();
+    setTypedTitle(_title);
 }
 
 void GoalDialogState::loadGoal(const QVariantMap& goal)
@@ -98,6 +99,7 @@ void GoalDialogState::loadGoal(const QVariantMap& goal)
     }
     emit loaded();
     emit changed();
+    setTypedTitle(_title);
 }
 
 void GoalDialogState::choosePriority(int index)
@@ -141,6 +143,24 @@ void GoalDialogState::setDone(bool done)
         return;
     _done = done;
     emit changed();
+}
+
+void GoalDialogState::setTypedTitle(const QString& title)
+{
+    if (title == _typedTitle)
+        return;
+    _typedTitle = title;
+    emit typedTitleChanged();
+}
+
+bool GoalDialogState::canSave() const
+{
+    return !_typedTitle.trimmed().isEmpty();
+}
+
+QString GoalDialogState::titleHint() const
+{
+    return canSave() ? QString() : u"Bitte gib einen Titel ein."_s;
 }
 
 bool GoalDialogState::save(const QString& title, const QString& description)

@@ -23,6 +23,11 @@ class GoalDialogState : public QObject {
     // The title field's label: "Titel *" when new, "Titel" when editing.
     Q_PROPERTY(QString titleLabel READ titleLabel NOTIFY loaded)
     Q_PROPERTY(QString title READ title NOTIFY loaded)
+    // The title field's text as it is now; "Erstellen" and "Speichern" wait
+    // for it, with the hint under the field while it is blank.
+    Q_PROPERTY(QString typedTitle READ typedTitle WRITE setTypedTitle NOTIFY typedTitleChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY typedTitleChanged)
+    Q_PROPERTY(QString titleHint READ titleHint NOTIFY typedTitleChanged)
     Q_PROPERTY(QString description READ description NOTIFY loaded)
     // Maps with value (1 to 4) and name ("Niedrig · Grün" …).
     Q_PROPERTY(QVariantList priorityChoices READ priorityChoices CONSTANT)
@@ -52,6 +57,7 @@ public:
     Q_INVOKABLE void choosePerson(int index);
     Q_INVOKABLE void setTagSelected(const QString& tagId, bool selected);
     void setDone(bool done);
+    void setTypedTitle(const QString& title);
 
     // The confirm button: saves when the trimmed title is not empty and says
     // whether it saved; the dialog closes either way. A store failure is
@@ -64,6 +70,11 @@ public:
     [[nodiscard]] QString titleLabel() const;
     [[nodiscard]] const QString& title() const { return _title; }
     [[nodiscard]] const QString& description() const { return _description; }
+    [[nodiscard]] const QString& typedTitle() const { return _typedTitle; }
+    // The title typed is not blank.
+    [[nodiscard]] bool canSave() const;
+    // "Bitte gib einen Titel ein." while the title typed is blank, else "".
+    [[nodiscard]] QString titleHint() const;
     [[nodiscard]] static QVariantList priorityChoices();
     [[nodiscard]] int priorityIndex() const { return _priority - 1; }
     [[nodiscard]] QVariantList categoryChoices() const;
@@ -76,6 +87,7 @@ public:
 signals:
     void loaded();
     void changed();
+    void typedTitleChanged();
     void message(const QString& text);
 
 private:
@@ -85,6 +97,7 @@ private:
     QString _goalId;
     QString _title;
     QString _description;
+    QString _typedTitle;
     int _priority = 2;
     QString _categoryId;
     QString _personId;

@@ -15,16 +15,23 @@ AppDialog {
     function openFor(personId: string, question: var): void {
         answerState.loadQuestion(personId, question);
         answerField.text = answerState.answer;
+        formState.start();
         dialog.open();
         answerField.area.forceActiveFocus();
     }
 
     title: "Interview-Antwort"
     width: Math.min(620, parent ? parent.width - 32 : 620)
+    // Once text or stars are changed, a click outside leaves the dialog open.
+    edited: formState.edited
 
     InterviewAnswerState {
         id: answerState
         onMessage: (text) => dialog.message(text)
+    }
+    FormState {
+        id: formState
+        values: [answerField.text, answerState.filled]
     }
 
     ColumnLayout {

@@ -17,8 +17,14 @@ Popup {
     modal: true
     focus: true
     closePolicy: Popup.CloseOnEscape | Popup.CloseOnPressOutside
+    // How far the sheet stands below its place, while it slides in or out.
+    // The transitions move this rather than y, so y stays bound and the sheet
+    // follows its content when that is laid out after the opening (a list's
+    // rows, read anew at each opening).
+    property real slide: 0
+
     x: 0
-    y: parent ? parent.height - sheet.height : 0
+    y: (parent ? parent.height - sheet.height : 0) + sheet.slide
     width: parent ? parent.width : implicitWidth
     height: Math.min(implicitHeight, parent ? parent.height : implicitHeight)
     padding: 24
@@ -38,17 +44,18 @@ Popup {
     }
     enter: Transition {
         NumberAnimation {
-            property: "y"
-            from: sheet.parent ? sheet.parent.height : 0
-            to: sheet.parent ? sheet.parent.height - sheet.height : 0
+            property: "slide"
+            from: sheet.height
+            to: 0
             duration: 200
             easing.type: Easing.OutCubic
         }
     }
     exit: Transition {
         NumberAnimation {
-            property: "y"
-            to: sheet.parent ? sheet.parent.height : 0
+            property: "slide"
+            from: 0
+            to: sheet.height
             duration: 150
             easing.type: Easing.InCubic
         }
@@ -57,13 +64,14 @@ Popup {
     // The column is named so the content alias reaches it; naming it makes
     // the deferred content immediate, which a sheet built on use can afford.
     // qmllint disable deferred-property-id
-    contentItem: Flickable {
+    // Taller than the window, it scrolls, and the focused control or row
+    // scrolls into view.
+    contentItem: PageScroller {
         implicitWidth: column.implicitWidth
         implicitHeight: column.implicitHeight
         contentWidth: width
         contentHeight: column.implicitHeight
-        clip: true
-        boundsBehavior: Flickable.StopAtBounds
+        activeFocusOnTab: false
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr(sheet.title)
 

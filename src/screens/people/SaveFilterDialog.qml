@@ -3,8 +3,8 @@ import QtQuick
 import QtQuick.Layouts
 import Flirtdex
 
-// "Filter speichern": asks for a name; Enter confirms. A blank name saves
-// nothing (the page state decides).
+// "Filter speichern": asks for a name; Enter confirms once a name is typed.
+// Then a click outside leaves the dialog open.
 AppDialog {
     id: dialog
     objectName: "people.saveFilterDialog"
@@ -13,12 +13,21 @@ AppDialog {
 
     function openDialog(): void {
         nameField.text = "";
+        formState.start();
         dialog.open();
     }
 
     title: "Filter speichern"
     width: Math.min(420, parent ? parent.width - 32 : 420)
+    edited: formState.edited
     onOpened: nameField.forceActiveFocus()
+
+    FormState {
+        id: formState
+        values: [nameField.text]
+        required: [nameField.text]
+        blankHints: ["Bitte gib einen Namen ein."]
+    }
 
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
@@ -30,6 +39,7 @@ AppDialog {
             Layout.fillWidth: true
             label: "Name"
             icon: "bookmark_outline"
+            hint: formState.hints[0] ?? ""
         }
         RowLayout {
             Layout.fillWidth: true
@@ -42,6 +52,7 @@ AppDialog {
             DialogConfirmButton {
                 objectName: "people.saveFilterConfirm"
                 label: "Speichern"
+                enabled: formState.canSave
                 onClicked: {
                     dialog.close();
                     dialog.people.saveFilter(nameField.text);

@@ -1,7 +1,6 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
-import QtQuick.Layouts
 import Flirtdex
 
 // Asks before a person goes to the trash, naming where it can be brought back.
@@ -22,32 +21,26 @@ AppDialog {
     title: "Profil in den Papierkorb verschieben?"
     width: Math.min(460, parent ? parent.width - 32 : 460)
 
-    ColumnLayout {
+    Label {
+        objectName: "people.trashQuestion"
         width: parent ? parent.width : implicitWidth
-        spacing: 18
-
-        Label {
-            objectName: "people.trashQuestion"
-            Layout.fillWidth: true
-            text: qsTr(dialog.question)
-            wrapMode: Text.Wrap
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            TextButton {
-                objectName: "people.trashCancel"
-                label: "Abbrechen"
-                onClicked: dialog.close()
-            }
-            DialogConfirmButton {
-                objectName: "people.trashConfirm"
-                label: "Verschieben"
-                onClicked: {
-                    dialog.close();
-                    dialog.people.moveToTrash(dialog.personId);
-                }
-            }
-        }
+        text: qsTr(dialog.question)
+        wrapMode: Text.Wrap
     }
+
+    buttons: [
+        TextButton {
+            objectName: "people.trashCancel"
+            label: "Abbrechen"
+            onClicked: dialog.close()
+        },
+        DialogConfirmButton {
+            objectName: "people.trashConfirm"
+            label: "Verschieben"
+            onClicked: {
+                dialog.close();
+                dialog.people.moveToTrash(dialog.personId);
+            }
+        }
+    ]
 }

@@ -5,8 +5,9 @@ import QtQuick.Layouts
 import Flirtdex
 
 // The editor of one custom field: a switch for a yes/no field, which saves at
-// once, else a text field that saves only when Enter submits it. The text
-// field keeps its own text, taken once from the stored value.
+// once, else a text field that saves when Enter submits it and when it loses
+// the focus, so that no typed text stays unsaved on screen. The text field
+// keeps its own text, taken once from the stored value.
 ColumnLayout {
     id: editor
 
@@ -42,7 +43,7 @@ ColumnLayout {
     }
     Connections {
         target: textEditor.field
-        function onAccepted(): void {
+        function onEditingFinished(): void {
             editor.fields.save(editor.fieldId, textEditor.text);
         }
     }

@@ -5,7 +5,9 @@ import QtQuick.Layouts
 import Flirtdex
 
 // "Neues Ereignis" of a person and "Ereignis bearbeiten" of an event. Both
-// close on "Speichern"; saved tells whether the event was stored.
+// close on "Speichern", which waits for what is required; saved tells whether
+// the event was stored. Once anything is changed, a click outside leaves the
+// dialog open.
 AppDialog {
     id: dialog
 
@@ -22,6 +24,7 @@ AppDialog {
     function showLoaded(): void {
         titleField.text = state.title;
         descriptionField.text = state.description;
+        formState.start();
         dialog.open();
         // Only the edit form starts in the title.
         if (state.editing)
@@ -33,17 +36,23 @@ AppDialog {
     objectName: "eventDialog"
     title: state.heading
     width: Math.min(state.editing ? 620 : 600, parent ? parent.width - 32 : 600)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+
+    edited: formState.edited
 
     EventDialogState {
         id: state
+        typedTitle: titleField.text
+    }
+    FormState {
+        id: formState
+        values: [titleField.text, descriptionField.text, state.typeIndex, state.dateLabel, state.ratingIndex,
+                 state.tagChoices]
     }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: state.editing ? 500 : 560
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form
@@ -60,6 +69,7 @@ AppDialog {
                 textRole: "name"
                 valueRole: "id"
                 currentIndex: state.typeIndex
+                hint: state.typeHint
                 onActivated: state.chooseType(typeChoice.currentIndex)
                 KeyNavigation.tab: titleField.field
             }
@@ -69,6 +79,7 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Titel *"
                 icon: "title"
+                hint: state.titleHint
             }
             Button {
                 id: dateButton
@@ -151,6 +162,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "eventDialog.save"
                     label: "Speichern"
+                    enabled: state.canSave
                     onClicked: {
                         const stored = state.save(titleField.text, descriptionField.text);
                         dialog.close();

@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Flirtdex
 
 // Adds or edits an insider or a negative event: a title and the content, both
-// required. An incomplete entry keeps the dialog open with a hint.
+// required: "Speichern" waits for them, with a hint under each blank one.
+// Once anything is changed, a click outside leaves the dialog open.
 AppDialog {
     id: dialog
 
@@ -22,6 +23,7 @@ AppDialog {
         dialog.entryId = id;
         titleField.text = title;
         contentField.text = content;
+        formState.start();
         dialog.open();
         titleField.forceActiveFocus();
     }
@@ -29,13 +31,19 @@ AppDialog {
     objectName: "noteDialog"
     title: dialog.entryId === "" ? dialog.notes.newHeading : dialog.notes.editHeading
     width: Math.min(700, parent ? parent.width - 32 : 700)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+    edited: formState.edited
 
-    ScrollView {
+    FormState {
+        id: formState
+        values: [titleField.text, contentField.text]
+        required: [titleField.text, contentField.text]
+        blankHints: [dialog.notes.blankTitleHint, dialog.notes.blankContentHint]
+    }
+
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 580
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form
@@ -55,6 +63,7 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Überschrift *"
                 icon: dialog.notes.titleIcon
+                hint: formState.hints[0] ?? ""
                 KeyNavigation.tab: contentField.area
             }
             LabeledArea {
@@ -66,6 +75,7 @@ AppDialog {
                 placeholderText: qsTr(dialog.notes.contentHint)
                 minimumLines: 6
                 maximumLines: 10
+                hint: formState.hints[1] ?? ""
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -78,6 +88,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "noteDialog.save"
                     label: "Speichern"
+                    enabled: formState.canSave
                     onClicked: {
                         if (dialog.notes.save(dialog.entryId, titleField.text, contentField.text))
                             dialog.close();

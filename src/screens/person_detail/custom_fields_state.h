@@ -28,7 +28,9 @@ public:
 
     [[nodiscard]] RowListModel* fields() { return &_fields; }
 
-    // Stores the text exactly as given (not trimmed, not checked).
+    // Stores the text exactly as given (not trimmed, not checked); a text
+    // equal to the stored value (no value reads as "") stores nothing, so
+    // leaving a field untouched changes nothing.
     Q_INVOKABLE void save(const QString& fieldId, const QString& value);
     // The switch of a yes/no field: stores "true" or "false".
     Q_INVOKABLE void saveSwitch(const QString& fieldId, bool on);

@@ -75,6 +75,8 @@ void EventDialogState::loadNew(const QString& personId)
     emit tagsChanged();
     emit ratingChanged();
     emit dateChanged();
+    setTypedTitle(_title);
+    emit canSaveChanged();
 }
 
 void EventDialogState::loadEvent(const QVariantMap& event)
@@ -105,6 +107,8 @@ void EventDialogState::loadEvent(const QVariantMap& event)
     emit tagsChanged();
     emit ratingChanged();
     emit dateChanged();
+    setTypedTitle(_title);
+    emit canSaveChanged();
 }
 
 QString EventDialogState::heading() const
@@ -135,6 +139,7 @@ void EventDialogState::chooseType(int index)
         return;
     _typeIndex = index;
     emit typeChanged();
+    emit canSaveChanged();
 }
 
 QVariantList EventDialogState::tagChoices() const
@@ -237,6 +242,30 @@ bool EventDialogState::save(const QString& title, const QString& description)
                         .rating = rating,
                         .tagIds = tagIds});
     return true;
+}
+
+void EventDialogState::setTypedTitle(const QString& title)
+{
+    if (title == _typedTitle)
+        return;
+    _typedTitle = title;
+    emit typedTitleChanged();
+    emit canSaveChanged();
+}
+
+bool EventDialogState::canSave() const
+{
+    return !_typedTitle.trimmed().isEmpty() && (_editing || !typeId().isEmpty());
+}
+
+QString EventDialogState::titleHint() const
+{
+    return _typedTitle.trimmed().isEmpty() ? u"Bitte gib einen Titel ein."_s : QString();
+}
+
+QString EventDialogState::typeHint() const
+{
+    return !_editing && _types.isEmpty() ? u"Lege zuerst in den Einstellungen Ereignistypen an."_s : QString();
 }
 
 } // namespace flirtdex

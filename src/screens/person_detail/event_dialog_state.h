@@ -26,6 +26,12 @@ class EventDialogState : public QObject {
     Q_PROPERTY(QString heading READ heading NOTIFY loaded)
     Q_PROPERTY(QString title READ title NOTIFY loaded)
     Q_PROPERTY(QString description READ description NOTIFY loaded)
+    // The title field's text as it is now. "Speichern" waits for a title and,
+    // for a new event, an event type; a hint under each says what is missing.
+    Q_PROPERTY(QString typedTitle READ typedTitle WRITE setTypedTitle NOTIFY typedTitleChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY canSaveChanged)
+    Q_PROPERTY(QString titleHint READ titleHint NOTIFY typedTitleChanged)
+    Q_PROPERTY(QString typeHint READ typeHint NOTIFY typeChanged)
     // Maps with id and name; the edit form starts with "Ohne Typ" (empty id).
     Q_PROPERTY(QVariantList typeChoices READ typeChoices NOTIFY loaded)
     Q_PROPERTY(int typeIndex READ typeIndex NOTIFY typeChanged)
@@ -51,6 +57,7 @@ public:
     Q_INVOKABLE void loadEvent(const QVariantMap& event);
 
     Q_INVOKABLE void chooseType(int index);
+    void setTypedTitle(const QString& title);
     Q_INVOKABLE void chooseRating(int index);
     Q_INVOKABLE void setTagSelected(const QString& tagId, bool selected);
     // Sets the date picker's range and preselects the dialog's date.
@@ -69,6 +76,13 @@ public:
     [[nodiscard]] QString heading() const;
     [[nodiscard]] const QString& title() const { return _title; }
     [[nodiscard]] const QString& description() const { return _description; }
+    [[nodiscard]] const QString& typedTitle() const { return _typedTitle; }
+    // The title typed is not blank and, for a new event, a type is chosen.
+    [[nodiscard]] bool canSave() const;
+    // "Bitte gib einen Titel ein." while the title typed is blank, else "".
+    [[nodiscard]] QString titleHint() const;
+    // For a new event without any event type to choose: where to create one.
+    [[nodiscard]] QString typeHint() const;
     [[nodiscard]] QVariantList typeChoices() const;
     [[nodiscard]] int typeIndex() const { return _typeIndex; }
     [[nodiscard]] QVariantList tagChoices() const;
@@ -88,6 +102,8 @@ signals:
     void tagsChanged();
     void ratingChanged();
     void dateChanged();
+    void typedTitleChanged();
+    void canSaveChanged();
 
 private:
     void readCatalogues();
@@ -101,6 +117,7 @@ private:
     QString _eventId;
     QString _title;
     QString _description;
+    QString _typedTitle;
     QList<QPair<QString, QString>> _types;  // id, name
     QList<QPair<QString, QString>> _tags;   // id, name
     QSet<QString> _chosenTags;

@@ -157,6 +157,16 @@ QString PersonNotesState::contentIcon() const
     return insiders() ? u"notes_outlined"_s : QString();
 }
 
+QString PersonNotesState::blankTitleHint()
+{
+    return u"Bitte gib eine Überschrift ein."_s;
+}
+
+QString PersonNotesState::blankContentHint()
+{
+    return u"Bitte gib einen Inhalt ein."_s;
+}
+
 QString PersonNotesState::deleteHeading() const
 {
     return insiders() ? u"Insider löschen?"_s : u"Eintrag löschen?"_s;

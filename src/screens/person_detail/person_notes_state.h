@@ -37,6 +37,9 @@ class PersonNotesState : public flirtdex::PersonTabState {
     Q_PROPERTY(QString contentLabel READ contentLabel NOTIFY kindChanged)
     Q_PROPERTY(QString contentHint READ contentHint NOTIFY kindChanged)
     Q_PROPERTY(QString contentIcon READ contentIcon NOTIFY kindChanged)
+    // The hints under the dialog's two required fields while they are blank.
+    Q_PROPERTY(QString blankTitleHint READ blankTitleHint CONSTANT)
+    Q_PROPERTY(QString blankContentHint READ blankContentHint CONSTANT)
     Q_PROPERTY(QString deleteHeading READ deleteHeading NOTIFY kindChanged)
     Q_PROPERTY(QString deleteText READ deleteText NOTIFY kindChanged)
 
@@ -71,6 +74,8 @@ public:
     [[nodiscard]] QString contentLabel() const;
     [[nodiscard]] QString contentHint() const;
     [[nodiscard]] QString contentIcon() const;
+    [[nodiscard]] static QString blankTitleHint();
+    [[nodiscard]] static QString blankContentHint();
     [[nodiscard]] QString deleteHeading() const;
     [[nodiscard]] QString deleteText() const;
 

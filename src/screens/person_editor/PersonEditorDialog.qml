@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Flirtdex
 
 // Creates a person or edits a person's basic data. It writes nothing: accepted
-// hands the values to the caller, which saves them.
+// hands the values to the caller, which saves them. "Speichern" waits for a
+// name; once anything is changed, a click outside leaves the dialog open.
 AppDialog {
     id: dialog
     objectName: "personEditorDialog"
@@ -21,27 +22,33 @@ AppDialog {
         nameField.text = editor.name;
         locationField.text = editor.location;
         notesField.text = editor.notes;
+        formState.start();
         dialog.open();
         nameField.forceActiveFocus();
     }
 
     width: Math.min(680, parent ? parent.width - 32 : 680)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
+
+    edited: formState.edited
 
     PersonEditorState {
         id: editor
+        typedName: nameField.text
         onMessage: (text) => dialog.message(text)
         onConfirmed: (values) => {
             dialog.close();
             dialog.accepted(values);
         }
     }
+    FormState {
+        id: formState
+        values: [nameField.text, locationField.text, notesField.text, editor.statusIndex, editor.contactEnded]
+    }
 
-    ScrollView {
+    Item {
+        width: parent ? parent.width : implicitWidth
         implicitWidth: 640
         implicitHeight: form.implicitHeight
-        contentWidth: availableWidth
-        clip: true
 
         ColumnLayout {
             id: form
@@ -80,6 +87,7 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Name *"
                 icon: "person_outline"
+                hint: editor.nameHint
                 KeyNavigation.tab: locationField.field
             }
             CheckDelegate {
@@ -144,6 +152,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "saveButton"
                     label: "Speichern"
+                    enabled: editor.canSave
                     onClicked: editor.confirm(nameField.text, locationField.text, notesField.text)
                 }
             }

@@ -9,6 +9,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
+const QString blankName = u"Bitte gib einen Namen ein."_s;
+
 QString text(const QVariantMap& row, const QString& key)
 {
     const QVariant value = row.value(key);
@@ -54,13 +56,14 @@ void PersonEditorState::load(const QVariantMap& person)
     emit loaded();
     emit statusIdChanged();
     emit contactEndedChanged();
+    setTypedName(_name);
 }
 
 void PersonEditorState::confirm(const QString& name, const QString& location, const QString& notes)
 {
     const QString trimmed = name.trimmed();
     if (trimmed.isEmpty()) {
-        emit message(u"Bitte gib einen Namen ein."_s);
+        emit message(blankName);
         return;
     }
     emit confirmed({
@@ -70,6 +73,24 @@ void PersonEditorState::confirm(const QString& name, const QString& location, co
         {u"notes"_s, optionalText(notes)},
         {u"contact_ended"_s, _contactEnded ? 1 : 0},
     });
+}
+
+void PersonEditorState::setTypedName(const QString& name)
+{
+    if (name == _typedName)
+        return;
+    _typedName = name;
+    emit typedNameChanged();
+}
+
+bool PersonEditorState::canSave() const
+{
+    return !_typedName.trimmed().isEmpty();
+}
+
+QString PersonEditorState::nameHint() const
+{
+    return canSave() ? QString() : blankName;
 }
 
 void PersonEditorState::setStatusId(const QString& id)

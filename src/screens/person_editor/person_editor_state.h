@@ -20,6 +20,11 @@ class PersonEditorState : public QObject {
     Q_PROPERTY(QString name READ name NOTIFY loaded)
     Q_PROPERTY(QString location READ location NOTIFY loaded)
     Q_PROPERTY(QString notes READ notes NOTIFY loaded)
+    // The name field's text as it is now; "Speichern" waits for a name, with
+    // the hint under the field while it is blank.
+    Q_PROPERTY(QString typedName READ typedName WRITE setTypedName NOTIFY typedNameChanged)
+    Q_PROPERTY(bool canSave READ canSave NOTIFY typedNameChanged)
+    Q_PROPERTY(QString nameHint READ nameHint NOTIFY typedNameChanged)
     Q_PROPERTY(QString statusId READ statusId WRITE setStatusId NOTIFY statusIdChanged)
     Q_PROPERTY(int statusIndex READ statusIndex NOTIFY statusIdChanged)
     Q_PROPERTY(bool contactEnded READ contactEnded WRITE setContactEnded NOTIFY contactEndedChanged)
@@ -47,6 +52,12 @@ public:
     [[nodiscard]] const QString& name() const { return _name; }
     [[nodiscard]] const QString& location() const { return _location; }
     [[nodiscard]] const QString& notes() const { return _notes; }
+    [[nodiscard]] const QString& typedName() const { return _typedName; }
+    void setTypedName(const QString& name);
+    // The name typed is not blank.
+    [[nodiscard]] bool canSave() const;
+    // "Bitte gib einen Namen ein." while the name typed is blank, else "".
+    [[nodiscard]] QString nameHint() const;
     [[nodiscard]] const QString& statusId() const { return _statusId; }
     void setStatusId(const QString& id);
     [[nodiscard]] int statusIndex() const;
@@ -61,6 +72,7 @@ public:
 
 signals:
     void loaded();
+    void typedNameChanged();
     void statusIdChanged();
     void contactEndedChanged();
     void message(const QString& text);
@@ -70,6 +82,7 @@ private:
     AppDatabase& _database;
     bool _isNew = true;
     QString _name, _location, _notes, _statusId;
+    QString _typedName;
     bool _contactEnded = false;
     bool _negativeEventsEnabled = false;
     QList<QPair<QString, QString>> _statuses;  // id, name

@@ -14,11 +14,21 @@ AppDialog {
     title: "PIN-Sperre einrichten"
     width: Math.min(440, parent ? parent.width - 32 : 440)
 
-    onOpened: {
+    // Once a PIN is typed, a click outside leaves the dialog open.
+    edited: formState.edited
+    onAboutToShow: {
         first.text = "";
         second.text = "";
+        formState.start();
+    }
+    onOpened: {
         setup.clearError();
         first.forceActiveFocus();
+    }
+
+    FormState {
+        id: formState
+        values: [first.text, second.text]
     }
 
     PinSetupState {

@@ -6,6 +6,8 @@ import Flirtdex
 
 // Edits one rating category: name, weight (0.1 to 5.0 in steps of 0.1) and
 // whether it is active. The weight stays the stored one until the slider moves.
+// "Speichern" waits for a name; once anything is changed, a click outside
+// leaves the dialog open.
 AppDialog {
     id: dialog
     objectName: "settings.categoryEdit"
@@ -23,11 +25,20 @@ AppDialog {
         nameField.text = category.name;
         weightSlider.value = dialog.settings.stepOf(category.weight);
         activeSwitch.checked = category.active === 1;
+        formState.start();
         dialog.open();
     }
 
     width: Math.min(460, parent ? parent.width - 32 : 460)
+    edited: formState.edited
     onOpened: nameField.forceActiveFocus()
+
+    FormState {
+        id: formState
+        values: [nameField.text, dialog.weight, activeSwitch.checked]
+        required: [nameField.text]
+        blankHints: ["Bitte gib einen Namen ein."]
+    }
 
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
@@ -38,6 +49,7 @@ AppDialog {
             objectName: "settings.categoryName"
             Layout.fillWidth: true
             label: "Name"
+            hint: formState.hints[0] ?? ""
         }
         Label {
             objectName: "settings.weightLine"
@@ -88,6 +100,7 @@ AppDialog {
             DialogConfirmButton {
                 objectName: "settings.categorySave"
                 label: "Speichern"
+                enabled: formState.canSave
                 onClicked: {
                     dialog.close();
                     dialog.settings.saveCategory(dialog.categoryId, nameField.text, dialog.weight,

@@ -81,10 +81,18 @@ OverlayFrame {
         title: "Eigenes Feld"
         onClosed: page.forceActiveFocus()
         width: Math.min(440, parent ? parent.width - 32 : 440)
-        onOpened: {
+        edited: fieldForm.edited
+        onAboutToShow: {
             nameField.text = "";
             typeBox.currentIndex = 0;
-            nameField.forceActiveFocus();
+            fieldForm.start();
+        }
+        onOpened: nameField.forceActiveFocus()
+        FormState {
+            id: fieldForm
+            values: [nameField.text, typeBox.currentIndex]
+            required: [nameField.text]
+            blankHints: ["Bitte gib einen Namen ein."]
         }
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
@@ -94,6 +102,7 @@ OverlayFrame {
                 objectName: "customFields.name"
                 Layout.fillWidth: true
                 label: "Feldname"
+                hint: fieldForm.hints[0] ?? ""
             }
             ComboBox {
                 id: typeBox
@@ -120,6 +129,7 @@ OverlayFrame {
                 DialogConfirmButton {
                     objectName: "customFields.confirm"
                     label: "Erstellen"
+                    enabled: fieldForm.canSave
                     onClicked: {
                         addDialog.close();
                         fields.add(nameField.text, typeBox.currentText);

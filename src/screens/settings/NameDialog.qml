@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Flirtdex
 
 // Asks for one name: a field with the focus, "Abbrechen" and a confirm button
-// (Enter). The caller decides what a blank name means.
+// (Enter) that waits for a name. Once a name is typed, a click outside leaves
+// the dialog open.
 AppDialog {
     id: dialog
 
@@ -15,9 +16,18 @@ AppDialog {
     signal confirmed(string name)
 
     width: Math.min(440, parent ? parent.width - 32 : 440)
-    onOpened: {
+    edited: formState.edited
+    onAboutToShow: {
         nameField.text = "";
-        nameField.forceActiveFocus();
+        formState.start();
+    }
+    onOpened: nameField.forceActiveFocus()
+
+    FormState {
+        id: formState
+        values: [nameField.text]
+        required: [nameField.text]
+        blankHints: ["Bitte gib einen Namen ein."]
     }
 
     ColumnLayout {
@@ -29,6 +39,7 @@ AppDialog {
             objectName: dialog.objectName + ".name"
             Layout.fillWidth: true
             label: dialog.fieldLabel
+            hint: formState.hints[0] ?? ""
         }
         RowLayout {
             Layout.fillWidth: true
@@ -41,6 +52,7 @@ AppDialog {
             DialogConfirmButton {
                 objectName: dialog.objectName + ".confirm"
                 label: dialog.confirmLabel
+                enabled: formState.canSave
                 onClicked: {
                     dialog.close();
                     dialog.confirmed(nameField.text);

@@ -289,7 +289,8 @@ PageFrame {
         initial: ({
             objectName: "settings.categoryDeleteDialog",
             title: "Kategorie löschen?",
-            parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."]
+            parts: ["Alle Bewertungen in dieser Kategorie werden ebenfalls unwiderruflich entfernt."],
+            confirmsOnEnter: true
         })
     }
     Connections {

@@ -20,7 +20,6 @@ AppDialog {
     barrierDismissible: false
     title: "Flirtdex-Fortschritt umstellen"
     width: Math.min(560, parent ? parent.width - 32 : 560)
-    height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
 
     MigrationDialogState {
         id: selection

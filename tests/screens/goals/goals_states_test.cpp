@@ -89,14 +89,25 @@ TEST_F(GoalStates, ReachingAGoalMovesItBelowTheHeadingAndBackWhenUnmarked)
     EXPECT_EQ(goal(u"Tanzkurs"_s).value(u"status"_s), u"aktiv"_s);
 }
 
+// The confirm button waits for a title, with a hint; a blank one saves nothing.
 TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
 {
     show();
     dialog.loadNew();
+    EXPECT_FALSE(dialog.canSave());
+    EXPECT_EQ(dialog.titleHint(), u"Bitte gib einen Titel ein."_s);
+    dialog.setTypedTitle(u" \n "_s);
+    EXPECT_FALSE(dialog.canSave());
+    dialog.setTypedTitle(u"Kochen"_s);
+    EXPECT_TRUE(dialog.canSave());
+    EXPECT_EQ(dialog.titleHint(), QString());
     EXPECT_FALSE(dialog.save(u"   "_s, u"Text"_s));
     addGoal(u"Kochen"_s);
     settle();
     dialog.loadGoal(goal(u"Kochen"_s));
+    EXPECT_TRUE(dialog.canSave()) << "the stored title";
+    dialog.setTypedTitle(QString());
+    EXPECT_FALSE(dialog.canSave());
     EXPECT_FALSE(dialog.save(u"  "_s, {}));
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s}));
     EXPECT_EQ(page.deleteQuestion(0).join(QString()), u"„Kochen“ wird dauerhaft entfernt."_s);

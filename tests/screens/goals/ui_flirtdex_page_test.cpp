@@ -131,6 +131,39 @@ TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitle)
     EXPECT_TRUE(titles().isEmpty());
 }
 
+// A title of 2,000 characters: the question scrolls inside the window, and
+// its buttons stay reachable, at 1280 and at 700 pixels.
+TEST_F(FlirtdexWindow, ALongTitleLeavesTheDeleteQuestionInsideTheWindow)
+{
+    GoalDraft goal;
+    goal.title = u"Tanzkurs "_s.repeated(222).trimmed();
+    ASSERT_GE(goal.title.size(), 1990);
+    world.db().addFlirtdex(goal);
+    openGoals();
+    const QByteArray remove = "flirtdex.delete." + state->goals()->get(0).value(u"id"_s).toString().toUtf8();
+    for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QTest::qWait(50);
+        click(inPage(Page::Flirtdex, remove.constData()));
+        ASSERT_TRUE(waitDialog(true, u"flirtdex.deleteDialog"_s));
+        QObject* dialog = page->findChild<QObject*>(u"flirtdex.deleteDialog"_s);
+        for (const char* name : {"deleteCancel", "deleteConfirm"}) {
+            ASSERT_TRUE(tabTo(item(name))) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownIn(item(name), dialog); }, 1000)) << name;
+        }
+        if (size.width() == 1280) {
+            key(Qt::Key_Escape);
+            ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
+            continue;
+        }
+        click(item("deleteConfirm"));
+        ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
+        settle();
+        EXPECT_TRUE(titles().isEmpty());
+    }
+}
+
 // "Kategorien" opens the goal categories' list on top; a category added there
 // is offered by the goal dialog once the page is back.
 TEST_F(FlirtdexWindow, TheCategoriesButtonOpensTheGoalCategoryList)

@@ -242,6 +242,51 @@ TEST_F(PeopleWindow, TabWalksTheToolsAndThenTheList)
                                   u"people.savedFiltersButton"_s, u"people.addPersonButton"_s, u"people.row.0"_s}));
 }
 
+// The sheet of saved filters is as tall as what it lists at each opening:
+// every row stands whole inside the window, at 1280 and at 700 pixels.
+TEST_F(PeopleWindow, TheSavedFiltersSheetFitsWhatItListsNow)
+{
+    openPeople();
+    const auto fullyShown = [&](const char* name) {
+        QQuickItem* row = item(name);
+        if (!row || !row->isVisible())
+            return false;
+        const QRectF rect = row->mapRectToScene(QRectF(0, 0, row->width(), row->height()));
+        return rect.top() >= 0 && rect.bottom() <= window->height();
+    };
+    for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QTest::qWait(50);
+        for (const char* name : {"Erster", "Zweiter"}) {
+            SCOPED_TRACE(name);
+            ASSERT_TRUE(state->saveFilter(QString::fromLatin1(name)));
+            click(inPage(Page::People, "people.savedFiltersButton"));
+            ASSERT_TRUE(waitPopupOpened("people.savedFiltersSheet"));
+            const int rows = state->savedFilters()->rowCount();
+            for (int i = 0; i < rows; ++i) {
+                const QByteArray row = "people.savedFilter." + QByteArray::number(i);
+                EXPECT_TRUE(QTest::qWaitFor([&] { return fullyShown(row.constData()); }, 1000)) << row.constData();
+            }
+            key(Qt::Key_Escape);
+            ASSERT_TRUE(waitPopupClosed("people.savedFiltersSheet"));
+        }
+        for (const Row& filter : world.db().savedFilters())
+            world.db().deleteSavedFilter(filter.value(u"id").toString());
+    }
+
+    // Taller than the window, the sheet scrolls: the arrows reach the last row.
+    for (int i = 0; i < 30; ++i)
+        ASSERT_TRUE(state->saveFilter(u"Filter "_s + QString::number(i)));
+    click(inPage(Page::People, "people.savedFiltersButton"));
+    ASSERT_TRUE(waitPopupOpened("people.savedFiltersSheet"));
+    EXPECT_TRUE(fullyShown("people.savedFilter.0"));
+    EXPECT_FALSE(fullyShown("people.savedFilter.29"));
+    for (int i = 0; i < 29; ++i)
+        key(Qt::Key_Down);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return fullyShown("people.savedFilter.29"); }, 1000));
+}
+
 TEST_F(PeopleWindow, TheToolRowWrapsBelowNineHundredPixels)
 {
     openPeople();

@@ -403,7 +403,8 @@ TEST_F(PersonDetailStates, TheEventSummaryNamesTypeDateStarsAndTags)
     EXPECT_EQ(PersonTimelineState::summary(plain), (QStringList{u"Ereignis"_s, u" · "_s, u"2024-05-01"_s}));
 }
 
-// A new event needs a title and a type; without an event type nothing is saved.
+// A new event needs a title and a type: "Speichern" waits for both, with a
+// hint for each; without an event type nothing is saved.
 TEST_F(PersonDetailStates, ANewEventNeedsATitleAndAType)
 {
     const QString id = addPerson({{u"name"_s, u"Mia"_s}});
@@ -411,12 +412,25 @@ TEST_F(PersonDetailStates, ANewEventNeedsATitleAndAType)
     EventDialogState dialog(world.db());
     dialog.loadNew(id);
     EXPECT_EQ(dialog.typeIndex(), -1);
+    dialog.setTypedTitle(u"Kino"_s);
+    EXPECT_FALSE(dialog.canSave());
+    EXPECT_EQ(dialog.titleHint(), QString());
+    EXPECT_EQ(dialog.typeHint(), u"Lege zuerst in den Einstellungen Ereignistypen an."_s);
     EXPECT_FALSE(dialog.save(u"Kino"_s, QString()));
     EXPECT_TRUE(world.db().events(id).isEmpty());
 
     world.db().insertCategory(u"event_types"_s, u"Date"_s);
     dialog.loadNew(id);
     EXPECT_EQ(dialog.typeIndex(), 0);
+    EXPECT_EQ(dialog.typeHint(), QString());
+    for (const QString& blank : {QString(), u"  \t"_s}) {
+        dialog.setTypedTitle(blank);
+        EXPECT_FALSE(dialog.canSave());
+        EXPECT_EQ(dialog.titleHint(), u"Bitte gib einen Titel ein."_s);
+    }
+    dialog.setTypedTitle(u" Kino "_s);
+    EXPECT_TRUE(dialog.canSave());
+    EXPECT_EQ(dialog.titleHint(), QString());
     EXPECT_FALSE(dialog.save(u"   "_s, u"x"_s));
     dialog.chooseRating(4);
     dialog.pickDate(QDate(2024, 2, 29));
@@ -466,6 +480,9 @@ TEST_F(PersonDetailStates, EditingAnEventWhoseTypeIsGoneShowsNoType)
     EXPECT_EQ(dialog.typeIndex(), 0);
     EXPECT_EQ(dialog.typeChoices().value(0).toMap().value(u"name"_s).toString(), u"Ohne Typ"_s);
     EXPECT_TRUE(dialog.tagChoices().isEmpty());
+    // No type is needed here: the stored title is enough.
+    EXPECT_TRUE(dialog.canSave());
+    EXPECT_EQ(dialog.typeHint(), QString());
     ASSERT_TRUE(dialog.save(u"Neu"_s, u"Text"_s));
     const Row event = world.db().events(id).value(0);
     EXPECT_EQ(event.value(u"title").toString(), u"Neu"_s);

@@ -145,8 +145,9 @@ TEST_F(PersonDetailWindow, SliderStepsSaveInOrder)
     EXPECT_DOUBLE_EQ(slider->property("value").toDouble(), 2.0);
 }
 
-// A custom text field saves on Enter only; leaving it keeps the stored value.
-TEST_F(PersonDetailWindow, ACustomTextFieldLeftWithoutEnterKeepsItsStoredValue)
+// A custom text field saves on Enter and when it loses the focus: the text
+// shown is the text stored. Leaving it untouched stores nothing.
+TEST_F(PersonDetailWindow, ACustomTextFieldSavesWhenLeftAsOnEnter)
 {
     world.db().addCustomField(u"Beruf"_s, u"Text"_s);
     const QString id = addPerson(u"Mia"_s);
@@ -157,21 +158,28 @@ TEST_F(PersonDetailWindow, ACustomTextFieldLeftWithoutEnterKeepsItsStoredValue)
     ASSERT_TRUE(QTest::qWaitFor([&] { return (input = item("customField.text.BerufInput")) != nullptr; }, 2000));
     EXPECT_EQ(input->property("text").toString(), u"Alt"_s);
 
+    const int changes = world.db().changes();
+    input->forceActiveFocus();
+    key(Qt::Key_Tab);
+    EXPECT_EQ(world.db().changes(), changes) << "untouched, nothing is written";
+
     input->forceActiveFocus();
     key(Qt::Key_End);
     type("er");
     key(Qt::Key_Tab);
     EXPECT_FALSE(input->hasActiveFocus());
-    EXPECT_EQ(world.db().customValues(id).value(field), u"Alt"_s);
+    EXPECT_EQ(world.db().customValues(id).value(field), u"Alter"_s);
     EXPECT_EQ(input->property("text").toString(), u"Alter"_s);
 
     input->forceActiveFocus();
+    type(" Wert");
     key(Qt::Key_Return);
-    EXPECT_EQ(world.db().customValues(id).value(field), u"Alter"_s);
+    EXPECT_EQ(world.db().customValues(id).value(field), u"Alter Wert"_s);
 }
 
-// Without an event type the new-entry dialog saves nothing; with one, the
-// new event is listed at once.
+// Without an event type the new-entry dialog saves nothing: "Speichern" waits,
+// and the hint says where to create one. With one, the new event is listed at
+// once.
 TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
 {
     const QString id = addPerson(u"Mia"_s);
@@ -183,7 +191,11 @@ TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
     EXPECT_EQ(text("dialogTitle"), u"Neues Ereignis"_s);
     item("eventDialog.titleInput")->forceActiveFocus();
     type("Kino");
+    EXPECT_EQ(text("eventDialog.typeHint"), u"Lege zuerst in den Einstellungen Ereignistypen an."_s);
+    EXPECT_FALSE(item("eventDialog.save")->isEnabled());
     key(Qt::Key_Return);
+    EXPECT_TRUE(opened("eventDialog"));
+    key(Qt::Key_Escape);
     ASSERT_TRUE(waitClosed("eventDialog"));
     EXPECT_TRUE(world.db().events(id).isEmpty());
 

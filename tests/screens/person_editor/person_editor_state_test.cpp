@@ -49,10 +49,21 @@ TEST_F(PersonEditor, ReturnsTrimmedValuesAndNoneForBlankOptionalTexts)
     EXPECT_EQ(values.value(u"contact_ended"_s), 0);
 }
 
+// "Speichern" waits for a name, with the hint under the field; a blank name
+// that reaches it anyway is refused with the same sentence.
 TEST_F(PersonEditor, ABlankNameIsRefusedWithAMessage)
 {
     PersonEditorState editor(world.db());
     editor.load();
+    EXPECT_FALSE(editor.canSave());
+    EXPECT_EQ(editor.nameHint(), u"Bitte gib einen Namen ein."_s);
+    editor.setTypedName(u"  "_s);
+    EXPECT_FALSE(editor.canSave());
+    editor.setTypedName(u" Mia "_s);
+    EXPECT_TRUE(editor.canSave());
+    EXPECT_EQ(editor.nameHint(), QString());
+    editor.load({{u"name"_s, u"Lena"_s}});
+    EXPECT_TRUE(editor.canSave()) << "the stored name";
     QSignalSpy message(&editor, &PersonEditorState::message);
     EXPECT_FALSE(confirm(editor, u"   "_s, u"Berlin"_s, QString()).has_value());
     ASSERT_EQ(message.count(), 1);

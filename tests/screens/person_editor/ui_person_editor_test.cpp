@@ -1,5 +1,5 @@
-// The person editor dialog in the real window: its fields and the message it
-// raises while it is open.
+// The person editor dialog in the real window: its fields, the name it waits
+// for and a message raised while it is open.
 #include "support/window/ui_window.h"
 
 #include <QTest>
@@ -79,16 +79,17 @@ TEST_F(PersonEditorWindow, EveryFieldIsFilledWithItsLabelAndIcon)
               u"Platz für ausführliche private Notizen …"_s);
 }
 
-// "Bitte gib einen Namen ein." is raised while the modal dialog is open: it is
-// drawn above the dialog's dim, in its own colours.
+// A message the modal dialog raises while it is open (a failure to save, say)
+// is drawn above the dialog's dim, in its own colours.
 TEST_F(PersonEditorWindow, AMessageFromTheOpenDialogIsDrawnAboveItsDim)
 {
     openNewPerson();
-    key(Qt::Key_Return);
+    const QString text = u"Profil konnte nicht gespeichert werden: "_s;
+    ASSERT_TRUE(QMetaObject::invokeMethod(find("personEditorDialog"), "message", Q_ARG(QString, text)));
     ASSERT_TRUE(opened("personEditorDialog"));
     QQuickItem* message = item("shortMessage");
     ASSERT_TRUE(message->isVisible());
-    EXPECT_EQ(message->property("text").toString(), u"Bitte gib einen Namen ein."_s);
+    EXPECT_EQ(message->property("text").toString(), text);
     QTest::qWait(50);
 
     const QImage shot = window->grabWindow();

@@ -200,13 +200,59 @@ TEST_F(SettingsWindow, DeletingACategoryAsksFirst)
     ASSERT_TRUE(waitPopupClosed("settings.categoryDeleteDialog"));
     EXPECT_EQ(world.db().table(u"rating_categories"_s).size(), before);
 
+    // "Löschen" is this question's confirm button: Enter presses it.
     click(inPage(Page::Settings, "settings.categoryEditButton.0"));
     ASSERT_TRUE(waitPopupOpened("settings.categoryEdit"));
     click(item("settings.categoryDelete"));
     ASSERT_TRUE(waitPopupOpened("settings.categoryDeleteDialog"));
-    click(item("deleteConfirm"));
+    key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("settings.categoryDeleteDialog"));
     EXPECT_EQ(world.db().table(u"rating_categories"_s).size(), before - 1);
+}
+
+// A name of 5,000 characters: the edit dialog cuts its title after three
+// lines, shows it whole in the title's tooltip, and keeps its field and
+// buttons in the window, at 1280 and at 700 pixels.
+TEST_F(SettingsWindow, ALongCategoryNameLeavesTheEditDialogInsideTheWindow)
+{
+    const QString id = world.db().table(u"rating_categories"_s).first().value(u"id"_s).toString();
+    const QString longName = u"Humor "_s.repeated(834).trimmed();
+    ASSERT_GE(longName.size(), 5000);
+    world.db().update(u"rating_categories"_s, id, {{u"name"_s, longName}});
+    openSettings();
+    click(inPage(Page::Settings, "settings.categories"));
+    for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
+        SCOPED_TRACE(size.width());
+        window->resize(size);
+        QTest::qWait(50);
+        click(inPage(Page::Settings, "settings.categoryEditButton.0"));
+        ASSERT_TRUE(waitPopupOpened("settings.categoryEdit"));
+        QObject* dialog = popup("settings.categoryEdit");
+        QQuickItem* title = item("dialogTitle");
+        ASSERT_NE(title, nullptr);
+        EXPECT_TRUE(title->property("truncated").toBool());
+        EXPECT_LE(title->property("lineCount").toInt(), 3);
+        for (const char* name : {"settings.categoryNameInput", "settings.categoryDelete", "settings.categorySave"}) {
+            ASSERT_TRUE(tabTo(item(name))) << name;
+            EXPECT_TRUE(QTest::qWaitFor([&] { return shownIn(item(name), dialog); }, 1000)) << name;
+        }
+
+        // The pointer on the title shows the whole name.
+        QTest::mouseMove(window, title->mapToScene({title->width() / 2, title->height() / 2}).toPoint());
+        const auto tip = [&]() -> QString {
+            QList<QQuickItem*> queue{rootItem()};
+            while (!queue.isEmpty()) {
+                QQuickItem* next = queue.takeFirst();
+                if (next->isVisible() && next->parent() && next->parent()->inherits("QQuickToolTip"))
+                    return next->parent()->property("text").toString();
+                queue.append(next->childItems());
+            }
+            return {};
+        };
+        EXPECT_TRUE(QTest::qWaitFor([&] { return tip() == longName; }, 3000));
+        key(Qt::Key_Escape);
+        ASSERT_TRUE(waitPopupClosed("settings.categoryEdit"));
+    }
 }
 
 // The switch shows the demo world only once it is open, and the navigation says so.

@@ -169,6 +169,29 @@ QQuickItem* Window::withText(const QString& text)
     return nullptr;
 }
 
+bool Window::shownIn(QQuickItem* item, QObject* popup)
+{
+    auto* overlay = popup ? popup->property("parent").value<QQuickItem*>() : nullptr;
+    if (!item || !overlay || !item->isVisible())
+        return false;
+    const QRectF frame = overlay->mapRectToScene(QRectF(popup->property("x").toReal(), popup->property("y").toReal(),
+                                                        popup->property("width").toReal(),
+                                                        popup->property("height").toReal()));
+    // Inside the content, not under the frame's padding where a scrolled
+    // body cuts it off.
+    auto* content = popup->property("contentItem").value<QQuickItem*>();
+    const QRectF inner = content->mapRectToScene(QRectF(0, 0, content->width(), content->height()));
+    const QRectF shown = item->mapRectToScene(QRectF(0, 0, item->width(), item->height()));
+    return QRectF(0, 0, window->width(), window->height()).contains(frame) && inner.contains(shown);
+}
+
+bool Window::tabTo(QQuickItem* item)
+{
+    for (int i = 0; i < 10 && item && !item->hasActiveFocus(); ++i)
+        key(Qt::Key_Tab);
+    return item && item->hasActiveFocus();
+}
+
 bool Window::opened(const char* name)
 {
     return find(name) && find(name)->property("opened").toBool();

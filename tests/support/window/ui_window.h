@@ -51,6 +51,11 @@ protected:
     QQuickItem* item(const char* name) { return qobject_cast<QQuickItem*>(find(name)); }
     // The visible button (or other control) whose text is exactly text.
     QQuickItem* withText(const QString& text);
+    // The item lies whole inside the content of the popup (a dialog, a sheet),
+    // and the popup whole inside the window: the user sees it and can reach it.
+    [[nodiscard]] bool shownIn(QQuickItem* item, QObject* popup);
+    // Presses Tab until the item has the keyboard focus (at most ten times).
+    [[nodiscard]] bool tabTo(QQuickItem* item);
     bool opened(const char* name);
     // Waits until the popup is open: a popup counts as opened once its opening
     // transition has ended.
