@@ -18,6 +18,8 @@ protected:
     // offers no press action.
     bool press(QQuickItem* target)
     {
+        // A screen reader's calls arrive through the event loop.
+        QCoreApplication::processEvents();
         QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(target);
         QAccessibleActionInterface* actions = accessible ? accessible->actionInterface() : nullptr;
         if (!actions || !actions->actionNames().contains(QAccessibleActionInterface::pressAction()))
