@@ -62,6 +62,12 @@ private:
     {
         if (!_button || !_button->isEnabled() || !_button->isVisible())
             return;
+        // A click takes the focus first where the button accepts it from a
+        // click: a field that was being edited ends its editing as it does
+        // under the mouse (a file name typed into a file dialog, say).
+        const auto policy = Qt::FocusPolicy(_button->property("focusPolicy").toInt());
+        if (policy & Qt::ClickFocus)
+            _button->forceActiveFocus(Qt::MouseFocusReason);
         QKeyEvent down(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier, u" "_s);
         QCoreApplication::sendEvent(_button, &down);
         if (!_button)
