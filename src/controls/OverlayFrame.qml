@@ -39,8 +39,7 @@ Rectangle {
             ToolButton {
                 objectName: "overlay.backButton"
                 contentItem: Icon { name: "arrow_back"; color: FlirtdexApp.theme.text }
-                ToolTip.visible: hovered
-                ToolTip.text: qsTr("Zurück")
+                IconTip { text: "Zurück" }
                 Accessible.name: qsTr("Zurück")
                 onClicked: frame.closeRequested()
             }

@@ -83,8 +83,7 @@ Rectangle {
         ToolButton {
             objectName: bar.textName + "Close"
             contentItem: Icon { name: "close"; size: 20; color: FlirtdexApp.theme.onMessage }
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Schließen")
+            IconTip { text: "Schließen" }
             Accessible.name: qsTr("Schließen")
             onClicked: bar.dismiss()
         }

@@ -31,6 +31,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/FieldLabel.qml
   controls/FilledButton.qml
   controls/Icon.qml
+  controls/IconTip.qml
   controls/LabeledArea.qml
   controls/LabeledChoice.qml
   controls/LabeledField.qml

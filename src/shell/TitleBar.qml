@@ -78,8 +78,7 @@ Rectangle {
                 name: bar.shellState.privacy ? "visibility_off" : "visibility"
                 color: FlirtdexApp.theme.text
             }
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Privacy Mode (Strg+Umschalt+P)")
+            IconTip { text: "Privacy Mode (Strg+Umschalt+P)" }
             Accessible.name: qsTr("Privacy Mode (Strg+Umschalt+P)")
             onClicked: bar.shellState.togglePrivacy()
         }

@@ -19,15 +19,17 @@ Item {
     Accessible.role: Accessible.Button
     Accessible.name: qsTr(button.tip)
     Accessible.onPressAction: button.clicked()
-    ToolTip.visible: area.containsMouse
-    ToolTip.delay: 400
-    ToolTip.text: qsTr(button.tip)
 
     MouseArea {
         id: area
         anchors.fill: parent
         hoverEnabled: true
         onClicked: button.clicked()
+        // Inside the area, which keeps its hover (the circle) with it.
+        IconTip {
+            text: button.tip
+            delay: 400
+        }
     }
     Rectangle {
         anchors.fill: parent

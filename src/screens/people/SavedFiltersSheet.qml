@@ -60,8 +60,7 @@ PeopleSheet {
                 ToolButton {
                     objectName: "people.deleteSavedFilter." + row.index
                     contentItem: Icon { name: "delete_outline"; size: 22; color: FlirtdexApp.theme.textMuted }
-                    ToolTip.visible: hovered
-                    ToolTip.text: qsTr("Löschen")
+                    IconTip { text: "Löschen" }
                     Accessible.name: qsTr("Löschen") + ": " + row.name
                     onClicked: {
                         sheet.people.deleteSavedFilter(row.filterId);

@@ -28,8 +28,7 @@ OverlayFrame {
             objectName: "personDetail.editButton"
             enabled: detail.available
             contentItem: Icon { name: "edit_outlined"; color: FlirtdexApp.theme.text }
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Profil bearbeiten")
+            IconTip { text: "Profil bearbeiten" }
             Accessible.name: qsTr("Profil bearbeiten")
             onClicked: {
                 editorLoader.source = "PersonEditorDialog.qml";
@@ -40,8 +39,7 @@ OverlayFrame {
             objectName: "personDetail.favoriteButton"
             enabled: detail.available
             contentItem: Icon { name: "star"; size: 28; color: detail.starColor }
-            ToolTip.visible: hovered
-            ToolTip.text: qsTr("Favorit")
+            IconTip { text: "Favorit" }
             Accessible.name: qsTr("Favorit")
             Accessible.checkable: true
             Accessible.checked: detail.favorite

@@ -115,16 +115,14 @@ PageFrame {
                     ToolButton {
                         objectName: "notes.edit"
                         contentItem: Icon { name: "edit_outlined"; color: FlirtdexApp.theme.text }
-                        ToolTip.visible: hovered && notes.editTip !== ""
-                        ToolTip.text: qsTr(notes.editTip)
+                        IconTip { text: notes.editTip }
                         Accessible.name: qsTr(notes.editHeading)
                         onClicked: (noteDialogLoader.made() as PersonNoteDialog).openEntry(notes.entries.get(entry.index))
                     }
                     ToolButton {
                         objectName: "notes.delete"
                         contentItem: Icon { name: "delete_outline"; color: FlirtdexApp.theme.text }
-                        ToolTip.visible: hovered && notes.deleteTip !== ""
-                        ToolTip.text: qsTr(notes.deleteTip)
+                        IconTip { text: notes.deleteTip }
                         Accessible.name: qsTr(notes.deleteHeading)
                         onClicked: deleteDialog.ask(entry.entryId)
                     }

@@ -100,8 +100,7 @@ PageFrame {
                     ToolButton {
                         objectName: "personDetail.editEvent"
                         contentItem: Icon { name: "edit_outlined"; color: FlirtdexApp.theme.text }
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Ereignis bearbeiten")
+                        IconTip { text: "Ereignis bearbeiten" }
                         Accessible.name: qsTr("Ereignis bearbeiten")
                         onClicked: {
                             eventDialogLoader.source = "EventDialog.qml";
@@ -111,8 +110,7 @@ PageFrame {
                     ToolButton {
                         objectName: "personDetail.deleteEvent"
                         contentItem: Icon { name: "delete_outline"; color: FlirtdexApp.theme.text }
-                        ToolTip.visible: hovered
-                        ToolTip.text: qsTr("Ereignis löschen")
+                        IconTip { text: "Ereignis löschen" }
                         Accessible.name: qsTr("Ereignis löschen")
                         onClicked: deleteDialog.ask(row.eventId)
                     }

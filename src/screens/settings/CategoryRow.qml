@@ -53,8 +53,7 @@ Item {
             id: editButton
             objectName: "settings.categoryEditButton." + row.index
             Accessible.name: qsTr("Kategorie bearbeiten") + ": " + row.name
-            ToolTip.visible: editButton.hovered
-            ToolTip.text: qsTr("Kategorie bearbeiten")
+            IconTip { text: "Kategorie bearbeiten" }
             contentItem: Icon {
                 name: "edit_outlined"
                 size: 20

@@ -63,8 +63,7 @@ OverlayFrame {
                     id: restoreButton
                     objectName: "trash.restore." + person.index
                     Accessible.name: qsTr("Wiederherstellen") + ": " + person.title
-                    ToolTip.visible: restoreButton.hovered
-                    ToolTip.text: qsTr("Wiederherstellen")
+                    IconTip { text: "Wiederherstellen" }
                     contentItem: Icon { name: "restore"; size: 22; color: FlirtdexApp.theme.primary }
                     onClicked: trash.restore(person.personId)
                 }
@@ -72,8 +71,7 @@ OverlayFrame {
                     id: purgeButton
                     objectName: "trash.purge." + person.index
                     Accessible.name: qsTr("Endgültig löschen") + ": " + person.title
-                    ToolTip.visible: purgeButton.hovered
-                    ToolTip.text: qsTr("Endgültig löschen")
+                    IconTip { text: "Endgültig löschen" }
                     contentItem: Icon { name: "delete_forever"; size: 22; color: FlirtdexApp.theme.error }
                     onClicked: purgeDialog.ask(person.personId)
                 }

@@ -61,6 +61,26 @@ protected:
         }, 3000);
     }
     [[nodiscard]] QString text(const char* name) { return inPage(Page::People, name)->property("text").toString(); }
+    // The texts of the tooltips on screen.
+    [[nodiscard]] QStringList shownTips()
+    {
+        QStringList tips;
+        QList<QQuickItem*> queue{rootItem()};
+        while (!queue.isEmpty()) {
+            QQuickItem* next = queue.takeFirst();
+            // A popup's own item: its parent object is the popup.
+            if (next->inherits("QQuickPopupItem") && next->parent()->inherits("QQuickToolTip") && next->isVisible())
+                tips << next->parent()->property("text").toString();
+            queue.append(next->childItems());
+        }
+        return tips;
+    }
+    // The centre of a part of the page, in window coordinates.
+    [[nodiscard]] QPoint centreOf(const char* name)
+    {
+        QQuickItem* part = inPage(Page::People, name);
+        return part ? part->mapToScene(QPointF(part->width() / 2, part->height() / 2)).toPoint() : QPoint();
+    }
     // The property of the row at a position of the list.
     [[nodiscard]] QString rowText(int position, const char* name)
     {
@@ -177,6 +197,39 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
     EXPECT_FALSE(message->isVisible());
     settle();
     EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
+}
+
+// An icon's tooltip lasts as long as the pointer rests on the icon: moving on
+// to the icon of the row above, after a row went to the trash under a
+// resting pointer, leaves no tooltip behind over that row, and its icon
+// takes the click.
+TEST_F(PeopleWindow, AnIconTooltipLeavesWithThePointer)
+{
+    world.db().savePerson({{u"name"_s, u"Zoe"_s}});
+    openPeople();
+    const auto tipShown = [&] { return shownTips() == QStringList{u"In Papierkorb verschieben"_s}; };
+    const QPoint secondTrash = centreOf("people.trash.1");
+    QTest::mouseMove(window, secondTrash - QPoint(30, 30));
+    QTest::mouseMove(window, secondTrash);
+    ASSERT_TRUE(QTest::qWaitFor(tipShown, 3000));
+    // The icon keeps its own hover circle under the tooltip's pointer area.
+    EXPECT_TRUE(inPage(Page::People, "people.trash.1")->childItems().first()->property("containsMouse").toBool());
+    QTest::mouseClick(window, Qt::LeftButton, {}, secondTrash);
+    ASSERT_TRUE(waitPopupOpened("people.trashDialog"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
+    settle();
+    // The next row has moved up under the pointer and shows its own.
+    ASSERT_TRUE(QTest::qWaitFor(tipShown, 3000));
+
+    QTest::mouseMove(window, centreOf("people.trash.0"));
+    EXPECT_TRUE(shownTips().isEmpty()) << "the tooltip of the row below stayed";
+    QTest::mouseMove(window, QPoint(600, 700));
+    EXPECT_TRUE(shownTips().isEmpty());
+    click(inPage(Page::People, "people.trash.0"));
+    ASSERT_TRUE(waitPopupOpened("people.trashDialog"));
+    EXPECT_EQ(item("people.trashQuestion")->property("text").toString(),
+              u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
 }
 
 TEST_F(PeopleWindow, QuickEditSavesThroughThePersonEditor)
