@@ -14,44 +14,45 @@ AppDialog {
     signal saved()
 
     function openNew(personId: string): void {
-        state.loadNew(personId);
+        eventState.loadNew(personId);
         dialog.showLoaded();
     }
     function openEdit(event: var): void {
-        state.loadEvent(event);
+        eventState.loadEvent(event);
         dialog.showLoaded();
     }
     function showLoaded(): void {
-        titleField.text = state.title;
-        descriptionField.text = state.description;
+        titleField.text = eventState.title;
+        descriptionField.text = eventState.description;
         formState.start();
         dialog.open();
         // Only the edit form starts in the title.
-        if (state.editing)
+        if (eventState.editing)
             titleField.forceActiveFocus();
         else
             typeChoice.choice.forceActiveFocus();
     }
 
     objectName: "eventDialog"
-    title: state.heading
-    width: Math.min(state.editing ? 620 : 600, parent ? parent.width - 32 : 600)
+    title: eventState.heading
+    width: Math.min(eventState.editing ? 620 : 600, parent ? parent.width - 32 : 600)
 
     edited: formState.edited
 
+    // Not named "state": inside the tag chips that name is the chip's own.
     EventDialogState {
-        id: state
+        id: eventState
         typedTitle: titleField.text
     }
     FormState {
         id: formState
-        values: [titleField.text, descriptionField.text, state.typeIndex, state.dateLabel, state.ratingIndex,
-                 state.tagChoices]
+        values: [titleField.text, descriptionField.text, eventState.typeIndex, eventState.dateLabel,
+                 eventState.ratingIndex, eventState.tagChoices]
     }
 
     Item {
         width: parent ? parent.width : implicitWidth
-        implicitWidth: state.editing ? 500 : 560
+        implicitWidth: eventState.editing ? 500 : 560
         implicitHeight: form.implicitHeight
 
         ColumnLayout {
@@ -65,12 +66,12 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Typ"
                 icon: "sell_outlined"
-                model: state.typeChoices
+                model: eventState.typeChoices
                 textRole: "name"
                 valueRole: "id"
-                currentIndex: state.typeIndex
-                hint: state.typeHint
-                onActivated: state.chooseType(typeChoice.currentIndex)
+                currentIndex: eventState.typeIndex
+                hint: eventState.typeHint
+                onActivated: eventState.chooseType(typeChoice.currentIndex)
                 KeyNavigation.tab: titleField.field
             }
             LabeledField {
@@ -79,17 +80,17 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Titel *"
                 icon: "title"
-                hint: state.titleHint
+                hint: eventState.titleHint
             }
             Button {
                 id: dateButton
                 objectName: "eventDialog.date"
-                flat: !state.editing
+                flat: !eventState.editing
                 background: ButtonFill { button: dateButton }
                 font.capitalization: Font.MixedCase
-                text: qsTr(state.dateLabel)
+                text: qsTr(eventState.dateLabel)
                 icon.source: ""
-                Accessible.name: qsTr(state.dateLabel)
+                Accessible.name: qsTr(eventState.dateLabel)
                 contentItem: RowLayout {
                     spacing: 8
                     Icon { name: "calendar_month_outlined"; size: 18; color: FlirtdexApp.theme.primary }
@@ -97,16 +98,16 @@ AppDialog {
                 }
                 onClicked: {
                     pickerLoader.source = "DatePickerDialog.qml";
-                    (pickerLoader.item as DatePickerDialog).openFor(state);
+                    (pickerLoader.item as DatePickerDialog).openFor(eventState);
                 }
             }
             Flow {
                 objectName: "eventDialog.tags"
                 Layout.fillWidth: true
                 spacing: 8
-                visible: state.tagChoices.length > 0
+                visible: eventState.tagChoices.length > 0
                 Repeater {
-                    model: state.tagChoices
+                    model: eventState.tagChoices
                     Button {
                         id: tagChip
                         required property var modelData
@@ -127,7 +128,7 @@ AppDialog {
                             border.color: FlirtdexApp.theme.outline
                         }
                         Accessible.name: qsTr(tagChip.modelData.name)
-                        onToggled: state.setTagSelected(tagChip.modelData.id, checked)
+                        onToggled: eventState.setTagSelected(tagChip.modelData.id, checked)
                     }
                 }
             }
@@ -136,8 +137,8 @@ AppDialog {
                 objectName: "eventDialog.description"
                 Layout.fillWidth: true
                 label: "Beschreibung"
-                minimumLines: state.editing ? 3 : 2
-                maximumLines: state.editing ? 3 : 2
+                minimumLines: eventState.editing ? 3 : 2
+                maximumLines: eventState.editing ? 3 : 2
             }
             LabeledChoice {
                 id: ratingChoice
@@ -145,11 +146,11 @@ AppDialog {
                 Layout.fillWidth: true
                 label: "Bewertung (optional)"
                 icon: "star_outline"
-                model: state.ratingChoices
+                model: eventState.ratingChoices
                 textRole: "name"
                 valueRole: "stars"
-                currentIndex: state.ratingIndex
-                onActivated: state.chooseRating(ratingChoice.currentIndex)
+                currentIndex: eventState.ratingIndex
+                onActivated: eventState.chooseRating(ratingChoice.currentIndex)
             }
             RowLayout {
                 Layout.fillWidth: true
@@ -162,9 +163,9 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "eventDialog.save"
                     label: "Speichern"
-                    enabled: state.canSave
+                    enabled: eventState.canSave
                     onClicked: {
-                        const stored = state.save(titleField.text, descriptionField.text);
+                        const stored = eventState.save(titleField.text, descriptionField.text);
                         dialog.close();
                         if (stored)
                             dialog.saved();
@@ -181,7 +182,7 @@ AppDialog {
     Connections {
         target: pickerLoader.item as DatePickerDialog
         function onPicked(): void {
-            state.pickDate((pickerLoader.item as DatePickerDialog).picker);
+            eventState.pickDate((pickerLoader.item as DatePickerDialog).picker);
         }
     }
 }

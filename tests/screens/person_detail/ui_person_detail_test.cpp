@@ -1,4 +1,5 @@
 // The person page in the real window, opened as the people list opens it.
+#include "data/records/catalogue_rows.h"
 #include "data/store/settings_keys.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
@@ -6,6 +7,8 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <chrono>
 
 #include <sqlite3.h>
 
@@ -209,6 +212,35 @@ TEST_F(PersonDetailWindow, TheNewEntryDialogRefusesAMissingType)
     ASSERT_EQ(world.db().events(id).size(), 1);
     EXPECT_TRUE(QTest::qWaitFor([&] { return text("eventTitle") == u"Kino"_s; }, 2000));
     EXPECT_EQ(text("eventSummary"), u"Date · 2024-05-01"_s);
+}
+
+// The tags chosen for a new event are stored with it, and the dialog opens
+// with none chosen the next time.
+TEST_F(PersonDetailWindow, TheNewEventKeepsItsTagsAndTheNextStartsWithout)
+{
+    const QString id = addPerson(u"Mia"_s);
+    ASSERT_TRUE(addTag(world.db(), u"diskret"_s));
+    world.clock().advance(std::chrono::milliseconds(1));  // a tag's id is the time
+    ASSERT_TRUE(addTag(world.db(), u"Wiedersehen"_s));
+    openPerson(id);
+    ASSERT_NO_FATAL_FAILURE(showTab("timeline"));
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    item("eventDialog.titleInput")->forceActiveFocus();
+    type("Kino");
+    click(item("eventDialog.tag.Wiedersehen"));
+    EXPECT_TRUE(item("eventDialog.tag.Wiedersehen")->property("checked").toBool());
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitClosed("eventDialog"));
+    ASSERT_EQ(world.db().events(id).size(), 1);
+    EXPECT_EQ(world.db().events(id).first().value(u"tag_names").toString(), u"Wiedersehen"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return text("eventSummary").endsWith(u" · Wiedersehen"_s); }, 2000))
+        << text("eventSummary").toStdString();
+
+    click(item("personDetail.addEvent"));
+    ASSERT_TRUE(waitOpened("eventDialog"));
+    EXPECT_FALSE(item("eventDialog.tag.Wiedersehen")->property("checked").toBool());
+    EXPECT_FALSE(item("eventDialog.tag.diskret")->property("checked").toBool());
 }
 
 // The profile edit saves through the person editor and shows the new values
