@@ -4,7 +4,8 @@ import QtQuick.Controls
 import Flirtdex
 
 // A chip of the period choice: a choice chip shows a tick while chosen, an
-// action chip its icon.
+// action chip its icon. The choice chips are exclusive, so clicking the chosen
+// one keeps it ticked, as the period stays.
 AbstractButton {
     id: chip
 
@@ -14,6 +15,7 @@ AbstractButton {
     implicitHeight: 36
     implicitWidth: content.implicitWidth + 28
     focusPolicy: Qt.StrongFocus
+    autoExclusive: chip.checkable
     Accessible.role: chip.checkable ? Accessible.RadioButton : Accessible.Button
     Accessible.name: Translated.pieces(chip.label)
     Accessible.checkable: chip.checkable

@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <utility>
 
 namespace flirtdex {
 namespace {
@@ -128,6 +129,28 @@ TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
     settle();
     EXPECT_EQ(state->period(), 7);
     EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.7")->property("checked").toBool());
+}
+
+// A choice chip stays ticked when it is clicked again: one chip always shows
+// the period on.
+TEST_F(RankingsWindow, ClickingTheChosenPeriodKeepsItTicked)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    for (const auto& [name, days] : {std::pair{"rankings.period.7", 7}, std::pair{"rankings.period.none", 0}}) {
+        QQuickItem* chip = inPage(Page::Rankings, name);
+        ASSERT_NE(chip, nullptr) << name;
+        click(chip);
+        settle();
+        click(inPage(Page::Rankings, name));
+        settle();
+        EXPECT_EQ(state->period(), days) << name;
+        EXPECT_TRUE(inPage(Page::Rankings, name)->property("checked").toBool()) << name;
+        for (const char* other : {"rankings.period.none", "rankings.period.7", "rankings.period.30"}) {
+            if (QByteArray(other) != name) {
+                EXPECT_FALSE(inPage(Page::Rankings, other)->property("checked").toBool()) << other;
+            }
+        }
+    }
 }
 
 // Without a mouse: the list takes the focus, the arrows move through the
