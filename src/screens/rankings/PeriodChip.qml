@@ -20,8 +20,14 @@ AbstractButton {
     Accessible.name: Translated.pieces(chip.label)
     Accessible.checkable: chip.checkable
     Accessible.checked: chip.checked
-    Keys.onReturnPressed: chip.clicked()
-    Keys.onEnterPressed: chip.clicked()
+    // Only a fresh press: the repeats of an Enter held down in a dialog that
+    // closed and gave the focus back here must not click the chip.
+    Keys.onPressed: (event) => {
+        if (Common.confirmsOnKey(event.key, event.isAutoRepeat, false, true)) {
+            event.accepted = true;
+            chip.clicked();
+        }
+    }
 
     background: Rectangle {
         radius: 10

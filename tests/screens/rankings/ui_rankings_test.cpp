@@ -5,6 +5,7 @@
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QKeyEvent>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -151,6 +152,30 @@ TEST_F(RankingsWindow, ClickingTheChosenPeriodKeepsItTicked)
             }
         }
     }
+}
+
+// Enter held down on text that is no period closes the dialog once: its
+// repeats do not reach the "Eigener Zeitraum" chip, which has the focus back.
+TEST_F(RankingsWindow, AHeldEnterDoesNotOpenTheDialogAgain)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    ASSERT_NO_FATAL_FAILURE(enterPeriod("45"));
+    click(inPage(Page::Rankings, "rankings.customPeriod"));
+    ASSERT_TRUE(dialogShown(true));
+    key(Qt::Key_A, Qt::ControlModifier);
+    type("abc");
+    QTest::keyPress(window, Qt::Key_Return);
+    ASSERT_TRUE(dialogShown(false));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return inPage(Page::Rankings, "rankings.customPeriod")->hasActiveFocus(); }, 2000));
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+    QCoreApplication::sendEvent(window, &repeat);
+    QTest::keyRelease(window, Qt::Key_Return);
+    EXPECT_FALSE(page->findChild<QObject*>(u"rankings.periodDialog"_s)->property("visible").toBool());
+    EXPECT_EQ(state->period(), 45);
+
+    // A new press opens it.
+    key(Qt::Key_Return);
+    EXPECT_TRUE(dialogShown(true));
 }
 
 // Without a mouse: the list takes the focus, the arrows move through the
