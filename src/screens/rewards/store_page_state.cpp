@@ -4,6 +4,9 @@
 #include "shell/flirtdex_app.h"
 
 #include <QDir>
+#include <QGuiApplication>
+#include <QStyleHints>
+#include <QTimer>
 #include <QUrl>
 
 namespace flirtdex {
@@ -36,7 +39,13 @@ StorePageState::StorePageState(AppDatabase& database, QObject* parent)
                           &database)
     , _emblems(new StoreItemModel(false, this))
     , _designs(new StoreItemModel(true, this))
+    , _settleTimer(new QTimer(this))
 {
+    _settleTimer->setSingleShot(true);
+    connect(_settleTimer, &QTimer::timeout, this, [this] {
+        _settling.clear();
+        rebuild();
+    });
 }
 
 void StorePageState::setAccent(QColor accent)
@@ -134,8 +143,25 @@ void StorePageState::readFailed(const StoreError& failure)
 void StorePageState::rebuild()
 {
     const FlirtdexApp* app = FlirtdexApp::instance();
-    _emblems->setCards(emblemCards(_summary, app ? app->assetsFolder() : QString()));
-    _designs->setCards(designCards(_summary, _accent));
+    QList<StoreCard> emblems = emblemCards(_summary, app ? app->assetsFolder() : QString());
+    QList<StoreCard> designs = designCards(_summary, _accent);
+    for (QList<StoreCard>* cards : {&emblems, &designs}) {
+        for (StoreCard& card : *cards) {
+            if (card.itemId == _settling)
+                card.enabled = false;
+        }
+    }
+    _emblems->setCards(std::move(emblems));
+    _designs->setCards(std::move(designs));
+}
+
+void StorePageState::settle(const QString& itemId)
+{
+    _settling = itemId;
+    // The double click's own interval, so that its second click still falls
+    // inside it wherever the user has set it.
+    _settleTimer->start(QGuiApplication::styleHints()->mouseDoubleClickInterval());
+    rebuild();
 }
 
 template <typename Change, typename Effect>
@@ -166,11 +192,13 @@ void StorePageState::moveAccent(QColor accent)
 void StorePageState::actOnEmblem(const QString& itemId)
 {
     const rewards::Emblem* emblem = rewards::emblemById(itemId);
-    if (!emblem)
+    if (!emblem || itemId == _settling)
         return;
     if (!_summary.owns(itemId)) {
-        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, emblem->price)))
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, emblem->price))) {
+            settle(itemId);
             emit message({emblem->name, u" gehört jetzt dir."_s});
+        }
     } else if (_summary.equippedEmblemId == itemId) {
         change([](AppDatabase& db) { db.equipEmblem(std::nullopt); },
                [](RewardSummary& summary) { summary.equippedEmblemId.reset(); });
@@ -183,14 +211,16 @@ void StorePageState::actOnEmblem(const QString& itemId)
 void StorePageState::actOnDesign(const QString& itemId)
 {
     const rewards::AppDesign* design = rewards::designById(itemId);
-    if (!design)
+    if (!design || itemId == _settling)
         return;
     const QColor color = QColor::fromRgba(design->color);
     // The active design is told by the accent, which moveAccent sets.
     const auto nothing = [](RewardSummary&) {};
     if (!_summary.owns(itemId)) {
-        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, design->price)))
+        if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, design->price))) {
+            settle(itemId);
             emit message({design->name, u" freigeschaltet."_s});
+        }
     } else if (color.rgba() == _accent.rgba()) {
         if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }, nothing))
             moveAccent(QColor::fromRgba(rewards::defaultAccent));

@@ -9,6 +9,8 @@
 #include <QStringList>
 #include <QtQml/qqmlregistration.h>
 
+class QTimer;
+
 namespace flirtdex {
 
 // The emblem and design store: the balance, and one card per emblem and per
@@ -16,7 +18,10 @@ namespace flirtdex {
 // through the store; a design's activation also moves the program's accent
 // (FlirtdexApp, animated). A design counts as active when its colour is the
 // accent, so "Neon Violett" (the default colour) shows as active whenever no
-// other design is. GUI thread only; store failures become short messages.
+// other design is. A card just bought does nothing for a double click's
+// interval: the second click of a double click on "Kaufen" would land on
+// "Ausrüsten" or "Aktivieren", and buying never wears or activates the item.
+// GUI thread only; store failures become short messages.
 class StorePageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
@@ -49,8 +54,10 @@ public:
     [[nodiscard]] const RewardSummary& summary() const { return _summary; }
 
     // The button of an emblem card: buys, wears or takes off the emblem.
+    // Nothing while the card is settling after its purchase.
     Q_INVOKABLE void actOnEmblem(const QString& itemId);
     // The button of a design card: buys, activates or takes off the design.
+    // Nothing while the card is settling after its purchase.
     Q_INVOKABLE void actOnDesign(const QString& itemId);
 
     // The cards for a summary and accent, for the view and the tests.
@@ -75,11 +82,15 @@ private:
     template <typename Change, typename Effect>
     bool change(Change run, Effect effect);
     void moveAccent(QColor accent);
+    // The purchase of the item succeeded: its card settles.
+    void settle(const QString& itemId);
 
     QColor _accent = QColor::fromRgba(rewards::defaultAccent);
     RewardSummary _summary;
     StoreItemModel* _emblems;
     StoreItemModel* _designs;
+    QString _settling;  // the item just bought: its card is off until the timer ends
+    QTimer* _settleTimer;
 };
 
 } // namespace flirtdex

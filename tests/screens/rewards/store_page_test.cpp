@@ -89,6 +89,57 @@ TEST(StoreMessages, TheMissingPointsSentenceIsSplitAroundItsNumber)
               QStringList{u"Dieses Emblem besitzt du bereits."_s});
 }
 
+// The second click of a double click on "Kaufen" lands on the card's next
+// action: for a double click's interval after the purchase the card does
+// nothing, so buying wears no emblem and activates no design.
+class StoreSettling : public ::testing::TestWithParam<const char*> {
+protected:
+    StoreSettling()
+    {
+        EXPECT_TRUE(test::waitFor(world.db().openAsync()));
+        for (int i = 0; i < 9; ++i)
+            world.db().savePerson({{u"name"_s, QString(u"P"_s + QString::number(i))}});
+    }
+    test::World world;
+};
+
+TEST_P(StoreSettling, AJustBoughtItemIsNeitherWornNorActivated)
+{
+    const QString id = QString::fromLatin1(GetParam());
+    const bool design = rewards::designById(id) != nullptr;
+    StorePageState store(world.db());
+    store.setActive(true);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return store.loaded(); }, 5000));
+    const auto act = [&] { design ? store.actOnDesign(id) : store.actOnEmblem(id); };
+    const auto card = [&] {
+        for (const StoreCard& each : (design ? store.designs() : store.emblems())->cards())
+            if (each.itemId == id)
+                return each;
+        return StoreCard{};
+    };
+    const auto worn = [&] {
+        return design ? world.db().setting(u"equipped_design_id"_s) : world.db().rewardSummary().equippedEmblemId;
+    };
+
+    act();
+    ASSERT_TRUE(world.db().rewardSummary().owns(id));
+    EXPECT_EQ(card().action, Action::Equip);
+    EXPECT_FALSE(card().enabled);
+    act();
+    EXPECT_FALSE(worn().has_value());
+    EXPECT_EQ(store.accent().rgba(), rewards::defaultAccent);
+    // The store's own reload keeps the card settling.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !store.loading(); }, 5000));
+    EXPECT_FALSE(card().enabled);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return card().enabled; }, 5000));
+    act();
+    EXPECT_EQ(worn(), id);
+    EXPECT_EQ(card().action, Action::Unequip);
+}
+
+INSTANTIATE_TEST_SUITE_P(EmblemAndDesign, StoreSettling, ::testing::Values("spark_crown", "design_kiss_pink"));
+
 class StoreWindow : public test::Window {
 protected:
     void openStore()
@@ -156,6 +207,7 @@ TEST_F(StoreWindow, PurchasesInTestModeAreUndoneWhenItEnds)
     EXPECT_EQ(messageText(), u"Funkenkrone gehört jetzt dir."_s);
     EXPECT_EQ(state->balanceText(), QString::number(balance - 40) + u" ✦"_s);
     EXPECT_EQ(button("store.emblemButton.0")->property("text").toString(), u"Ausrüsten"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return button("store.emblemButton.0")->isEnabled(); }, 3000));
     click(button("store.emblemButton.0"));
     EXPECT_EQ(world.db().rewardSummary().equippedEmblemId, u"spark_crown"_s);
     EXPECT_EQ(button("store.emblemButton.0")->property("text").toString(), u"Ablegen"_s);
@@ -178,6 +230,7 @@ TEST_F(StoreWindow, ActivatingADesignMovesTheAccent)
     EXPECT_EQ(app.accent().rgba(), rewards::defaultAccent) << "buying activates nothing";
     QQuickItem* design = button("store.designButton.1");
     EXPECT_EQ(design->property("text").toString(), u"Aktivieren"_s);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return design->isEnabled(); }, 3000));
     click(design);
     EXPECT_EQ(app.accent().rgba(), 0xFFFF5BA7u);
     EXPECT_EQ(world.db().setting(u"equipped_design_id"_s), u"design_kiss_pink"_s);
