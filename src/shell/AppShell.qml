@@ -27,6 +27,7 @@ FocusScope {
         onPersonDialogRequested: personDialog.openNew()
         onUpdateCheckRequested: updates.flow.checkNow()
         onOverlayRequested: (source, properties) => overlays.open(source, properties)
+        onOverlaysCloseRequested: overlays.closeAll()
         Component.onCompleted: if (shell.shown) appState.start()
     }
     onShownChanged: if (shell.shown) appState.start()
@@ -206,6 +207,12 @@ FocusScope {
                 overlays.clear(StackView.PopTransition);
             if (overlays.depth === 0)
                 shell.forceActiveFocus();
+        }
+        function closeAll(): void {
+            if (overlays.empty)
+                return;
+            overlays.clear(StackView.PopTransition);
+            shell.forceActiveFocus();
         }
     }
 

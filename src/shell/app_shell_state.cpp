@@ -247,16 +247,26 @@ void AppShellState::handleSearch(const QString& text)
 
 void AppShellState::runPaletteAction(const QString& key)
 {
-    if (key == u"person"_s)
+    if (key == u"person"_s) {
         emit personDialogRequested();
-    else if (key == u"flirtdex"_s)
-        setPage(Page::Flirtdex);
-    else if (key == u"backup"_s)
-        setPage(Page::Backup);
-    else if (key == u"privacy"_s)
+        return;
+    }
+    if (key == u"privacy"_s) {
         togglePrivacy();
+        return;
+    }
+    Page shown;
+    if (key == u"flirtdex"_s)
+        shown = Page::Flirtdex;
+    else if (key == u"backup"_s)
+        shown = Page::Backup;
     else if (key == u"settings"_s)
-        setPage(Page::Settings);
+        shown = Page::Settings;
+    else
+        return;
+    // Chosen on a page opened on top, the page would change out of sight.
+    emit overlaysCloseRequested();
+    setPage(shown);
 }
 
 void AppShellState::setDemoMode(bool on)

@@ -84,7 +84,8 @@ public:
     // The search box changed: a store test-mode command, or the people page
     // with the text as typed.
     Q_INVOKABLE void handleSearch(const QString& text);
-    // Carries out a command palette entry by its key.
+    // Carries out a command palette entry by its key. An entry that shows a
+    // page first closes the pages opened on top, which would hide it.
     Q_INVOKABLE void runPaletteAction(const QString& key);
     Q_INVOKABLE void togglePrivacy() { setPrivacy(!_privacy); }
     // Opens a page on top of the main window: source is the page's QML file
@@ -128,6 +129,8 @@ signals:
     void message(const QString& text);
     void clearSearch();
     void overlayRequested(const QString& source, const QVariantMap& properties);
+    // Every page opened on top of the main window closes.
+    void overlaysCloseRequested();
     void personDialogRequested();
     void updateCheckRequested();
     void stepStarted(const QString& name);

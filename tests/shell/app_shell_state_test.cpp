@@ -110,6 +110,11 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
 {
     AppShellState shell(world.db());
     QSignalSpy person(&shell, &AppShellState::personDialogRequested);
+    // The entries that show a page close the pages on top first, so that
+    // the page is seen; the page is not shown yet when they are asked to.
+    QList<Page> pageOnClosing;
+    QObject::connect(&shell, &AppShellState::overlaysCloseRequested, &shell,
+                     [&] { pageOnClosing << shell.page(); });
     const QStringList keys{u"person"_s, u"flirtdex"_s, u"backup"_s, u"privacy"_s, u"settings"_s};
     ASSERT_EQ(AppShellState::paletteEntries().size(), keys.size());
     for (qsizetype i = 0; i < keys.size(); ++i)
@@ -132,6 +137,7 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
     EXPECT_EQ(shell.page(), Page::Settings);
     shell.runPaletteAction(u"unknown"_s);
     EXPECT_EQ(shell.page(), Page::Settings);
+    EXPECT_EQ(pageOnClosing, (QList<Page>{Page::Dashboard, Page::Flirtdex, Page::Backup}));
 }
 
 TEST_F(AppShellStateTest, TenPagesInNavigationOrder)

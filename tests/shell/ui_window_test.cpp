@@ -1,7 +1,9 @@
 // The real window, loaded offscreen and driven with keys and clicks.
 #include "core/app_security.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
+#include "shell/app_shell_state.h"
 #include "support/animation_clock.h"
 #include "support/window/ui_window.h"
 
@@ -51,6 +53,30 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     EXPECT_EQ(shell->property("page").value<Page>(), Page::Flirtdex);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("page.flirtdex")->isVisible(); }, 2000));
     EXPECT_FALSE(item("page.dashboard")->isVisible());
+}
+
+// A palette entry chosen on a page shown on top (a timeline entry) closes
+// that page, so the page the entry shows is seen.
+TEST_F(Window, APaletteEntryChosenOnAPageOnTopShowsItsPage)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    const QString mia = world.db().persons().first().value(u"id"_s).toString();
+    world.db().addEvent({.personId = mia, .title = u"Kino"_s, .happenedAt = test::fixedNow()});
+    load();
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    shellState->openOverlay(u"TimelineDetailPage.qml"_s, {{u"event"_s, world.db().events().first().toVariant()}});
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("timelineDetail.title") && !overlays->property("busy").toBool(); },
+                                3000));
+    EXPECT_FALSE(item("pageStack")->isVisible());
+
+    key(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("commandPalette"); }, 2000));
+    click(item("palette_flirtdex"));
+    EXPECT_TRUE(overlays->property("empty").toBool());
+    EXPECT_EQ(shellState->page(), Page::Flirtdex);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("page.flirtdex")->isVisible() && item("pageStack")->isVisible(); },
+                                3000));
 }
 
 // A page's first visit builds it in slices between frames; the page before
