@@ -34,6 +34,7 @@ PageFrame {
         privacy: page.shell.privacy
         onMessage: (text) => messageBar.show(text)
         onUndoOffered: (text, action) => messageBar.showWithAction(text, action)
+        onMessagesWithdrawn: messageBar.dismiss()
     }
 
     ColumnLayout {

@@ -42,6 +42,13 @@ PeoplePageState::PeoplePageState(AppDatabase& database, QObject* parent)
     , _savedFilters(new RowListModel({u"id"_s, u"name"_s}, u"id"_s, this))
     , _filterSheet(new FilterSheetState(this))
 {
+    // Hidden or not: the message lies above every page.
+    connect(&database, &AppDatabase::changed, this, [this](ChangeTopics topics) {
+        if (!topics.testFlag(ChangeTopic::World))
+            return;
+        _trashedId.clear();
+        emit messagesWithdrawn();
+    });
 }
 
 void PeoplePageState::setQuery(const QString& query)

@@ -125,7 +125,8 @@ public:
     Q_INVOKABLE void quickEdit(const QString& personId, const QVariantMap& values);
     // Moves the person to the trash and offers to undo it.
     Q_INVOKABLE void moveToTrash(const QString& personId);
-    // Brings the person of the last move back from the trash.
+    // Brings the person of the last move back from the trash; nothing once
+    // the world was replaced since (demo switch, restore).
     Q_INVOKABLE void undoTrash();
 
 signals:
@@ -139,6 +140,9 @@ signals:
     void message(const QString& text);
     // A message with an action that stays until it is used or closed.
     void undoOffered(const QString& text, const QString& actionLabel);
+    // The world was replaced: the page's message, about the world before,
+    // and its undo go.
+    void messagesWithdrawn();
 
 protected:
     void load() override;

@@ -285,6 +285,24 @@ TEST_F(PeopleState, UndoBringsThePersonBackWithItsData)
     EXPECT_EQ(world.db().changes(), changes) << "an undo is used once";
 }
 
+// A world switch withdraws the undo of a move to the trash: it named a person
+// of the world before.
+TEST_F(PeopleState, AWorldSwitchWithdrawsTheUndo)
+{
+    const QString id = addPerson(u"Mia"_s);
+    PeoplePageState page(world.db());
+    show(page);
+    QSignalSpy withdrawn(&page, &PeoplePageState::messagesWithdrawn);
+    page.moveToTrash(id);
+    settle(page);
+    page.setActive(false);  // the page is hidden: the settings page switches
+    world.db().useDemoMode(true);
+    EXPECT_EQ(withdrawn.count(), 1);
+    world.db().useDemoMode(false);
+    page.undoTrash();
+    EXPECT_FALSE(world.db().personById(id).has_value()) << "still in the trash";
+}
+
 TEST_F(PeopleState, TheTrashQuestionNamesThePerson)
 {
     addPerson(u"  "_s);

@@ -199,6 +199,23 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
     EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
 }
 
+// Switching the world withdraws the undo message: it was about a person of
+// the world before.
+TEST_F(PeopleWindow, TheUndoMessageGoesWithTheWorld)
+{
+    openPeople();
+    click(inPage(Page::People, "people.trash.0"));
+    ASSERT_TRUE(waitPopupOpened("people.trashDialog"));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
+    QQuickItem* message = item("people.message");
+    ASSERT_TRUE(message->isVisible());
+    qobject_cast<AppShellState*>(shell)->setDemoMode(true);
+    EXPECT_FALSE(message->isVisible());
+    qobject_cast<AppShellState*>(shell)->setDemoMode(false);
+    EXPECT_FALSE(message->isVisible());
+}
+
 // An icon's tooltip lasts as long as the pointer rests on the icon: moving on
 // to the icon of the row above, after a row went to the trash under a
 // resting pointer, leaves no tooltip behind over that row, and its icon
