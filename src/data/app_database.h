@@ -220,7 +220,8 @@ public:
     // replaced; raises the counter for both steps and records nothing.
     void saveFlirtdexEdit(const QString& id, const GoalEdit& edit);
     // Settles goals of the old percentage model that need no decision and
-    // returns those that do (0 < progress < 100). Raises no counter.
+    // returns those that do (0 < progress < 100). Raises the counter (Goals)
+    // when it touched a goal.
     [[nodiscard]] Rows legacyFlirtdexProgress();
     // Applies the user's decision: ticked goals are reached, the others active.
     void migrateLegacyFlirtdexProgress(const QSet<QString>& reachedIds);

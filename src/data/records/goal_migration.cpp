@@ -16,13 +16,21 @@ Rows AppDatabase::legacyFlirtdexProgress()
 {
     sqlite3* handle = db();
     // Goals at 100 % were reached, goals at or below 0 % never started: neither
-    // needs the user. Nothing a screen shows changes, so no counter is raised.
+    // needs the user. The pages were built before this step ran and show the
+    // goals (a reached one counts on the dashboard, the statistics and the
+    // achievements), so the counter is raised when a goal was touched.
     sql::Statement reached(handle, "UPDATE flirtdex_entries SET status='erreicht',completed_at=? "
                                    "WHERE progress>=100 AND status<>'erreicht'");
     reached.bind(1, nowText()).run();
-    sql::exec(handle, "UPDATE flirtdex_entries SET progress=0 WHERE progress<=0");
+    bool settled = sql::changedRows(handle) > 0;
+    // Goals at 0 % already are left as they are, so that only a real change counts.
+    sql::exec(handle, "UPDATE flirtdex_entries SET progress=0 WHERE progress<0");
+    settled = settled || sql::changedRows(handle) > 0;
     sql::Statement undecided(handle, undecidedGoals);
-    return undecided.rows();
+    Rows goals = undecided.rows();
+    if (settled)
+        notifyChanged(ChangeTopic::Goals);
+    return goals;
 }
 
 void AppDatabase::migrateLegacyFlirtdexProgress(const QSet<QString>& reachedIds)

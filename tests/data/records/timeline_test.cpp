@@ -2,6 +2,8 @@
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 
+#include <QSignalSpy>
+
 namespace flirtdex::test {
 namespace {
 
@@ -160,7 +162,7 @@ protected:
     }
 };
 
-TEST_F(GoalMigrationTest, SettlesClearCasesSilentlyAndAppliesTheDecision)
+TEST_F(GoalMigrationTest, SettlesClearCasesUnaskedAndAppliesTheDecision)
 {
     const QString full = addGoal(u"Voll"_s, 100);
     const QString none = addGoal(u"Leer"_s, 0);
@@ -171,9 +173,12 @@ TEST_F(GoalMigrationTest, SettlesClearCasesSilentlyAndAppliesTheDecision)
     const qint64 points = earned();
     tick();
 
-    const int before = db().changes();
+    // The goal now reached counts on the pages built before: they reload.
+    QSignalSpy changed(&db(), &AppDatabase::changed);
     const Rows undecided = db().legacyFlirtdexProgress();
-    EXPECT_EQ(db().changes(), before);
+    ASSERT_EQ(changed.count(), 1);
+    EXPECT_EQ(changed.first().at(0).value<ChangeTopics>(), ChangeTopics(ChangeTopic::Goals));
+    const int before = db().changes();
     QStringList titles;
     for (const Row& row : undecided)
         titles << row.value(u"title"_s).toString();
@@ -198,7 +203,26 @@ TEST_F(GoalMigrationTest, SettlesClearCasesSilentlyAndAppliesTheDecision)
     EXPECT_TRUE(active.value(u"completed_at"_s).isNull());
     EXPECT_TRUE(db().flag(keys::flirtdexProgressMigrationDone));
     EXPECT_TRUE(db().legacyFlirtdexProgress().isEmpty());
+    EXPECT_EQ(db().changes(), before + 1) << "nothing left to settle, nothing to reload";
     EXPECT_EQ(earned(), points);
+}
+
+// Only a goal it actually changed makes the pages reload.
+TEST_F(GoalMigrationTest, RaisesTheCounterOnlyForAGoalItChanged)
+{
+    addGoal(u"Leer"_s, 0);
+    addGoal(u"Halb"_s, 50);
+    const auto raises = [&] {
+        const int before = db().changes();
+        (void)db().legacyFlirtdexProgress();
+        return db().changes() != before;
+    };
+    EXPECT_FALSE(raises()) << "at 0 % and undecided";
+    addGoal(u"Negativ"_s, -5);
+    EXPECT_TRUE(raises());
+    EXPECT_FALSE(raises()) << "settled already";
+    addGoal(u"Voll"_s, 100);
+    EXPECT_TRUE(raises());
 }
 
 } // namespace
