@@ -1,0 +1,288 @@
+"""Journeys through the built program, each as a person takes it, each
+checked against what the journal and the disk hold afterwards."""
+
+import os
+import re
+import struct
+import unittest
+import zlib
+
+import pyatspi
+
+from driver import JourneyError, Program, json_lines, settings
+
+
+def write_png(path, width=8, height=8, rgb=(200, 40, 90)):
+    """A small valid PNG picture."""
+    def chunk(kind, data):
+        return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+    rows = b"".join(b"\x00" + bytes(rgb) * width for _ in range(height))
+    with open(path, "wb") as out:
+        out.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0))
+                  + chunk(b"IDAT", zlib.compress(rows)) + chunk(b"IEND", b""))
+
+
+class Journey(unittest.TestCase):
+    def setUp(self):
+        self.program = Program(os.environ["FLIRTDEX_PORTABLE"])
+        self.addCleanup(self.program.cleanup)
+
+    def tearDown(self):
+        # A journey that passed still fails on what the program printed.
+        self.program.stop()
+
+    # Steps several journeys share.
+
+    def open_person(self, name):
+        self.program.nav("Personen")
+        self.program.press(self.program.find("list item", re.compile(re.escape(name) + ",")))
+        self.program.find("heading", name)
+
+    def choose_file(self, path, accept):
+        """Answers the open or save dialog of the window as a keyboard user
+        does: the file's folder through the folder bar, then the name typed
+        over the suggested one and the dialog's button at once (save), or
+        Enter on the file's row (open)."""
+        program = self.program
+        dialog = program.dialog()
+        folder, name = os.path.split(path)
+        crumb = program.find("push button", os.path.basename(folder), under=dialog, timeout=5, missing_ok=True)
+        if crumb is not None:
+            program.press(crumb)
+        if accept == "Speichern":
+            program.find("label", os.path.basename(program.folder), under=dialog, timeout=10)
+            field = program.find("text", None, under=dialog)
+            program.type_into(field, name)
+            program.press(program.find("push button", accept, under=dialog))
+        else:
+            label = program.find("label", name, under=dialog, timeout=10)
+            program.focus(label.parent)
+            program.key("Return")
+        program.gone("dialog", dialog.name)
+
+    def message(self, pattern, timeout=30):
+        return self.program.find("label", re.compile(pattern), timeout=timeout)
+
+    # The journeys.
+
+    def test_person_with_picture(self):
+        program = self.program
+        picture = os.path.join(program.root, "portrait.png")
+        write_png(picture)
+        program.start()
+        program.nav("Personen")
+        program.press("push button", "Person hinzufügen")
+        dialog = program.dialog()
+        program.type_into(program.find("text", "Name *", under=dialog), "Jörg Weiß")
+        program.press(program.find("push button", "Speichern", under=dialog))
+        program.gone("text", "Name *")
+        self.assertEqual(program.query("select name from persons"), [("Jörg Weiß",)])
+
+        self.open_person("Jörg Weiß")
+        program.press("push button", "Profilbild auswählen")
+        self.choose_file(picture, "Öffnen")
+        program.wait_for(lambda: program.query("select profile_image from persons")[0][0], "the stored picture")
+        stored = program.query("select profile_image from persons")[0][0]
+        stored_path = stored if os.path.isabs(stored) else os.path.join(program.folder, "portable_data", stored)
+        self.assertTrue(os.path.isfile(stored_path), stored)
+        with open(stored_path, "rb") as copy, open(picture, "rb") as original:
+            self.assertEqual(copy.read(), original.read())
+        # The page shows the picture in place of the initial.
+        program.find("image", "Profilbild", timeout=10)
+
+    def add_tags(self, *names):
+        program = self.program
+        program.nav("Einstellungen")
+        program.press("push button", "Tags verwalten")
+        for name in names:
+            program.press("push button", "Hinzufügen")
+            dialog = program.dialog()
+            program.type_into(program.find("text", "Name", under=dialog), name)
+            program.press(program.find("push button", "Speichern", under=dialog))
+            program.gone("dialog", dialog.name)
+            program.find("label", name)
+        program.press("push button", "Zurück")
+
+    def test_event_with_two_tags(self):
+        program = self.program
+        program.add_person("Jörg Weiß")
+        program.start()
+        self.add_tags("Hafen", "Regen", "Kino")
+        self.open_person("Jörg Weiß")
+        program.press("page tab", "Timeline")
+        program.press("push button", re.compile("Eintrag hinzufügen|Ereignis hinzufügen|Neuer Eintrag"))
+        dialog = program.dialog()
+        program.type_into(program.find("text", "Titel *", under=dialog), "Kaffee am Hafen")
+        for tag in ("Hafen", "Regen"):
+            program.press(program.find(None, tag, under=dialog))
+        program.press(program.find("push button", "Speichern", under=dialog))
+        program.gone("dialog", dialog.name)
+        tags = program.query("select t.name from event_tags et join tags t on t.id = et.tag_id order by t.name")
+        self.assertEqual([row[0] for row in tags], ["Hafen", "Regen"])
+        # Both tags show with the entry on the person page, the third not.
+        program.find("label", "Kaffee am Hafen", timeout=10)
+        line = program.find("label", re.compile(r".* · Hafen, Regen$"), timeout=5)
+        self.assertNotIn("Kino", line.name)
+
+        # The next new entry starts without the tags chosen before.
+        program.press("push button", re.compile("Eintrag hinzufügen|Ereignis hinzufügen|Neuer Eintrag"))
+        dialog = program.dialog()
+        for tag in ("Hafen", "Regen"):
+            chip = program.find(None, tag, under=dialog)
+            self.assertFalse(chip.getState().contains(pyatspi.STATE_CHECKED), tag)
+        program.press(program.find("push button", "Abbrechen", under=dialog))
+
+    def test_backup_and_restore(self):
+        program = self.program
+        program.add_person("Jörg Weiß")
+        program.add_person("Lena Krüger")
+        program.start()
+        program.nav("Backup & Daten")
+        program.press("push button", "Backup-Datei speichern")
+        target = os.path.join(program.root, "sicherung")
+        self.choose_file(target, "Speichern")
+        self.message("Backup erstellt: ")
+        self.assertTrue(os.path.isfile(target + ".kfxbackup"))
+
+        program.nav("Personen")
+        row = program.find("list item", re.compile("Lena Krüger,"))
+        program.press(program.find("push button", "In Papierkorb verschieben", under=row))
+        confirm = program.dialog()
+        program.press(program.find("push button", re.compile("Löschen|In Papierkorb|Verschieben"), under=confirm))
+        program.wait_for(lambda: program.query(
+            "select count(*) from persons where name = 'Lena Krüger' and deleted_at is null")[0][0] == 0,
+            "the person in the trash")
+
+        program.nav("Backup & Daten")
+        program.press("push button", ".kfxbackup auswählen und wiederherstellen")
+        self.choose_file(target + ".kfxbackup", "Öffnen")
+        confirm = program.dialog()
+        self.assertEqual(confirm.name, "Backup wiederherstellen?")
+        program.press(program.find("push button", "Wiederherstellen", under=confirm))
+        self.message("Backup wurde erfolgreich wiederhergestellt.")
+        self.assertEqual(program.query(
+            "select count(*) from persons where name = 'Lena Krüger' and deleted_at is null")[0][0], 1)
+        program.nav("Personen")
+        program.find("list item", re.compile("Lena Krüger,"))
+
+    def test_csv_import(self):
+        program = self.program
+        csv = os.path.join(program.root, "alte_liste.csv")
+        with open(csv, "w", encoding="utf-8") as out:
+            out.write("name,status,ort\nJörg Weiß,Kennenlernen,Hamburg\nLena Krüger,,Köln\n")
+        program.add_person("Lena Krüger")
+        program.start()
+        program.nav("Backup & Daten")
+        program.press("push button", "Alte Personenliste aus CSV importieren")
+        self.choose_file(csv, "Öffnen")
+        confirm = program.dialog()
+        self.assertEqual(confirm.name, "CSV importieren?")
+        program.press(program.find("push button", "Importieren", under=confirm))
+        self.message(r"1 Profile importiert, 1 übersprungen\.")
+        rows = program.query("select name, location from persons order by name")
+        self.assertEqual(rows, [("Jörg Weiß", "Hamburg"), ("Lena Krüger", None)])
+
+    def test_pin_lock(self):
+        program = self.program
+        program.start()
+        program.nav("Einstellungen")
+        page = program.find("heading", "Einstellungen").parent
+        program.press(program.reach("push button", "App-Sperre einrichten", over=page))
+        dialog = program.dialog()
+        self.assertEqual(dialog.name, "PIN-Sperre einrichten")
+        fields = program.nodes("password text", under=dialog)
+        self.assertEqual(len(fields), 2, program.describe(dialog))
+        program.type_into(fields[0], "4711")
+        program.type_into(fields[1], "4711")
+        program.press(program.find("push button", "PIN speichern", under=dialog))
+        program.gone("dialog", "PIN-Sperre einrichten")
+        program.wait_for(lambda: settings(program, "pin_hash"), "the stored lock")
+        program.stop()
+
+        program.start(answer_welcome=False)
+        field = program.find("password text", None, timeout=30)
+        program.type_into(field, "1234")
+        program.key("Return")
+        program.find("label", re.compile("PIN ist nicht korrekt"), timeout=20)
+        self.assertIsNone(program.find("list item", "Personen", timeout=1, missing_ok=True))
+        program.type_into(field, "4711")
+        program.key("Return")
+        program.find("list item", "Personen", timeout=30)
+
+    def test_italian_at_once(self):
+        program = self.program
+        program.start()
+        program.nav("Einstellungen")
+        program.press("push button", "Sprache")
+        dialog = program.dialog()
+        program.press(program.find("radio button", "Italiano", under=dialog))
+        # The navigation and the open page change at once, without a restart.
+        program.find("list item", "Impostazioni", timeout=10)
+        program.find("heading", "Impostazioni", timeout=10)
+        self.assertIsNone(program.find("list item", "Einstellungen", timeout=0, missing_ok=True))
+        program.wait_for(lambda: settings(program, "app_language") == "it", "the stored language")
+
+    def test_delete_goal_with_long_title(self):
+        program = self.program
+        # Wide capitals: a title that needs more lines than the window has.
+        title = ("WOCHENENDE MIT WEITBLICK " * 80)[:1999] + "!"
+        program.start()
+        program.resize(700, 800)
+        program.nav("Flirtdex")
+        program.press("push button", "Ziel erstellen")
+        dialog = program.dialog()
+        program.paste_into(program.find("text", "Titel *", under=dialog), title)
+        create = program.find("push button", "Erstellen", under=dialog)
+        self.assertTrue(program.on_screen(create), "the dialog's button left the window")
+        program.press(create)
+        program.gone("dialog", dialog.name)
+        self.assertEqual(program.query("select title from flirtdex_entries"), [(title,)])
+
+        row = program.find("list item", re.compile(re.escape(title[:40])))
+        program.press(program.find("push button", "Ziel löschen", under=row))
+        confirm = program.dialog()
+        cancel = program.find("push button", "Abbrechen", under=confirm)
+        delete = [node for node in program.nodes("push button", "Löschen", under=confirm)
+                  if node.getState().contains(pyatspi.STATE_SHOWING)]
+        self.assertEqual(len(delete), 1, program.describe(confirm))
+        for button in (cancel, delete[0]):
+            self.assertTrue(program.on_screen(button), f"{button.name!r} is out of the window")
+        program.press(delete[0])
+        program.gone("dialog", confirm.name)
+        program.wait_for(lambda: program.query("select count(*) from flirtdex_entries")[0][0] == 0,
+                         "the goal deleted")
+        program.find("label", "Dein Flirtdex ist bereit für das erste Ziel.")
+
+    def test_every_control_is_named(self):
+        """On the demo world's contents, every page: each control a person can
+        use has a name a screen reader says."""
+        program = self.program
+        demo = os.path.join(program.root, "demo.kfxbackup")
+        program.cli("--demo", "backup", "export", demo)
+        program.cli("backup", "restore", demo)
+        program.start()
+        nameless = []
+        for page in ("Dashboard", "Personen", "Timeline", "Rankings", "Flirtdex", "Interview", "Statistiken",
+                     "Achievements", "Backup & Daten", "Einstellungen"):
+            program.nav(page)
+            program.wait_for(lambda: program.nodes("heading"), f"the page {page}")
+            controls = [node for node in program.nodes() if node.getRoleName() in USABLE_ROLES]
+            self.assertGreater(len(controls), 11, f"{page}: the navigation and the page's controls")
+            for node in controls:
+                role = node.getRoleName()
+                if node.name:
+                    continue
+                # A combo box's own text field and a list's row that holds a
+                # named control are Qt's parts of a named whole.
+                if role == "text" and node.parent.getRoleName() == "combo box":
+                    continue
+                nameless.append(f"{page}: {role} in {node.parent.getRoleName()} {node.parent.name!r}")
+        self.assertEqual(nameless, [])
+
+
+USABLE_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "password text", "combo box",
+                "list item", "page tab", "slider", "spin button", "menu item"}
+
+
+if __name__ == "__main__":
+    unittest.main()
