@@ -180,8 +180,10 @@ void AppDatabase::seedInterviewQuestions(sqlite3* db)
 
 void AppDatabase::seedDemo(sqlite3* db)
 {
-    // Statement by statement, without a surrounding transaction: what ran before
-    // a failure stays.
+    // One transaction: a failure or a crash leaves no half world (persons
+    // without their ratings, a world without its goal), and the next opening
+    // builds it whole.
+    sql::Transaction transaction(db);
     const bool hadPersons = sql::scalarInt(db, "SELECT count(*) FROM persons") > 0;
 
     renameByPosition(db, "UPDATE statuses SET name=? WHERE position=?", demoStatuses);
@@ -206,8 +208,10 @@ void AppDatabase::seedDemo(sqlite3* db)
         }
     }
 
-    if (hadPersons)
+    if (hadPersons) {
+        transaction.commit();
         return;
+    }
 
     // The first status in table order. Without ORDER BY the query planner
     // answers from the smaller primary-key index, which gives the smallest
@@ -245,6 +249,7 @@ void AppDatabase::seedDemo(sqlite3* db)
     }
     sql::Statement goal(db, "INSERT INTO flirtdex_entries(id,title,description,status,progress,created_at) VALUES(?,?,?,?,?,?)");
     goal.bindAll({newId(), demoGoalTitle, demoGoalDescription, u"aktiv"_s, 45, now}).run();
+    transaction.commit();
 }
 
 } // namespace flirtdex
