@@ -1,6 +1,7 @@
 // PIN key derivation and the PIN operations on the settings.
 #include "core/app_security.h"
 #include "data/app_database.h"
+#include "data/store/pin_lock.h"
 #include "data/store/settings_keys.h"
 #include "data/store/store_types.h"
 
@@ -97,16 +98,7 @@ QByteArray AppSecurity::newSalt()
 
 std::optional<QByteArray> AppSecurity::decodeBase64Url(const QString& text)
 {
-    // Qt's decoder would accept the standard alphabet's "+" and "/" too.
-    for (const QChar c : text) {
-        if (!(c.isLetterOrNumber() && c.unicode() < 128) && c != u'-' && c != u'_' && c != u'=')
-            return std::nullopt;
-    }
-    auto result = QByteArray::fromBase64Encoding(text.toLatin1(),
-                                                 base64Url | QByteArray::AbortOnBase64DecodingErrors);
-    if (!result)
-        return std::nullopt;
-    return *result;
+    return pinlock::decodeBase64Url(text);
 }
 
 QString AppSecurity::encodeBase64Url(const QByteArray& bytes)

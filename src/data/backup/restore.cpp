@@ -8,6 +8,7 @@
 #include "data/backup/backup_format.h"
 #include "data/backup/media_swap.h"
 #include "data/store/data_folder.h"
+#include "data/store/pin_lock.h"
 #include "data/store/schema_catalog.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
@@ -184,6 +185,18 @@ void AppDatabase::verifyRecords(const backup::ReadBackup& backup)
     createSchema(memory);
     sql::Transaction transaction(memory);
     insertTables(memory, backup.content.at("data"), {}, QString());
+    // The lock travels with the backup and replaces the world's own: one that
+    // no PIN can open would lock the user out of the restored journal.
+    const auto setting = [&](const QString& key) -> std::optional<QString> {
+        sql::Statement value(memory, "SELECT value FROM settings WHERE key=?");
+        value.bind(1, key);
+        if (!value.step())
+            return std::nullopt;
+        return value.text(0);
+    };
+    if (!pinlock::isCheckable(setting(keys::pinHash), setting(keys::pinSalt)))
+        throw StoreError(
+            u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die Welt mit keiner PIN mehr öffnen."_s);
 }
 
 AppDatabase::BackupInfo AppDatabase::inspectBackup(const QString& path) const

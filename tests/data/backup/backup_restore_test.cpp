@@ -294,6 +294,35 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
+// The lock travels with the backup; one that no PIN can open is refused.
+#define LOCK(salt, hash)                                                                                         \
+    "data['data']['settings'] += [{'key': 'pin_salt', 'value': " salt "}, {'key': 'pin_hash', 'value': " hash   \
+    "}]; refresh()"
+INSTANTIATE_TEST_SUITE_P(
+    Lock, RefusedBackup,
+    ::testing::Values(Refused{"UndecodableHash", LOCK("'AAAAAAAAAAAAAAAAAAAAAA=='", "'not base64!'"),
+                              u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die "
+                              u"Welt mit keiner PIN mehr öffnen."_s},
+                      Refused{"HashOfTheWrongLength", LOCK("'AAAAAAAAAAAAAAAAAAAAAA=='", "'AAAA'"),
+                              u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die "
+                              u"Welt mit keiner PIN mehr öffnen."_s},
+                      Refused{"HashWithoutItsFill", LOCK("'AAAAAAAAAAAAAAAAAAAAAA=='", "'A' * 43"),
+                              u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die "
+                              u"Welt mit keiner PIN mehr öffnen."_s},
+                      Refused{"UndecodableSalt", LOCK("'+/+/'", "'A' * 43 + '='"),
+                              u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die "
+                              u"Welt mit keiner PIN mehr öffnen."_s}),
+    [](const auto& tested) { return std::string(tested.param.name); });
+INSTANTIATE_TEST_SUITE_P(Lock, AcceptedBackup,
+                         ::testing::Values(Accepted{"CheckableLock",
+                                                    LOCK("'AAAAAAAAAAAAAAAAAAAAAA=='", "'A' * 43 + '='"), {}},
+                                           Accepted{"HashWithoutSalt",
+                                                    "data['data']['settings'].append({'key': 'pin_hash', 'value': "
+                                                    "'x'}); refresh()",
+                                                    {}}),
+                         [](const auto& tested) { return std::string(tested.param.name); });
+#undef LOCK
+
 TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
 {
     const QString path = world.path(u"garbage.kfxbackup"_s);
