@@ -125,6 +125,18 @@ public:
     [[nodiscard]] QString databasePath() const;
     // The file's user version, 0 when absent.
     [[nodiscard]] int databaseSchemaVersion();
+    // What the user must know about the open file, one German sentence each,
+    // or nothing: a file of a newer program version (its version is kept, and
+    // backups hold the tables and columns this version knows), and a file that
+    // could only be opened for reading (a full disk, a read-only folder).
+    [[nodiscard]] QString newerSchemaNotice();
+    [[nodiscard]] QString readOnlyNotice() const;
+    [[nodiscard]] bool readOnly() const { return _readOnly; }
+    // Moves the current world's database file (with its companion files) aside
+    // as "<name>_beschaedigt_<milliseconds>.sqlite" in the data folder, so a
+    // restore can start from a new file after the opening failed with
+    // DamagedDatabaseError. Returns the new path. The store must be closed.
+    QString setDamagedFileAside();
     // Copies the open world's database file, after a checkpoint so the file holds
     // every committed change, to the desktop folder (the current folder when
     // there is none) as "Kavalor_Flirtdex_vor_Update_<timestamp>.sqlite"; returns
@@ -466,6 +478,7 @@ private:
     int _changes = 0;
     std::atomic<unsigned> _rewarded{0};  // activity points logged since the last raise
     bool _demoMode = false;
+    std::atomic<bool> _readOnly{false};  // the file is open for reading only
 };
 
 } // namespace flirtdex

@@ -444,6 +444,22 @@ constexpr DictionaryEntry additional[] = {
     {u"Bitte gib eine Überschrift ein.", u"Inserisci un titolo."},
     {u"Bitte gib einen Inhalt ein.", u"Inserisci un contenuto."},
     {u"Lege zuerst in den Einstellungen Ereignistypen an.", u"Crea prima i tipi di evento nelle impostazioni."},
+    // What the user must know about a database file that opened, and the ways
+    // out when it is damaged or its lock cannot be opened.
+    {u"Diese Datenbank stammt von einer neueren Version des Programms. Was nur die neuere Version kennt, bleibt in "
+     u"der Datei erhalten, fehlt aber in Backups dieser Version.",
+     u"Questo database proviene da una versione più recente del programma. Ciò che conosce solo la versione più "
+     u"recente resta nel file, ma manca nei backup di questa versione."},
+    {u"Die Datenbank lässt sich nur lesen: Der Datenträger ist voll oder der Datenordner schreibgeschützt. Ansehen "
+     u"und Exportieren gehen, Änderungen werden nicht gespeichert.",
+     u"Il database si può solo leggere: il disco è pieno o la cartella dei dati è protetta da scrittura. Si può "
+     u"consultare ed esportare, le modifiche non vengono salvate."},
+    {u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die Welt mit keiner PIN mehr "
+     u"öffnen.",
+     u"Il blocco PIN nel backup è danneggiato: dopo il ripristino nessun PIN potrebbe più aprire il mondo."},
+    {u"Die beschädigte Datenbank „", u"Il database danneggiato «"},
+    {u"“ konnte nicht beiseitegelegt werden.", u"» non può essere messo da parte."},
+    {u"Die beschädigte Datenbank liegt jetzt unter „", u"Il database danneggiato si trova ora in «"},
 };
 
 } // namespace

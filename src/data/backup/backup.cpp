@@ -223,21 +223,28 @@ QByteArray AppDatabase::backupJson(TimePoint createdAt)
         appendString(out, table);
         out += ":[";
         sql::Statement rows(handle, u"SELECT * FROM "_s + sql::quoted(table));
+        // Only the columns this version knows: a file of a newer version may
+        // hold more, and a backup must restore in the program that wrote it.
+        const schema::Table& known = *schema::findTable(table);
         QList<QByteArray> keys;
+        QList<int> columns;
         for (int column = 0; column < rows.columnCount(); ++column) {
+            if (!schema::hasColumn(known, rows.columnName(column)))
+                continue;
             QByteArray key;
             appendString(key, rows.columnName(column));
             keys.append(key + ':');
+            columns.append(column);
         }
         bool firstRow = true;
         while (rows.step()) {
             out += firstRow ? "{" : ",{";
             firstRow = false;
-            for (int column = 0; column < keys.size(); ++column) {
-                if (column > 0)
+            for (qsizetype index = 0; index < keys.size(); ++index) {
+                if (index > 0)
                     out += ',';
-                out += keys.at(column);
-                appendValue(out, rows.value(column));
+                out += keys.at(index);
+                appendValue(out, rows.value(columns.at(index)));
             }
             out += '}';
         }

@@ -7,6 +7,10 @@
 #include "platform/platform.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
+#include <QUrl>
 #include <QMutexLocker>
 #include <QReadLocker>
 #include <QWriteLocker>
@@ -112,6 +116,48 @@ sqlite3* openWritable(const QString& path, int extraFlags = 0)
     return handle;
 }
 
+// A file that SQLite does not read as a database, or a damaged one.
+bool isDamage(int code)
+{
+    code &= 0xff;
+    return code == SQLITE_CORRUPT || code == SQLITE_NOTADB;
+}
+
+// Failures of writing that may leave reading possible: a full disk, a folder
+// or file without write permission. SQLite reports a log or index it cannot
+// create as an I/O error or as a file it cannot open.
+bool isWriteFailure(int code)
+{
+    code &= 0xff;
+    return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
+}
+
+// A connection that only reads the file. It shares the write-ahead log when
+// SQLite can (the log and its index exist or can be made); otherwise, when no
+// log is left beside the file, the file alone holds every committed change
+// and is read as unchanging, with nothing made beside it. Nothing when
+// neither works.
+sqlite3* openReadOnly(const QString& path)
+{
+    const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
+    QStringList ways = {uri + u"?mode=ro"_s};
+    if (!QFileInfo::exists(path + u"-wal"_s))
+        ways.append(uri + u"?immutable=1"_s);
+    for (const QString& way : std::as_const(ways)) {
+        sqlite3* handle = nullptr;
+        if (sqlite3_open_v2(way.toUtf8().constData(), &handle,
+                            SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr)
+                == SQLITE_OK
+            && sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
+            sqlite3_extended_result_codes(handle, 1);
+            sqlite3_busy_timeout(handle, 5000);
+            return handle;
+        }
+        sqlite3_close_v2(handle);
+    }
+    return nullptr;
+}
+
 // Ends a background read that was counted by beginBackgroundRead.
 void endBackgroundRead(QMutex& readsLock, int& backgroundReads, QWaitCondition& readsDone)
 {
@@ -165,7 +211,14 @@ sqlite3* AppDatabase::takeReadConnection()
         if (!_idleReadConnections.isEmpty())
             return _idleReadConnections.takeLast();
     }
-    sqlite3* handle = openConnection(databasePath(), SQLITE_OPEN_READONLY);
+    sqlite3* handle = nullptr;
+    if (_readOnly) {
+        handle = openReadOnly(databasePath());
+        if (!handle)
+            throw StoreError(u"Die Datenbank „"_s + databasePath() + u"“ konnte nicht geöffnet werden."_s);
+    } else {
+        handle = openConnection(databasePath(), SQLITE_OPEN_READONLY);
+    }
     sqlite3_exec(handle, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     return handle;
 }
@@ -272,14 +325,45 @@ void createReadIndexes(sqlite3* handle)
 
 sqlite3* AppDatabase::openFile(const QString& path)
 {
-    sqlite3* handle = openWritable(path, SQLITE_OPEN_CREATE);
+    _readOnly = false;
+    const QString failed = u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s;
+    // An existing file that cannot be written is still read: the user can
+    // look at the journal and export it elsewhere.
+    const auto readOnlyInstead = [&](int code) -> sqlite3* {
+        const QFileInfo file(path);
+        if (!isWriteFailure(code) || !file.isFile() || file.size() == 0)
+            return nullptr;
+        sqlite3* reading = openReadOnly(path);
+        if (!reading)
+            return nullptr;
+        // Only a file this version can use as it is: an older one needs its
+        // upgrade written first.
+        try {
+            if (sql::scalarInt(reading, "PRAGMA user_version") >= schema::currentVersion) {
+                _readOnly = true;
+                return reading;
+            }
+        } catch (const StoreError&) {
+        }
+        sqlite3_close_v2(reading);
+        return nullptr;
+    };
+
+    sqlite3* handle = nullptr;
+    try {
+        handle = openWritable(path, SQLITE_OPEN_CREATE);
+    } catch (const StoreError&) {
+        if (sqlite3* reading = readOnlyInstead(SQLITE_CANTOPEN))
+            return reading;
+        throw;
+    }
 
     try {
         // Lists read the whole journal; a page cache of 64 MiB keeps a large one
         // in memory instead of reading it from the file on every reload.
         sql::exec(handle, "PRAGMA cache_size = -65536");
         const int version = int(sql::scalarInt(handle, "PRAGMA user_version"));
-        if (version != schema::currentVersion) {
+        if (version < schema::currentVersion) {
             sql::Transaction transaction(handle, sql::Transaction::Kind::Exclusive);
             if (version == 0)
                 createSchema(handle);
@@ -288,6 +372,8 @@ sqlite3* AppDatabase::openFile(const QString& path)
             sql::exec(handle, "PRAGMA user_version = 13");
             transaction.commit();
         }
+        // A newer program's file keeps its version (newerSchemaNotice): that
+        // program must still find what only it knows.
         // Readers on connections of their own see committed states only and
         // never hold up a writer. The mode stays with the file (older versions
         // read it as before); where the file system cannot share the log's
@@ -295,12 +381,48 @@ sqlite3* AppDatabase::openFile(const QString& path)
         // failed upgrade leaves its file as it was.
         sqlite3_exec(handle, "PRAGMA journal_mode = WAL", nullptr, nullptr, nullptr);
     } catch (const StoreError& error) {
+        const int code = sqlite3_extended_errcode(handle);
         sqlite3_close_v2(handle);
         // A failed statement's error is the library's own text: the detail.
-        throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s,
-                         error.detail().isEmpty() ? error.message() : error.detail());
+        const QString detail = error.detail().isEmpty() ? error.message() : error.detail();
+        if (isDamage(code))
+            throw DamagedDatabaseError(failed, detail);
+        if (sqlite3* reading = readOnlyInstead(code))
+            return reading;
+        throw StoreError(failed, detail);
     }
     return handle;
+}
+
+QString AppDatabase::newerSchemaNotice()
+{
+    if (databaseSchemaVersion() <= schema::currentVersion)
+        return {};
+    return u"Diese Datenbank stammt von einer neueren Version des Programms. Was nur die neuere Version kennt, bleibt in der Datei erhalten, fehlt aber in Backups dieser Version."_s;
+}
+
+QString AppDatabase::readOnlyNotice() const
+{
+    if (!_readOnly)
+        return {};
+    return u"Die Datenbank lässt sich nur lesen: Der Datenträger ist voll oder der Datenordner schreibgeschützt. Ansehen und Exportieren gehen, Änderungen werden nicht gespeichert."_s;
+}
+
+QString AppDatabase::setDamagedFileAside()
+{
+    Q_ASSERT(!isOpen());
+    const QString path = databasePath();
+    const QString base = path.chopped(QStringView(u".sqlite").size());
+    const QString aside = base + u"_beschaedigt_"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".sqlite"_s;
+    // The companion files first: a log left beside a new file would be read
+    // into it.
+    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, QString()}) {
+        if (!QFileInfo::exists(path + suffix))
+            continue;
+        if (!QFile::rename(path + suffix, aside + suffix))
+            throw FileSystemError(u"Die beschädigte Datenbank „"_s + path + u"“ konnte nicht beiseitegelegt werden."_s);
+    }
+    return aside;
 }
 
 void AppDatabase::openNow()
@@ -322,6 +444,13 @@ void AppDatabase::openNow()
     backup::recoverMediaSwap(dataFolder);
     const QString path = databasePath();
     sqlite3* handle = openFile(path);
+    if (_readOnly) {
+        // Nothing is written: the seeding steps found everything in place
+        // when the file was last written.
+        QMutexLocker lock(&_openLock);
+        _db = handle;
+        return;
+    }
     try {
         seed(handle);
         seedInterviewQuestions(handle);
@@ -331,8 +460,15 @@ void AppDatabase::openNow()
         // The start bonus raises no change counter: nobody observes a store that
         // is still opening, and a new journal starts at 0 changes.
         backfillRewardPoints(handle);
-    } catch (...) {
+    } catch (const StoreError& failure) {
         // A failed seeding leaves the store closed; the next call tries again.
+        const int code = sqlite3_extended_errcode(handle);
+        sqlite3_close_v2(handle);
+        if (isDamage(code))
+            throw DamagedDatabaseError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s,
+                                       failure.detail().isEmpty() ? failure.message() : failure.detail());
+        throw;
+    } catch (...) {
         sqlite3_close_v2(handle);
         throw;
     }

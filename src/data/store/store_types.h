@@ -39,6 +39,16 @@ public:
     [[nodiscard]] FileSystemError* clone() const override { return new FileSystemError(*this); }
 };
 
+// The database file is no SQLite database, or a damaged one: the opening
+// cannot succeed until the file is replaced (a restore, after
+// AppDatabase::setDamagedFileAside).
+class DamagedDatabaseError : public StoreError {
+public:
+    using StoreError::StoreError;
+    void raise() const override { throw *this; }
+    [[nodiscard]] DamagedDatabaseError* clone() const override { return new DamagedDatabaseError(*this); }
+};
+
 // What a change of stored data touched. Every changing operation names its
 // topics when it raises the change counter, so a view reloads only when
 // something it shows may have changed. Activity points add Rewards by

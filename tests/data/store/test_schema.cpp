@@ -32,7 +32,9 @@ TEST_P(Upgrade, EndsWithTheCurrentSchemaAtVersion13)
     (void)writeOldFile(world, GetParam());
 
     sqlite3* handle = world.db().db();
-    EXPECT_EQ(world.db().databaseSchemaVersion(), 13);
+    // A file of a newer program keeps its version: that program still knows
+    // what this one does not.
+    EXPECT_EQ(world.db().databaseSchemaVersion(), std::max(GetParam(), 13));
     for (const schema::Table& table : schema::tables()) {
         ASSERT_TRUE(hasTable(handle, table.name)) << table.name.toStdString();
         for (const QString& column : table.columns)
@@ -115,4 +117,32 @@ TEST(UpgradeSteps, AFailingStepRollsBackEverythingAndKeepsTheOldVersion)
     EXPECT_EQ(sql::scalarInt(raw, "SELECT count(*) FROM persons"), 1);
     sqlite3_close(raw);
     EXPECT_EQ(readFile(path), before);
+}
+
+// A newer program's file with a column this one does not know: the version
+// stays, the store says so, and a backup of it restores here, with the columns
+// this program knows.
+TEST(NewerSchema, KeepsItsVersionAndGivesABackupThatRestores)
+{
+    World world;
+    const QString path = writeOldFile(world, 99);
+    sqlite3* raw = openRaw(path);
+    sql::exec(raw, "ALTER TABLE persons ADD COLUMN nickname TEXT");
+    sql::exec(raw, "INSERT INTO persons(id,alias,name,nickname,created_at,updated_at) "
+                   "VALUES('p','Ava','Ava','Avi','t','t')");
+    sqlite3_close(raw);
+
+    EXPECT_TRUE(world.db().newerSchemaNotice().contains(u"neueren Version"_s));
+    EXPECT_EQ(userVersion(path), 99);
+    const QString backupFile = world.db().exportBackup();
+    EXPECT_NO_THROW((void)world.db().inspectBackup(backupFile));
+
+    World other;
+    EXPECT_TRUE(other.db().newerSchemaNotice().isEmpty());
+    other.db().restoreBackup(backupFile);
+    EXPECT_EQ(count(other.db(), "SELECT count(*) FROM persons WHERE name='Ava'"), 1);
+    // The newer file itself still holds what only the newer program knows.
+    world.reopen();
+    EXPECT_EQ(count(world.db(), "SELECT count(*) FROM persons WHERE nickname='Avi'"), 1);
+    EXPECT_EQ(userVersion(path), 99);
 }
