@@ -67,12 +67,27 @@ struct Context {
     const SecretInput& secrets;
     // The PIN the world was opened with; nothing when it has no lock.
     std::optional<QString> currentPin;
+    // Only with Access::Restore: the world's file could not be opened because
+    // it is damaged; the store is closed.
+    bool damagedWorld = false;
+};
+
+// What a command needs of the world before it runs.
+enum class Access {
+    Unlocked,  // the world opened and its PIN checked
+    Restore,   // the world opened, or found damaged, without its PIN: a
+               // restore replaces the journal and its lock and shows nothing
+               // of it, so a user who cannot unlock (a lost PIN, a broken
+               // lock, a damaged file) still gets the journal of a backup back
+    None,      // nothing of the world: the command reads files elsewhere only
 };
 
 struct Command {
     QString name;
     QString usage;  // the arguments, shown in the help text
     std::function<int(Context&)> run;
+    // From the words after the name; Access::Unlocked when not given.
+    std::function<Access(const QStringList& words)> access = {};
 };
 
 [[nodiscard]] const QList<Command>& commands();

@@ -46,6 +46,12 @@ int runBackup(Context& context)
         const QString path = requirePath(arguments);
         arguments.expectEnd();
         const AppDatabase::BackupInfo info = context.database.inspectBackup(path);
+        if (context.damagedWorld) {
+            // Only once the backup passed every check: the damaged file is
+            // kept, and the restore starts from a new one.
+            const QString aside = context.database.setDamagedFileAside();
+            context.out << u"Die beschädigte Datenbank liegt jetzt unter „"_s << aside << u"“."_s << u'\n';
+        }
         context.database.restoreBackup(path);
         context.out << u"Backup wiederhergestellt: "_s << info.recordCount << u" Datensätze, "_s << info.mediaCount
                     << u" Mediendateien."_s << u'\n';
@@ -54,7 +60,20 @@ int runBackup(Context& context)
     throw UsageError(u"Aufruf: backup export [PFAD] [--automatic] | backup inspect PFAD | backup restore PFAD"_s);
 }
 
-const Registrar backup({u"backup"_s, u"export [PFAD] [--automatic] | inspect PFAD | restore PFAD"_s, runBackup});
+// An inspection reads only the file it is given; a restore replaces the world
+// and its lock, and needs neither its PIN nor a readable file.
+Access accessOf(const QStringList& words)
+{
+    const QString action = words.value(0);
+    if (action == u"inspect"_s)
+        return Access::None;
+    if (action == u"restore"_s)
+        return Access::Restore;
+    return Access::Unlocked;
+}
+
+const Registrar backup(
+    {u"backup"_s, u"export [PFAD] [--automatic] | inspect PFAD | restore PFAD"_s, runBackup, accessOf});
 
 } // namespace
 } // namespace flirtdex::cli

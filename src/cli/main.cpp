@@ -52,6 +52,30 @@ std::optional<QString> openWorld(AppDatabase& database, bool demo, const cli::Se
     return unlock(database, secrets);
 }
 
+// Opens the normal world for a restore, without its PIN; false when its file
+// is damaged.
+bool openForRestore(AppDatabase& database)
+{
+    try {
+        (void)database.db();
+        return true;
+    } catch (const DamagedDatabaseError&) {
+        return false;
+    }
+}
+
+// What the user must know about the opened file, on standard error.
+void tellAboutTheFile(AppDatabase& database, QTextStream& err)
+{
+    if (!database.isOpen())
+        return;
+    for (const QString& notice : {database.newerSchemaNotice(), database.readOnlyNotice()}) {
+        if (!notice.isEmpty())
+            err << notice << '\n';
+    }
+    err.flush();
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -98,7 +122,22 @@ int main(int argc, char* argv[])
     const cli::SecretInput secrets(pinFromStdin);
     cli::Context context{database, arguments, out, secrets, std::nullopt};
     try {
-        context.currentPin = openWorld(database, demo, secrets);
+        cli::Access access = command->access ? command->access(words) : cli::Access::Unlocked;
+        // The demo world shares the normal world's pictures: replacing them
+        // still takes the normal world's PIN.
+        if (access == cli::Access::Restore && demo)
+            access = cli::Access::Unlocked;
+        switch (access) {
+        case cli::Access::Unlocked:
+            context.currentPin = openWorld(database, demo, secrets);
+            break;
+        case cli::Access::Restore:
+            context.damagedWorld = !openForRestore(database);
+            break;
+        case cli::Access::None:
+            break;
+        }
+        tellAboutTheFile(database, err);
         const int status = command->run(context);
         out.flush();
         return status;
