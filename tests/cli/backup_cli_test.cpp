@@ -51,6 +51,46 @@ protected:
     QTemporaryDir folder;
 };
 
+// A damaged journal is kept aside and replaced by a backup; a journal whose
+// lock no PIN opens is replaced too. Neither needs the PIN, and a backup that
+// fails its checks changes nothing.
+TEST_F(BackupCli, RestoresOverADamagedOrUnopenableJournal)
+{
+    ASSERT_EQ(cli({u"add-person"_s, u"--name"_s, u"Anna"_s}).status, 0);
+    const QString backup = path(u"journal.kfxbackup"_s);
+    ASSERT_EQ(cli({u"backup"_s, u"export"_s, backup}).status, 0);
+    const QString database = path(u"portable_data/flirtdex.sqlite"_s);
+
+    for (const char* fault : {"damaged", "broken lock"}) {
+        SCOPED_TRACE(fault);
+        if (QByteArray(fault) == "damaged") {
+            QFile::remove(database + u"-wal"_s);
+            QFile::remove(database + u"-shm"_s);
+            writeFile(database, QByteArray(8192, 'x'));
+        } else {
+            AppDatabase store(folder.path());
+            store.setSettings({{u"pin_salt"_s, u"AAAAAAAAAAAAAAAAAAAAAA=="_s}, {u"pin_hash"_s, u"not base64!"_s}});
+        }
+        const QByteArray before = readFile(database);
+        ASSERT_NE(cli({u"info"_s}).status, 0);
+        writeFile(path(u"invalid.kfxbackup"_s), "no archive");
+        EXPECT_EQ(cli({u"backup"_s, u"restore"_s, path(u"invalid.kfxbackup"_s)}).status, 1);
+        EXPECT_EQ(readFile(database), before);
+
+        const CliRun restored = cli({u"backup"_s, u"restore"_s, backup});
+        ASSERT_EQ(restored.status, 0) << restored.err.toStdString();
+        if (QByteArray(fault) == "damaged") {
+            const QStringList aside = QDir(path(u"portable_data"_s)).entryList({u"flirtdex_beschaedigt_*.sqlite"_s});
+            ASSERT_EQ(aside.size(), 1);
+            EXPECT_TRUE(restored.out.contains(aside.first())) << restored.out.toStdString();
+            EXPECT_EQ(readFile(path(u"portable_data/"_s + aside.first())), before);
+        }
+        const CliRun persons = cli({u"persons"_s});
+        EXPECT_EQ(persons.status, 0) << persons.err.toStdString();
+        EXPECT_TRUE(persons.out.contains(u"Anna"_s));
+    }
+}
+
 TEST_F(BackupCli, ExportsInspectsAndRestores)
 {
     writeFile(path(u"portable_data/media/a.jpg"_s), "picture");

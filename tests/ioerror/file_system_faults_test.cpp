@@ -191,3 +191,38 @@ TEST_F(FullDisk, RestoreKeepsRecordsAndMediaTogether)
 
 } // namespace
 } // namespace flirtdex::test
+
+namespace flirtdex::test {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+// With the disk full from the first call on, the journal is still read: the
+// file opens for reading only, and the user is told so.
+TEST(FullDiskReading, InfoPersonsAndInspectStillWork)
+{
+    ProgramWorld world;
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
+    const QString backup = world.path(u"journal.kfxbackup"_s);
+    (void)world.run({u"backup"_s, u"export"_s, backup});
+    const auto full = PortableCopy::Options::withEnvironment(iohook::failingFrom(1));
+    const QList<QStringList> commands = {{u"info"_s}, {u"persons"_s}, {u"backup"_s, u"inspect"_s, backup}};
+    for (const QStringList& command : commands) {
+        const PortableCopy::Result run = world.program().cli(command, full);
+        EXPECT_EQ(run.exitCode, 0) << command.join(u' ').toStdString() << ": " << run.err.toStdString();
+        if (command.first() == u"persons"_s) {
+            EXPECT_TRUE(run.out.contains("Anna")) << run.out.toStdString();
+        }
+    }
+    const PortableCopy::Result info = world.program().cli({u"info"_s}, full);
+    EXPECT_TRUE(QString::fromUtf8(info.err).contains(u"nur lesen"_s)) << info.err.toStdString();
+    // A change is refused with a German sentence, and nothing is lost.
+    const PortableCopy::Result change = world.program().cli({u"add-person"_s, u"--name"_s, u"Bea"_s}, full);
+    EXPECT_EQ(change.exitCode, 1);
+    const QByteArray persons = world.run({u"persons"_s});
+    EXPECT_TRUE(persons.contains("Anna"));
+    EXPECT_FALSE(persons.contains("Bea"));
+}
+
+} // namespace
+} // namespace flirtdex::test
