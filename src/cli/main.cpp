@@ -64,7 +64,8 @@ bool openForRestore(AppDatabase& database)
     }
 }
 
-// What the user must know about the opened file, on standard error.
+// What the user must know about the opened file, on standard error, after the
+// command's output.
 void tellAboutTheFile(AppDatabase& database, QTextStream& err)
 {
     if (!database.isOpen())
@@ -137,9 +138,10 @@ int main(int argc, char* argv[])
         case cli::Access::None:
             break;
         }
-        tellAboutTheFile(database, err);
         const int status = command->run(context);
         out.flush();
+        // After a success only: a failure stays one sentence.
+        tellAboutTheFile(database, err);
         return status;
     } catch (const cli::UsageError& error) {
         out.flush();
