@@ -19,7 +19,7 @@ QString CrashFigures::text(const QString& operation) const
 {
     return operation + u": "_s + QString::number(killedByCount + killedByTime) + u" kills ("_s
            + QString::number(killedByCount) + u" by count of "_s + QString::number(calls)
-           + u" file-changing calls, "_s + QString::number(killedByTime) + u" by time over "_s
+           + u" file-changing calls, "_s + QString::number(powerCuts) + u" of them power cuts, "_s + QString::number(killedByTime) + u" by time over "_s
            + QString::number(durationMs) + u" ms), "_s + QString::number(finished) + u" runs ended first"_s;
 }
 
@@ -65,14 +65,23 @@ CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& argumen
     const int kills = killsPerOperation();
     const int byCount = (kills + 1) / 2;
     const int byTime = kills - byCount;
+    QTemporaryDir stash;
     for (int moment = 0; moment < kills && !::testing::Test::HasFailure(); ++moment) {
         PortableCopy::Options options;
         std::string where;
         const bool countingCalls = moment % 2 == 0;
+        const int cut = moment / 2 % 3;  // a crash, then a power cut dropping or tearing what was not flushed
         if (countingCalls) {
             const long call = 1 + long(moment / 2) * figures.calls / byCount;
-            options.environment = iohook::killingAt(call);
-            where = "killed before file-changing call " + std::to_string(call);
+            if (cut == 0) {
+                options.environment = iohook::killingAt(call);
+                where = "killed before file-changing call " + std::to_string(call);
+            } else {
+                const auto how = cut == 1 ? iohook::Cut::Drop : iohook::Cut::Tear;
+                options.environment = iohook::cuttingAt(call, how, unsigned(moment), stash.path());
+                where = std::string("power cut (") + (cut == 1 ? "unflushed writes dropped" : "unflushed writes torn")
+                        + ") before file-changing call " + std::to_string(call);
+            }
         } else {
             options.killAfterMs = int((moment / 2 + 0.5) * double(figures.durationMs) / byTime);
             where = "killed after " + std::to_string(options.killAfterMs) + " ms";
@@ -84,6 +93,8 @@ CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& argumen
             ++figures.finished;
         else
             ++(countingCalls ? figures.killedByCount : figures.killedByTime);
+        if (killed && countingCalls && cut != 0)
+            ++figures.powerCuts;
     }
     return figures;
 }

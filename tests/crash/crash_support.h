@@ -3,6 +3,8 @@
 // The crash driver: runs one operation of the command-line program over and
 // over, killing it with SIGKILL at moments spread over the whole operation,
 // half by time and half by the number of calls that changed files so far.
+// Two in three of the latter are power cuts: what the process had not flushed
+// to disk is dropped or torn before it dies (support/io_hook/power_cut.h).
 
 #include "support/program_world.h"
 
@@ -19,6 +21,7 @@ struct CrashFigures {
     qint64 durationMs = 0;  // its time from the start of the process
     int killedByCount = 0;
     int killedByTime = 0;
+    int powerCuts = 0;      // of killedByCount
     int finished = 0;       // ended before the moment came
     [[nodiscard]] QString text(const QString& operation) const;
 };
