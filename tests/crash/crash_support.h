@@ -30,9 +30,11 @@ struct CrashFigures {
 // from the world's saved state. After each kill: the integrity check, then
 // afterKill (the world opens, the operation is all or nothing), then the same
 // operation again, which must succeed, then afterRerun with its output. Stops
-// at the first failure, naming the moment.
+// at the first failure, naming the moment. input, when given, is the standard
+// input of the killed runs (rerun false) and of the next ones (rerun true).
 CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& arguments,
                            const std::function<void()>& afterKill,
-                           const std::function<void(const QByteArray& output)>& afterRerun);
+                           const std::function<void(const QByteArray& output)>& afterRerun,
+                           const std::function<QByteArray(bool rerun)>& input = {});
 
 } // namespace flirtdex::test
