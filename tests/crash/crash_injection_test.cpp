@@ -9,10 +9,12 @@
 #include "data/store/sqlite_wrap.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <iostream>
 
@@ -236,6 +238,83 @@ TEST_F(CrashInjection, RestoreLeavesTheOldOrTheNewJournalWithItsOwnMedia)
             expectNoLeftovers();
         });
     report(figures, u"backup restore"_s);
+}
+
+// The demo world is seeded in one piece: a kill while it is being filled
+// leaves no demo world or the whole one, and the next opening shows the same
+// world an uninterrupted first opening shows.
+TEST_F(CrashInjection, DemoSeedingLeavesNoDemoWorldOrTheWholeOne)
+{
+    const QStringList arguments{u"--demo"_s, u"info"_s};
+    const QJsonObject whole = QJsonDocument::fromJson(world.run(arguments)).object().value(u"tables"_s).toObject();
+    const QString demoFile = QJsonDocument::fromJson(world.run(arguments)).object().value(u"database"_s).toString();
+    const qint64 demoPersons = whole.value(u"persons"_s).toInteger();
+    ASSERT_GT(demoPersons, 0);
+    for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s})
+        QFile::remove(demoFile + suffix);
+    world.save();
+
+    const auto figures = injectCrashes(
+        world, arguments,
+        [&] {
+            if (!QFileInfo::exists(demoFile))
+                return;
+            EXPECT_EQ(integrityOf(demoFile), u"ok"_s);
+            sqlite3* handle = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(demoFile.toUtf8().constData(), &handle, SQLITE_OPEN_READWRITE, nullptr),
+                      SQLITE_OK);
+            const auto count = [&](const char* table) {
+                try {
+                    return sql::scalarInt(handle, (u"SELECT count(*) FROM "_s + QString::fromUtf8(table)).toUtf8().constData());
+                } catch (const StoreError&) {
+                    return qint64(0);  // no schema yet
+                }
+            };
+            const qint64 persons = count("persons");
+            const qint64 events = count("events");
+            sqlite3_close(handle);
+            EXPECT_TRUE(persons == 0 || persons == demoPersons) << persons << " of " << demoPersons << " demo persons";
+            EXPECT_TRUE(persons == 0 ? events == 0 : events == whole.value(u"events"_s).toInteger())
+                << events << " demo events beside " << persons << " persons";
+        },
+        [&](const QByteArray& output) {
+            EXPECT_EQ(QJsonDocument::fromJson(output).object().value(u"tables"_s).toObject(), whole)
+                << "the demo world differs from an uninterrupted seeding";
+        });
+    report(figures, u"--demo info"_s);
+}
+
+// Setting a new PIN replaces the old one in one step: after a kill the old
+// or the new one opens the journal, and the next run leaves only the new one.
+TEST_F(CrashInjection, PinSetKeepsTheOldOrTheNewPin)
+{
+    const PortableCopy::Result locked = world.program().cli({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, QByteArray("1111\n1111\n"));
+    ASSERT_EQ(locked.exitCode, 0) << locked.err.toStdString();
+    world.save();
+
+    const auto opensWith = [&](const QByteArray& pin) {
+        const PortableCopy::Result run = world.program().cli({u"--pin-stdin"_s, u"info"_s}, QByteArray(pin + '\n'));
+        EXPECT_TRUE(run.exitCode == 0 || run.err.contains("PIN ist nicht korrekt.")) << run.err.toStdString();
+        return run.exitCode == 0;
+    };
+    QByteArray current = "1111";
+    const auto figures = injectCrashes(
+        world, {u"--pin-stdin"_s, u"pin"_s, u"set"_s},
+        [&] {
+            const bool replaced = opensWith("2222");
+            EXPECT_TRUE(replaced || opensWith("1111")) << "neither PIN opens the journal";
+            current = replaced ? "2222" : "1111";
+        },
+        [&](const QByteArray&) {
+            EXPECT_TRUE(opensWith("2222"));
+            EXPECT_FALSE(opensWith("1111"));
+        },
+        [&](bool rerun) {
+            QByteArray lines = rerun ? current : QByteArray("1111");
+            lines += "\n2222\n2222\n";
+            return lines;
+        });
+    report(figures, u"pin set"_s);
 }
 
 } // namespace

@@ -19,7 +19,7 @@ QString CrashFigures::text(const QString& operation) const
 {
     return operation + u": "_s + QString::number(killedByCount + killedByTime) + u" kills ("_s
            + QString::number(killedByCount) + u" by count of "_s + QString::number(calls)
-           + u" file-changing calls, "_s + QString::number(killedByTime) + u" by time over "_s
+           + u" file-changing calls, "_s + QString::number(powerCuts) + u" of them power cuts, "_s + QString::number(killedByTime) + u" by time over "_s
            + QString::number(durationMs) + u" ms), "_s + QString::number(finished) + u" runs ended first"_s;
 }
 
@@ -28,7 +28,8 @@ namespace {
 // One run killed at one moment, the checks after it and the next run.
 void killOnce(const ProgramWorld& world, const QStringList& arguments, const PortableCopy::Options& options,
               bool& killed, const std::function<void()>& afterKill,
-              const std::function<void(const QByteArray&)>& afterRerun)
+              const std::function<void(const QByteArray&)>& afterRerun,
+              const std::function<QByteArray(bool)>& input)
 {
     world.restore();
     const PortableCopy::Result run = world.program().cli(arguments, options);
@@ -38,7 +39,9 @@ void killOnce(const ProgramWorld& world, const QStringList& arguments, const Por
     afterKill();
     if (::testing::Test::HasFailure())
         return;
-    const PortableCopy::Result again = world.program().cli(arguments);
+    PortableCopy::Options next;
+    next.input = input ? input(true) : QByteArray();
+    const PortableCopy::Result again = world.program().cli(arguments, next);
     ASSERT_EQ(again.exitCode, 0) << "the next run failed: " << again.err.toStdString();
     ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
     afterRerun(again.out);
@@ -48,15 +51,18 @@ void killOnce(const ProgramWorld& world, const QStringList& arguments, const Por
 
 CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& arguments,
                            const std::function<void()>& afterKill,
-                           const std::function<void(const QByteArray&)>& afterRerun)
+                           const std::function<void(const QByteArray&)>& afterRerun,
+                           const std::function<QByteArray(bool rerun)>& input)
 {
     CrashFigures figures;
+    const QByteArray firstInput = input ? input(false) : QByteArray();
     {
         world.restore();
         QTemporaryDir counts;
         const QString countFile = counts.path() + u"/count"_s;
-        const PortableCopy::Result clean =
-            world.program().cli(arguments, PortableCopy::Options::withEnvironment(iohook::counting(countFile)));
+        PortableCopy::Options counting = PortableCopy::Options::withEnvironment(iohook::counting(countFile));
+        counting.input = firstInput;
+        const PortableCopy::Result clean = world.program().cli(arguments, counting);
         EXPECT_EQ(clean.exitCode, 0) << clean.err.toStdString();
         figures.calls = iohook::readCount(countFile);
         figures.durationMs = clean.elapsedMs;
@@ -65,25 +71,37 @@ CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& argumen
     const int kills = killsPerOperation();
     const int byCount = (kills + 1) / 2;
     const int byTime = kills - byCount;
+    QTemporaryDir stash;
     for (int moment = 0; moment < kills && !::testing::Test::HasFailure(); ++moment) {
         PortableCopy::Options options;
+        options.input = firstInput;
         std::string where;
         const bool countingCalls = moment % 2 == 0;
+        const int cut = moment / 2 % 3;  // a crash, then a power cut dropping or tearing what was not flushed
         if (countingCalls) {
             const long call = 1 + long(moment / 2) * figures.calls / byCount;
-            options.environment = iohook::killingAt(call);
-            where = "killed before file-changing call " + std::to_string(call);
+            if (cut == 0) {
+                options.environment = iohook::killingAt(call);
+                where = "killed before file-changing call " + std::to_string(call);
+            } else {
+                const auto how = cut == 1 ? iohook::Cut::Drop : iohook::Cut::Tear;
+                options.environment = iohook::cuttingAt(call, how, unsigned(moment), stash.path());
+                where = std::string("power cut (") + (cut == 1 ? "unflushed writes dropped" : "unflushed writes torn")
+                        + ") before file-changing call " + std::to_string(call);
+            }
         } else {
             options.killAfterMs = int((moment / 2 + 0.5) * double(figures.durationMs) / byTime);
             where = "killed after " + std::to_string(options.killAfterMs) + " ms";
         }
         SCOPED_TRACE(where);
         bool killed = false;
-        killOnce(world, arguments, options, killed, afterKill, afterRerun);
+        killOnce(world, arguments, options, killed, afterKill, afterRerun, input);
         if (!killed)
             ++figures.finished;
         else
             ++(countingCalls ? figures.killedByCount : figures.killedByTime);
+        if (killed && countingCalls && cut != 0)
+            ++figures.powerCuts;
     }
     return figures;
 }

@@ -3,6 +3,8 @@
 // The crash driver: runs one operation of the command-line program over and
 // over, killing it with SIGKILL at moments spread over the whole operation,
 // half by time and half by the number of calls that changed files so far.
+// Two in three of the latter are power cuts: what the process had not flushed
+// to disk is dropped or torn before it dies (support/io_hook/power_cut.h).
 
 #include "support/program_world.h"
 
@@ -19,6 +21,7 @@ struct CrashFigures {
     qint64 durationMs = 0;  // its time from the start of the process
     int killedByCount = 0;
     int killedByTime = 0;
+    int powerCuts = 0;      // of killedByCount
     int finished = 0;       // ended before the moment came
     [[nodiscard]] QString text(const QString& operation) const;
 };
@@ -27,9 +30,11 @@ struct CrashFigures {
 // from the world's saved state. After each kill: the integrity check, then
 // afterKill (the world opens, the operation is all or nothing), then the same
 // operation again, which must succeed, then afterRerun with its output. Stops
-// at the first failure, naming the moment.
+// at the first failure, naming the moment. input, when given, is the standard
+// input of the killed runs (rerun false) and of the next ones (rerun true).
 CrashFigures injectCrashes(const ProgramWorld& world, const QStringList& arguments,
                            const std::function<void()>& afterKill,
-                           const std::function<void(const QByteArray& output)>& afterRerun);
+                           const std::function<void(const QByteArray& output)>& afterRerun,
+                           const std::function<QByteArray(bool rerun)>& input = {});
 
 } // namespace flirtdex::test

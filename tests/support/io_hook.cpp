@@ -29,6 +29,13 @@ QStringList killingAt(long call)
     return preloaded(u"FLIRTDEX_IO_KILL_AT="_s + QString::number(call));
 }
 
+QStringList cuttingAt(long call, Cut cut, unsigned seed, const QString& stash)
+{
+    return preloaded(u"FLIRTDEX_IO_CUT_AT="_s + QString::number(call))
+           << (u"FLIRTDEX_IO_CUT_MODE="_s + (cut == Cut::Tear ? u"tear"_s : u"drop"_s))
+           << (u"FLIRTDEX_IO_CUT_SEED="_s + QString::number(seed)) << (u"FLIRTDEX_IO_CUT_STASH="_s + stash);
+}
+
 QStringList failingFrom(long call)
 {
     return preloaded(u"FLIRTDEX_IO_FAIL_FROM="_s + QString::number(call));

@@ -3,13 +3,18 @@
 // links, new files and folders, removals) and, as the environment asks:
 //
 //   FLIRTDEX_IO_KILL_AT=N    the process kills itself with SIGKILL right before
-//                            its Nth such call, as a power cut or a crash would;
+//                            its Nth such call, as a crash would;
+//   FLIRTDEX_IO_CUT_AT=N     the power fails right before the Nth call: what
+//                            was not flushed to disk is lost (power_cut.h);
 //   FLIRTDEX_IO_FAIL_FROM=N  the Nth call and every later one fail with ENOSPC,
 //                            as on a full disk (removals still work there);
 //   FLIRTDEX_IO_COUNT_FILE   the number of calls is written to this file at exit.
 //
 // Writes to standard input, output and error are neither counted nor failed,
 // so the program can still say what went wrong. Never part of the program.
+#include "power_cut.h"
+#include "real.h"
+
 #include <atomic>
 #include <cerrno>
 #include <csignal>
@@ -17,9 +22,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <mutex>
 
-#include <dlfcn.h>
 #include <fcntl.h>
+#include <linux/fs.h>
 #include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/uio.h>
@@ -27,8 +33,11 @@
 
 namespace {
 
+namespace cut = iohook::powercut;
+
 std::atomic<long> calls{0};
 long killAt = 0;
+long cutAt = 0;
 long failFrom = 0;
 const char* countFile = nullptr;
 
@@ -41,17 +50,34 @@ long number(const char* name)
 __attribute__((constructor)) void readSettings()
 {
     killAt = number("FLIRTDEX_IO_KILL_AT");
+    cutAt = number("FLIRTDEX_IO_CUT_AT");
     failFrom = number("FLIRTDEX_IO_FAIL_FROM");
     countFile = std::getenv("FLIRTDEX_IO_COUNT_FILE");
+    (void)cut::start();
 }
 
-template <typename Function>
-Function next(const char* name)
-{
-    return reinterpret_cast<Function>(dlsym(RTLD_NEXT, name));
-}
-
-#define REAL(name) static const auto real = next<decltype(&::name)>(#name)
+// While a power cut is to come, one call at a time: the record of what is
+// unflushed follows the calls in their order, and no thread writes while the
+// cut undoes.
+struct Serial {
+    Serial()
+    {
+        if (cut::enabled())
+            lock().lock();
+    }
+    ~Serial()
+    {
+        if (cut::enabled())
+            lock().unlock();
+    }
+    Serial(const Serial&) = delete;
+    Serial& operator=(const Serial&) = delete;
+    static std::recursive_mutex& lock()
+    {
+        static std::recursive_mutex mutex;
+        return mutex;
+    }
+};
 
 // Counts one call; true when it must fail. removal: the call only frees space.
 bool changes(bool removal = false)
@@ -59,6 +85,8 @@ bool changes(bool removal = false)
     const long index = ++calls;
     if (killAt > 0 && index == killAt)
         kill(getpid(), SIGKILL);
+    if (cutAt > 0 && index == cutAt)
+        cut::cut();
     if (failFrom > 0 && index >= failFrom && !removal) {
         errno = ENOSPC;
         return true;
@@ -81,30 +109,125 @@ __attribute__((destructor)) void writeCount()
     if (!countFile)
         return;
     const long total = calls.load();
-    REAL(open64);
-    const int fd = real(countFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    REAL_AS(realOpen, open64);
+    REAL_AS(realWrite, write);
+    REAL_AS(realClose, close);
+    const int fd = realOpen(countFile, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         return;
     char text[32];
     const int length = std::snprintf(text, sizeof text, "%ld\n", total);
-    static const auto realWrite = next<decltype(&::write)>("write");
     (void)!realWrite(fd, text, size_t(length));
-    static const auto realClose = next<decltype(&::close)>("close");
     realClose(fd);
 }
 
-} // namespace
-
-// One interposed function: the call is counted (unless `fails` says it is not
-// to be) and passed on, or fails with ENOSPC.
-#define INTERPOSE(result, name, parameters, arguments, fails) \
-    result name parameters                                    \
-    {                                                         \
-        REAL(name);                                           \
-        if (fails)                                            \
-            return -1;                                        \
-        return real arguments;                                \
+// Opens as the open functions do: a truncation at opening becomes one the
+// power cut records, a new entry is recorded once made.
+template <typename Open>
+int opening(Open open, int folder, const char* path, int flags, mode_t mode)
+{
+    Serial serial;
+    if (creates(flags) && changes())
+        return -1;
+    if (!cut::enabled())
+        return open(path, flags, mode);
+    const bool existed = cut::exists(folder, path);
+    const bool truncates = existed && (flags & O_TRUNC);
+    const int fd = open(path, truncates ? flags & ~O_TRUNC : flags, mode);
+    if (fd >= 0 && truncates) {
+        REAL(ftruncate);
+        struct stat status {};
+        if (fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+            cut::beforeTruncate(fd, 0);
+            real(fd, 0);
+        }
     }
+    if ((flags & O_CREAT) != 0)
+        cut::afterOpen(folder, path, existed, fd);
+    return fd;
+}
+
+ssize_t totalOf(const iovec* parts, int count)
+{
+    ssize_t total = 0;
+    for (int part = 0; part < count; ++part)
+        total += ssize_t(parts[part].iov_len);
+    return total;
+}
+
+// A write of size bytes at at (< 0: the descriptor's position).
+template <typename Call>
+ssize_t writing(int fd, off_t at, size_t size, Call call)
+{
+    Serial serial;
+    if (counted(fd) && changes())
+        return -1;
+    if (counted(fd) && cut::enabled())
+        cut::beforeWrite(fd, at, size);
+    return call();
+}
+
+// A flush to disk; synced tells the power cut what reached the disk.
+template <typename Call>
+int flushing(int fd, Call call, void (*synced)(int))
+{
+    Serial serial;
+    if (changes())
+        return -1;
+    const int result = call();
+    if (result == 0 && cut::enabled())
+        synced(fd);
+    return result;
+}
+
+template <typename Call>
+int truncating(int fd, off_t length, Call call)
+{
+    Serial serial;
+    if (changes())
+        return -1;
+    if (cut::enabled())
+        cut::beforeTruncate(fd, length);
+    return call();
+}
+
+// A new entry: a link or a folder.
+template <typename Call>
+int making(int folder, const char* path, Call call, void (*made)(int, const char*))
+{
+    Serial serial;
+    if (changes())
+        return -1;
+    const int result = call();
+    if (result == 0 && cut::enabled())
+        made(folder, path);
+    return result;
+}
+
+template <typename Call>
+int renaming(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags, Call call)
+{
+    Serial serial;
+    if (changes())
+        return -1;
+    const long prepared = cut::enabled() ? cut::beforeRename(fromFolder, from, toFolder, to, flags) : 0;
+    const int result = call();
+    cut::afterRename(prepared, result == 0);
+    return result;
+}
+
+template <typename Call>
+int removing(int folder, const char* path, Call call)
+{
+    Serial serial;
+    (void)changes(true);
+    const long prepared = cut::enabled() ? cut::beforeRemove(folder, path) : 0;
+    const int result = call();
+    cut::afterRemove(prepared, result == 0);
+    return result;
+}
+
+} // namespace
 
 // The opening functions take the mode only with O_CREAT or O_TMPFILE.
 #define READ_MODE(flags, mode)                       \
@@ -119,57 +242,169 @@ __attribute__((destructor)) void writeCount()
 
 extern "C" {
 
-INTERPOSE(ssize_t, write, (int fd, const void* data, size_t size), (fd, data, size), counted(fd) && changes())
-INTERPOSE(ssize_t, pwrite, (int fd, const void* data, size_t size, off_t at), (fd, data, size, at),
-          counted(fd) && changes())
-INTERPOSE(ssize_t, pwrite64, (int fd, const void* data, size_t size, off64_t at), (fd, data, size, at),
-          counted(fd) && changes())
-INTERPOSE(ssize_t, writev, (int fd, const iovec* parts, int count), (fd, parts, count), counted(fd) && changes())
-INTERPOSE(int, fsync, (int fd), (fd), changes())
-INTERPOSE(int, fdatasync, (int fd), (fd), changes())
-INTERPOSE(int, ftruncate, (int fd, off_t length), (fd, length), changes())
-INTERPOSE(int, ftruncate64, (int fd, off64_t length), (fd, length), changes())
-INTERPOSE(int, rename, (const char* from, const char* to), (from, to), changes())
-INTERPOSE(int, renameat, (int fromFolder, const char* from, int toFolder, const char* to),
-          (fromFolder, from, toFolder, to), changes())
-INTERPOSE(int, renameat2, (int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags),
-          (fromFolder, from, toFolder, to, flags), changes())
-INTERPOSE(int, link, (const char* from, const char* to), (from, to), changes())
-INTERPOSE(int, linkat, (int fromFolder, const char* from, int toFolder, const char* to, int flags),
-          (fromFolder, from, toFolder, to, flags), changes())
-INTERPOSE(int, mkdir, (const char* path, mode_t mode), (path, mode), changes())
-INTERPOSE(int, mkdirat, (int folder, const char* path, mode_t mode), (folder, path, mode), changes())
+ssize_t write(int fd, const void* data, size_t size)
+{
+    REAL(write);
+    return writing(fd, -1, size, [&] { return real(fd, data, size); });
+}
+
+ssize_t pwrite(int fd, const void* data, size_t size, off_t at)
+{
+    REAL(pwrite);
+    return writing(fd, at, size, [&] { return real(fd, data, size, at); });
+}
+
+ssize_t pwrite64(int fd, const void* data, size_t size, off64_t at)
+{
+    REAL(pwrite64);
+    return writing(fd, at, size, [&] { return real(fd, data, size, at); });
+}
+
+ssize_t writev(int fd, const iovec* parts, int count)
+{
+    REAL(writev);
+    return writing(fd, -1, size_t(totalOf(parts, count)), [&] { return real(fd, parts, count); });
+}
+
+int fsync(int fd)
+{
+    REAL(fsync);
+    return flushing(fd, [&] { return real(fd); }, &cut::afterSync);
+}
+
+int fdatasync(int fd)
+{
+    REAL(fdatasync);
+    return flushing(fd, [&] { return real(fd); }, &cut::afterSync);
+}
+
+int syncfs(int fd)
+{
+    REAL(syncfs);
+    return flushing(fd, [&] { return real(fd); }, [](int) { cut::afterSyncAll(); });
+}
+
+void sync()
+{
+    REAL(sync);
+    Serial serial;
+    (void)changes();
+    real();
+    if (cut::enabled())
+        cut::afterSyncAll();
+}
+
+int ftruncate(int fd, off_t length)
+{
+    REAL(ftruncate);
+    return truncating(fd, length, [&] { return real(fd, length); });
+}
+
+int ftruncate64(int fd, off64_t length)
+{
+    REAL(ftruncate64);
+    return truncating(fd, length, [&] { return real(fd, length); });
+}
+
+int rename(const char* from, const char* to)
+{
+    REAL(rename);
+    return renaming(AT_FDCWD, from, AT_FDCWD, to, 0, [&] { return real(from, to); });
+}
+
+int renameat(int fromFolder, const char* from, int toFolder, const char* to)
+{
+    REAL(renameat);
+    return renaming(fromFolder, from, toFolder, to, 0, [&] { return real(fromFolder, from, toFolder, to); });
+}
+
+int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags)
+{
+    REAL(renameat2);
+    return renaming(fromFolder, from, toFolder, to, flags,
+                    [&] { return real(fromFolder, from, toFolder, to, flags); });
+}
+
+int link(const char* from, const char* to)
+{
+    REAL(link);
+    return making(AT_FDCWD, to, [&] { return real(from, to); }, &cut::afterLink);
+}
+
+int linkat(int fromFolder, const char* from, int toFolder, const char* to, int flags)
+{
+    REAL(linkat);
+    return making(toFolder, to, [&] { return real(fromFolder, from, toFolder, to, flags); }, &cut::afterLink);
+}
+
+int mkdir(const char* path, mode_t mode)
+{
+    REAL(mkdir);
+    return making(AT_FDCWD, path, [&] { return real(path, mode); }, &cut::afterMkdir);
+}
+
+int mkdirat(int folder, const char* path, mode_t mode)
+{
+    REAL(mkdirat);
+    return making(folder, path, [&] { return real(folder, path, mode); }, &cut::afterMkdir);
+}
+
 // Removals free space: counted, never failed.
-INTERPOSE(int, unlink, (const char* path), (path), changes(true))
-INTERPOSE(int, unlinkat, (int folder, const char* path, int flags), (folder, path, flags), changes(true))
-INTERPOSE(int, rmdir, (const char* path), (path), changes(true))
+int unlink(const char* path)
+{
+    REAL(unlink);
+    return removing(AT_FDCWD, path, [&] { return real(path); });
+}
+
+int unlinkat(int folder, const char* path, int flags)
+{
+    REAL(unlinkat);
+    return removing(folder, path, [&] { return real(folder, path, flags); });
+}
+
+int rmdir(const char* path)
+{
+    REAL(rmdir);
+    return removing(AT_FDCWD, path, [&] { return real(path); });
+}
+
+// The C library's remove calls its own unlink and rmdir, past the ones above.
+int remove(const char* path)
+{
+    REAL(remove);
+    return removing(AT_FDCWD, path, [&] { return real(path); });
+}
 
 int open(const char* path, int flags, ...)
 {
     REAL(open);
     READ_MODE(flags, mode)
-    return creates(flags) && changes() ? -1 : real(path, flags, mode);
+    return opening([](const char* name, int how, mode_t with) { return real(name, how, with); }, AT_FDCWD, path,
+                   flags, mode);
 }
 
 int open64(const char* path, int flags, ...)
 {
     REAL(open64);
     READ_MODE(flags, mode)
-    return creates(flags) && changes() ? -1 : real(path, flags, mode);
+    return opening([](const char* name, int how, mode_t with) { return real(name, how, with); }, AT_FDCWD, path,
+                   flags, mode);
 }
 
 int openat(int folder, const char* path, int flags, ...)
 {
     REAL(openat);
     READ_MODE(flags, mode)
-    return creates(flags) && changes() ? -1 : real(folder, path, flags, mode);
+    return opening([folder](const char* name, int how, mode_t with) { return real(folder, name, how, with); },
+                   folder, path, flags, mode);
 }
 
 int openat64(int folder, const char* path, int flags, ...)
 {
     REAL(openat64);
     READ_MODE(flags, mode)
-    return creates(flags) && changes() ? -1 : real(folder, path, flags, mode);
+    return opening([folder](const char* name, int how, mode_t with) { return real(folder, name, how, with); },
+                   folder, path, flags, mode);
 }
 
 } // extern "C"
