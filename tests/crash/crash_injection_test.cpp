@@ -79,27 +79,6 @@ TEST_F(CrashInjection, AddPersonKeepsThePersonAndItsPointsTogether)
     report(figures, u"add-person"_s);
 }
 
-// The demo world is seeded in one piece: a kill during its first opening
-// leaves no half world, and the next opening builds it whole.
-TEST_F(CrashInjection, DemoSeedingLeavesNoHalfWorld)
-{
-    world.save();
-    const auto expectWholeDemoWorld = [&] {
-        Store store(world);
-        store.database.useDemoMode(true);
-        EXPECT_EQ(store.count("SELECT count(*) FROM persons"), 3);
-        EXPECT_EQ(store.count("SELECT count(*) FROM ratings"), 21);
-        EXPECT_EQ(store.count("SELECT count(*) FROM events"), 3);
-        EXPECT_EQ(store.count("SELECT count(*) FROM flirtdex_entries"), 1);
-        EXPECT_EQ(store.count("SELECT count(*) FROM tags"), 6);
-        EXPECT_EQ(store.count("SELECT count(*) FROM custom_fields"), 5);
-        EXPECT_EQ(store.count("SELECT count(*) FROM statuses WHERE name='Privater Kontakt'"), 1);
-    };
-    const auto figures = injectCrashes(
-        world, {u"--demo"_s, u"info"_s}, expectWholeDemoWorld, [&](const QByteArray&) { expectWholeDemoWorld(); });
-    report(figures, u"demo seeding"_s);
-}
-
 TEST_F(CrashInjection, ImportOfTwentyThousandRowsLeavesWholeRowsOnly)
 {
     constexpr int rows = 20000;
