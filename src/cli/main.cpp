@@ -56,6 +56,7 @@ std::optional<QString> openWorld(AppDatabase& database, bool demo, const cli::Se
 
 int main(int argc, char* argv[])
 {
+    flirtdex::platform::disableCoreDumps();
     flirtdex::platform::tuneAllocator();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
