@@ -18,6 +18,7 @@ using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
+    flirtdex::platform::disableCoreDumps();
     flirtdex::platform::tuneAllocator();
 #if defined(Q_OS_LINUX)
     if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")

@@ -81,6 +81,7 @@ void tellAboutTheFile(AppDatabase& database, QTextStream& err)
 
 int main(int argc, char* argv[])
 {
+    flirtdex::platform::disableCoreDumps();
     flirtdex::platform::tuneAllocator();
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);

@@ -25,8 +25,15 @@ void PageState::setActive(bool active)
 void PageState::reload()
 {
     _stale = false;
-    load();
+    // Reached from QML, from a view's binding and from the store's change
+    // signal in the middle of another action: a failing read must end here.
+    catchStoreError([this] { load(); }, [this](const StoreError& failure) { loadFailed(failure); });
     emit loaded();
+}
+
+void PageState::loadFailed(const StoreError& failure)
+{
+    emit message(failure.message());
 }
 
 void PageState::invalidate()

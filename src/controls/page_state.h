@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/store_action.h"
 #include "data/store/store_types.h"
 
 #include <QObject>
@@ -39,8 +40,11 @@ public:
 
 signals:
     void activeChanged();
-    // After every load.
+    // After every load, also one that failed.
     void loaded();
+    // A short message at the bottom of the window (4 seconds): what an action
+    // reports, or the text of a store failure.
+    void message(const QString& text);
 
 protected:
     // topics: the changes this state shows. database: the store; the program's
@@ -54,9 +58,23 @@ protected:
     void invalidate();
 
     // Reads what the view shows. Called on activation when stale, and on a
-    // change of one of the topics while active. Failures are the subclass's to
-    // report.
+    // change of one of the topics while active. A StoreError it throws goes to
+    // loadFailed(); what was shown stays.
     virtual void load() {}
+    // A load failed. Shows its text as a short message; a state whose screen
+    // keeps quiet about failing loads overrides it.
+    virtual void loadFailed(const StoreError& failure);
+
+    // Runs a store action the view asked for. A StoreError becomes the short
+    // message prefix + its text, and nothing else of the action runs; returns
+    // whether it went through. Every action of a state that calls the store
+    // goes through here (see catchStoreError).
+    template <typename Action>
+    bool attempt(Action&& action, const QString& prefix = {})
+    {
+        return catchStoreError(std::forward<Action>(action),
+                               [&](const StoreError& failure) { emit message(prefix + failure.message()); });
+    }
 
 private:
     void changed(ChangeTopics topics);

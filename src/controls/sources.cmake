@@ -15,6 +15,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/page_state.h
   controls/row_list_model.cpp
   controls/row_list_model.h
+  controls/store_action.h
   controls/when_done.h
 )
 list(APPEND FLIRTDEX_VIEW_QML

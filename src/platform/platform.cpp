@@ -18,7 +18,11 @@
 #include <windows.h>
 #else
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <unistd.h>
+#endif
+#if defined(__linux__)
+#include <sys/prctl.h>
 #endif
 
 namespace flirtdex::platform {
@@ -201,6 +205,21 @@ void tuneAllocator()
     // lets every reload reuse the pages of the one before.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
+}
+
+void disableCoreDumps()
+{
+#ifdef _WIN32
+    // No error dialog and no report (with its memory dump) of a crash.
+    SetErrorMode(GetErrorMode() | SEM_FAILCRITICALERRORS | SEM_NOGPFAULTERRORBOX);
+#else
+    const rlimit none{0, 0};
+    setrlimit(RLIMIT_CORE, &none);
+#if defined(__linux__)
+    // Also keeps other processes of the user from reading this one's memory.
+    prctl(PR_SET_DUMPABLE, 0, 0, 0, 0);
+#endif
 #endif
 }
 

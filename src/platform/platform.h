@@ -65,4 +65,9 @@ namespace flirtdex::platform {
 // main(); does nothing where there is nothing to tune.
 void tuneAllocator();
 
+// Keeps this process's memory (an unlocked PIN, the journal) out of core
+// dumps and crash reports: no core file, and on Linux not dumpable at all.
+// Called first thing in main() of the program and the command-line program.
+void disableCoreDumps();
+
 } // namespace flirtdex::platform

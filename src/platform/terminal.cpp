@@ -1,10 +1,12 @@
 #include "platform/terminal.h"
 
+#include <iterator>
 #include <string>
 
 #ifdef _WIN32
 #include <windows.h>
 #else
+#include <csignal>
 #include <cstdio>
 #include <termios.h>
 #endif
@@ -53,20 +55,72 @@ std::optional<QString> readSecretFromTerminal(const QString& prompt)
 
 #else
 
+namespace {
+
+// The terminal whose echo is off while a secret is read, and its settings
+// before. A signal that ends the program (Ctrl-C, a hang-up, a kill) would
+// leave the user's shell without echo: the handler puts the settings back,
+// then lets the signal do what it did before.
+volatile std::sig_atomic_t hiddenFd = -1;
+termios shownSettings{};
+constexpr int endingSignals[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+struct sigaction previousActions[std::size(endingSignals)]{};
+
+extern "C" void restoreEchoAndRaise(int signal)
+{
+    if (hiddenFd >= 0)
+        tcsetattr(hiddenFd, TCSANOW, &shownSettings);
+    for (std::size_t i = 0; i < std::size(endingSignals); ++i) {
+        if (endingSignals[i] == signal)
+            sigaction(signal, &previousActions[i], nullptr);
+    }
+    raise(signal);
+}
+
+// Echo off from construction to destruction, and back on whatever way out
+// (a line, the end of input, an exception, a signal).
+class HiddenEcho {
+public:
+    explicit HiddenEcho(int fd)
+    {
+        if (tcgetattr(fd, &shownSettings) != 0)
+            return;
+        _fd = fd;
+        struct sigaction action{};
+        action.sa_handler = restoreEchoAndRaise;
+        sigemptyset(&action.sa_mask);
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+            sigaction(endingSignals[i], &action, &previousActions[i]);
+        hiddenFd = fd;
+        termios hidden = shownSettings;
+        hidden.c_lflag &= ~tcflag_t(ECHO);
+        hidden.c_lflag |= ECHONL;
+        tcsetattr(fd, TCSAFLUSH, &hidden);
+    }
+    ~HiddenEcho()
+    {
+        if (_fd < 0)
+            return;
+        tcsetattr(_fd, TCSAFLUSH, &shownSettings);
+        hiddenFd = -1;
+        for (std::size_t i = 0; i < std::size(endingSignals); ++i)
+            sigaction(endingSignals[i], &previousActions[i], nullptr);
+    }
+    HiddenEcho(const HiddenEcho&) = delete;
+    HiddenEcho& operator=(const HiddenEcho&) = delete;
+
+private:
+    int _fd = -1;
+};
+
+} // namespace
+
 std::optional<QString> readSecretFromTerminal(const QString& prompt)
 {
     FILE* tty = std::fopen("/dev/tty", "r+");
     if (!tty)
         return std::nullopt;
-    const int fd = fileno(tty);
-    termios saved{};
-    const bool canHide = tcgetattr(fd, &saved) == 0;
-    if (canHide) {
-        termios hidden = saved;
-        hidden.c_lflag &= ~tcflag_t(ECHO);
-        hidden.c_lflag |= ECHONL;
-        tcsetattr(fd, TCSAFLUSH, &hidden);
-    }
+    std::optional<HiddenEcho> hidden(std::in_place, fileno(tty));
     std::fputs(prompt.toLocal8Bit().constData(), tty);
     std::fflush(tty);
     std::string line;
@@ -79,8 +133,7 @@ std::optional<QString> readSecretFromTerminal(const QString& prompt)
         }
         line.push_back(char(c));
     }
-    if (canHide)
-        tcsetattr(fd, TCSAFLUSH, &saved);
+    hidden.reset();
     std::fclose(tty);
     if (!ended && line.empty())
         return std::nullopt;

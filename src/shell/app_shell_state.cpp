@@ -1,6 +1,7 @@
 #include "shell/app_shell_state.h"
 
 #include "core/app_security.h"
+#include "controls/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "shell/flirtdex_app.h"
@@ -179,7 +180,10 @@ QString AppShellState::navigationHeading() const
 
 void AppShellState::decideLock()
 {
-    const bool locked = AppSecurity::isLockSet(_database);
+    // A store that cannot tell whether a lock is set keeps the window locked:
+    // the prompt then refuses every PIN, and no content shows.
+    bool locked = true;
+    catchStoreError([&] { locked = AppSecurity::isLockSet(_database); }, [](const StoreError&) {});
     if (locked != _locked) {
         _locked = locked;
         emit lockedChanged();

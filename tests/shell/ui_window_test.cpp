@@ -326,6 +326,9 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened("pinPrompt"); }, 10000));
     EXPECT_FALSE(item("lockCover")->isVisible());
     EXPECT_TRUE(item("pageStack")->isVisible());
+    // The unlocked window keeps no copy of the PIN in its field.
+    ASSERT_TRUE(find("pinFieldInput"));
+    EXPECT_EQ(find("pinFieldInput")->property("text").toString(), QString());
     // The start sequence goes on: the welcome follows the unlock.
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
 }

@@ -36,7 +36,6 @@ public:
 
 signals:
     void listChanged();
-    void message(const QString& text);
 
 protected:
     void startRead() override;

@@ -1,6 +1,7 @@
 #include "screens/goals/goal_dialog_state.h"
 
 #include "controls/common.h"
+#include "controls/store_action.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
@@ -47,18 +48,28 @@ GoalDialogState::GoalDialogState(AppDatabase& database, QObject* parent)
 void GoalDialogState::readCatalogues()
 {
     _categories.clear();
-    for (const Row& category : _database.table(u"flirtdex_categories"_s))
-        _categories.append({category.value(u"id").toString(), category.value(u"name").toString()});
     _persons.clear();
-    for (const Row& person : _database.persons()) {
-        const QString label = personLabel(person);
-        _persons.append({person.value(u"id").toString(),
-                         person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label});
-    }
     _tags.clear();
-    for (const Row& tag : _database.table(u"tags"_s))
-        _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
     _chosenTags.clear();
+    // Without its catalogues the form offers no category, person or tag.
+    catchStoreError(
+        [this] {
+            for (const Row& category : _database.table(u"flirtdex_categories"_s))
+                _categories.append({category.value(u"id").toString(), category.value(u"name").toString()});
+            for (const Row& person : _database.persons()) {
+                const QString label = personLabel(person);
+                _persons.append({person.value(u"id").toString(),
+                                 person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label});
+            }
+            for (const Row& tag : _database.table(u"tags"_s))
+                _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
+        },
+        [this](const StoreError& failure) {
+            _categories.clear();
+            _persons.clear();
+            _tags.clear();
+            emit message(failure.message());
+        });
 }
 
 void GoalDialogState::loadNew()

@@ -71,7 +71,6 @@ signals:
     void privacyChanged();
     void listChanged();
     void personsChanged();
-    void message(const QString& text);
 
 protected:
     void startRead() override;

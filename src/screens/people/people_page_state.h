@@ -136,8 +136,6 @@ signals:
     void listChanged();
     void filterChanged();
     void sortModeChanged();
-    // A short message at the bottom of the window (4 seconds).
-    void message(const QString& text);
     // A message with an action that stays until it is used or closed.
     void undoOffered(const QString& text, const QString& actionLabel);
     // The world was replaced: the page's message, about the world before,

@@ -12,6 +12,8 @@ AppDialog {
     id: dialog
 
     signal saved()
+    // A short message for the window: a store failure.
+    signal message(string text)
 
     function openNew(personId: string): void {
         eventState.loadNew(personId);
@@ -43,6 +45,7 @@ AppDialog {
     EventDialogState {
         id: eventState
         typedTitle: titleField.text
+        onMessage: (text) => dialog.message(text)
     }
     FormState {
         id: formState

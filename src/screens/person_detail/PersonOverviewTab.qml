@@ -19,6 +19,7 @@ PageFrame {
         id: customFields
         personId: tab.detail.personId
         active: tab.visible
+        onMessage: (text) => tab.detail.message(text)
     }
 
     PageScroller {
@@ -185,5 +186,11 @@ PageFrame {
         id: tagDialogLoader
         file: "TagDialog.qml"
         initial: ({ personId: tab.detail.personId })
+    }
+    Connections {
+        target: tagDialogLoader.item as TagDialog
+        function onMessage(text: string): void {
+            tab.detail.message(text);
+        }
     }
 }

@@ -17,6 +17,7 @@ Item {
         id: ratings
         personId: tab.detail.personId
         active: tab.visible
+        onMessage: (text) => tab.detail.message(text)
     }
 
     ListView {

@@ -18,6 +18,7 @@ PageFrame {
         id: timeline
         personId: tab.detail.personId
         active: tab.visible
+        onMessage: (text) => tab.detail.message(text)
     }
 
     ColumnLayout {
@@ -122,6 +123,12 @@ PageFrame {
     // The event dialog is built on first use: most visits only read.
     Loader {
         id: eventDialogLoader
+    }
+    Connections {
+        target: eventDialogLoader.item as EventDialog
+        function onMessage(text: string): void {
+            tab.detail.message(text);
+        }
     }
     DeleteConfirmDialog {
         id: deleteDialog

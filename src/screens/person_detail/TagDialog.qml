@@ -10,6 +10,9 @@ AppDialog {
 
     required property string personId
 
+    // A short message for the window: a tick that could not be saved.
+    signal message(string text)
+
     objectName: "tagDialog"
     title: "Tags zuordnen"
     width: Math.min(420, parent ? parent.width - 32 : 420)
@@ -18,6 +21,7 @@ AppDialog {
         id: tags
         personId: dialog.personId
         active: dialog.visible
+        onMessage: (text) => dialog.message(text)
     }
 
     ColumnLayout {

@@ -57,12 +57,13 @@ void CustomFieldsState::load()
 
 void CustomFieldsState::save(const QString& fieldId, const QString& value)
 {
-    // Read from the store, not from the rows shown: those wait for the next
-    // load while the card is hidden.
-    const QMap<QString, QString> stored = database().customValues(personId());
-    if (stored.value(fieldId) == value)
-        return;
-    database().saveCustomValue(fieldId, personId(), value);
+    attempt([&] {
+        // Read from the store, not from the rows shown: those wait for the next
+        // load while the card is hidden.
+        const QMap<QString, QString> stored = database().customValues(personId());
+        if (stored.value(fieldId) != value)
+            database().saveCustomValue(fieldId, personId(), value);
+    });
 }
 
 void CustomFieldsState::saveSwitch(const QString& fieldId, bool on)

@@ -1,5 +1,6 @@
 #include "screens/person_detail/event_dialog_state.h"
 
+#include "controls/store_action.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 #include "screens/person_detail/date_picker_state.h"
@@ -51,12 +52,21 @@ QDateTime EventDialogState::now() const
 void EventDialogState::readCatalogues()
 {
     _types.clear();
-    for (const Row& type : _database.table(u"event_types"_s))
-        _types.append({type.value(u"id").toString(), type.value(u"name").toString()});
     _tags.clear();
-    for (const Row& tag : _database.table(u"tags"_s))
-        _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
     _chosenTags.clear();
+    // Without its catalogues the form offers no type, and "Speichern" waits.
+    catchStoreError(
+        [this] {
+            for (const Row& type : _database.table(u"event_types"_s))
+                _types.append({type.value(u"id").toString(), type.value(u"name").toString()});
+            for (const Row& tag : _database.table(u"tags"_s))
+                _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
+        },
+        [this](const StoreError& failure) {
+            _types.clear();
+            _tags.clear();
+            emit message(failure.message());
+        });
 }
 
 void EventDialogState::loadNew(const QString& personId)
@@ -219,13 +229,18 @@ bool EventDialogState::save(const QString& title, const QString& description)
         return false;
     const std::optional<int> rating = _rating > 0 ? std::optional<int>(_rating) : std::nullopt;
     const QString type = typeId();
+    const auto report = [this](const StoreError& failure) { emit message(failure.message()); };
     if (_editing) {
-        _database.updateEvent(_eventId, {.title = trimmed,
-                                         .description = optionalTrimmed(description),
-                                         .typeId = type.isEmpty() ? std::nullopt : std::optional<QString>(type),
-                                         .happenedAt = timePoint(_date),
-                                         .rating = rating});
-        return true;
+        return catchStoreError(
+            [&] {
+                _database.updateEvent(_eventId,
+                                      {.title = trimmed,
+                                       .description = optionalTrimmed(description),
+                                       .typeId = type.isEmpty() ? std::nullopt : std::optional<QString>(type),
+                                       .happenedAt = timePoint(_date),
+                                       .rating = rating});
+            },
+            report);
     }
     if (type.isEmpty())
         return false;
@@ -234,14 +249,17 @@ bool EventDialogState::save(const QString& title, const QString& description)
         if (_chosenTags.contains(tag.first))
             tagIds << tag.first;
     }
-    _database.addEvent({.personId = _personId,
-                        .typeId = type,
-                        .title = trimmed,
-                        .description = optionalTrimmed(description),
-                        .happenedAt = timePoint(_date),
-                        .rating = rating,
-                        .tagIds = tagIds});
-    return true;
+    return catchStoreError(
+        [&] {
+            _database.addEvent({.personId = _personId,
+                                .typeId = type,
+                                .title = trimmed,
+                                .description = optionalTrimmed(description),
+                                .happenedAt = timePoint(_date),
+                                .rating = rating,
+                                .tagIds = tagIds});
+        },
+        report);
 }
 
 void EventDialogState::setTypedTitle(const QString& title)

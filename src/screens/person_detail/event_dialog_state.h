@@ -104,6 +104,8 @@ signals:
     void dateChanged();
     void typedTitleChanged();
     void canSaveChanged();
+    // A short message for the window: a store failure's text.
+    void message(const QString& text);
 
 private:
     void readCatalogues();

@@ -292,7 +292,8 @@ void PersonDetailState::toggleFavorite()
     if (!_person)
         return;
     const bool favorite = !this->favorite();
-    database().toggleFavorite(_personId, favorite);
+    if (!attempt([&] { database().toggleFavorite(_personId, favorite); }))
+        return;
     setCopy(u"favorite"_s, favorite ? 1 : 0);
     emit personChanged();
 }
@@ -369,7 +370,9 @@ bool PersonDetailState::setPicture(const QString& file)
         emit message(u"Diese Datei kann nicht als Bild gelesen werden."_s);
         return false;
     }
-    const QString stored = database().copyAvatar(file, _personId);
+    QString stored;
+    if (!attempt([&] { stored = database().copyAvatar(file, _personId); }))
+        return false;
     setCopy(u"profile_image"_s, stored);
     ++_pictureRevision;
     emit personChanged();

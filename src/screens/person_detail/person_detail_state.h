@@ -115,8 +115,6 @@ signals:
     void currentTabChanged();
     void pictureChanged();
     void infoChanged();
-    // A short message for the bottom of the window.
-    void message(const QString& text);
 
 protected:
     void load() override;

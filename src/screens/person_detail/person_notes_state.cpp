@@ -51,19 +51,22 @@ bool PersonNotesState::save(const QString& id, const QString& title, const QStri
         return false;
     }
     const std::optional<QString> entry = id.isEmpty() ? std::nullopt : std::optional<QString>(id);
-    if (insiders())
-        database().savePersonalInsider(trimmedContent, entry, personId(), trimmedTitle);
-    else
-        database().saveNegativeEvent(trimmedContent, entry, personId(), trimmedTitle);
-    return true;
+    return attempt([&] {
+        if (insiders())
+            database().savePersonalInsider(trimmedContent, entry, personId(), trimmedTitle);
+        else
+            database().saveNegativeEvent(trimmedContent, entry, personId(), trimmedTitle);
+    });
 }
 
 void PersonNotesState::remove(const QString& id)
 {
-    if (insiders())
-        database().deletePersonalInsider(id);
-    else
-        database().deleteNegativeEvent(id);
+    attempt([&] {
+        if (insiders())
+            database().deletePersonalInsider(id);
+        else
+            database().deleteNegativeEvent(id);
+    });
 }
 
 QString PersonNotesState::title() const

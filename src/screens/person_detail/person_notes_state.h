@@ -81,13 +81,13 @@ public:
 
     // "Speichern" of the dialog: stores the trimmed texts as a new entry (empty
     // id) or over the entry. An entry without title or content is refused with
-    // a hint through message; the dialog stays open. Returns whether it saved.
+    // a hint through message, and a store failure with its text; the dialog
+    // stays open. Returns whether it saved.
     Q_INVOKABLE bool save(const QString& id, const QString& title, const QString& content);
     Q_INVOKABLE void remove(const QString& id);
 
 signals:
     void kindChanged();
-    void message(const QString& text);
 
 protected:
     void load() override;

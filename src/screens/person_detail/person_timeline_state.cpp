@@ -64,7 +64,7 @@ void PersonTimelineState::load()
 
 void PersonTimelineState::deleteEvent(const QString& id)
 {
-    database().deleteEvent(id);
+    attempt([&] { database().deleteEvent(id); });
 }
 
 } // namespace flirtdex

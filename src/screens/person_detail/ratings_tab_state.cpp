@@ -50,7 +50,7 @@ void RatingsTabState::load()
 
 void RatingsTabState::save(const QString& categoryId, double value)
 {
-    database().saveRating(personId(), categoryId, value);
+    attempt([&] { database().saveRating(personId(), categoryId, value); });
 }
 
 } // namespace flirtdex

@@ -36,7 +36,7 @@ void TagDialogState::load()
 
 void TagDialogState::setAssigned(const QString& tagId, bool assigned)
 {
-    database().togglePersonTag(personId(), tagId, assigned);
+    attempt([&] { database().togglePersonTag(personId(), tagId, assigned); });
 }
 
 } // namespace flirtdex

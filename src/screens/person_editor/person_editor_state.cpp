@@ -1,5 +1,6 @@
 #include "screens/person_editor/person_editor_state.h"
 
+#include "controls/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 
@@ -44,9 +45,17 @@ void PersonEditorState::load(const QVariantMap& person)
     _location = text(person, u"location"_s);
     _notes = text(person, u"notes"_s);
     _statuses.clear();
-    for (const Row& status : _database.table(u"statuses"_s))
-        _statuses.append({status.value(u"id"_s).toString(), status.value(u"name"_s).toString()});
-    _negativeEventsEnabled = _database.flag(keys::negativeEventsEnabled);
+    // Without the statuses the form offers none; the name can still be saved.
+    catchStoreError(
+        [this] {
+            for (const Row& status : _database.table(u"statuses"_s))
+                _statuses.append({status.value(u"id"_s).toString(), status.value(u"name"_s).toString()});
+            _negativeEventsEnabled = _database.flag(keys::negativeEventsEnabled);
+        },
+        [this](const StoreError& failure) {
+            _statuses.clear();
+            emit message(failure.message());
+        });
     // A status that was deleted meanwhile is shown, and saved, as none.
     const QString stored = text(person, u"status_id"_s);
     const bool exists = std::any_of(_statuses.cbegin(), _statuses.cend(),

@@ -22,6 +22,8 @@ AppDialog {
     PinPromptState {
         id: prompt
         onUnlocked: {
+            // The key is derived and compared: the window keeps no copy of the PIN.
+            pinField.text = "";
             dialog.close();
             dialog.unlocked();
         }

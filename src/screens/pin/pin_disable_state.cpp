@@ -1,5 +1,6 @@
 #include "screens/pin/pin_disable_state.h"
 
+#include "controls/store_action.h"
 #include "controls/when_done.h"
 #include "core/app_security.h"
 #include "data/app_database.h"
@@ -20,7 +21,11 @@ PinDisableState::PinDisableState(AppDatabase& database, QObject* parent)
 
 void PinDisableState::begin()
 {
-    if (AppSecurity::isLockSet(_database))
+    bool set = false;
+    if (!catchStoreError([&] { set = AppSecurity::isLockSet(_database); },
+                         [this](const StoreError& failure) { emit message(failure.message()); }))
+        return;
+    if (set)
         emit openRequested();
     else
         emit message(u"Keine PIN-Sperre eingerichtet."_s);

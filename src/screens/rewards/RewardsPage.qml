@@ -17,7 +17,7 @@ OverlayFrame {
         objectName: "storeState"
         active: page.visible
         accent: FlirtdexApp.accent
-        onMessage: (parts) => messageBar.show(Translated.line(parts))
+        onMessageParts: (parts) => messageBar.show(Translated.line(parts))
     }
 
     BusyIndicator {

@@ -137,7 +137,7 @@ void StorePageState::startRead()
 
 void StorePageState::readFailed(const StoreError& failure)
 {
-    emit message({failure.message()});
+    emit messageParts({failure.message()});
 }
 
 void StorePageState::rebuild()
@@ -170,7 +170,7 @@ bool StorePageState::change(Change run, Effect effect)
     try {
         run(database());
     } catch (const StoreError& failure) {
-        emit message(messagePartsOf(failure.message()));
+        emit messageParts(messagePartsOf(failure.message()));
         reload();
         return false;
     }
@@ -197,7 +197,7 @@ void StorePageState::actOnEmblem(const QString& itemId)
     if (!_summary.owns(itemId)) {
         if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, emblem->price))) {
             settle(itemId);
-            emit message({emblem->name, u" gehört jetzt dir."_s});
+            emit messageParts({emblem->name, u" gehört jetzt dir."_s});
         }
     } else if (_summary.equippedEmblemId == itemId) {
         change([](AppDatabase& db) { db.equipEmblem(std::nullopt); },
@@ -219,7 +219,7 @@ void StorePageState::actOnDesign(const QString& itemId)
     if (!_summary.owns(itemId)) {
         if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, design->price))) {
             settle(itemId);
-            emit message({design->name, u" freigeschaltet."_s});
+            emit messageParts({design->name, u" freigeschaltet."_s});
         }
     } else if (color.rgba() == _accent.rgba()) {
         if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }, nothing))

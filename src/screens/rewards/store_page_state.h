@@ -68,7 +68,7 @@ signals:
     void accentChanged();
     void summaryChanged();
     // A short message in pieces, each translated on its own.
-    void message(const QStringList& parts);
+    void messageParts(const QStringList& parts);
 
 protected:
     void startRead() override;

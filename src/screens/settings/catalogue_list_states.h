@@ -41,7 +41,6 @@ public:
 
 signals:
     void tableChanged();
-    void message(const QString& text);
 
 protected:
     void load() override;
@@ -71,9 +70,6 @@ public:
     // else adds nothing, as does a blank name). True when added.
     Q_INVOKABLE bool add(const QString& name, const QString& type);
 
-signals:
-    void message(const QString& text);
-
 protected:
     void load() override;
 
@@ -98,9 +94,6 @@ public:
     Q_INVOKABLE void restore(const QString& personId);
     // Deletes the person for good (the page asks first).
     Q_INVOKABLE void purge(const QString& personId);
-
-signals:
-    void message(const QString& text);
 
 protected:
     void load() override;

@@ -90,13 +90,7 @@ QVariantList SettingsPageState::languageChoices()
 template <typename Change>
 bool SettingsPageState::store(Change change)
 {
-    try {
-        change(database());
-        return true;
-    } catch (const StoreError& failure) {
-        emit message(failure.message());
-        return false;
-    }
+    return attempt([&] { change(database()); });
 }
 
 void SettingsPageState::load()

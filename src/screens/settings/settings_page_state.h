@@ -97,8 +97,6 @@ signals:
     void languageChanged();
     void settingsChanged();
     void demoChanged();
-    // A short message at the bottom of the window (4 seconds).
-    void message(const QString& text);
 
 protected:
     void load() override;

@@ -110,6 +110,12 @@ PageFrame {
         file: "EventDialog.qml"
         initial: ({ objectName: "timeline.eventDialog" })
     }
+    Connections {
+        target: eventDialog.item as EventDialog
+        function onMessage(text: string): void {
+            page.shell.message(text);
+        }
+    }
     DialogLoader {
         id: datePicker
         file: "DatePickerDialog.qml"

@@ -96,7 +96,6 @@ signals:
     // neither does not rebuild the choice box.
     void choicesChanged();
     void filterChanged();
-    void message(const QString& text);
 
 protected:
     void load() override;
