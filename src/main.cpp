@@ -28,6 +28,7 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    flirtdex::platform::useShippedFontsWhereNoneAre(flirtdex::platform::programFolder());
     flirtdex::platform::chooseQuickRenderer(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Kavalor Flirtdex"_s);

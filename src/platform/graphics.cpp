@@ -3,6 +3,7 @@
 #include <QGuiApplication>
 #include <QOffscreenSurface>
 #include <QOpenGLContext>
+#include <QFile>
 #include <QQuickWindow>
 
 #include <cstdio>
@@ -83,6 +84,19 @@ bool chooseQuickRenderer(int argc, char* argv[])
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     std::fputs("OpenGL ist nicht verfügbar: Kavalor Flirtdex zeichnet ohne Grafiktreiber.\n", stderr);
     return true;
+}
+
+void useShippedFontsWhereNoneAre(const QString& programFolder)
+{
+#if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+    const QString shipped = programFolder + u"/fonts/fonts.conf";
+    if (qEnvironmentVariableIsSet("FONTCONFIG_FILE") || QFile::exists(QStringLiteral("/etc/fonts/fonts.conf"))
+        || !QFile::exists(shipped))
+        return;
+    qputenv("FONTCONFIG_FILE", QFile::encodeName(shipped));
+#else
+    Q_UNUSED(programFolder)
+#endif
 }
 
 } // namespace flirtdex::platform

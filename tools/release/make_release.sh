@@ -54,6 +54,20 @@ python3 "$here/qml_modules.py" "$scanner" "$qt_qml" "$here/../../src" | while re
   done)
 done
 
+# A text font and a fontconfig setup of its own, used where the system has none
+# (src/platform/graphics.h): without them such a system draws no letter.
+mkdir -p "$folder/fonts"
+for style in sans-serif sans-serif:bold sans-serif:italic; do cp "$(fc-match -f '%{file}' "$style")" "$folder/fonts/"; done
+cat >"$folder/fonts/fonts.conf" <<'CONF'
+<?xml version="1.0"?>
+<!DOCTYPE fontconfig SYSTEM "urn:fontconfig:fonts.dtd">
+<fontconfig>
+  <dir prefix="relative">.</dir>
+  <dir prefix="relative">../assets/fonts</dir>
+  <cachedir prefix="xdg">fontconfig</cachedir>
+</fontconfig>
+CONF
+
 # Libraries: the ldd closure of every program and plugin, less glibc (the files
 # of the package libc6). Each is copied under its soname, as a file: the update
 # package holds no links.
