@@ -3,6 +3,7 @@
 #include "data/app_database.h"
 #include "shell/flirtdex_app.h"
 #include "shell/fonts.h"
+#include "platform/graphics.h"
 #include "platform/platform.h"
 #include "shell/startup_state.h"
 
@@ -28,6 +29,8 @@ int main(int argc, char* argv[])
         return 1;
     }
 #endif
+    flirtdex::platform::useShippedFontsWhereNoneAre(flirtdex::platform::programFolder());
+    flirtdex::platform::chooseQuickRenderer(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Kavalor Flirtdex"_s);
     // The toolkit speaks English (US); the program's own texts are translated by itself.

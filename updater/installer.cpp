@@ -7,6 +7,7 @@
 #include <zip.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <ctime>
 #include <fstream>
@@ -24,6 +25,11 @@ namespace {
 
 constexpr char dataFolderName[] = "portable_data";
 constexpr char stateFileName[] = "update_state.json";
+// The folders of the toolkit's libraries, plugins and QML modules. A package
+// that brings one brings it whole: a file of the old one that the package
+// lacks goes too, so no library or plugin of the old version stays beside the
+// new ones and gets loaded.
+constexpr std::array<const char*, 3> wholeFolders{"lib", "plugins", "qml"};
 
 std::vector<std::uint8_t> readBytes(const fs::path& path)
 {
@@ -190,6 +196,10 @@ public:
                 files.push_back(fs::relative(it->path(), _staging));
         }
         std::sort(files.begin(), files.end());  // the same order on every system
+        for (const char* folder : wholeFolders) {
+            if (fs::is_directory(_staging / folder))
+                moveAwayFilesNotIn(files, folder);
+        }
         for (const fs::path& relative : files) {
             const fs::path target = _program / relative;
             createFolders(target.parent_path());
@@ -221,6 +231,29 @@ public:
     }
 
 private:
+    // Moves every file below the program's folder that is not among the
+    // package's (sorted) files into the backup, to be put back on failure.
+    void moveAwayFilesNotIn(const std::vector<fs::path>& packaged, const fs::path& folder)
+    {
+        if (!fs::is_directory(fs::symlink_status(_program / folder)))
+            return;
+        std::vector<fs::path> stale;
+        for (auto it = fs::recursive_directory_iterator(_program / folder); it != fs::recursive_directory_iterator(); ++it) {
+            const fs::path relative = fs::relative(it->path(), _program);
+            if (it->is_symlink() || !it->is_directory()) {
+                if (!std::binary_search(packaged.begin(), packaged.end(), relative))
+                    stale.push_back(relative);
+            }
+        }
+        std::sort(stale.begin(), stale.end());
+        for (const fs::path& relative : stale) {
+            const fs::path saved = _backup / relative;
+            fs::create_directories(saved.parent_path());
+            fs::rename(_program / relative, saved);
+            _moved.push_back({_program / relative, saved});
+        }
+    }
+
     void createFolders(const fs::path& folder)
     {
         if (folder == _program || fs::is_directory(folder))

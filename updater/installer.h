@@ -51,6 +51,8 @@ private:
 // every entry into a new folder inside the program folder (refusing absolute
 // paths, drive letters, ".." parts, links and anything inside the data folder),
 // then replaces the program's files, and finally writes update_state.json.
+// The folders lib/, plugins/ and qml/ are replaced whole when the package
+// brings them: their files that the package lacks are removed as well.
 // Any failure puts back every file it replaced and throws InstallError: the
 // old program stays as it was.
 void install(const Request& request);

@@ -155,6 +155,90 @@ TEST(UpdaterArguments, WrongCountOrProcessIdIsAUsageError)
     }
 }
 
+// ---- The bundled libraries, plugins and QML modules -------------------------------------
+
+// A program folder as the release ships it, with the toolkit's files of the old version.
+class UpdaterBundle : public ::testing::Test {
+protected:
+    UpdaterBundle()
+    {
+        writeFile(program(u"flirtdex"_s), markerScript(marker(), "old"));
+        QFile::setPermissions(program(u"flirtdex"_s), QFile::permissions(program(u"flirtdex"_s)) | QFile::ExeOwner);
+        for (const QString& file : {u"lib/libQt6Core.so.6"_s, u"lib/libicuuc.so.72"_s,
+                                    u"plugins/platforms/libqxcb.so"_s, u"plugins/tls/libqopensslbackend.so"_s,
+                                    u"qml/QtQuick/qmldir"_s, u"qml/QtQuick/Controls/Old.qml"_s})
+            writeFile(program(file), "old " + file.toUtf8());
+        writeFile(program(u"portable_data/flirtdex.sqlite"_s), "database");
+    }
+    QString program(const QString& relative = {}) const { return folder.path() + u"/Flirtdex/"_s + relative; }
+    QString marker() const { return folder.path() + u"/started.txt"_s; }
+
+    UpdaterRun install(const QList<ZipEntry>& entries)
+    {
+        const QByteArray package = makeZip(entries);
+        const QString download = program(u"portable_data/updates/download.zip"_s);
+        writeFile(download, package);
+        writeFile(download + u".sig"_s, signWithTestKey(package));
+        return runUpdater(QStringLiteral(FLIRTDEX_TEST_UPDATER),
+                          {{}, download, program(), program(u"portable_data"_s), u"etag:\"x\""_s,
+                           u"2024-05-01T16:30:05.000Z"_s});
+    }
+
+    QTemporaryDir folder;
+};
+
+const QList<ZipEntry> newBundle{{u"flirtdex"_s, "#!/bin/sh\n", 0100755},
+                                {u"lib/libQt6Core.so.6"_s, "new core"},
+                                {u"lib/libicuuc.so.73"_s, "new icu"},
+                                {u"plugins/platforms/libqxcb.so"_s, "new xcb"},
+                                {u"qml/QtQuick/qmldir"_s, "new qmldir"}};
+
+TEST_F(UpdaterBundle, ReplacesTheLibraryPluginAndQmlFoldersWhole)
+{
+    QList<ZipEntry> entries = newBundle;
+    entries[0].data = markerScript(marker(), "new");
+    const UpdaterRun run = install(entries);
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(waitForMarker(marker()), "new");
+
+    QMap<QString, QByteArray> expected{{u"lib/libQt6Core.so.6"_s, "new core"},
+                                       {u"lib/libicuuc.so.73"_s, "new icu"},
+                                       {u"plugins/platforms/libqxcb.so"_s, "new xcb"},
+                                       {u"qml/QtQuick/qmldir"_s, "new qmldir"}};
+    for (const QString& bundled : {u"lib"_s, u"plugins"_s, u"qml"_s}) {
+        const auto files = snapshot(program(bundled));
+        for (auto it = files.begin(); it != files.end(); ++it) {
+            const QString relative = bundled + u'/' + it.key();
+            EXPECT_EQ(it.value(), expected.take(relative)) << relative.toStdString();
+        }
+    }
+    EXPECT_TRUE(expected.isEmpty()) << expected.firstKey().toStdString();
+    EXPECT_EQ(readFile(program(u"portable_data/flirtdex.sqlite"_s)), "database");
+    EXPECT_TRUE(QDir(program()).entryList({u"update_*"_s}, QDir::AllEntries | QDir::Hidden).isEmpty());
+}
+
+TEST_F(UpdaterBundle, PutsTheOldFoldersBackWhenAFileCannotBePlaced)
+{
+    writeFile(program(u"zzz/keep.txt"_s), "a folder where the package has a file");
+    const auto before = snapshot(program(), {u"portable_data/updates"_s});
+    QList<ZipEntry> entries = newBundle;
+    entries.append({u"zzz"_s, "file"});  // placed last, after the folders are replaced
+    const UpdaterRun run = install(entries);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.errors.contains(u"im Weg"_s)) << run.errors.toStdString();
+    EXPECT_EQ(snapshot(program(), {u"portable_data/updates"_s}), before);
+    EXPECT_EQ(waitForMarker(marker()), "old");
+}
+
+TEST_F(UpdaterBundle, KeepsTheFoldersAPackageDoesNotBring)
+{
+    const UpdaterRun run = install({{u"flirtdex"_s, markerScript(marker(), "new"), 0100755}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(waitForMarker(marker()), "new");
+    EXPECT_EQ(readFile(program(u"lib/libicuuc.so.72"_s)), "old lib/libicuuc.so.72");
+    EXPECT_EQ(readFile(program(u"qml/QtQuick/Controls/Old.qml"_s)), "old qml/QtQuick/Controls/Old.qml");
+}
+
 // ---- End to end: a copied portable folder updated by the real updater -------------------
 
 TEST(UpdaterEndToEnd, InstallsAHigherVersionIntoACopiedPortableFolder)
