@@ -16,6 +16,10 @@ RowListModel::RowListModel(QStringList roles, QString key, QObject* parent)
     , _roles(std::move(roles))
     , _key(std::move(key))
 {
+    connect(Privacy::instance(), &Privacy::changed, this, [this] {
+        if (!_private.isEmpty() && count() > 0)
+            emit dataChanged(index(0), index(count() - 1));
+    });
 }
 
 RowListModel::~RowListModel()
@@ -29,7 +33,26 @@ int RowListModel::rowCount(const QModelIndex& parent) const
     return parent.isValid() ? 0 : count();
 }
 
+void RowListModel::setPrivateRoles(const QHash<QString, Privacy::Content>& roles)
+{
+    _private.clear();
+    for (auto it = roles.begin(); it != roles.end(); ++it) {
+        const int number = role(it.key());
+        Q_ASSERT(number >= 0);
+        _private.insert(number, it.value());
+    }
+}
+
 QVariant RowListModel::data(const QModelIndex& index, int role) const
+{
+    QVariant value = rowData(index, role);
+    const auto content = _private.constFind(role);
+    if (content == _private.cend() || !Privacy::instance()->on())
+        return value;
+    return Privacy::shown(*content, value, true);
+}
+
+QVariant RowListModel::rowData(const QModelIndex& index, int role) const
 {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
         return {};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/privacy.h"
 #include "data/store/row.h"
 
 #include <QAbstractListModel>
@@ -23,7 +24,10 @@ namespace flirtdex {
 // repeat reset the model.
 //
 // A screen's model may add roles of its own: list them after the columns and
-// answer them in an override of data(), calling this class for the rest.
+// answer them in an override of rowData(), calling this class for the rest.
+//
+// Roles marked private show their placeholder while privacy mode is on
+// (Privacy); the model tells its views when the mode changes.
 class RowListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
@@ -36,7 +40,8 @@ public:
     ~RowListModel() override;
 
     [[nodiscard]] int rowCount(const QModelIndex& parent = {}) const override;
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    // rowData, with the private roles hidden in privacy mode.
+    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const final;
     [[nodiscard]] QHash<int, QByteArray> roleNames() const override;
 
     [[nodiscard]] int count() const { return static_cast<int>(_rows.size()); }
@@ -47,6 +52,9 @@ public:
     Q_INVOKABLE QVariantMap get(int position) const;
     // The position of the row with this key, or -1.
     Q_INVOKABLE int indexOfKey(const QVariant& key) const;
+
+    // Marks roles as private content of the given kinds.
+    void setPrivateRoles(const QHash<QString, Privacy::Content>& roles);
 
     void setRows(Rows rows);
     // Replaces every row in one model reset: cheaper than setRows when most
@@ -99,6 +107,8 @@ signals:
     void countChanged();
 
 protected:
+    // A role's value as stored or composed, before privacy mode.
+    [[nodiscard]] virtual QVariant rowData(const QModelIndex& index, int role) const;
     static constexpr int firstRole = Qt::UserRole + 1;
     [[nodiscard]] const QString& roleName(int role) const { return _roles.at(role - firstRole); }
 
@@ -112,6 +122,7 @@ private:
     void removeRuns(const QList<std::pair<qsizetype, qsizetype>>& runs);
 
     QStringList _roles;
+    QHash<int, Privacy::Content> _private;  // by role
     QString _key;
     Rows _rows;
     QStringList _keys;  // each row's key as text, beside _rows

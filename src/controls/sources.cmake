@@ -13,6 +13,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h
+  controls/privacy.cpp
+  controls/privacy.h
   controls/row_list_model.cpp
   controls/row_list_model.h
   controls/store_action.h

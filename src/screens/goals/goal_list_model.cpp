@@ -22,6 +22,7 @@ GoalListModel::GoalListModel(QObject* parent)
     : RowListModel(columns + ownRoles, u"id"_s, parent)
     , _ownRole(role(u"heading"))
 {
+    setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"person_name"_s, Privacy::Content::Name}, {u"tag_names"_s, Privacy::Content::Text}, {u"detailParts"_s, Privacy::Content::Text}, {u"accessibleName"_s, Privacy::Content::Name}});
 }
 
 bool GoalListModel::reached(const Row& goal)
@@ -73,10 +74,10 @@ void GoalListModel::setGoals(const Rows& goals)
     setRows(std::move(open));
 }
 
-QVariant GoalListModel::data(const QModelIndex& index, int role) const
+QVariant GoalListModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& goal = rows().at(index.row());
     const bool heading = goal.value(u"kind").toString() == u"heading";
     switch (role - _ownRole) {

@@ -25,7 +25,7 @@ class GoalListModel : public RowListModel {
 public:
     explicit GoalListModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     // Splits the goal rows into open and reached ones, keeping their order.
     void setGoals(const Rows& goals);

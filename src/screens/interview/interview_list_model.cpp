@@ -102,10 +102,10 @@ void InterviewListModel::setQuestions(const Rows& questions, const Rows& answers
     setRows(std::move(rows));
 }
 
-QVariant InterviewListModel::data(const QModelIndex& index, int role) const
+QVariant InterviewListModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& row = rows().at(index.row());
     const bool heading = row.value(u"kind").toString() == u"category";
     const QVariant answer = row.value(u"answer");

@@ -27,7 +27,7 @@ class InterviewListModel : public RowListModel {
 public:
     explicit InterviewListModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     // questions: the active questions in order; answers: one row per question
     // (question_id, answer, rating), or none while they are read.

@@ -65,10 +65,10 @@ QStringList PersonListModel::detailPartsOf(const Row& person)
     return parts;
 }
 
-QVariant PersonListModel::data(const QModelIndex& index, int role) const
+QVariant PersonListModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& person = rows().at(index.row());
     switch (role - _ownRole) {
     case 0:

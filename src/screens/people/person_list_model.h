@@ -27,7 +27,7 @@ class PersonListModel : public RowListModel {
 public:
     explicit PersonListModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     [[nodiscard]] bool privacy() const { return _privacy; }
     // Changes what every row shows, without reading anything.

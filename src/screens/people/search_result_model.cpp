@@ -14,6 +14,7 @@ SearchResultModel::SearchResultModel(QObject* parent)
     : RowListModel(roles, u"id"_s, parent)
     , _iconRole(role(u"iconName"))
 {
+    setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"detail"_s, Privacy::Content::Text}, {u"detailParts"_s, Privacy::Content::Text}});
 }
 
 QString SearchResultModel::iconOf(const QString& kind)
@@ -30,10 +31,10 @@ bool SearchResultModel::opens(const Row& hit) const
     return hit.value(u"kind").toString() == u"Person"_s && _personIds.contains(hit.value(u"id").toString());
 }
 
-QVariant SearchResultModel::data(const QModelIndex& index, int role) const
+QVariant SearchResultModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _iconRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& hit = rows().at(index.row());
     const QString kind = hit.value(u"kind").toString();
     switch (role - _iconRole) {

@@ -23,7 +23,7 @@ class SearchResultModel : public RowListModel {
 public:
     explicit SearchResultModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     // Replaces the hits; personIds are the persons a tap may open.
     void setResults(Rows hits, QSet<QString> personIds);

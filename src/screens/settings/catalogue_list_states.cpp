@@ -28,13 +28,14 @@ public:
         : RowListModel({u"id"_s, u"name"_s, u"deleted_at"_s, u"personId"_s, u"title"_s, u"deletedText"_s},
                        u"id"_s, parent)
     {
+        setPrivateRoles({{u"name"_s, Privacy::Content::Name}, {u"title"_s, Privacy::Content::Name}});
     }
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override
     {
         const int own = role - firstRole - 3;
         if (own < 0 || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-            return RowListModel::data(index, role);
+            return RowListModel::rowData(index, role);
         const Row& person = rows().at(index.row());
         switch (own) {
         case 0:

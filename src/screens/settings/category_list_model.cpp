@@ -39,10 +39,10 @@ QString CategoryListModel::weightTextOf(const Row& category)
     return u"Gewicht "_s + oneDecimal(category.value(u"weight").toDouble());
 }
 
-QVariant CategoryListModel::data(const QModelIndex& index, int role) const
+QVariant CategoryListModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& category = rows().at(index.row());
     switch (role - _ownRole) {
     case 0:

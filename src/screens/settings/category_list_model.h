@@ -19,7 +19,7 @@ class CategoryListModel : public RowListModel {
 public:
     explicit CategoryListModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     // A real number in its shortest form with at least one decimal.
     [[nodiscard]] static QString shortDecimal(double value);

@@ -67,6 +67,7 @@ TimelineListModel::TimelineListModel(QObject* parent)
     : RowListModel(columns + ownRoles, u"key"_s, parent)
     , _ownRole(role(u"header"))
 {
+    setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"person_name"_s, Privacy::Content::Name}, {u"personLabel"_s, Privacy::Content::Name}, {u"description"_s, Privacy::Content::Text}, {u"tag_names"_s, Privacy::Content::Text}, {u"shortText"_s, Privacy::Content::Text}, {u"tags"_s, Privacy::Content::Text}, {u"accessibleName"_s, Privacy::Content::Name}});
 }
 
 Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& collapsed)
@@ -118,10 +119,10 @@ QStringList TimelineListModel::years() const
     return list;
 }
 
-QVariant TimelineListModel::data(const QModelIndex& index, int role) const
+QVariant TimelineListModel::rowData(const QModelIndex& index, int role) const
 {
     if (role < _ownRole || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
-        return RowListModel::data(index, role);
+        return RowListModel::rowData(index, role);
     const Row& row = rows().at(index.row());
     const bool header = row.value(u"kind").toString() == u"year";
     switch (role - _ownRole) {

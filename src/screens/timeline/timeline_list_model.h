@@ -29,7 +29,7 @@ class TimelineListModel : public RowListModel {
 public:
     explicit TimelineListModel(QObject* parent = nullptr);
 
-    [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override;
+    [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
     // Groups the arranged events by year, in the order each year first
     // occurs, keeping their order inside a group; a closed year keeps only
