@@ -1,5 +1,6 @@
 #include "shell/app_shell_state.h"
 
+#include "controls/privacy.h"
 #include "core/app_security.h"
 #include "controls/store_action.h"
 #include "data/app_database.h"
@@ -160,6 +161,7 @@ void AppShellState::setPrivacy(bool on)
     if (on == _privacy)
         return;
     _privacy = on;
+    Privacy::instance()->setOn(on);
     emit privacyChanged();
 }
 

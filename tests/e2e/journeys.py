@@ -279,6 +279,58 @@ class Journey(unittest.TestCase):
                 nameless.append(f"{page}: {role} in {node.parent.getRoleName()} {node.parent.name!r}")
         self.assertEqual(nameless, [])
 
+    def test_privacy_mode_on_every_page(self):
+        """On the demo world's contents, with privacy mode on: no page and no
+        page opened on top of one says a person's name, neither in an
+        accessible name nor in a label's text."""
+        program = self.program
+        demo = os.path.join(program.root, "demo.kfxbackup")
+        program.cli("--demo", "backup", "export", demo)
+        program.cli("backup", "restore", demo)
+        names = [name.strip() for (name,) in program.query("select name from persons where name is not null")
+                 if len(name.strip()) > 2]
+        self.assertTrue(names, "the demo world's persons")
+        program.start()
+        # The demo world's old percentage goals ask to be settled first.
+        migration = program.find("push button", "Übernehmen", timeout=5, missing_ok=True)
+        if migration is not None:
+            program.press(migration)
+            program.gone("push button", "Übernehmen")
+        program.press("push button", "Privacy Mode (Strg+Umschalt+P)")
+        program.wait_for(lambda: program.frame().name.startswith("Workspace"), "the privacy title")
+        leaks = []
+
+        def look(where):
+            for node in program.nodes():
+                texts = [node.name or ""]
+                if node.getRoleName() in ("label", "text", "heading", "static"):
+                    try:
+                        texts.append(program.text_of(node))
+                    except Exception:
+                        pass
+                for text in texts:
+                    leaks.extend(f"{where}: {node.getRoleName()} {text[:80]!r}" for name in names if name in text)
+
+        for page in ("Dashboard", "Personen", "Timeline", "Rankings", "Flirtdex", "Interview", "Statistiken",
+                     "Achievements", "Backup & Daten", "Einstellungen"):
+            program.nav(page)
+            program.wait_for(lambda: program.nodes("heading"), f"the page {page}")
+            look(page)
+        # The pages opened on top of the main window.
+        for page, opener in (("Personen", lambda: program.find("list item", re.compile("Privater Eintrag,"))),
+                             ("Rankings", lambda: program.find("list item", re.compile(".*Privater Eintrag"))),
+                             ("Statistiken", lambda: program.find("list item", "Kompatibilitäts-Analyse")),
+                             ("Einstellungen", lambda: program.reach("push button", re.compile("Papierkorb"),
+                                                                     over=program.nodes("heading")[0]))):
+            program.nav(page)
+            program.press(opener())
+            program.find("push button", "Zurück")
+            look(f"{page}, on top")
+            program.press("push button", "Zurück")
+            program.gone("push button", "Zurück")
+        self.assertEqual(leaks, [])
+
+
 
 USABLE_ROLES = {"push button", "toggle button", "check box", "radio button", "text", "password text", "combo box",
                 "list item", "page tab", "slider", "spin button", "menu item"}

@@ -54,11 +54,15 @@ InterviewAnalysisState::InterviewAnalysisState(AppDatabase& database, QObject* p
     : BackgroundPageState(pageTopics, parent, &database)
     , _ranking(new RowListModel(rankingRoles, u"id"_s, this))
 {
+    _ranking->setPrivateRoles({{u"title"_s, Privacy::Content::Name}});
+    connect(Privacy::instance(), &Privacy::changed, this, &InterviewAnalysisState::analysisChanged);
 }
 
 QString InterviewAnalysisState::topName() const
 {
-    return _analysis.persons.isEmpty() ? QString() : marked(_analysis.persons.first());
+    return _analysis.persons.isEmpty()
+               ? QString()
+               : Privacy::instance()->shownText(Privacy::Content::Name, marked(_analysis.persons.first()));
 }
 
 QStringList InterviewAnalysisState::topParts() const

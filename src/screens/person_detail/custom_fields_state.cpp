@@ -21,6 +21,7 @@ CustomFieldsState::CustomFieldsState(AppDatabase& database, QObject* parent)
     : PersonTabState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _fields({u"fieldId"_s, u"name"_s, u"field_type"_s, u"value"_s, u"editor"_s, u"checked"_s, u"inputHints"_s}, u"fieldId"_s)
 {
+    _fields.setPrivateRoles({{u"value"_s, Privacy::Content::Text}});
 }
 
 int CustomFieldsState::inputHints(const QString& fieldType)

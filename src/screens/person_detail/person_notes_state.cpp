@@ -18,6 +18,7 @@ PersonNotesState::PersonNotesState(AppDatabase& database, QObject* parent)
     : PersonTabState(ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent, &database)
     , _entries({u"entryId"_s, u"title"_s, u"content"_s, u"updated_at"_s, u"id"_s})
 {
+    _entries.setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"content"_s, Privacy::Content::Text}});
 }
 
 void PersonNotesState::setKind(Kind kind)

@@ -31,6 +31,8 @@ PersonTimelineState::PersonTimelineState(AppDatabase& database, QObject* parent)
     , _events({u"eventId"_s, u"title"_s, u"description"_s, u"happened_at"_s, u"rating"_s, u"type_id"_s,
                u"type_name"_s, u"tag_names"_s, u"person_id"_s, u"summary"_s, u"id"_s})
 {
+    using enum Privacy::Content;
+    _events.setPrivateRoles({{u"title"_s, Name}, {u"description"_s, Text}, {u"tag_names"_s, Text}, {u"summary"_s, Text}});
 }
 
 QStringList PersonTimelineState::summary(const Row& event)

@@ -71,6 +71,13 @@ RankingProfileState::RankingProfileState(AppDatabase& database, QObject* parent)
     , _timeline(new RowListModel({u"key"_s, u"day"_s, u"title"_s, u"detail"_s}, u"key"_s, this))
     , _interview(new RowListModel(lineRoles, u"key"_s, this))
 {
+    using enum Privacy::Content;
+    for (RowListModel* lines : {_negativeEvents, _insiders, _goals, _timeline})
+        lines->setPrivateRoles({{u"title"_s, Name}, {u"detail"_s, Text}});
+    for (RowListModel* answers : {_customFields, _interview})
+        answers->setPrivateRoles({{u"detail"_s, Text}});
+    _tags->setPrivateRoles({{u"name"_s, Text}});
+    connect(Privacy::instance(), &Privacy::changed, this, &RankingProfileState::profileChanged);
 }
 
 void RankingProfileState::setPersonId(const QString& id)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/privacy.h"
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
 
@@ -80,9 +81,9 @@ public:
     void setDays(int days);
     [[nodiscard]] bool available() const { return _available; }
 
-    [[nodiscard]] QString label() const { return _texts.value(QStringLiteral("label")); }
-    [[nodiscard]] QString initial() const { return _texts.value(QStringLiteral("initial")); }
-    [[nodiscard]] QString pictureSource() const { return _texts.value(QStringLiteral("picture")); }
+    [[nodiscard]] QString label() const { return privateText(Privacy::Content::Name, u"label"); }
+    [[nodiscard]] QString initial() const { return privateText(Privacy::Content::Initial, u"initial"); }
+    [[nodiscard]] QString pictureSource() const { return privateText(Privacy::Content::Picture, u"picture"); }
     [[nodiscard]] QString statusText() const { return _texts.value(QStringLiteral("status")); }
     [[nodiscard]] bool favorite() const { return _favorite; }
     [[nodiscard]] QString rankText() const { return _texts.value(QStringLiteral("rank")); }
@@ -95,7 +96,7 @@ public:
     [[nodiscard]] bool contactEnded() const { return _contactEnded; }
     [[nodiscard]] RowListModel* negativeEvents() const { return _negativeEvents; }
     [[nodiscard]] RowListModel* tags() const { return _tags; }
-    [[nodiscard]] QString notes() const { return _texts.value(QStringLiteral("notes")); }
+    [[nodiscard]] QString notes() const { return privateText(Privacy::Content::Text, u"notes"); }
     [[nodiscard]] bool showsInsiders() const { return _showsInsiders; }
     [[nodiscard]] RowListModel* insiders() const { return _insiders; }
     [[nodiscard]] RowListModel* ratings() const { return _ratings; }
@@ -121,6 +122,10 @@ protected:
     void startRead() override;
 
 private:
+    [[nodiscard]] QString privateText(Privacy::Content content, QStringView key) const
+    {
+        return Privacy::instance()->shownText(content, _texts.value(key.toString()));
+    }
     struct Read;
     void show(const Read& result);
 

@@ -52,6 +52,7 @@ RankingsPageState::RankingsPageState(AppDatabase& database, QObject* parent)
                               u"scoreText"_s, u"favorite"_s, u"contactEnded"_s, u"completed"_s},
                              u"personId"_s, this))
 {
+    _rows->setPrivateRoles({{u"label"_s, Privacy::Content::Name}});
 }
 
 void RankingsPageState::setPeriod(int days)

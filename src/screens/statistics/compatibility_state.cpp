@@ -92,6 +92,8 @@ CompatibilityState::CompatibilityState(AppDatabase& database, QObject* parent)
                                   u"scoreLine"_s, u"factors"_s, u"strengths"_s, u"frictions"_s, u"missing"_s},
                                  u"personId"_s, this))
 {
+    _profiles->setPrivateRoles({{u"name"_s, Privacy::Content::Name}});
+    connect(Privacy::instance(), &Privacy::changed, this, &CompatibilityState::profilesChanged);
 }
 
 void CompatibilityState::startRead()

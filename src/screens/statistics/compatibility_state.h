@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/privacy.h"
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
 #include "data/analyses/compatibility_profile.h"
@@ -37,7 +38,10 @@ public:
 
     [[nodiscard]] RowListModel* profiles() const { return _profiles; }
     [[nodiscard]] bool empty() const { return !busy() && _profiles->count() == 0; }
-    [[nodiscard]] const QString& bestName() const { return _bestName; }
+    [[nodiscard]] QString bestName() const
+    {
+        return _bestName.isEmpty() ? _bestName : Privacy::instance()->shownText(Privacy::Content::Name, _bestName);
+    }
     [[nodiscard]] const QString& bestLine() const { return _bestLine; }
 
 signals:

@@ -37,6 +37,8 @@ StatisticsPageState::StatisticsPageState(AppDatabase& database, QObject* parent)
     , _months(new RowListModel({u"key"_s, u"label"_s, u"count"_s, u"fill"_s}, u"key"_s, this))
     , _statusOverview(new RowListModel({u"key"_s, u"name"_s, u"count"_s}, u"key"_s, this))
 {
+    _distribution->setPrivateRoles({{u"label"_s, Privacy::Content::Name}});
+    connect(Privacy::instance(), &Privacy::changed, this, &StatisticsPageState::figuresChanged);
 }
 
 void StatisticsPageState::startRead()
@@ -82,6 +84,14 @@ void StatisticsPageState::show(const Read& result)
         statuses.append(Row{{u"key"_s, status.name}, {u"name"_s, status.name}, {u"count"_s, status.count}});
     _statusOverview->setRows(statuses);
     emit figuresChanged();
+}
+
+QString StatisticsPageState::mostEncounters() const
+{
+    const qsizetype count = _mostEncounters.lastIndexOf(u" ("_s);
+    if (!Privacy::instance()->on() || count < 0)
+        return _mostEncounters;
+    return Privacy::entry + _mostEncounters.mid(count);
 }
 
 } // namespace flirtdex

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "controls/privacy.h"
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
 
@@ -43,7 +44,8 @@ public:
     [[nodiscard]] const QString& bestScore() const { return _bestScore; }
     [[nodiscard]] RowListModel* distribution() const { return _distribution; }
     [[nodiscard]] const QString& activeYears() const { return _activeYears; }
-    [[nodiscard]] const QString& mostEncounters() const { return _mostEncounters; }
+    // The name is hidden in privacy mode; the count stays.
+    [[nodiscard]] QString mostEncounters() const;
     [[nodiscard]] RowListModel* months() const { return _months; }
     [[nodiscard]] const QString& monthsPeak() const { return _monthsPeak; }
     [[nodiscard]] const QString& monthsSummary() const { return _monthsSummary; }

@@ -1,5 +1,6 @@
 #include "screens/timeline/timeline_detail_state.h"
 
+#include "controls/privacy.h"
 #include "data/analyses/analysis_text.h"
 #include "screens/timeline/timeline_rules.h"
 
@@ -17,12 +18,12 @@ void TimelineDetailState::setEvent(const QVariantMap& event)
 
 QString TimelineDetailState::title() const
 {
-    return _event.value(u"title").toString();
+    return Privacy::instance()->shownText(Privacy::Content::Name, _event.value(u"title").toString());
 }
 
 QString TimelineDetailState::personLabel() const
 {
-    return timeline::personText(_event);
+    return Privacy::instance()->shownText(Privacy::Content::Name, timeline::personText(_event));
 }
 
 bool TimelineDetailState::ended() const
@@ -49,12 +50,14 @@ QString TimelineDetailState::ratingLabel() const
 QString TimelineDetailState::description() const
 {
     const QVariant text = _event.value(u"description");
-    return isBlank(text) ? QString() : text.toString();
+    return isBlank(text) ? QString() : Privacy::instance()->shownText(Privacy::Content::Text, text.toString());
 }
 
 QStringList TimelineDetailState::tags() const
 {
-    return timeline::tagPieces(_event.value(u"tag_names"));
+    return Privacy::shown(Privacy::Content::Text, timeline::tagPieces(_event.value(u"tag_names")),
+                          Privacy::instance()->on())
+        .toStringList();
 }
 
 } // namespace flirtdex

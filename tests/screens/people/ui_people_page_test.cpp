@@ -144,10 +144,10 @@ TEST_F(PeopleWindow, PrivacyModeHidesNamesButNotStatusScoreOrTheEndedMark)
     }
     EXPECT_EQ(rowText(0, "people.detail"), u"⛔ Kontakt beendet · Ohne Status · 8.0"_s);
     EXPECT_EQ(rowText(1, "people.detail"), u"Ohne Status · Noch keine Bewertung"_s);
-    // A search still names the persons.
+    // A search finds the persons and does not name them either.
     shell->metaObject()->invokeMethod(shell, "handleSearch", Q_ARG(QString, u"Mia"_s));
     ASSERT_TRUE(QTest::qWaitFor([&] { return inPage(Page::People, "people.result.0") != nullptr; }, 2000));
-    EXPECT_EQ(inPage(Page::People, "people.resultTitle")->property("text").toString(), u"Mia"_s);
+    EXPECT_EQ(inPage(Page::People, "people.resultTitle")->property("text").toString(), u"Privater Eintrag"_s);
     EXPECT_EQ(text("pageTitle"), u"Suchergebnisse"_s);
     EXPECT_FALSE(inPage(Page::People, "people.filterButton")->isVisible()) << "no tools over search results";
 }
