@@ -1,6 +1,7 @@
 #include "screens/people/people_page_state.h"
 
 #include "controls/common.h"
+#include "controls/privacy.h"
 #include "controls/when_done.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
@@ -312,7 +313,8 @@ QString PeoplePageState::personIdAt(int position) const
 
 QString PeoplePageState::trashQuestion(int position) const
 {
-    return u"„"_s + Common::personLabel(personAt(position)) + u"“ kann später im Papierkorb wiederhergestellt werden."_s;
+    const QString name = Privacy::instance()->shownText(Privacy::Content::Name, Common::personLabel(personAt(position)));
+    return u"„"_s + name + u"“ kann später im Papierkorb wiederhergestellt werden."_s;
 }
 
 void PeoplePageState::quickEdit(const QString& personId, const QVariantMap& values)
