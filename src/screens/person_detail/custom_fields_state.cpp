@@ -1,5 +1,6 @@
 #include "screens/person_detail/custom_fields_state.h"
 
+#include "controls/privacy.h"
 #include "data/app_database.h"
 
 namespace flirtdex {
@@ -58,6 +59,10 @@ void CustomFieldsState::load()
 
 void CustomFieldsState::save(const QString& fieldId, const QString& value)
 {
+    // In privacy mode the editors show placeholders, not the values: what
+    // they hand back is never the person's.
+    if (Privacy::instance()->on())
+        return;
     attempt([&] {
         // Read from the store, not from the rows shown: those wait for the next
         // load while the card is hidden.

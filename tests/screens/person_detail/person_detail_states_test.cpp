@@ -1,5 +1,6 @@
 // The person page's state classes, without QML.
 #include "data/store/settings_keys.h"
+#include "controls/privacy.h"
 #include "data/records/records.h"
 #include "screens/person_detail/custom_fields_state.h"
 #include "screens/person_detail/event_dialog_state.h"
@@ -389,6 +390,28 @@ TEST_F(PersonDetailStates, CustomFieldsSaveExactlyWhatWasGiven)
     fields.saveSwitch(model.get(3).value(u"fieldId"_s).toString(), false);
     EXPECT_EQ(world.db().customValues(id).value(model.get(3).value(u"fieldId"_s).toString()), u"false"_s);
     EXPECT_FALSE(model.get(3).value(u"checked"_s).toBool());
+}
+
+// In privacy mode the fields show placeholders; leaving one must not store
+// the placeholder over the value it hides.
+TEST_F(PersonDetailStates, PrivacyModeKeepsCustomValuesAsTheyAre)
+{
+    world.db().addCustomField(u"Beruf"_s, u"Text"_s);
+    const QString id = addPerson({{u"name"_s, u"Mia"_s}});
+    CustomFieldsState fields(world.db());
+    fields.setPersonId(id);
+    fields.setActive(true);
+    const QString fieldId = fields.fields()->get(0).value(u"fieldId"_s).toString();
+    fields.save(fieldId, u"Ärztin"_s);
+
+    Privacy::instance()->setOn(true);
+    const QString shown = fields.fields()->data(fields.fields()->index(0), fields.fields()->roleNames().key("value"))
+                              .toString();
+    EXPECT_EQ(shown, u"—"_s);
+    fields.save(fieldId, shown);
+    fields.saveSwitch(fieldId, true);
+    Privacy::instance()->setOn(false);
+    EXPECT_EQ(world.db().customValues(id).value(fieldId), u"Ärztin"_s);
 }
 
 // ---- Timeline and the event dialog ---------------------------------------
