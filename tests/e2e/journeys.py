@@ -319,15 +319,30 @@ class Journey(unittest.TestCase):
         # The pages opened on top of the main window.
         for page, opener in (("Personen", lambda: program.find("list item", re.compile("Privater Eintrag,"))),
                              ("Rankings", lambda: program.find("list item", re.compile(".*Privater Eintrag"))),
-                             ("Statistiken", lambda: program.find("list item", "Kompatibilitäts-Analyse")),
-                             ("Einstellungen", lambda: program.reach("push button", re.compile("Papierkorb"),
-                                                                     over=program.nodes("heading")[0]))):
+                             ("Statistiken", lambda: program.find("list item", "Kompatibilitäts-Analyse"))):
             program.nav(page)
             program.press(opener())
             program.find("push button", "Zurück")
             look(f"{page}, on top")
             program.press("push button", "Zurück")
             program.gone("push button", "Zurück")
+        # The trash question, and the trash that the settings page opens.
+        program.nav("Personen")
+        row = program.find("list item", re.compile("Privater Eintrag,"))
+        program.press(program.find("push button", "In Papierkorb verschieben", under=row))
+        program.find("push button", "Verschieben")
+        look("Papierkorb-Frage")
+        program.press("push button", "Verschieben")
+        program.wait_for(lambda: program.query("select count(*) from persons where deleted_at is not null")[0][0],
+                         "a person in the trash")
+        look("Personen nach dem Verschieben")
+        program.nav("Einstellungen")
+        settings_page = program.find("heading", "Einstellungen").parent
+        program.press(program.reach("push button", "Papierkorb", over=settings_page))
+        program.find("label", "Gelöscht: " + program.query("select substr(deleted_at, 1, 10) from persons "
+                                                            "where deleted_at is not null")[0][0])
+        look("Papierkorb")
+        program.press("push button", "Zurück")
         self.assertEqual(leaks, [])
 
 
