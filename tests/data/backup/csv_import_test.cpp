@@ -178,26 +178,6 @@ TEST_P(CsvImportFailure, KeepsTheRowsBeforeTheFailingRow)
 
 INSTANTIATE_TEST_SUITE_P(Raise, CsvImportFailure, ::testing::Values("ABORT", "FAIL", "ROLLBACK"));
 
-// The peak resident memory of this process since the last reset, in bytes
-// (Linux); -1 where it cannot be read.
-qint64 resetPeakMemory()
-{
-    QFile reset(u"/proc/self/clear_refs"_s);
-    return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1 ? 0 : -1;
-}
-
-qint64 peakMemory()
-{
-    QFile status(u"/proc/self/status"_s);
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n')) {
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    }
-    return -1;
-}
-
 // The file is read a block at a time and the names go to the database: 2
 // million rows of one column take no more memory than a few.
 TEST_F(CsvImport, MemoryStaysBoundedAtAnyFileSize)
