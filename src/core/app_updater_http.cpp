@@ -49,6 +49,8 @@ UpdateError refusedAddress(const QUrl& url)
                        + u"“ ist für Updates nicht erlaubt (nur https, http nur auf diesem Rechner)."_s);
 }
 
+constexpr qint64 readBufferBytes = 256 * 1024;
+
 QString tooLargeMessage()
 {
     return u"Die Antwort des Update-Servers ist zu groß."_s;
@@ -132,6 +134,9 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
     // Every redirect is checked against the same rule before it is followed.
     request.setAttribute(QNetworkRequest::RedirectPolicyAttribute, QNetworkRequest::UserVerifiedRedirectPolicy);
     QNetworkReply* reply = method == Method::Head ? _manager.head(request) : _manager.get(request);
+    // Qt reads from the socket only while this buffer has room: a server faster
+    // than the hash or the disk waits instead of filling the memory.
+    reply->setReadBufferSize(readBufferBytes);
 
     struct State {
         QPromise<Response> promise;

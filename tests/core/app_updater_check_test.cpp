@@ -3,7 +3,9 @@
 #include <QCryptographicHash>
 #include <QSslConfiguration>
 #include <QTcpServer>
+#include <QThread>
 #include <QTimeZone>
+#include <QTimer>
 
 #include <limits>
 
@@ -234,6 +236,25 @@ TEST_F(UpdaterTest, SlowDripEndsAtTheDeadline)
     EXPECT_FALSE(future.result().available);
     EXPECT_EQ(future.result().message,
               u"Update-Prüfung fehlgeschlagen: Der Update-Server hat nicht rechtzeitig geantwortet."_s);
+}
+
+// The digest of a package from a server faster than the hash: Qt reads the
+// socket only while its buffer has room, so memory stays flat however fast the
+// bytes come. The event loop is held up now and then, as a busy window would.
+TEST_F(UpdaterTest, DigestOfAFastServerKeepsMemoryFlat)
+{
+    UpdateServer server({.noLastModified = true, .noContentLength = true});
+    server.put(u"update/package.zip"_s, QByteArray(qsizetype(192) << 20, 'k'));
+    if (resetPeakMemory() < 0 || peakMemory() < 0)
+        GTEST_SKIP() << "the peak memory of a process cannot be read here";
+    const qint64 before = peakMemory();
+    QTimer busy;
+    QObject::connect(&busy, &QTimer::timeout, [] { QThread::msleep(20); });
+    busy.start(50);
+    const UpdateCheck result = check(server.directory());
+    busy.stop();
+    EXPECT_EQ(result.message, u"Neue Version ist verfügbar."_s);
+    EXPECT_LT(peakMemory() - before, qint64(64) << 20);
 }
 
 struct ListingSizeCase {

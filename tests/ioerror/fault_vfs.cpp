@@ -28,14 +28,21 @@ sqlite3_file* real(sqlite3_file* file)
     return reinterpret_cast<File*>(file)->real;
 }
 
-// Counts one call; the code to fail it with, or SQLITE_OK.
-int fault(int ioErrorCode)
+// Counts one call; the code to fail it with, or SQLITE_OK. grows: a write
+// beyond the file's end.
+int fault(int ioErrorCode, bool grows = false)
 {
     const int index = ++counted;
     const int at = failAt.load();
     if (at <= 0)
         return SQLITE_OK;
     const Failure failure = kind.load();
+    if (failure == Failure::NoSpace) {
+        if (index < at || !grows)
+            return SQLITE_OK;
+        ++failures;
+        return SQLITE_FULL;
+    }
     if (index == at || (failure == Failure::DiskFull && index > at)) {
         ++failures;
         return failure == Failure::DiskFull ? SQLITE_FULL : ioErrorCode;
@@ -57,9 +64,11 @@ int fileRead(sqlite3_file* file, void* data, int amount, sqlite3_int64 offset)
 
 int fileWrite(sqlite3_file* file, const void* data, int amount, sqlite3_int64 offset)
 {
-    if (const int rc = fault(SQLITE_IOERR_WRITE))
-        return rc;
     sqlite3_file* inner = real(file);
+    sqlite3_int64 size = 0;
+    const bool grows = inner->pMethods->xFileSize(inner, &size) != SQLITE_OK || offset + amount > size;
+    if (const int rc = fault(SQLITE_IOERR_WRITE, grows))
+        return rc;
     return inner->pMethods->xWrite(inner, data, amount, offset);
 }
 

@@ -11,6 +11,8 @@ namespace flirtdex::test::faultvfs {
 enum class Failure {
     IoError,   // the Nth call fails with SQLITE_IOERR_WRITE, _FSYNC or _TRUNCATE; the later ones work
     DiskFull,  // the Nth call and every later one fail with SQLITE_FULL
+    NoSpace,   // from the Nth call on, every write that makes its file longer fails with
+               // SQLITE_FULL; writes inside a file, syncs and truncations work, as on a full disk
 };
 
 // Registers the layer as the default once; later calls do nothing.

@@ -57,6 +57,10 @@ protected:
         QString name;
         std::function<void(AppDatabase&)> run;
         std::function<State(AppDatabase&)> judge;
+        // The error's German sentence is followed by this one (checked as a
+        // regular expression on what follows), when set.
+        std::function<bool(AppDatabase&, const QString& rest)> errorTail = {};
+        std::vector<faultvfs::Failure> failures = {faultvfs::Failure::IoError, faultvfs::Failure::DiskFull};
     };
 
     QString dataFolder() const { return _program.path() + u"/portable_data"_s; }
@@ -89,10 +93,12 @@ protected:
     {
         int runs = 0;
         int injected = 0;
-        for (const faultvfs::Failure failure : {faultvfs::Failure::IoError, faultvfs::Failure::DiskFull}) {
+        for (const faultvfs::Failure failure : operation.failures) {
             for (int call = 1;; ++call) {
                 SCOPED_TRACE(operation.name.toStdString() + ", failing call " + std::to_string(call)
-                             + (failure == faultvfs::Failure::DiskFull ? " and every later one" : " once"));
+                             + (failure == faultvfs::Failure::DiskFull  ? " and every later one"
+                                : failure == faultvfs::Failure::NoSpace ? " and every later growth"
+                                                                        : " once"));
                 std::unique_ptr<AppDatabase> database = fresh();
                 ASSERT_EQ(operation.judge(*database), State::Before);
                 const int changes = database->changes();
@@ -115,8 +121,16 @@ protected:
                 ++runs;
                 injected += failedCalls;
 
-                if (error)
-                    EXPECT_TRUE(germanDiskErrors().contains(*error)) << error->toStdString();
+                if (error) {
+                    const auto known = std::find_if(germanDiskErrors().cbegin(), germanDiskErrors().cend(),
+                                                    [&](const QString& text) { return error->startsWith(text); });
+                    EXPECT_TRUE(known != germanDiskErrors().cend()) << error->toStdString();
+                    if (known != germanDiskErrors().cend()) {
+                        const QString rest = error->mid(known->size());
+                        EXPECT_TRUE(operation.errorTail ? operation.errorTail(*database, rest) : rest.isEmpty())
+                            << error->toStdString();
+                    }
+                }
                 else
                     EXPECT_EQ(state, State::Done) << "no error, but " << nameOf(state);
                 EXPECT_NE(state, State::HalfDone);
@@ -239,29 +253,88 @@ TEST_F(IoErrors, AddEntryWithTags)
                    }});
 }
 
-TEST_F(IoErrors, ImportCsv)
+// Whole rows only, and the first ones of the list: the rows before a failing
+// one stay stored. Judges an import of the rows "Import 1" to "Import N".
+State importedPrefix(AppDatabase& database, qint64 rows)
 {
-    constexpr int rows = 1500;
+    const qint64 imported = scalar(database, "SELECT count(*) FROM persons");
+    const qint64 whole = scalar(database,
+                                "SELECT count(DISTINCT name) FROM persons WHERE "
+                                "location = 'Ort ' || substr(name, 8) AND alias = '_anonymous_' || id");
+    const qint64 last = scalar(database, "SELECT max(CAST(substr(name, 8) AS INTEGER)) FROM persons");
+    if (whole != imported || last != imported)
+        return State::HalfDone;
+    return imported == 0 ? State::Before : imported == rows ? State::Done : State::Part;
+}
+
+// The failed import names the rows it stored.
+bool namesTheImportedRows(AppDatabase& database, const QString& rest)
+{
+    return rest == u' ' + QString::number(scalar(database, "SELECT count(*) FROM persons"))
+                       + u" Profile wurden bis dahin importiert."_s;
+}
+
+QString writePersonList(const QString& file, int rows)
+{
     QByteArray csv = "Name,Ort\n";
     for (int row = 1; row <= rows; ++row)
         csv += "Import " + QByteArray::number(row) + ",Ort " + QByteArray::number(row) + '\n';
-    const QString file = _program.path() + u"/people.csv"_s;
     writeFile(file, csv);
+    return file;
+}
+
+// 1,500 rows are stored in several transactions, so the failures fall inside
+// a step with rows pending as well as between steps.
+TEST_F(IoErrors, ImportCsv)
+{
+    constexpr int rows = 1500;
+    const QString file = writePersonList(_program.path() + u"/people.csv"_s, rows);
     prepare([](AppDatabase& database) { (void)database.db(); });
     failEveryCall({u"import"_s,
                    [&](AppDatabase& database) { (void)database.importPersonsCsv(file); },
-                   [&](AppDatabase& database) {
-                       // Whole rows only, and the first ones of the list: the
-                       // rows before a failing one stay stored.
-                       const qint64 imported = scalar(database, "SELECT count(*) FROM persons");
-                       const qint64 whole = scalar(database,
-                                                   "SELECT count(DISTINCT name) FROM persons WHERE "
-                                                   "location = 'Ort ' || substr(name, 8) AND alias = '_anonymous_' || id");
-                       const qint64 last = scalar(database, "SELECT max(CAST(substr(name, 8) AS INTEGER)) FROM persons");
-                       if (whole != imported || last != imported)
-                           return State::HalfDone;
-                       return imported == 0 ? State::Before : imported == rows ? State::Done : State::Part;
-                   }});
+                   [&](AppDatabase& database) { return importedPrefix(database, rows); }, namesTheImportedRows,
+                   {faultvfs::Failure::IoError, faultvfs::Failure::DiskFull, faultvfs::Failure::NoSpace}});
+}
+
+// A disk that fills up while a step's rows are written: the journal already
+// holds the space of the rows written before, and they stay stored. The disk
+// fills at a quarter, half and three quarters of the import's writes, and
+// right after the first row's.
+TEST_F(IoErrors, ImportOnAFullDiskKeepsTheRowsThatFit)
+{
+    constexpr int rows = 1500;
+    const QString file = writePersonList(_program.path() + u"/people.csv"_s, rows);
+    const QString one = writePersonList(_program.path() + u"/one.csv"_s, 1);
+    prepare([](AppDatabase& database) { (void)database.db(); });
+    const auto callsOf = [&](const QString& list) {
+        std::unique_ptr<AppDatabase> database = fresh();
+        faultvfs::disarm();
+        (void)database->importPersonsCsv(list);
+        return faultvfs::calls();
+    };
+    const int firstRow = callsOf(one);
+    const int all = callsOf(file);
+    ASSERT_GT(all, 8 * firstRow);
+    for (const int call : {firstRow + 1, all / 4, all / 2, 3 * all / 4}) {
+        SCOPED_TRACE("the disk is full from call " + std::to_string(call) + " of " + std::to_string(all));
+        std::unique_ptr<AppDatabase> database = fresh();
+        const int changes = database->changes();
+        faultvfs::arm(call, faultvfs::Failure::NoSpace);
+        QString error;
+        try {
+            (void)database->importPersonsCsv(file);
+        } catch (const StoreError& failed) {
+            error = failed.message();
+        }
+        faultvfs::disarm();
+        EXPECT_EQ(importedPrefix(*database, rows), State::Part) << error.toStdString();
+        EXPECT_TRUE(error.startsWith(germanDiskErrors().first())) << error.toStdString();
+        EXPECT_TRUE(namesTheImportedRows(*database, error.mid(germanDiskErrors().first().size())))
+            << error.toStdString();
+        EXPECT_EQ(database->changes(), changes + 1);
+        EXPECT_NO_THROW((void)database->importPersonsCsv(file));
+        EXPECT_EQ(importedPrefix(*database, rows), State::Done);
+    }
 }
 
 TEST_F(IoErrors, Restore)

@@ -78,4 +78,22 @@ QByteArray incompressible(qsizetype size, unsigned seed)
     return bytes;
 }
 
+qint64 resetPeakMemory()
+{
+    QFile reset(u"/proc/self/clear_refs"_s);
+    return reset.open(QIODevice::WriteOnly) && reset.write("5") == 1 ? 0 : -1;
+}
+
+qint64 peakMemory()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    }
+    return -1;
+}
+
 } // namespace flirtdex::test

@@ -61,4 +61,9 @@ void writeFile(const QString& path, const QByteArray& bytes);
 // Bytes that do not compress, like a picture's.
 [[nodiscard]] QByteArray incompressible(qsizetype size, unsigned seed);
 
+// Resets the peak resident memory of this process (Linux); 0, or -1 where it cannot.
+qint64 resetPeakMemory();
+// The peak resident memory since the last reset, in bytes; -1 where it cannot be read.
+qint64 peakMemory();
+
 } // namespace flirtdex::test

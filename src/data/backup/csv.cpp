@@ -7,41 +7,58 @@ using namespace Qt::StringLiterals;
 
 namespace csv {
 
+void Parser::closeLine(const RowFn& onRow)
+{
+    _row.append(std::exchange(_cell, QString()));
+    if (std::any_of(_row.cbegin(), _row.cend(), [](const QString& c) { return !c.isEmpty(); }))
+        onRow(std::exchange(_row, QStringList()));
+    else
+        _row.clear();
+}
+
+void Parser::feed(QStringView piece, const RowFn& onRow)
+{
+    for (const QChar c : piece) {
+        if (std::exchange(_afterCr, false) && c == u'\n')
+            continue;
+        if (std::exchange(_quoteInQuotes, false)) {
+            if (c == u'"') {
+                _cell += u'"';
+                continue;
+            }
+            _quoted = false;  // the quote ended the stretch; c is read outside it
+        }
+        if (c == u'"') {
+            if (_quoted)
+                _quoteInQuotes = true;
+            else
+                _quoted = true;
+        } else if (!_quoted && c == u',') {
+            _row.append(std::exchange(_cell, QString()));
+        } else if (!_quoted && (c == u'\n' || c == u'\r')) {
+            _afterCr = c == u'\r';
+            closeLine(onRow);
+        } else {
+            _cell += c;
+        }
+    }
+}
+
+void Parser::finish(const RowFn& onRow)
+{
+    _quoteInQuotes = false;
+    _quoted = false;
+    _afterCr = false;
+    closeLine(onRow);
+}
+
 QList<QStringList> rows(const QString& text)
 {
     QList<QStringList> result;
-    QStringList row;
-    QString cell;
-    bool quoted = false;
-    const auto closeLine = [&] {
-        row.append(cell);
-        cell.clear();
-        if (std::any_of(row.cbegin(), row.cend(), [](const QString& c) { return !c.isEmpty(); }))
-            result.append(row);
-        row.clear();
-    };
-    const qsizetype length = text.size();
-    for (qsizetype i = 0; i < length; ++i) {
-        const QChar c = text.at(i);
-        if (c == u'"') {
-            if (quoted && i + 1 < length && text.at(i + 1) == u'"') {
-                cell += u'"';
-                ++i;
-            } else {
-                quoted = !quoted;
-            }
-        } else if (!quoted && c == u',') {
-            row.append(cell);
-            cell.clear();
-        } else if (!quoted && (c == u'\n' || c == u'\r')) {
-            if (c == u'\r' && i + 1 < length && text.at(i + 1) == u'\n')
-                ++i;
-            closeLine();
-        } else {
-            cell += c;
-        }
-    }
-    closeLine();
+    const auto keep = [&result](QStringList&& row) { result.append(std::move(row)); };
+    Parser parser;
+    parser.feed(text, keep);
+    parser.finish(keep);
     return result;
 }
 

@@ -247,7 +247,7 @@ void BackupPageState::confirmImport()
     // one connection, which belongs to this thread, a few at a time between
     // frames.
     whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
-             [this](const QFuture<QList<CsvPerson>>& read) {
+             [this](const QFuture<PersonListFile>& read) {
                  QString failure = errorText(QFuture<void>(read));
                  if (failure.isEmpty()) {
                      try {
@@ -277,7 +277,7 @@ void BackupPageState::storeImportStep()
         return;
     }
     if (!_import->finished()) {
-        setProgress(double(_import->handled()) / double(_import->total()));
+        setProgress(_import->progress());
         QTimer::singleShot(0, this, &BackupPageState::storeImportStep);
         return;
     }

@@ -22,6 +22,15 @@ class CsvDialect : public ::testing::TestWithParam<Dialect> {};
 TEST_P(CsvDialect, SplitsRowsAndCells)
 {
     EXPECT_EQ(csv::rows(GetParam().text), GetParam().rows);
+    // A file is read in blocks: a cut anywhere, even between the two quotes of
+    // a doubled one or between CR and LF, gives the same rows.
+    QList<QStringList> piecewise;
+    const auto keep = [&piecewise](QStringList&& row) { piecewise.append(std::move(row)); };
+    csv::Parser parser;
+    for (const QChar c : GetParam().text)
+        parser.feed(QStringView(&c, 1), keep);
+    parser.finish(keep);
+    EXPECT_EQ(piecewise, GetParam().rows);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -139,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(
         Broken{"SemicolonHeader", "NAME;ORT\nAnna;Berlin\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"NoNameColumn", "Ort,Status\nBerlin,Dating\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"EmptyFile", "", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
-        Broken{"InvalidUtf8", "Name\nAnna\nB\xFF\xFEo\n", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s}),
+        Broken{"InvalidUtf8", "Name\nAnna\nB\xFF\xFEo\n", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s},
+        Broken{"CutOffSequenceAtTheEnd", "Name\nAnna\nB\xC3", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // A database error in the middle of a long file: every row before the failing
@@ -168,6 +178,26 @@ TEST_P(CsvImportFailure, KeepsTheRowsBeforeTheFailingRow)
 
 INSTANTIATE_TEST_SUITE_P(Raise, CsvImportFailure, ::testing::Values("ABORT", "FAIL", "ROLLBACK"));
 
+// The file is read a block at a time and the names go to the database: 2
+// million rows of one column take no more memory than a few.
+TEST_F(CsvImport, MemoryStaysBoundedAtAnyFileSize)
+{
+    const QString path = world.path(u"long.csv"_s);
+    QByteArray file = "Name\n";
+    for (int row = 0; row < 2'000'000; ++row)
+        file += "x\n";
+    writeFile(path, file);
+    file.clear();
+    file.squeeze();
+    if (resetPeakMemory() < 0 || peakMemory() < 0)
+        GTEST_SKIP() << "the peak memory of a process cannot be read here";
+    const qint64 before = peakMemory();
+    const AppDatabase::CsvImportResult result = world.db().importPersonsCsv(path);
+    EXPECT_EQ(result.imported, 1);
+    EXPECT_EQ(result.skipped, 1'999'999);
+    EXPECT_LT(peakMemory() - before, qint64(64) << 20);
+}
+
 // The window stores a list a few rows at a time: the steps must store what
 // one run stores, with names repeated across steps, and tell the screens once.
 TEST_F(CsvImport, StepsStoreWhatOneRunStores)
@@ -175,7 +205,6 @@ TEST_F(CsvImport, StepsStoreWhatOneRunStores)
     const QString path = world.path(u"list.csv"_s);
     writeFile(path, "Name,Status\nAnna,dating\ncleo,\nNora,\nANNA,\nBea,Dating\n ,\n");
     PersonListImport import(world.db(), readPersonList(path));
-    EXPECT_EQ(import.total(), 6);
     const int before = world.db().changes();
     for (int step = 1; !import.finished(); ++step) {
         import.storeNext(1);
