@@ -191,6 +191,9 @@ TEST_F(CsvImport, MemoryStaysBoundedAtAnyFileSize)
     file.squeeze();
     if (resetPeakMemory() < 0 || peakMemory() < 0)
         GTEST_SKIP() << "the peak memory of a process cannot be read here";
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer keeps freed memory in quarantine, so the peak says nothing here";
+#endif
     const qint64 before = peakMemory();
     const AppDatabase::CsvImportResult result = world.db().importPersonsCsv(path);
     EXPECT_EQ(result.imported, 1);
