@@ -36,6 +36,103 @@ constexpr qint64 maxManifestSize = qint64(64) << 20;
 constexpr qint64 maxCompressionRatio = 100;
 constexpr qint64 compressionAllowance = qint64(16) << 20;
 
+// What a parsed JSON text may hold. The program's own "backup.json" nests four
+// levels (file, data, table, row); a value costs far more memory once parsed
+// than as text (an empty object in three bytes takes about 80), so the
+// parser refuses a text beyond these before it builds more. Four million
+// values hold a journal of about 40,000 persons with their events and
+// ratings (20,000 take 2.1 million); a refused text costs no more memory than
+// an honest one at the limit.
+constexpr int maxJsonDepth = 8;
+constexpr qint64 maxJsonValues = 4'000'000;
+constexpr std::size_t maxJsonText = std::size_t(4) << 20;
+
+// Builds the parsed value under the limits above. The events go on to the
+// library's own builder; the first one beyond a limit ends the parsing with
+// its message. (The parser's callback cannot serve: its builder searches the
+// whole enclosing array after every object, which takes minutes for a large
+// table.)
+class LimitedBuilder {
+public:
+    using Builder = nlohmann::detail::json_sax_dom_parser<Json>;
+
+    LimitedBuilder(Json& result, QString entry)
+        : _builder(result, false)
+        , _entry(std::move(entry))
+    {
+    }
+
+    [[nodiscard]] const QString& refusal() const { return _refusal; }
+    [[nodiscard]] bool failed() const { return !_refusal.isEmpty() || _builder.is_errored(); }
+
+    bool null() { return counted() && _builder.null(); }
+    bool boolean(bool value) { return counted() && _builder.boolean(value); }
+    bool number_integer(Json::number_integer_t value) { return counted() && _builder.number_integer(value); }
+    bool number_unsigned(Json::number_unsigned_t value) { return counted() && _builder.number_unsigned(value); }
+    bool number_float(Json::number_float_t value, const Json::string_t& text)
+    {
+        return counted() && _builder.number_float(value, text);
+    }
+    bool string(Json::string_t& value) { return counted() && fits(value) && _builder.string(value); }
+    bool binary(Json::binary_t& value) { return counted() && _builder.binary(value); }
+    bool key(Json::string_t& value) { return fits(value) && _builder.key(value); }
+    bool start_object(std::size_t size) { return opened() && _builder.start_object(size); }
+    bool end_object()
+    {
+        --_depth;
+        return _builder.end_object();
+    }
+    bool start_array(std::size_t size) { return opened() && _builder.start_array(size); }
+    bool end_array()
+    {
+        --_depth;
+        return _builder.end_array();
+    }
+    template <typename Exception>
+    bool parse_error(std::size_t position, const std::string& token, const Exception& error)
+    {
+        return _builder.parse_error(position, token, error);
+    }
+
+private:
+    bool refuse(QString message)
+    {
+        _refusal = std::move(message);
+        return false;
+    }
+    bool counted() { return ++_values <= maxJsonValues || refuse(message::tooManyValues(_entry)); }
+    bool fits(const Json::string_t& text)
+    {
+        return text.size() <= maxJsonText || refuse(message::textTooLong(_entry));
+    }
+    bool opened()
+    {
+        if (_depth >= maxJsonDepth)
+            return refuse(message::tooDeep(_entry));
+        ++_depth;
+        return counted();
+    }
+
+    Builder _builder;
+    QString _entry;
+    QString _refusal;
+    qint64 _values = 0;
+    int _depth = 0;
+};
+
+// Parses a JSON text under the limits above. A text beyond them, or one that
+// is no JSON, gives a discarded value; refusal then names the limit, or is
+// empty for a text that is no JSON.
+template <typename Input>
+Json parseLimited(Input&& input, const QString& entry, QString& refusal)
+{
+    Json result;
+    LimitedBuilder builder(result, entry);
+    (void)Json::sax_parse(std::forward<Input>(input), &builder);
+    refusal = builder.refusal();
+    return builder.failed() ? Json(Json::value_t::discarded) : std::move(result);
+}
+
 qint64 saturatingAdd(qint64 a, qint64 b)
 {
     return a > std::numeric_limits<qint64>::max() - b ? std::numeric_limits<qint64>::max() : a + b;
@@ -194,6 +291,18 @@ QString forbiddenEntry(const QString& entry)
 {
     return u"Das Backup enthält den unzulässigen Eintrag „"_s + entry + u"“."_s;
 }
+QString tooDeep(const QString& entry)
+{
+    return u"Der Eintrag „"_s + entry + u"“ im Backup ist tiefer als 8 Ebenen verschachtelt und wird nicht gelesen."_s;
+}
+QString tooManyValues(const QString& entry)
+{
+    return u"Der Eintrag „"_s + entry + u"“ im Backup enthält mehr als 4.000.000 Werte und wird nicht gelesen."_s;
+}
+QString textTooLong(const QString& entry)
+{
+    return u"Der Eintrag „"_s + entry + u"“ im Backup enthält einen Text von mehr als 4 MB und wird nicht gelesen."_s;
+}
 QString mediaCheckMissing() { return u"Die Medienprüfung fehlt im Backup."_s; }
 QString overcompressedEntry(const QString& entry)
 {
@@ -224,7 +333,10 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget,
     if (!manifestEntryInfo || manifestEntryInfo->isFolder)
         throw StoreError(message::invalidFormat());
     const QByteArray manifestBytes = reader.readAll(*manifestEntryInfo, maxManifestSize, message::invalidFormat());
-    const Json manifest = Json::parse(manifestBytes.begin(), manifestBytes.end(), nullptr, false);
+    QString refusal;
+    const Json manifest = parseLimited(manifestBytes.toStdString(), QString::fromUtf16(manifestEntry), refusal);
+    if (!refusal.isEmpty())
+        throw StoreError(refusal);
 
     // "backup.json" is read once: hashed, checked as UTF-8 and parsed while it
     // streams by, so its text is never held in memory. Its checks still
@@ -233,7 +345,8 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget,
     zipfile::Utf8Check utf8;
     const QString backupChecksum = reader.read(
         *backupEntryInfo, [&](const char* data, qint64 size) { utf8.add(data, size); },
-        [&](std::istream& text) { result.content = Json::parse(text, nullptr, false); }, message::invalidFormat());
+        [&](std::istream& text) { result.content = parseLimited(text, QString::fromUtf16(backupEntry), refusal); },
+        message::invalidFormat());
     if (!utf8.valid() || manifest.is_discarded() || !manifest.is_object())
         throw StoreError(message::invalidFormat());
 
@@ -242,6 +355,8 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget,
         || toQString(checksum->get<std::string>()) != backupChecksum)
         throw StoreError(message::checksumMismatch());
 
+    if (!refusal.isEmpty())
+        throw StoreError(refusal);
     if (result.content.is_discarded() || !result.content.is_object())
         throw StoreError(message::invalidFormat());
     Json& content = result.content;

@@ -33,6 +33,9 @@ namespace message {
 [[nodiscard]] QString invalidRow(const QString& table);
 [[nodiscard]] QString unknownColumn(const QString& table, const QString& key);
 [[nodiscard]] QString forbiddenEntry(const QString& entry);
+[[nodiscard]] QString tooDeep(const QString& entry);
+[[nodiscard]] QString tooManyValues(const QString& entry);
+[[nodiscard]] QString textTooLong(const QString& entry);
 [[nodiscard]] QString mediaCheckMissing();
 [[nodiscard]] QString overcompressedEntry(const QString& entry);
 [[nodiscard]] QString overcompressedArchive();

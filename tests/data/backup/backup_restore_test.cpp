@@ -156,6 +156,8 @@ INSTANTIATE_TEST_SUITE_P(
         // any ratio is honest.
         Accepted{"HighlyCompressibleSmallPicture",
                  "entries.insert(2, ['media/blank.bmp', bytes(8 << 20), 0o100644]); remedia()", {u"blank.bmp"_s}},
+        Accepted{"TextAtTheLengthLimit",
+                 "data['data']['settings'].append({'key': 'note', 'value': 'a' * (4 << 20)}); refresh()", {}},
         Accepted{"MediaFolderEntries",
                  "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -291,7 +293,26 @@ INSTANTIATE_TEST_SUITE_P(
                 u"kann."_s},
         Refused{"ArchiveBomb",
                 "entries[2:2] = [['media/b%d.jpg' % i, bytes(12 << 20), 0o100644] for i in range(8)]; remedia()",
-                u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s}),
+                u"Das Backup entpackt sich zu mehr Daten, als eine Sicherung dieser Größe enthalten kann."_s},
+        // Texts that would take far more memory parsed than as text: refused
+        // while the parser reads them.
+        Refused{"NestedEmptyObjects",
+                "raw = raw[:-1] + b',\"x\":' + b'{\"a\":' * 2100 + b'{}' + b'}' * 2100 + b'}'; "
+                "manifest['checksum'] = sha(raw)",
+                u"Der Eintrag „backup.json“ im Backup ist tiefer als 8 Ebenen verschachtelt und wird nicht gelesen."_s},
+        Refused{"NestedRowValue",
+                "data['data']['tags'].append({'id': [[[[[[{}]]]]]]}); refresh()",
+                u"Der Eintrag „backup.json“ im Backup ist tiefer als 8 Ebenen verschachtelt und wird nicht gelesen."_s},
+        Refused{"TooManyValues",
+                "raw = raw[:-1] + b',\"x\":[' + b'0,' * 4000000 + b'0]}'; manifest['checksum'] = sha(raw)",
+                u"Der Eintrag „backup.json“ im Backup enthält mehr als 4.000.000 Werte und wird nicht gelesen."_s},
+        Refused{"TextTooLong",
+                "data['data']['settings'].append({'key': 'note', 'value': 'a' * ((4 << 20) + 1)}); refresh()",
+                u"Der Eintrag „backup.json“ im Backup enthält einen Text von mehr als 4 MB und wird nicht "
+                u"gelesen."_s},
+        Refused{"KeyTooLong", "manifest['x' * ((4 << 20) + 1)] = 1",
+                u"Der Eintrag „manifest.json“ im Backup enthält einen Text von mehr als 4 MB und wird nicht "
+                u"gelesen."_s}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // The lock travels with the backup; one that no PIN can open is refused.
