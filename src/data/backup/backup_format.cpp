@@ -196,17 +196,26 @@ QString toQString(const std::string& text)
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
 }
 
-// A media entry that must not be unpacked: a link, or a name that could
-// leave the media folder once written. The program never writes such names; an archive holding one is damaged or hostile.
+// The longest name of a file or folder the file systems take, in bytes, and
+// the longest path below the media folder: with the data folder's own path it
+// stays far within the longest path a file may be opened by (4,096 bytes).
+constexpr qsizetype maxMediaPartBytes = 255;
+constexpr qsizetype maxMediaPathBytes = 1024;
+
+// A media entry that must not be unpacked: a link, a name that could leave
+// the media folder once written, or one the restore could not write (a part
+// "." or "", a name too long). The program never writes such names; an
+// archive holding one is damaged or hostile. The inspection refuses what the
+// restore cannot write, so that it passes exactly what the restore restores.
 bool isForbiddenMediaName(const zipfile::EntryInfo& entry)
 {
     if (entry.isLink)
         return true;
     const QString rest = entry.name.mid(QStringView(mediaPrefix).size());
-    if (rest.isEmpty() || rest.startsWith(u'/') || rest.contains(u'\\'))
+    if (rest.isEmpty() || rest.startsWith(u'/') || rest.contains(u'\\') || rest.toUtf8().size() > maxMediaPathBytes)
         return true;
     for (const QString& part : rest.split(u'/')) {
-        if (part == u".."_s)
+        if (part.isEmpty() || part == u"."_s || part == u".."_s || part.toUtf8().size() > maxMediaPartBytes)
             return true;
         if (part.size() >= 2 && part.at(1) == u':' && part.at(0).isLetter() && part.at(0).unicode() < 128)
             return true;

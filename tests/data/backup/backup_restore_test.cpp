@@ -158,6 +158,10 @@ INSTANTIATE_TEST_SUITE_P(
                  "entries.insert(2, ['media/blank.bmp', bytes(8 << 20), 0o100644]); remedia()", {u"blank.bmp"_s}},
         Accepted{"TextAtTheLengthLimit",
                  "data['data']['settings'].append({'key': 'note', 'value': 'a' * (4 << 20)}); refresh()", {}},
+        Accepted{"LongestNames",
+                 "entries.insert(2, ['media/' + 'ä' * 127 + 'b', b'x', 0o100644]);"
+                 " entries.insert(2, ['media/' + 'x/' * 507 + 'yyyy', b'y', 0o100644]); remedia()",
+                 {QString(127, u'ä') + u'b'}},
         Accepted{"MediaFolderEntries",
                  "entries.insert(1, ['media/', b'', 0o40755]); entries.insert(2, ['media/x/', b'', 0o40755])", {}}),
     [](const auto& tested) { return std::string(tested.param.name); });
@@ -252,6 +256,18 @@ INSTANTIATE_TEST_SUITE_P(
                 u"Das Backup enthält den unzulässigen Eintrag „media/C:/evil.txt“."_s},
         Refused{"Link", HOSTILE("6d656469612f6c696e6b2e6a7067", "0o120777"),  // media/link.jpg
                 u"Das Backup enthält den unzulässigen Eintrag „media/link.jpg“."_s},
+        // Names the restore could not write: what the inspection passes, the
+        // restore writes.
+        Refused{"PartLongerThanAFileName", "entries.insert(1, ['media/' + 'a' * 256, b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/"_s + QString(256, u'a') + u"“."_s},
+        Refused{"PathOfManyLevels", "entries.insert(1, ['media/' + 'a/' * 2100 + 'x', b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/"_s + u"a/"_s.repeated(2100) + u"x“."_s},
+        Refused{"DotPart", "entries.insert(1, ['media/sub/.', b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/sub/.“."_s},
+        Refused{"MediaFolderItself", "entries.insert(1, ['media/.', b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/.“."_s},
+        Refused{"EmptyPart", "entries.insert(1, ['media/x//y.jpg', b'x', 0o100644]); remedia()",
+                u"Das Backup enthält den unzulässigen Eintrag „media/x//y.jpg“."_s},
         // A version 2 file lists every media file it holds.
         Refused{"UnlistedMediaEntry", "entries.insert(2, ['media/extra.jpg', b'extra', 0o100644])",
                 u"Das Backup enthält den unzulässigen Eintrag „media/extra.jpg“."_s},
