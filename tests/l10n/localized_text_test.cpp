@@ -250,6 +250,11 @@ const Replacement quotedMessages[] = {
      u"La voce «backup.json» nel backup contiene più di 4.000.000 valori e non viene letta."},
     {u"Der Eintrag „manifest.json“ im Backup enthält einen Text von mehr als 4 MB und wird nicht gelesen.",
      u"La voce «manifest.json» nel backup contiene un testo di oltre 4 MB e non viene letta."},
+    {u"Die Datei „/daten/j.kfxbackup“ konnte nicht geschrieben werden, weil der Datenträger voll ist.",
+     u"Il file «/daten/j.kfxbackup» non può essere scritto perché il disco è pieno."},
+    {u"Die Datei „/daten/j.kfxbackup“ konnte nicht geschrieben werden, weil sie größer würde, als das System erlaubt.",
+     u"Il file «/daten/j.kfxbackup» non può essere scritto perché diventerebbe più grande di quanto il sistema "
+     u"consenta."},
     {u"„Anna“ kann später im Papierkorb wiederhergestellt werden.",
      u"«Anna» potrà essere ripristinato più tardi dal cestino."},
     {u"Die Datei „a.csv“ ist verschwunden.", u"Die Datei „a.csv“ ist verschwunden."},

@@ -2,7 +2,10 @@
 
 #include "data/store/store_types.h"
 
+#include "platform/platform.h"
+
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 #include <openssl/evp.h>
@@ -10,6 +13,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <limits>
 #include <istream>
 #include <streambuf>
@@ -74,6 +78,26 @@ QString Sha256::of(const QByteArray& bytes)
 
 // ---- Writing --------------------------------------------------------------------
 
+namespace {
+
+// The sentence of a failed write of the archive, naming the cause: osError is
+// the system's answer to the failed call, 0 when there was none (a flush
+// inside Qt); a disk without free space is a full disk all the same.
+QString writeFailure(const QString& target, int osError, const QFileDevice& file)
+{
+    const QString start = u"Die Datei „"_s + target + u"“ konnte nicht geschrieben werden"_s;
+    std::error_code spaceError;
+    const std::filesystem::space_info space =
+        std::filesystem::space(platform::fsPath(QFileInfo(target).absolutePath()), spaceError);
+    if (osError == ENOSPC || osError == EDQUOT || (!spaceError && space.available == 0))
+        return start + u", weil der Datenträger voll ist."_s;
+    if (osError == EFBIG)
+        return start + u", weil sie größer würde, als das System erlaubt."_s;
+    return start + u": "_s + file.errorString();
+}
+
+} // namespace
+
 // The archive's output: a QSaveFile, which writes a temporary file beside the
 // target, flushes it to disk and renames it over the target on commit only.
 struct ZipWriter::Output {
@@ -109,10 +133,21 @@ struct ZipWriter::Output {
                                       + self->file->errorString(), ZIP_ER_OPEN);
             return 0;
         case ZIP_SOURCE_WRITE: {
-            const qint64 written = self->file->write(static_cast<const char*>(data), qint64(length));
+            // A write the system takes only in part reports no error; the
+            // rest is written again until the system takes it or names why not.
+            const auto* bytes = static_cast<const char*>(data);
+            qint64 written = 0;
+            int osError = 0;
+            while (written < qint64(length)) {
+                errno = 0;
+                const qint64 part = self->file->write(bytes + written, qint64(length) - written);
+                osError = errno;
+                if (part <= 0)
+                    break;
+                written += part;
+            }
             if (written != qint64(length))
-                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht geschrieben werden: "_s
-                                      + self->file->errorString());
+                return self->failWith(writeFailure(self->target, osError, *self->file));
             return written;
         }
         case ZIP_SOURCE_SEEK_WRITE: {
@@ -132,9 +167,9 @@ struct ZipWriter::Output {
         case ZIP_SOURCE_TELL_WRITE:
             return self->file->pos();
         case ZIP_SOURCE_COMMIT_WRITE:
+            errno = 0;
             if (!self->file->commit())
-                return self->failWith(u"Die Datei „"_s + self->target + u"“ konnte nicht geschrieben werden: "_s
-                                      + self->file->errorString());
+                return self->failWith(writeFailure(self->target, errno, *self->file));
             self->file.reset();
             return 0;
         case ZIP_SOURCE_ROLLBACK_WRITE:

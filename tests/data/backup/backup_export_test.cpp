@@ -187,17 +187,22 @@ TEST_F(BackupExport, AsynchronousExportCountsWhatIsWritten)
 }
 
 // A write that fails half-way (the file size limit stands in for a full disk)
-// leaves the old file under the target name and no temporary file.
+// leaves the old file under the target name and no temporary file, and the
+// message names the cause: the system's first answer is a short write,
+// which carries no error of its own.
 TEST_F(BackupExport, FailedWriteKeepsTheOldFile)
 {
     const QString target = world.path(u"safe/backup.kfxbackup"_s);
     writeFile(target, "the older good backup");
     writeFile(media(u"big.bin"_s), incompressible(4 << 20, 7));
     (void)world.db().db();
-    const bool failed = failsWithFileSizeLimit(1 << 20, [&] {
+    const std::optional<QString> failure = failsWithFileSizeLimit(1 << 20, [&] {
         (void)world.db().exportBackup({.automatic = false, .destinationPath = target});
     });
-    EXPECT_TRUE(failed);
+    ASSERT_TRUE(failure.has_value());
+    const QString expected =
+        u"Die Datei „"_s + target + u"“ konnte nicht geschrieben werden, weil sie größer würde, als das System erlaubt."_s;
+    EXPECT_EQ(failure->toStdString(), expected.toStdString());
     EXPECT_EQ(readFile(target), "the older good backup");
     EXPECT_EQ(QDir(world.path(u"safe"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"backup.kfxbackup"_s});
 }

@@ -396,7 +396,7 @@ TEST_F(BackupRestore, FailureWhileUnpackingMediaChangesNothing)
     QFile::remove(media(u"big.bin"_s));
     const State before = state();
 
-    const bool failed = failsWithFileSizeLimit(1 << 20, [&] { world.db().restoreBackup(path); });
+    const bool failed = failsWithFileSizeLimit(1 << 20, [&] { world.db().restoreBackup(path); }).has_value();
     EXPECT_TRUE(failed);
     EXPECT_EQ(state(), before);
 }

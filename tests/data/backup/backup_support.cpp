@@ -79,7 +79,7 @@ void rewriteBackup(const QString& source, const QString& target, const QString& 
     (void)runTool(u"python3"_s, {u"-c"_s, QString::fromUtf8(rewriteScript), source, target, snippet});
 }
 
-bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work)
+std::optional<QString> failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work)
 {
     std::signal(SIGXFSZ, SIG_IGN);  // a failed write instead of the end of the process
     rlimit saved{};
@@ -87,14 +87,14 @@ bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work
     rlimit limited = saved;
     limited.rlim_cur = rlim_t(limitBytes);
     setrlimit(RLIMIT_FSIZE, &limited);
-    bool failed = false;
+    std::optional<QString> failure;
     try {
         work();
-    } catch (const StoreError&) {
-        failed = true;
+    } catch (const StoreError& error) {
+        failure = error.message();
     }
     setrlimit(RLIMIT_FSIZE, &saved);
-    return failed;
+    return failure;
 }
 
 } // namespace flirtdex::test

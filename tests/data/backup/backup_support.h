@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <functional>
+#include <optional>
 
 namespace flirtdex::test {
 
@@ -30,8 +31,8 @@ QByteArray runTool(const QString& program, const QStringList& arguments, const Q
 void rewriteBackup(const QString& source, const QString& target, const QString& snippet);
 
 // Runs work while writes beyond limitBytes into any file fail, as on a full
-// disk. Returns whether work threw StoreError.
-[[nodiscard]] bool failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work);
+// disk. Returns the message of the StoreError that work threw, if any.
+[[nodiscard]] std::optional<QString> failsWithFileSizeLimit(qint64 limitBytes, const std::function<void()>& work);
 
 
 } // namespace flirtdex::test
