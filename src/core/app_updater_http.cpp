@@ -31,6 +31,11 @@ bool isConnectFailure(QNetworkReply::NetworkError error)
     }
 }
 
+QString redirectLoopMessage()
+{
+    return u"Der Update-Server leitet die Anfrage endlos weiter."_s;
+}
+
 UpdateError networkError(QNetworkReply* reply)
 {
     const QNetworkReply::NetworkError code = reply->error();
@@ -145,6 +150,7 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
         qint64 received = 0;
         std::optional<qint64> length;
         bool done = false;
+        int redirects = 0;
     };
     auto state = std::make_shared<State>();
     state->promise.start();
@@ -211,6 +217,7 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
             fail(std::make_exception_ptr(refusedAddress(target)));
             return;
         }
+        ++state->redirects;
         emit reply->redirectAllowed();
     });
     if (limits.deadlineMs > 0) {
@@ -231,7 +238,16 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
         reply->deleteLater();
         if (state->done)
             return;
-        if (reply->attribute(QNetworkRequest::HttpStatusCodeAttribute).isValid()) {
+        // A redirect loop ends with Qt's error, or (a loop back to the same
+        // address) without one, with an answer that is no final one: status
+        // 100 or another redirect. The loop is the failure, not that status.
+        const QVariant status = reply->attribute(QNetworkRequest::HttpStatusCodeAttribute);
+        const bool notFinal = status.isValid() && (status.toInt() < 200 || status.toInt() / 100 == 3);
+        if (reply->error() == QNetworkReply::TooManyRedirectsError || (state->redirects > 0 && notFinal)) {
+            fail(std::make_exception_ptr(UpdateError(redirectLoopMessage())));
+            return;
+        }
+        if (status.isValid()) {
             // An answer arrived: its status decides, whatever Qt calls its error.
             if (!begin())
                 return;

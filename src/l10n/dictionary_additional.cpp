@@ -440,6 +440,7 @@ constexpr DictionaryEntry additional[] = {
     {u"“ im Backup enthält einen Text von mehr als 4 MB und wird nicht gelesen.", u"» nel backup contiene un testo di oltre 4 MB e non viene letta."},
     {u"“ hat sich während der Sicherung verändert.", u"» è cambiato durante il backup."},
     {u"“ ist kein lesbares ZIP-Archiv: ", u"» non è un archivio ZIP leggibile: "},
+    {u"Der Update-Server leitet die Anfrage endlos weiter.", u"Il server degli aggiornamenti reindirizza la richiesta all’infinito."},
     {u"Die Adresse „", u"L’indirizzo «"},
     {u"“ ist für Updates nicht erlaubt (nur https, http nur auf diesem Rechner).",
      u"» non è consentito per gli aggiornamenti (solo https, http solo su questo computer)."},

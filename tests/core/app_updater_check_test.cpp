@@ -270,7 +270,7 @@ TEST_P(ListingSize, PagesAboveTwoMegabytesAreRefused)
 {
     UpdateServer server({.hugeListing = GetParam().bytes, .declareLength = GetParam().declared});
     server.put(u"update/app-9.9.9.zip"_s, "PK");
-    EXPECT_EQ(check(server.directory()).message, GetParam().message);
+    EXPECT_EQ(check(server.directory()).message.toStdString(), GetParam().message.toStdString());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -299,7 +299,7 @@ TEST_P(Addresses, EveryAddressTouchedIsHttpsOrLoopback)
     UpdateServer server({.redirects = GetParam().redirects});
     for (const auto& [name, bytes] : GetParam().files)
         server.put(name, bytes);
-    EXPECT_EQ(check(server.directory()).message, GetParam().message);
+    EXPECT_EQ(check(server.directory()).message.toStdString(), GetParam().message.toStdString());
 }
 
 const QString refusedAddress = u"Update-Prüfung fehlgeschlagen: Die Adresse „http://192.0.2.1/update/app-9.9.9.zip“ "
@@ -317,6 +317,19 @@ INSTANTIATE_TEST_SUITE_P(
                     {{u"update/app_0.9.4.zip"_s, "PK"}},
                     {u"/update/app_0.9.4.zip=http://192.0.2.1/update/app-9.9.9.zip"_s},
                     refusedAddress},
+        // A redirect loop is named as such, not by the status of its last answer.
+        AddressCase{"directoryRedirectLoop",
+                    {},
+                    {u"/update/=http://127.0.0.1:{port}/update/"_s},
+                    u"Update-Prüfung fehlgeschlagen: Der Update-Server leitet die Anfrage endlos weiter."_s},
+        AddressCase{"redirectLoopOfTwoAddresses",
+                    {},
+                    {u"/update/=http://127.0.0.1:{port}/other/"_s, u"/other/=http://127.0.0.1:{port}/update/"_s},
+                    u"Update-Prüfung fehlgeschlagen: Der Update-Server leitet die Anfrage endlos weiter."_s},
+        AddressCase{"packageRedirectLoop",
+                    {{u"update/app_0.9.4.zip"_s, "PK"}},
+                    {u"/update/app_0.9.4.zip=http://127.0.0.1:{port}/update/app_0.9.4.zip"_s},
+                    u"Update-Prüfung fehlgeschlagen: Der Update-Server leitet die Anfrage endlos weiter."_s},
         AddressCase{"loopbackRedirectsAreFollowed",
                     {{u"mirror/index.html"_s, "<a href=\"/mirror/app_0.9.4.zip\">x</a>"},
                      {u"mirror/app_0.9.4.zip"_s, "PK"}},

@@ -225,6 +225,9 @@ const Replacement failureLines[] = {
      u"Ripristino non riuscito: Il checksum del backup non corrisponde."},
     {u"Import fehlgeschlagen: Die CSV-Datei ist kein gültiger UTF-8-Text.",
      u"Importazione non riuscita: Il file CSV non è un testo UTF-8 valido."},
+    {u"Update-Prüfung fehlgeschlagen: Der Update-Server leitet die Anfrage endlos weiter.",
+     u"Verifica degli aggiornamenti non riuscita: Il server degli aggiornamenti reindirizza la richiesta "
+     u"all’infinito."},
     {u"Backup fehlgeschlagen: No space left on device", u"Backup non riuscito: No space left on device"},
     {u"Backup fehlgeschlagen: Die Backup-Prüfsumme stimmt nicht. Noch etwas",
      u"Backup non riuscito: Die Backup-Prüfsumme stimmt nicht. Noch etwas"},
