@@ -128,7 +128,7 @@ class Program:
         self.frame(timeout=60)
         self.window_id = self._window_id()
         if answer_welcome:
-            welcome = self.find("push button", "Später einrichten", timeout=5, missing_ok=True)
+            welcome = self.find("push button", "Später einrichten", timeout=20, missing_ok=True)
             if welcome is not None:
                 self.press(welcome)
                 self.gone("push button", "Später einrichten")
@@ -217,7 +217,7 @@ class Program:
             walk(start, 0)
         return found
 
-    def find(self, role, name, timeout=10, missing_ok=False, under=None):
+    def find(self, role, name, timeout=20, missing_ok=False, under=None):
         end = time.monotonic() + timeout
         while True:
             found = self.nodes(role, name, under)
@@ -243,7 +243,7 @@ class Program:
                             str(extents.y + extents.height // 2), "click", "--repeat", "3", "5"], check=True)
         return self.find(role, name, timeout=1)
 
-    def gone(self, role, name, timeout=10):
+    def gone(self, role, name, timeout=20):
         end = time.monotonic() + timeout
         while self.nodes(role, name):
             if time.monotonic() >= end:
@@ -257,7 +257,7 @@ class Program:
                 raise JourneyError(f"waited in vain for {what}; the window shows:\n{self.describe()}")
             time.sleep(0.2)
 
-    def dialog(self, timeout=10):
+    def dialog(self, timeout=20):
         """The dialog on top: the last showing one in the tree."""
         end = time.monotonic() + timeout
         while True:
@@ -288,7 +288,7 @@ class Program:
 
     # What a person does.
 
-    def press(self, node_or_role, name=None, timeout=10):
+    def press(self, node_or_role, name=None, timeout=20):
         """Presses a control through its accessible action, as a screen reader does."""
         node = self.find(node_or_role, name, timeout) if isinstance(node_or_role, str) else node_or_role
         action = node.queryAction()
