@@ -270,8 +270,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     QDir(folder.path() + u"/portable_data/backups"_s).removeRecursively();
     if (!info)
         disagree("the restore took a file the inspection refused", refusal);
+    // The restored world is opened as every world is, which completes
+    // catalogues a backup left empty (default statuses, tags, questions): it
+    // holds at least the inspected records, and exactly the inspected pictures.
     const Journal after = journalOf(database, mediaFolder);
-    if (after.records != info->recordCount || after.media.size() != info->mediaCount)
+    if (after.records < info->recordCount || after.media.size() != info->mediaCount)
         disagree("the restored journal is not the inspected one",
                  QString::number(after.records) + u" records, "_s + QString::number(after.media.size())
                      + u" pictures restored; "_s + QString::number(info->recordCount) + u", "_s
