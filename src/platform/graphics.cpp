@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #if defined(Q_OS_UNIX) && !defined(Q_OS_MACOS)
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <signal.h>
 #include <sys/resource.h>
@@ -64,10 +65,28 @@ bool openGlWorks(int argc, char* argv[])
     }
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
+// The GLX vendor libraries that the OpenGL dispatch loads for a real
+// driver: Mesa's (the open drivers, and the software rasteriser under a
+// virtual display) and NVIDIA's. Only where neither is found is the
+// question asked in a child process.
+bool hasOpenGlDriver()
+{
+    for (const char* vendor : {"libGLX_mesa.so.0", "libGLX_nvidia.so.0"}) {
+        if (void* library = dlopen(vendor, RTLD_LAZY | RTLD_LOCAL)) {
+            dlclose(library);
+            return true;
+        }
+    }
+    return false;
+}
 #else
 // Elsewhere the toolkit draws through the system's own graphics interface,
 // which every machine has.
 bool openGlWorks(int, char*[])
+{
+    return true;
+}
+bool hasOpenGlDriver()
 {
     return true;
 }
@@ -79,7 +98,9 @@ bool chooseQuickRenderer(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))
         return false;
-    if (openGlWorks(argc, argv))
+    // A machine with an OpenGL driver of its own needs no question asked:
+    // the child process costs about 45 ms of every start.
+    if (hasOpenGlDriver() || openGlWorks(argc, argv))
         return false;
     QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
     std::fputs("OpenGL ist nicht verfügbar: Kavalor Flirtdex zeichnet ohne Grafiktreiber.\n", stderr);
