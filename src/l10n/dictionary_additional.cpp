@@ -429,6 +429,7 @@ constexpr DictionaryEntry additional[] = {
     {u"“ konnte nicht geschrieben werden.", u"» non può essere scritto."},
     {u"“ konnte nicht geschrieben werden: ", u"» non può essere scritto: "},
     {u"“ konnte nicht geschrieben werden, weil der Datenträger voll ist.", u"» non può essere scritto perché il disco è pieno."},
+    {u"“ konnte nicht dauerhaft auf den Datenträger geschrieben werden.", u"» non può essere scritto in modo permanente sul disco."},
     {u"“ konnte nicht geschrieben werden, weil sie größer würde, als das System erlaubt.", u"» non può essere scritto perché diventerebbe più grande di quanto il sistema consenta."},
     {u"“ fehlt im Backup.", u"» manca nel backup."},
     {u"“ im Backup enthält eine ungültige Zeile.", u"» nel backup contiene una riga non valida."},

@@ -1,5 +1,7 @@
 #include "platform/platform.h"
 
+#include <cerrno>
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
@@ -134,7 +136,9 @@ bool syncPath(const QString& path, int flags, int (*sync)(int))
     const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC | flags);
     if (descriptor < 0)
         return false;
-    const bool synced = sync(descriptor) == 0;
+    // A file system that cannot flush a folder (some network and FUSE ones)
+    // says EINVAL: there is nothing more to wait for.
+    const bool synced = sync(descriptor) == 0 || errno == EINVAL || errno == ENOTSUP;
     ::close(descriptor);
     return synced;
 }

@@ -4,6 +4,7 @@
 #include "crash_support.h"
 
 #include "support/fingerprint.h"
+#include "support/io_hook.h"
 #include "support/world.h"
 
 #include "data/store/sqlite_wrap.h"
@@ -217,6 +218,75 @@ TEST_F(CrashInjection, RestoreLeavesTheOldOrTheNewJournalWithItsOwnMedia)
             expectNoLeftovers();
         });
     report(figures, u"backup restore"_s);
+}
+
+// What a command reported done is on the disk: the power fails as the
+// process ends, after its answer, and the next start finds what it answered.
+TEST_F(CrashInjection, WhatACommandReportsDoneSurvivesAPowerCut)
+{
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
+    const QString media = world.dataFolder() + u"/media"_s;
+    writeFile(media + u"/anna.jpg"_s, incompressible(200 * 1024, 7));
+    const QString incoming = world.path(u"incoming"_s);
+    QDir().mkpath(incoming);
+    (void)world.run({u"backup"_s, u"export"_s, incoming + u"/earlier.kfxbackup"_s});
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Berta"_s});
+    QByteArray csv = "Name,Status\n";
+    for (int row = 1; row <= 40; ++row)
+        csv += "Import " + QByteArray::number(row) + ",Dating\n";
+    writeFile(incoming + u"/people.csv"_s, csv);
+    const QString exports = world.path(u"exports"_s);
+    QDir().mkpath(exports);
+    world.save({u"incoming"_s, u"exports"_s});
+
+    const auto personsNamed = [&](const QString& pattern) {
+        Store store(world);
+        sql::Statement statement(store.database.db(), "SELECT count(*) FROM persons WHERE name LIKE ?");
+        statement.bind(1, pattern);
+        return statement.step() ? statement.int64(0) : qint64(-1);
+    };
+    struct Case {
+        const char* name;
+        QStringList arguments;
+        std::function<void()> expectDone;
+    };
+    QString restoredRecords;
+    const Case cases[] = {
+        {"add-person", {u"add-person"_s, u"--name"_s, u"Clara"_s}, [&] { EXPECT_EQ(personsNamed(u"Clara"_s), 1); }},
+        {"import-csv", {u"import-csv"_s, incoming + u"/people.csv"_s},
+         [&] { EXPECT_EQ(personsNamed(u"Import %"_s), 40); }},
+        {"backup export", {u"backup"_s, u"export"_s, exports + u"/journal.kfxbackup"_s},
+         [&] {
+             ASSERT_TRUE(QFileInfo::exists(exports + u"/journal.kfxbackup"_s)) << "the backup is gone";
+             Store store(world);
+             EXPECT_EQ(store.database.inspectBackup(exports + u"/journal.kfxbackup"_s).mediaCount, 1);
+         }},
+        {"backup restore", {u"backup"_s, u"restore"_s, incoming + u"/earlier.kfxbackup"_s},
+         [&] {
+             EXPECT_EQ(personsNamed(u"Berta"_s), 0);
+             Store store(world);
+             EXPECT_EQ(databaseFingerprint(store.database), restoredRecords);
+         }},
+    };
+    world.restore();
+    (void)world.run({u"backup"_s, u"restore"_s, incoming + u"/earlier.kfxbackup"_s});
+    {
+        Store store(world);
+        restoredRecords = databaseFingerprint(store.database);
+    }
+    QTemporaryDir stash;
+    for (const Case& test : cases) {
+        for (const auto cut : {iohook::Cut::Drop, iohook::Cut::Tear}) {
+            SCOPED_TRACE(std::string(test.name) + (cut == iohook::Cut::Drop ? ", unflushed writes dropped" : ", torn"));
+            world.restore();
+            const PortableCopy::Result run = world.program().cli(
+                test.arguments, PortableCopy::Options::withEnvironment(iohook::cuttingAtExit(cut, 11, stash.path())));
+            ASSERT_TRUE(run.killed) << "the power cut did not come: " << run.err.toStdString();
+            ASSERT_TRUE(run.err.isEmpty()) << "the command failed: " << run.err.toStdString();
+            ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
+            test.expectDone();
+        }
+    }
 }
 
 // The demo world is seeded in one piece: a kill while it is being filled

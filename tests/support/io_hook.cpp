@@ -36,6 +36,13 @@ QStringList cuttingAt(long call, Cut cut, unsigned seed, const QString& stash)
            << (u"FLIRTDEX_IO_CUT_SEED="_s + QString::number(seed)) << (u"FLIRTDEX_IO_CUT_STASH="_s + stash);
 }
 
+QStringList cuttingAtExit(Cut cut, unsigned seed, const QString& stash)
+{
+    return preloaded(u"FLIRTDEX_IO_CUT_AT_EXIT=1"_s)
+           << (u"FLIRTDEX_IO_CUT_MODE="_s + (cut == Cut::Tear ? u"tear"_s : u"drop"_s))
+           << (u"FLIRTDEX_IO_CUT_SEED="_s + QString::number(seed)) << (u"FLIRTDEX_IO_CUT_STASH="_s + stash);
+}
+
 QStringList failingFrom(long call)
 {
     return preloaded(u"FLIRTDEX_IO_FAIL_FROM="_s + QString::number(call));

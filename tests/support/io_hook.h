@@ -23,6 +23,8 @@ enum class Cut {
 // the world's file system where removed files wait until their removal is
 // flushed (a cut undoes the removals that were not).
 [[nodiscard]] QStringList cuttingAt(long call, Cut cut, unsigned seed, const QString& stash);
+// The power fails as the process ends: what it reported done must be on disk.
+[[nodiscard]] QStringList cuttingAtExit(Cut cut, unsigned seed, const QString& stash);
 // ENOSPC from the call numbered call on; removals still work.
 [[nodiscard]] QStringList failingFrom(long call);
 

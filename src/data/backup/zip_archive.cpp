@@ -171,6 +171,14 @@ struct ZipWriter::Output {
             if (!self->file->commit())
                 return self->failWith(writeFailure(self->target, errno, *self->file));
             self->file.reset();
+            // The rename is on the disk only once its folder is: without this a
+            // power cut right after the success message can take the file away.
+            // A file that cannot be made to last is not left behind as written.
+            if (!platform::syncFolder(QFileInfo(self->target).absolutePath())) {
+                QFile::remove(self->target);
+                return self->failWith(u"Die Datei „"_s + self->target
+                                      + u"“ konnte nicht dauerhaft auf den Datenträger geschrieben werden."_s);
+            }
             return 0;
         case ZIP_SOURCE_ROLLBACK_WRITE:
             if (self->file)

@@ -6,6 +6,8 @@
 //                            its Nth such call, as a crash would;
 //   FLIRTDEX_IO_CUT_AT=N     the power fails right before the Nth call: what
 //                            was not flushed to disk is lost (power_cut.h);
+//   FLIRTDEX_IO_CUT_AT_EXIT  the power fails as the process ends, after it
+//                            has said what it did;
 //   FLIRTDEX_IO_FAIL_FROM=N  the Nth call and every later one fail with ENOSPC,
 //                            as on a full disk (removals still work there);
 //   FLIRTDEX_IO_COUNT_FILE   the number of calls is written to this file at exit.
@@ -47,13 +49,15 @@ long number(const char* name)
     return text ? std::strtol(text, nullptr, 10) : 0;
 }
 
+bool cutAtExit = false;
+
 __attribute__((constructor)) void readSettings()
 {
     killAt = number("FLIRTDEX_IO_KILL_AT");
     cutAt = number("FLIRTDEX_IO_CUT_AT");
     failFrom = number("FLIRTDEX_IO_FAIL_FROM");
     countFile = std::getenv("FLIRTDEX_IO_COUNT_FILE");
-    (void)cut::start();
+    cutAtExit = cut::start() && std::getenv("FLIRTDEX_IO_CUT_AT_EXIT");
 }
 
 // While a power cut is to come, one call at a time: the record of what is
@@ -79,10 +83,21 @@ struct Serial {
     }
 };
 
+// Registered at the first counted call, after the record of the cut exists,
+// so the exit runs it before that record is destroyed.
+void cutAsTheProcessEnds()
+{
+    std::fflush(nullptr);  // the answer is out before the power goes
+    const Serial serial;
+    cut::cut();
+}
+
 // Counts one call; true when it must fail. removal: the call only frees space.
 bool changes(bool removal = false)
 {
     const long index = ++calls;
+    if (cutAtExit && index == 1)
+        std::atexit(cutAsTheProcessEnds);
     if (killAt > 0 && index == killAt)
         kill(getpid(), SIGKILL);
     if (cutAt > 0 && index == cutAt)

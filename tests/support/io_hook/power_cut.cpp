@@ -235,7 +235,7 @@ void undo(const Change& change)
 bool start()
 {
     const char* at = std::getenv("FLIRTDEX_IO_CUT_AT");
-    on = at && std::strtol(at, nullptr, 10) > 0;
+    on = (at && std::strtol(at, nullptr, 10) > 0) || std::getenv("FLIRTDEX_IO_CUT_AT_EXIT");
     const char* mode = std::getenv("FLIRTDEX_IO_CUT_MODE");
     tearing = mode && std::strcmp(mode, "tear") == 0;
     if (const char* text = std::getenv("FLIRTDEX_IO_CUT_SEED"))

@@ -2,7 +2,7 @@
 
 // The power cut of the I/O hook. A killed process leaves the kernel's page
 // cache behind, so every write it made reaches the disk in the end; a power
-// cut does not. While FLIRTDEX_IO_CUT_AT is set, the hook records what the
+// cut does not. While FLIRTDEX_IO_CUT_AT or FLIRTDEX_IO_CUT_AT_EXIT is set, the hook records what the
 // process changed since it last flushed it to disk:
 //
 //   - per file, the 512-byte sectors written or cut off since its last fsync
