@@ -154,7 +154,8 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
     };
     auto state = std::make_shared<State>();
     state->promise.start();
-    const qint64 maxBody = sink ? -1 : limits.maxBodyBytes;
+    // A HEAD answer has no body: its content-length is the size of the file.
+    const qint64 maxBody = sink || method == Method::Head ? -1 : limits.maxBodyBytes;
 
     const auto fail = [state, reply](std::exception_ptr error) {
         if (state->done)

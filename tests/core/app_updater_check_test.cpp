@@ -238,6 +238,18 @@ TEST_F(UpdaterTest, SlowDripEndsAtTheDeadline)
               u"Update-Prüfung fehlgeschlagen: Der Update-Server hat nicht rechtzeitig geantwortet."_s);
 }
 
+// The HEAD of a package states the package's size: a real package is far
+// larger than the listing's limit, and that is no answer too large.
+TEST_F(UpdaterTest, LargePackageIsJudgedByItsHead)
+{
+    UpdateServer server;
+    server.put(u"update/app_0.9.4.zip"_s, QByteArray(qsizetype(40) << 20, 'k'));
+    const UpdateCheck result = check(server.directory());
+    EXPECT_TRUE(result.available) << result.message.toStdString();
+    EXPECT_EQ(result.size, qint64(40) << 20);
+    EXPECT_FALSE(server.requests().contains(u"GET /update/app_0.9.4.zip"_s)) << "the package was downloaded";
+}
+
 // The digest of a package from a server faster than the hash: Qt reads the
 // socket only while its buffer has room, so memory stays flat however fast the
 // bytes come. The event loop is held up now and then, as a busy window would.
