@@ -20,6 +20,9 @@
 namespace flirtdex {
 
 class AppDatabase;
+namespace http {
+struct Limits;
+}
 
 // The result of one update check.
 struct UpdateCheck {
@@ -89,6 +92,11 @@ public:
         // the time-outs below only notice a transfer that stands still.
         int requestDeadlineMs = 30'000;       // the listing, a HEAD, the signature
         int packageDeadlineMs = 30 * 60'000;  // the package: its download or its digest
+        // The package's slowest acceptable average, counted after a grace
+        // period: a server that drips ends the digest or the download in a
+        // time fit for the package's size, not only at the deadline above.
+        qint64 packageMinBytesPerSecond = 16 * 1024;
+        int packageRateGraceMs = 30'000;
         // The listing page is read into memory and searched: a larger one is refused.
         qint64 listingMaxBytes = qint64(2) << 20;
     };
@@ -153,6 +161,8 @@ public:
 
 private:
     void handOff(const UpdateCheck& check, const QString& package, const Progress& progress);
+    // What a request for the package (its download or its digest) may take.
+    [[nodiscard]] http::Limits packageLimits() const;
 
     AppDatabase& _database;
     Settings _settings;

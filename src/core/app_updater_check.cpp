@@ -67,7 +67,7 @@ QFuture<QUrl> newestPackage(const std::shared_ptr<http::Client>& client, const A
 
 // The package's digest from its bytes as they arrive; the package is never
 // held in memory.
-QFuture<QString> packageDigest(const std::shared_ptr<http::Client>& client, const QUrl& uri, int deadlineMs,
+QFuture<QString> packageDigest(const std::shared_ptr<http::Client>& client, const QUrl& uri, http::Limits limits,
                                QObject* context)
 {
     auto hash = std::make_shared<QCryptographicHash>(QCryptographicHash::Sha256);
@@ -75,7 +75,7 @@ QFuture<QString> packageDigest(const std::shared_ptr<http::Client>& client, cons
         if (status < 200 || status > 299)
             throw UpdateError(u"Der Download wurde mit "_s + QString::number(status) + u" abgelehnt."_s);
     };
-    return client->stream(uri, {deadlineMs, -1}, start, [hash](const QByteArray& chunk) { hash->addData(chunk); }, {})
+    return client->stream(uri, limits, start, [hash](const QByteArray& chunk) { hash->addData(chunk); }, {})
         .then(context, [hash](const http::Response& response) -> QString {
             if (!response.ok())
                 throw UpdateError(u"Der Download wurde mit "_s + QString::number(response.status)
@@ -145,7 +145,7 @@ QFuture<QUrl> AppUpdater::latestZipUri()
 QFuture<QString> AppUpdater::remoteDigest(const QUrl& uri)
 {
     auto client = http::makeClient(downloadTimeoutMs);
-    return packageDigest(client, uri, _settings.packageDeadlineMs, this).then([client](const QString& digest) {
+    return packageDigest(client, uri, packageLimits(), this).then([client](const QString& digest) {
         return digest;
     });
 }
@@ -165,7 +165,7 @@ namespace {
 // Steps 3 to 6 of a check: judges the package from its HEAD answer, by version,
 // else by date, else by entity tag or content digest.
 QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head, const QUrl& uri,
-                           const std::shared_ptr<http::Client>& digestClient, int digestDeadlineMs,
+                           const std::shared_ptr<http::Client>& digestClient, http::Limits digestLimits,
                            QObject* context)
 {
     UpdateCheck result;
@@ -209,11 +209,20 @@ QFuture<UpdateCheck> judge(const AppUpdater& updater, const http::Response& head
     const QByteArray etag = head.header("etag").value_or(QByteArray());
     if (!etag.isEmpty())
         return QtFuture::makeReadyFuture(decide(result, u"etag:"_s + QString::fromUtf8(etag)));
-    return packageDigest(digestClient, uri, digestDeadlineMs, context)
+    return packageDigest(digestClient, uri, digestLimits, context)
         .then(context, [result, decide](const QString& digest) { return decide(result, digest); });
 }
 
 } // namespace
+
+http::Limits AppUpdater::packageLimits() const
+{
+    http::Limits limits;
+    limits.deadlineMs = _settings.packageDeadlineMs;
+    limits.minBytesPerSecond = _settings.packageMinBytesPerSecond;
+    limits.rateGraceMs = _settings.packageRateGraceMs;
+    return limits;
+}
 
 QFuture<UpdateCheck> AppUpdater::check()
 {
@@ -224,7 +233,7 @@ QFuture<UpdateCheck> AppUpdater::check()
               [this, client, digestClient](const QUrl& uri) {
                   return client->head(uri, {_settings.requestDeadlineMs, _settings.listingMaxBytes})
                       .then(this, [this, uri, digestClient](const http::Response& head) {
-                          return judge(*this, head, uri, digestClient, _settings.packageDeadlineMs, this);
+                          return judge(*this, head, uri, digestClient, packageLimits(), this);
                       })
                       .unwrap();
               })

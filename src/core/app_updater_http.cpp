@@ -1,5 +1,6 @@
 #include "core/app_updater_http.h"
 
+#include <QElapsedTimer>
 #include <QNetworkReply>
 #include <QNetworkRequest>
 #include <QPromise>
@@ -230,6 +231,18 @@ QFuture<Response> Client::send(Method method, const QUrl& url, Limits limits, St
             fail(std::make_exception_ptr(UpdateError(u"Der Update-Server hat nicht rechtzeitig geantwortet."_s)));
         });
         deadline->start(limits.deadlineMs);
+    }
+    if (limits.minBytesPerSecond > 0) {
+        auto* pace = new QTimer(reply);
+        pace->setInterval(250);
+        auto clock = std::make_shared<QElapsedTimer>();
+        clock->start();
+        connect(pace, &QTimer::timeout, this, [state, clock, fail, limits] {
+            const qint64 counted = clock->elapsed() - limits.rateGraceMs;
+            if (counted > 0 && state->received * 1000 < counted * limits.minBytesPerSecond)
+                fail(std::make_exception_ptr(UpdateError(u"Der Update-Server sendet zu langsam."_s)));
+        });
+        pace->start();
     }
     connect(reply, &QNetworkReply::readyRead, this, [=] {
         if (!state->done && begin())

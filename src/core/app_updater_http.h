@@ -35,6 +35,11 @@ struct Response {
 struct Limits {
     int deadlineMs = 0;         // from sending to the last byte; 0: none
     qint64 maxBodyBytes = -1;   // a kept body (not a streamed one) beyond this fails the request; -1: none
+    // After rateGraceMs, fewer than minBytesPerSecond on average since the
+    // start fails the request: a large body that drips ends in a time fit for
+    // its size, not at the overall deadline. 0: no floor.
+    qint64 minBytesPerSecond = 0;
+    int rateGraceMs = 0;
 };
 
 // Received byte count and the stated content length, if any.

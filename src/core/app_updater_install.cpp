@@ -150,7 +150,7 @@ QFuture<void> AppUpdater::downloadAndInstall(const UpdateCheck& check, Confirmat
     QUrl signatureUri = uri;
     signatureUri.setPath(uri.path() + u".sig"_s);
 
-    return client->stream(uri, {_settings.packageDeadlineMs, -1}, start, sink, onProgress)
+    return client->stream(uri, packageLimits(), start, sink, onProgress)
         .then(this,
               [this, client, file, signatureUri, package](const http::Response& response) {
                   if (!response.ok())

@@ -369,6 +369,7 @@ constexpr DictionaryEntry additional[] = {
     {u"Der Import wurde abgebrochen, weil eine andere Datenbank geöffnet wurde.", u"L’importazione è stata interrotta perché è stato aperto un altro database."},
     {u"Der Update-Server hat keine gültige ZIP-Datei geliefert.", u"Il server degli aggiornamenti non ha fornito un file ZIP valido."},
     {u"Der Update-Server hat nicht rechtzeitig geantwortet.", u"Il server degli aggiornamenti non ha risposto in tempo."},
+    {u"Der Update-Server sendet zu langsam.", u"Il server degli aggiornamenti invia troppo lentamente."},
     {u"Der Update-Server ist gerade nicht erreichbar.", u"Il server degli aggiornamenti al momento non è raggiungibile."},
     {u"Der Update-Server sendet ein ungültiges Datum (last-modified).", u"Il server degli aggiornamenti invia una data non valida (last-modified)."},
     {u"Der Updater übernimmt jetzt das Entpacken und den Neustart …", u"Ora il programma di aggiornamento si occupa dell’estrazione e del riavvio …"},

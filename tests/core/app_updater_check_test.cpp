@@ -250,6 +250,23 @@ TEST_F(UpdaterTest, LargePackageIsJudgedByItsHead)
     EXPECT_FALSE(server.requests().contains(u"GET /update/app_0.9.4.zip"_s)) << "the package was downloaded";
 }
 
+// A package that drips in passes every transfer time-out and, at its size,
+// would hold the check until the overall deadline; its slow average ends the
+// digest soon after the grace period.
+TEST_F(UpdaterTest, DrippingPackageDigestEndsInATimeFitForItsSize)
+{
+    UpdateServer server({.noLastModified = true, .dripPackageSeconds = 0.05});
+    server.put(u"update/package.zip"_s, QByteArray(qsizetype(4) << 20, 'k'));  // 4 MB at 20 KB/s: 200 s
+    AppUpdater::Settings slow = settings(server.directory());
+    slow.packageMinBytesPerSecond = 200 * 1024;
+    slow.packageRateGraceMs = 1000;
+    AppUpdater updater(world.db(), slow);
+    QFuture<UpdateCheck> future = updater.check();
+    ASSERT_TRUE(waitFor(future, 20000)) << "the digest ran on past its pace";
+    EXPECT_FALSE(future.result().available);
+    EXPECT_EQ(future.result().message.toStdString(), "Update-Prüfung fehlgeschlagen: Der Update-Server sendet zu langsam.");
+}
+
 // The digest of a package from a server faster than the hash: Qt reads the
 // socket only while its buffer has room, so memory stays flat however fast the
 // bytes come. The event loop is held up now and then, as a busy window would.

@@ -34,6 +34,8 @@ UpdateServer::UpdateServer(Options options)
         arguments << u"--no-content-length"_s;
     if (options.dripSeconds > 0)
         arguments << u"--drip"_s << QString::number(options.dripSeconds);
+    if (options.dripPackageSeconds > 0)
+        arguments << u"--drip-package"_s << QString::number(options.dripPackageSeconds);
     if (options.hugeListing > 0)
         arguments << u"--huge-listing"_s << QString::number(options.hugeListing);
     if (options.declareLength)

@@ -23,6 +23,7 @@ public:
         qint64 hugeListing = 0;     // a listing of that many bytes, linking "app-9.9.9.zip" at its end
         bool declareLength = false; // the huge listing says its content-length
         QStringList redirects{};    // "FROM=TO": a request for the path FROM is redirected to TO
+        double dripPackageSeconds = 0;  // a .zip comes 1,024 bytes every so many seconds
     };
 
     explicit UpdateServer(Options options);

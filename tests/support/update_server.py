@@ -23,6 +23,8 @@ parser.add_argument("--cert")
 parser.add_argument("--key")
 # Answers a listing (a path ending in "/") with one byte every SECONDS, for ever.
 parser.add_argument("--drip", type=float)
+# Sends a .zip with its real content-length, 1,024 bytes every SECONDS.
+parser.add_argument("--drip-package", type=float)
 # Answers a listing with a page of BYTES that links a package at its end.
 parser.add_argument("--huge-listing", type=int)
 parser.add_argument("--declare-length", action="store_true", help="send the huge listing's content-length")
@@ -56,6 +58,20 @@ class Handler(http.server.SimpleHTTPRequestHandler):
             self.send_header("Location", redirects[self.path].replace("{port}", str(self.server.server_address[1])))
             self.send_header("Content-Length", "0")
             self.end_headers()
+            return True
+        if options.drip_package and self.command == "GET" and self.path.lower().endswith(".zip"):
+            with open(self.translate_path(self.path), "rb") as package:
+                body = package.read()
+            self.send_response(200)
+            self.send_header("Content-Length", str(len(body)))
+            self.end_headers()
+            try:
+                for start in range(0, len(body), 1024):
+                    self.wfile.write(body[start:start + 1024])
+                    self.wfile.flush()
+                    time.sleep(options.drip_package)
+            except OSError:
+                pass  # the client gave up
             return True
         if not self.path.endswith("/") or self.command != "GET":
             return False
