@@ -37,6 +37,11 @@ FocusScope {
         function onPinPromptRequested(): void {
             pinPrompt.open();
         }
+        function onNoticeRequested(notices: list<string>): void {
+            const parts = [];
+            notices.forEach((text, index) => parts.push(...(index > 0 ? ["\n\n", text] : [text])));
+            notice.show("⚠️", ["Hinweis zur Datenbank"], parts, "OK");
+        }
         function onWelcomeRequested(): void {
             welcome.open();
         }
@@ -242,6 +247,11 @@ FocusScope {
     WelcomeDialog {
         id: welcome
         onAnswered: (yes) => appState.startSequence.welcomeAnswered(yes)
+    }
+    MessageDialog {
+        id: notice
+        objectName: "databaseNotice"
+        onClosed: appState.startSequence.noticeAnswered()
     }
     MigrationDialog {
         id: migration

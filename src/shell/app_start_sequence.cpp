@@ -23,6 +23,7 @@ AppStartSequence::AppStartSequence(AppDatabase& database, AppShellState& shell)
     });
     _sequence.add(u"theme"_s, [this] { return themeStep(); });
     _sequence.add(u"unlock"_s, [this] { return unlockStep(); });
+    _sequence.add(u"notice"_s, [this] { return noticeStep(); });
     _sequence.add(u"welcome"_s, [this] { return welcomeStep(); });
     _sequence.add(u"migration"_s, [this] { return migrationStep(); });
     _sequence.add(u"backup"_s, [this] { return backupStep(); });
@@ -78,6 +79,25 @@ void AppStartSequence::unlocked()
     answer();
 }
 
+QFuture<void> AppStartSequence::noticeStep()
+{
+    QStringList notices;
+    for (const QString& notice : {_database.newerSchemaNotice(), _database.readOnlyNotice()}) {
+        if (!notice.isEmpty())
+            notices << notice;
+    }
+    if (notices.isEmpty())
+        return doneFuture();
+    auto future = waitForAnswer();
+    emit noticeRequested(notices);
+    return future;
+}
+
+void AppStartSequence::noticeAnswered()
+{
+    answer();
+}
+
 QFuture<void> AppStartSequence::welcomeStep()
 {
     if (_database.flag(keys::onboardingComplete))
@@ -127,7 +147,8 @@ void AppStartSequence::migrationAnswered(const QStringList& selectedIds)
 
 QFuture<void> AppStartSequence::backupStep()
 {
-    if (!_database.flag(keys::automaticBackups))
+    // A file that can only be read has no room for a backup beside it.
+    if (!_database.flag(keys::automaticBackups) || _database.readOnly())
         return doneFuture();
     return QFuture<void>(_database.exportBackupAsync({.automatic = true, .destinationPath = {}}));
 }

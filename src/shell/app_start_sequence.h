@@ -16,8 +16,9 @@ namespace flirtdex {
 class AppDatabase;
 class AppShellState;
 
-// The main window's start sequence in its fixed order: theme, PIN, welcome,
-// goal migration, automatic backup, update check. Steps that need a dialog
+// The main window's start sequence in its fixed order: theme, PIN, notices
+// about the file (from a newer program, readable only), welcome, goal
+// migration, automatic backup, update check. Steps that need a dialog
 // ask for it with a signal and wait until QML reports the answer through the
 // matching invokable. Owned by the window's state; GUI thread only.
 class AppStartSequence : public QObject {
@@ -34,11 +35,14 @@ public:
 
     // Answers of the steps' dialogs.
     Q_INVOKABLE void unlocked();
+    Q_INVOKABLE void noticeAnswered();
     Q_INVOKABLE void welcomeAnswered(bool yes);
     Q_INVOKABLE void migrationAnswered(const QStringList& selectedIds);
 
 signals:
     void pinPromptRequested();
+    // Notices about the database file, one paragraph each.
+    void noticeRequested(const QStringList& notices);
     void welcomeRequested();
     void migrationRequested(const QVariantList& goals);
     // The last step: the window runs the update check at start.
@@ -53,6 +57,7 @@ private:
 
     QFuture<void> themeStep();
     QFuture<void> unlockStep();
+    QFuture<void> noticeStep();
     QFuture<void> welcomeStep();
     QFuture<void> migrationStep();
     QFuture<void> backupStep();

@@ -1,5 +1,6 @@
 #include "shell/app_shell_state.h"
 #include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
 #include "shell/flirtdex_app.h"
 #include "support/world.h"
 
@@ -166,7 +167,7 @@ TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
     AppShellState shell(world.db());
     QSignalSpy welcome(shell.startSequence(), &AppStartSequence::welcomeRequested);
     const QStringList started = startAndCollect(shell);
-    EXPECT_EQ(started, (QStringList{u"theme"_s, u"unlock"_s, u"welcome"_s}));
+    EXPECT_EQ(started, (QStringList{u"theme"_s, u"unlock"_s, u"notice"_s, u"welcome"_s}));
     EXPECT_EQ(app.themeMode(), u"light"_s);
     EXPECT_EQ(welcome.count(), 1);
     EXPECT_TRUE(shell.starting());
@@ -215,6 +216,24 @@ TEST_F(AppShellStateTest, APinLocksTheWindowBeforeAnythingElse)
     EXPECT_EQ(welcome.count(), 0);
     shell.startSequence()->unlocked();
     EXPECT_FALSE(shell.locked());
+    for (int i = 0; i < 20; ++i)
+        QCoreApplication::processEvents();
+    EXPECT_EQ(welcome.count(), 1);
+}
+
+// A file from a newer program is named as such once unlocked, before the
+// welcome; the sequence goes on when the notice is closed.
+TEST_F(AppShellStateTest, AFileFromANewerProgramIsNamedBeforeTheWelcome)
+{
+    sql::exec(world.db().db(), "PRAGMA user_version = 99");
+    AppShellState shell(world.db());
+    QSignalSpy notice(shell.startSequence(), &AppStartSequence::noticeRequested);
+    QSignalSpy welcome(shell.startSequence(), &AppStartSequence::welcomeRequested);
+    EXPECT_EQ(startAndCollect(shell), (QStringList{u"theme"_s, u"unlock"_s, u"notice"_s}));
+    ASSERT_EQ(notice.count(), 1);
+    EXPECT_EQ(notice.first().at(0).toStringList(), QStringList{world.db().newerSchemaNotice()});
+    EXPECT_EQ(welcome.count(), 0);
+    shell.startSequence()->noticeAnswered();
     for (int i = 0; i < 20; ++i)
         QCoreApplication::processEvents();
     EXPECT_EQ(welcome.count(), 1);
