@@ -126,14 +126,18 @@ Dialog {
             // there is more below.
             ScrollBar.vertical: ScrollBar {
                 id: bar
+                objectName: "dialogScrollBar"
                 visible: scroller.contentHeight > scroller.height
                 policy: ScrollBar.AlwaysOn
             }
 
             Item {
                 id: body
-                // Clear of the bar, which would cover the content's right edge.
-                width: scroller.width - (bar.visible ? bar.width + 4 : 0)
+                // Clear of the bar, which would cover the content's right
+                // edge. The room is kept whether the bar shows or not: a body
+                // that narrowed when it showed would wrap its text longer and
+                // decide the bar anew.
+                width: scroller.width - bar.implicitWidth - 4
                 height: body.implicitHeight
                 implicitWidth: body.children.length > 0 ? body.children[0].implicitWidth : 0
                 implicitHeight: body.children.length > 0 ? body.children[0].implicitHeight : 0

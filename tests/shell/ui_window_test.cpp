@@ -2,6 +2,7 @@
 #include "core/app_security.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
 #include "l10n/localized_text.h"
 #include "shell/app_shell_state.h"
 #include "support/animation_clock.h"
@@ -291,6 +292,27 @@ TEST_F(Window, TheWelcomeShowsAtTheFirstStartAndItsConfirmShowsThePeoplePage)
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("welcomeDialog"); }, 2000));
     EXPECT_EQ(shell->property("page").value<Page>(), Page::People);
+}
+
+// A file from a newer program is named in a dialog at the start; its text
+// wraps without a scroll bar, which comes only where the window is too short.
+TEST_F(Window, TheNoticeOfANewerFileScrollsOnlyInAShortWindow)
+{
+    sql::exec(world.db().db(), "PRAGMA user_version = 99");
+    load();
+    ASSERT_TRUE(waitOpened("databaseNotice"));
+    QQuickItem* text = item("messageText");
+    ASSERT_NE(text, nullptr);
+    EXPECT_EQ(text->property("text").toString(), world.db().newerSchemaNotice());
+    QQuickItem* bar = item("dialogScrollBar");
+    ASSERT_NE(bar, nullptr);
+    EXPECT_FALSE(bar->isVisible());
+    window->resize(1280, 240);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar->isVisible(); }, 2000));
+    window->resize(1280, 800);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !bar->isVisible(); }, 2000));
+    key(Qt::Key_Return);
+    EXPECT_TRUE(waitClosed("databaseNotice"));
 }
 
 TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
