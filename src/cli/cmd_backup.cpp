@@ -49,8 +49,8 @@ int runBackup(Context& context)
         if (context.damagedWorld) {
             // Only once the backup passed every check: the damaged file is
             // kept, and the restore starts from a new one.
-            const QString aside = context.database.setDamagedFileAside();
-            context.out << u"Die beschädigte Datenbank liegt jetzt unter „"_s << aside << u"“."_s << u'\n';
+            (void)context.database.setDamagedFileAside();
+            context.out << context.database.damagedFileNotice() << u'\n';
         }
         context.database.restoreBackup(path);
         context.out << u"Backup wiederhergestellt: "_s << info.recordCount << u" Datensätze, "_s << info.mediaCount

@@ -137,6 +137,10 @@ public:
     // restore can start from a new file after the opening failed with
     // DamagedDatabaseError. Returns the new path. The store must be closed.
     QString setDamagedFileAside();
+    // Where this process set a damaged file aside (empty when it did not),
+    // and the same as one sentence.
+    [[nodiscard]] const QString& damagedFileAside() const { return _damagedFileAside; }
+    [[nodiscard]] QString damagedFileNotice() const;
     // Copies the open world's database file, after a checkpoint so the file holds
     // every committed change, to the desktop folder (the current folder when
     // there is none) as "Kavalor_Flirtdex_vor_Update_<timestamp>.sqlite"; returns
@@ -479,6 +483,7 @@ private:
     std::atomic<unsigned> _rewarded{0};  // activity points logged since the last raise
     bool _demoMode = false;
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
+    QString _damagedFileAside;           // set by setDamagedFileAside
 };
 
 } // namespace flirtdex

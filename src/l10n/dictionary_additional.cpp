@@ -463,6 +463,8 @@ constexpr DictionaryEntry additional[] = {
      u"Il database si può solo leggere: il disco è pieno o la cartella dei dati è protetta da scrittura. Si può "
      u"consultare ed esportare, le modifiche non vengono salvate."},
     {u"Hinweis zur Datenbank", u"Avviso sul database"},
+    {u"Backup wiederherstellen …", u"Ripristina backup …"},
+    {u"Backup wird wiederhergestellt …", u"Ripristino del backup in corso …"},
     {u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die Welt mit keiner PIN mehr "
      u"öffnen.",
      u"Il blocco PIN nel backup è danneggiato: dopo il ripristino nessun PIN potrebbe più aprire il mondo."},

@@ -37,9 +37,7 @@ FocusScope {
         function onPinPromptRequested(): void {
             pinPrompt.open();
         }
-        function onNoticeRequested(notices: list<string>): void {
-            const parts = [];
-            notices.forEach((text, index) => parts.push(...(index > 0 ? ["\n\n", text] : [text])));
+        function onNoticeRequested(parts: list<string>): void {
             notice.show("⚠️", ["Hinweis zur Datenbank"], parts, "OK");
         }
         function onWelcomeRequested(): void {
@@ -261,7 +259,6 @@ FocusScope {
         id: updates
         onMessage: (text) => shortMessage.show(text)
     }
-    FileDialogHost {}
     ShortMessage {
         id: shortMessage
     }

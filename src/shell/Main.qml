@@ -50,6 +50,10 @@ ApplicationWindow {
         sourceComponent: AppShell { shown: window.handingOver } // qmllint disable unqualified
     }
 
+    // The file dialogs serve the start-up screen (a backup to restore) and
+    // the application alike.
+    FileDialogHost {}
+
     // The pages' fonts are loaded while the start-up screen shows, from the
     // fonts a label and an icon have before a page sizes them.
     FontWarmup {

@@ -198,16 +198,29 @@ Rectangle {
             font.pixelSize: 12
             color: screen.theme.startupText
         }
-        Button {
-            objectName: "startupQuit"
+        Row {
             Layout.alignment: Qt.AlignHCenter
             Layout.topMargin: 18
-            visible: screen.startup.failed
-            text: qsTr("Beenden")
-            font.capitalization: Font.MixedCase
-            highlighted: true
-            Accessible.name: qsTr("Beenden")
-            onClicked: screen.startup.quit()
+            spacing: 12
+            visible: screen.startup.failed || screen.startup.restoring
+            Button {
+                objectName: "startupRestore"
+                visible: screen.startup.canRestore || screen.startup.restoring
+                enabled: !screen.startup.restoring
+                text: screen.startup.restoring ? qsTr("Backup wird wiederhergestellt …") : qsTr("Backup wiederherstellen …")
+                font.capitalization: Font.MixedCase
+                Accessible.name: text
+                onClicked: screen.startup.restoreBackup()
+            }
+            Button {
+                objectName: "startupQuit"
+                enabled: !screen.startup.restoring
+                text: qsTr("Beenden")
+                font.capitalization: Font.MixedCase
+                highlighted: true
+                Accessible.name: qsTr("Beenden")
+                onClicked: screen.startup.quit()
+            }
         }
     }
 

@@ -81,15 +81,20 @@ void AppStartSequence::unlocked()
 
 QFuture<void> AppStartSequence::noticeStep()
 {
-    QStringList notices;
+    QList<QStringList> notices;
+    if (!_database.damagedFileAside().isEmpty())
+        notices << QStringList{u"Die beschädigte Datenbank liegt jetzt unter „"_s, _database.damagedFileAside(), u"“."_s};
     for (const QString& notice : {_database.newerSchemaNotice(), _database.readOnlyNotice()}) {
         if (!notice.isEmpty())
-            notices << notice;
+            notices << QStringList{notice};
     }
     if (notices.isEmpty())
         return doneFuture();
+    QStringList parts;
+    for (const QStringList& notice : notices)
+        parts << (parts.isEmpty() ? QStringList{} : QStringList{u"\n\n"_s}) << notice;
     auto future = waitForAnswer();
-    emit noticeRequested(notices);
+    emit noticeRequested(parts);
     return future;
 }
 

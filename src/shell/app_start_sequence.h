@@ -17,7 +17,8 @@ class AppDatabase;
 class AppShellState;
 
 // The main window's start sequence in its fixed order: theme, PIN, notices
-// about the file (from a newer program, readable only), welcome, goal
+// about the file (a damaged one set aside, from a newer program, readable
+// only), welcome, goal
 // migration, automatic backup, update check. Steps that need a dialog
 // ask for it with a signal and wait until QML reports the answer through the
 // matching invokable. Owned by the window's state; GUI thread only.
@@ -41,8 +42,9 @@ public:
 
 signals:
     void pinPromptRequested();
-    // Notices about the database file, one paragraph each.
-    void noticeRequested(const QStringList& notices);
+    // Notices about the database file as pieces for the translation, a
+    // paragraph break between two notices.
+    void noticeRequested(const QStringList& parts);
     void welcomeRequested();
     void migrationRequested(const QVariantList& goals);
     // The last step: the window runs the update check at start.

@@ -2,6 +2,7 @@
 
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
+#include "shell/file_dialogs.h"
 #include "controls/when_done.h"
 
 #include <QCoreApplication>
@@ -48,6 +49,7 @@ bool StartupState::failed(QFuture<T> step)
     } catch (const StoreError& failure) {
         _errorText = failure.message();
         _errorDetail = failure.detail();
+        _canRestore = dynamic_cast<const DamagedDatabaseError*>(&failure) != nullptr;
     } catch (...) {
         _errorText = u"Die Datenbank konnte nicht geöffnet werden."_s;
     }
@@ -113,6 +115,63 @@ void StartupState::nextMessage()
 void StartupState::quit()
 {
     QCoreApplication::exit(1);
+}
+
+void StartupState::setRestoring(bool restoring)
+{
+    _restoring = restoring;
+    emit restoringChanged();
+    emit errorChanged();
+}
+
+void StartupState::restoreBackup()
+{
+    if (!_canRestore || _restoring)
+        return;
+    setRestoring(true);
+    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s}),
+             this, [this](const QFuture<QString>& chosen) {
+                 const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
+                 if (path.isEmpty())
+                     setRestoring(false);
+                 else
+                     restoreFrom(path);
+             });
+}
+
+void StartupState::restoreFrom(const QString& path)
+{
+    // The damaged file goes aside only once the backup passed every check.
+    whenDone(_database.inspectBackupAsync(path), this, [this, path](const QFuture<AppDatabase::BackupInfo>& inspected) {
+        if (failed(inspected)) {
+            _errorText = u"Diese Backup-Datei ist nicht gültig: "_s + _errorText;
+            _canRestore = true;
+            setRestoring(false);
+            return;
+        }
+        QString aside;
+        try {
+            aside = _database.setDamagedFileAside();
+        } catch (const StoreError& failure) {
+            _errorText = failure.message();
+            _errorDetail.clear();
+            setRestoring(false);
+            return;
+        }
+        whenDone(_database.restoreBackupAsync(path), this, [this, aside](const QFuture<void>& restored) {
+            if (failed(restored)) {
+                _errorText = u"Restore fehlgeschlagen: "_s + _errorText;
+                _canRestore = true;
+                setRestoring(false);
+                return;
+            }
+            _errorText.clear();
+            _errorDetail.clear();
+            _canRestore = false;
+            setRestoring(false);
+            start();
+        });
+    });
 }
 
 } // namespace flirtdex

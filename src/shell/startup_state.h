@@ -30,7 +30,9 @@ class AppDatabase;
 // When the store cannot be opened, failed turns true, errorText holds the
 // German sentence and errorDetail the technical cause (possibly empty); ready
 // stays false: the screen shows them with a way to quit instead of waiting
-// forever.
+// forever. A damaged database can also be replaced by a backup from there
+// (canRestore): the damaged file is kept aside, the backup restored, and the
+// start goes on with the restored world.
 class StartupState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,6 +42,8 @@ class StartupState : public QObject {
     Q_PROPERTY(bool failed READ failed NOTIFY errorChanged)
     Q_PROPERTY(QString errorText READ errorText NOTIFY errorChanged)
     Q_PROPERTY(QString errorDetail READ errorDetail NOTIFY errorChanged)
+    Q_PROPERTY(bool canRestore READ canRestore NOTIFY errorChanged)
+    Q_PROPERTY(bool restoring READ restoring NOTIFY restoringChanged)
     Q_PROPERTY(bool counting READ counting NOTIFY countingChanged)
     Q_PROPERTY(int messageIndex READ messageIndex NOTIFY messageIndexChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageIndexChanged)
@@ -60,6 +64,8 @@ public:
     [[nodiscard]] bool failed() const { return !_errorText.isEmpty(); }
     [[nodiscard]] const QString& errorText() const { return _errorText; }
     [[nodiscard]] const QString& errorDetail() const { return _errorDetail; }
+    [[nodiscard]] bool canRestore() const { return _canRestore && !_restoring; }
+    [[nodiscard]] bool restoring() const { return _restoring; }
     [[nodiscard]] bool counting() const { return _counting; }
     [[nodiscard]] int messageIndex() const { return _messageIndex; }
     [[nodiscard]] QString message() const { return messages().at(_messageIndex); }
@@ -70,6 +76,8 @@ public:
     Q_INVOKABLE void nextMessage();
     // The way out after a failed opening.
     Q_INVOKABLE void quit();
+    // After a damaged database: asks for a backup file and restores it.
+    Q_INVOKABLE void restoreBackup();
 
 signals:
     void readyChanged();
@@ -77,6 +85,7 @@ signals:
     void errorChanged();
     void countingChanged();
     void messageIndexChanged();
+    void restoringChanged();
 
 private:
     void readStoredLook();
@@ -84,6 +93,8 @@ private:
     template <typename T>
     bool failed(QFuture<T> step);
     void finishWhenDone();
+    void restoreFrom(const QString& path);
+    void setRestoring(bool restoring);
 
     AppDatabase& _database;
     FlirtdexApp& _app;
@@ -96,6 +107,8 @@ private:
     bool _counting = false;
     QString _errorText;
     QString _errorDetail;
+    bool _canRestore = false;
+    bool _restoring = false;
     int _messageIndex = 0;
 };
 

@@ -165,6 +165,29 @@ class Journey(unittest.TestCase):
         program.nav("Personen")
         program.find("list item", re.compile("Lena Krüger,"))
 
+    def test_restore_over_a_damaged_journal(self):
+        program = self.program
+        program.add_person("Jörg Weiß")
+        backup = os.path.join(program.root, "sicherung.kfxbackup")
+        program.cli("backup", "export", backup)
+        for suffix in ("-wal", "-shm"):
+            if os.path.exists(program.database + suffix):
+                os.remove(program.database + suffix)
+        with open(program.database, "wb") as damaged:
+            damaged.write(os.urandom(8192))
+        program.start(answer_welcome=False)
+        program.find("label", re.compile("Die Datenbank „.*“ konnte nicht geöffnet werden"))
+        program.press("push button", "Backup wiederherstellen …")
+        self.choose_file(backup, "Öffnen")
+        notice = program.dialog()
+        self.assertEqual(notice.name, "Hinweis zur Datenbank")
+        program.find("label", re.compile("Die beschädigte Datenbank liegt jetzt unter „.*_beschaedigt_"), under=notice)
+        program.press(program.find("push button", "OK", under=notice))
+        program.nav("Personen")
+        program.find("list item", re.compile("Jörg Weiß,"))
+        aside = [name for name in os.listdir(os.path.dirname(program.database)) if "_beschaedigt_" in name]
+        self.assertEqual(len(aside), 1, aside)
+
     def test_csv_import(self):
         program = self.program
         csv = os.path.join(program.root, "alte_liste.csv")

@@ -1,7 +1,10 @@
 #include "data/store/settings_keys.h"
 #include "shell/flirtdex_app.h"
 #include "shell/startup_state.h"
+#include "support/window/answering_dialogs.h"
 #include "support/world.h"
+
+#include <QDir>
 
 #include <QElapsedTimer>
 #include <QSignalSpy>
@@ -115,6 +118,55 @@ TEST(StartupState, AFileThatIsNoDatabaseGivesOneSentenceAndTheCauseApart)
     EXPECT_EQ(startup.errorText(),
               u"Die Datenbank „"_s + world.db().databasePath() + u"“ konnte nicht geöffnet werden."_s);
     EXPECT_EQ(startup.errorDetail(), u"file is not a database"_s);
+}
+
+// A damaged database can be replaced from the start-up screen: the chosen
+// backup is checked first, the damaged file is kept aside, and the start goes
+// on with the restored world. A cancelled choice or a bad file changes nothing.
+TEST(StartupState, ADamagedDatabaseIsReplacedByAChosenBackup)
+{
+    test::World earlier;
+    earlier.db().savePerson({{u"name"_s, u"Mia"_s}});
+    const QString backup = earlier.db().exportBackup();
+    test::World world;
+    test::writeFile(world.db().databasePath(), QByteArray(4096, 'x'));
+    const QString notABackup = world.dataFolder() + u"/kein.kfxbackup"_s;
+    test::writeFile(notABackup, "PK nothing");
+    test::AnsweringDialogs dialogs;
+    FileDialogs::setInstance(&dialogs);
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 0);
+    QSignalSpy error(&startup, &StartupState::errorChanged);
+    startup.start();
+    ASSERT_TRUE(error.wait(10000));
+    EXPECT_TRUE(startup.canRestore());
+    const auto asideFiles = [&] { return QDir(world.dataFolder()).entryList({u"*_beschaedigt_*"_s}); };
+
+    startup.restoreBackup();  // cancelled
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !startup.restoring(); }, 10000));
+    EXPECT_TRUE(startup.canRestore());
+
+    dialogs.answer = notABackup;
+    startup.restoreBackup();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !startup.restoring(); }, 10000));
+    EXPECT_TRUE(startup.errorText().startsWith(u"Diese Backup-Datei ist nicht gültig: "_s)) << startup.errorText().toStdString();
+    EXPECT_TRUE(startup.canRestore());
+    EXPECT_TRUE(asideFiles().isEmpty());
+
+    dialogs.answer = backup;
+    QSignalSpy ready(&startup, &StartupState::readyChanged);
+    startup.beginCounting();
+    startup.restoreBackup();
+    ASSERT_TRUE(ready.wait(20000));
+    EXPECT_TRUE(startup.ready());
+    EXPECT_FALSE(startup.failed());
+    EXPECT_EQ(dialogs.filters, QStringList{u"Kavalor Flirtdex Backup (*.kfxbackup)"_s});
+    ASSERT_EQ(world.db().persons().size(), 1);
+    EXPECT_EQ(world.db().persons().first().value(u"name"_s).toString(), u"Mia"_s);
+    ASSERT_EQ(asideFiles().size(), 1);
+    EXPECT_EQ(world.db().damagedFileAside(), world.dataFolder() + u'/' + asideFiles().first());
+    EXPECT_EQ(QFile(world.db().damagedFileAside()).size(), 4096);
+    FileDialogs::setInstance(nullptr);
 }
 
 TEST(StartupState, MessagesRotateAndWrapAround)

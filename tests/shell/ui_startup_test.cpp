@@ -99,7 +99,7 @@ QStringList visibleTexts(QQuickItem* root)
 
 // A file that is no database: one German sentence, the library's words in a
 // smaller line, "Beenden", and no more waiting texts or rotating messages.
-TEST_F(Window, AFailedOpeningShowsOneSentenceAndStopsTheMessages)
+TEST_F(Window, AFailedOpeningShowsOneSentenceAndAWayOutAndStopsTheMessages)
 {
     world.reopen();
     test::writeFile(world.db().databasePath(), QByteArray(4096, 'x'));
@@ -109,7 +109,8 @@ TEST_F(Window, AFailedOpeningShowsOneSentenceAndStopsTheMessages)
     ASSERT_TRUE(QTest::qWaitFor([&] { return startup->failed(); }, 10000));
     QTest::qWait(50);
     const QString sentence = u"Die Datenbank „"_s + world.db().databasePath() + u"“ konnte nicht geöffnet werden."_s;
-    EXPECT_EQ(visibleTexts(rootItem()), (QStringList{sentence, u"file is not a database"_s, u"Beenden"_s}));
+    EXPECT_EQ(visibleTexts(rootItem()),
+              (QStringList{sentence, u"file is not a database"_s, u"Backup wiederherstellen …"_s, u"Beenden"_s}));
     EXPECT_LT(item("startupErrorDetail")->property("font").value<QFont>().pixelSize(),
               item("startupError")->property("font").value<QFont>().pixelSize());
 

@@ -422,7 +422,15 @@ QString AppDatabase::setDamagedFileAside()
         if (!QFile::rename(path + suffix, aside + suffix))
             throw FileSystemError(u"Die beschädigte Datenbank „"_s + path + u"“ konnte nicht beiseitegelegt werden."_s);
     }
+    _damagedFileAside = aside;
     return aside;
+}
+
+QString AppDatabase::damagedFileNotice() const
+{
+    if (_damagedFileAside.isEmpty())
+        return {};
+    return u"Die beschädigte Datenbank liegt jetzt unter „"_s + _damagedFileAside + u"“."_s;
 }
 
 void AppDatabase::openNow()

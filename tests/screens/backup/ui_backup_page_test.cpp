@@ -4,6 +4,7 @@
 #include "screens/backup/backup_page_state.h"
 #include "shell/file_dialogs.h"
 #include "support/window/ui_window.h"
+#include "support/window/answering_dialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -18,24 +19,7 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// Answers every request at once with a fixed path (empty: cancelled).
-class AnsweringDialogs : public FileDialogs {
-public:
-    QFuture<QString> openFile(const QString& title, const QStringList&) override
-    {
-        titles << title;
-        return QtFuture::makeReadyFuture(answer);
-    }
-    QFuture<QString> saveFile(const QString& title, const QStringList&, const QString& suggested) override
-    {
-        titles << title;
-        suggestedName = suggested;
-        return QtFuture::makeReadyFuture(answer);
-    }
-    QString answer;
-    QString suggestedName;
-    QStringList titles;
-};
+using test::AnsweringDialogs;
 
 class BackupWindow : public test::Window {
 protected:

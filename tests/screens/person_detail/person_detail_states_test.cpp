@@ -10,6 +10,7 @@
 #include "screens/person_detail/ratings_tab_state.h"
 #include "shell/file_dialogs.h"
 #include "support/world.h"
+#include "support/window/answering_dialogs.h"
 
 #include <QAbstractItemModelTester>
 #include <QBuffer>
@@ -209,19 +210,7 @@ QByteArray pngBytes()
     return bytes;
 }
 
-// Answers every open request at once with a fixed path.
-class AnsweringDialogs : public FileDialogs {
-public:
-    QFuture<QString> openFile(const QString& title, const QStringList& nameFilters) override
-    {
-        titles << title;
-        filters = nameFilters;
-        return QtFuture::makeReadyFuture(answer);
-    }
-    QString answer;
-    QStringList titles;
-    QStringList filters;
-};
+using test::AnsweringDialogs;
 
 // The content decides: a text file named like a picture is refused with a
 // message and nothing is copied; a real picture is copied and shown.
