@@ -59,8 +59,8 @@ AppDialog {
                 }
             }
             currentIndex: 0
-            Keys.onReturnPressed: list.currentItem?.clicked()
-            Keys.onEnterPressed: list.currentItem?.clicked()
+            Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }
+            Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }
         }
     }
 }

@@ -78,8 +78,8 @@ PageFrame {
                         dialog.ask(row.goalId);
                     }
                 }
-                Keys.onReturnPressed: (list.currentItem as GoalRow)?.activate()
-                Keys.onEnterPressed: (list.currentItem as GoalRow)?.activate()
+                Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as GoalRow)?.activate(); }
+                Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as GoalRow)?.activate(); }
                 Keys.onDeletePressed: (list.currentItem as GoalRow)?.askDelete()
             }
             BusyIndicator {

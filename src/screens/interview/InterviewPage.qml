@@ -55,8 +55,8 @@ PageFrame {
             onToggleRequested: interview.toggleCategory(row.category)
             onAnswerRequested: page.answer(row.index)
         }
-        Keys.onReturnPressed: (list.currentItem as InterviewQuestionRow)?.activate()
-        Keys.onEnterPressed: (list.currentItem as InterviewQuestionRow)?.activate()
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as InterviewQuestionRow)?.activate(); }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as InterviewQuestionRow)?.activate(); }
     }
     BusyIndicator {
         objectName: "interview.busy"

@@ -105,7 +105,7 @@ PeopleSheet {
             sheet.people.applyFilterSheet();
             sheet.close();
         }
-        Keys.onReturnPressed: applyButton.clicked()
-        Keys.onEnterPressed: applyButton.clicked()
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) applyButton.clicked(); }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) applyButton.clicked(); }
     }
 }

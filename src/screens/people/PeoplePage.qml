@@ -117,8 +117,8 @@ PageFrame {
                 }
                 // Enter opens the current person, F2 edits it, Delete asks to
                 // move it to the trash.
-                Keys.onReturnPressed: (personList.currentItem as PersonRow)?.openRequested()
-                Keys.onEnterPressed: (personList.currentItem as PersonRow)?.openRequested()
+                Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (personList.currentItem as PersonRow)?.openRequested(); }
+                Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (personList.currentItem as PersonRow)?.openRequested(); }
                 Keys.onDeletePressed: (personList.currentItem as PersonRow)?.trashRequested()
                 Shortcut {
                     sequences: ["F2"]
@@ -145,8 +145,8 @@ PageFrame {
                     id: resultRow
                     onOpenRequested: page.openPerson(resultRow.personId)
                 }
-                Keys.onReturnPressed: (resultList.currentItem as SearchResultRow)?.clicked()
-                Keys.onEnterPressed: (resultList.currentItem as SearchResultRow)?.clicked()
+                Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (resultList.currentItem as SearchResultRow)?.clicked(); }
+                Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (resultList.currentItem as SearchResultRow)?.clicked(); }
             }
             BusyIndicator {
                 objectName: "people.busy"

@@ -77,7 +77,7 @@ PeopleSheet {
                 sheet.close();
             }
         }
-        Keys.onReturnPressed: list.currentItem?.clicked()
-        Keys.onEnterPressed: list.currentItem?.clicked()
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }
     }
 }

@@ -105,8 +105,8 @@ PageFrame {
                 onOpenRequested: page.openProfile(rankingRow.personId)
             }
             // The arrows move through the rows; Enter opens the current one.
-            Keys.onReturnPressed: (list.currentItem as RankingRow)?.openRequested()
-            Keys.onEnterPressed: (list.currentItem as RankingRow)?.openRequested()
+            Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as RankingRow)?.openRequested(); }
+            Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as RankingRow)?.openRequested(); }
         }
         ChartCommentary {
             id: commentary

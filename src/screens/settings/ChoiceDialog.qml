@@ -40,8 +40,8 @@ AppDialog {
                 text: qsTr(option.modelData.label)
                 checked: option.modelData.value === dialog.current
                 Accessible.name: qsTr(option.modelData.label)
-                Keys.onReturnPressed: option.clicked()
-                Keys.onEnterPressed: option.clicked()
+                Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) option.clicked(); }
+                Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) option.clicked(); }
                 onClicked: {
                     dialog.close();
                     dialog.chosen(option.modelData.value);

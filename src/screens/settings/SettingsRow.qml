@@ -35,8 +35,8 @@ Item {
     Accessible.onPressAction: row.clicked()
     Accessible.onToggleAction: row.clicked()
     onClicked: if (row.toggle) row.switched(!row.on)
-    Keys.onReturnPressed: row.clicked()
-    Keys.onEnterPressed: row.clicked()
+    Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) row.clicked(); }
+    Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) row.clicked(); }
     Keys.onSpacePressed: row.clicked()
 
     // Hover, press and the keyboard focus tint the row, inset so that the

@@ -132,8 +132,8 @@ OverlayFrame {
 
         delegate: CompatibilityCard {}
         // The arrows move through the cards; Enter or Space folds the current one.
-        Keys.onReturnPressed: (list.currentItem as CompatibilityCard)?.fold()
-        Keys.onEnterPressed: (list.currentItem as CompatibilityCard)?.fold()
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as CompatibilityCard)?.fold(); }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as CompatibilityCard)?.fold(); }
         Keys.onSpacePressed: (list.currentItem as CompatibilityCard)?.fold()
     }
     }

@@ -59,8 +59,8 @@ PageFrame {
                 width: parent.width
                 padding: 16
                 onClicked: page.shell.openOverlay("CompatibilityAnalysisPage.qml", {})
-                Keys.onReturnPressed: compatibilityLink.clicked()
-                Keys.onEnterPressed: compatibilityLink.clicked()
+                Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) compatibilityLink.clicked(); }
+                Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) compatibilityLink.clicked(); }
                 Accessible.name: qsTr("Kompatibilitäts-Analyse")
                 Accessible.description: qsTr("Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben.")
                 background: Rectangle {

@@ -73,8 +73,8 @@ PageFrame {
         }
         // Enter opens the current event or opens and closes the current year
         // group; Delete asks to delete the current event.
-        Keys.onReturnPressed: page.activate(list.currentItem as TimelineRow)
-        Keys.onEnterPressed: page.activate(list.currentItem as TimelineRow)
+        Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) page.activate(list.currentItem as TimelineRow); }
+        Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) page.activate(list.currentItem as TimelineRow); }
         Keys.onDeletePressed: {
             const row = list.currentItem as TimelineRow;
             if (row && !row.header)

@@ -5,6 +5,7 @@
 #include "support/window/ui_window.h"
 
 #include <QSignalSpy>
+#include <QKeyEvent>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -174,6 +175,18 @@ TEST_F(PeopleWindow, TappingARowOpensThePersonPage)
     key(Qt::Key_Return);
     ASSERT_EQ(requested.count(), 2);
     EXPECT_NE(requested.last().at(1).toMap().value(u"personId"_s), mia);
+
+    // An Enter held down since before (the one that closed a dialog) repeats
+    // into the list: a repeat opens nothing.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QTest::qWait(300);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
+    list->forceActiveFocus();
+    QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
+    QCoreApplication::sendEvent(window, &repeat);
+    QTest::qWait(50);
+    EXPECT_EQ(requested.count(), 2);
 }
 
 TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
