@@ -140,10 +140,14 @@ AppDialog {
                 spacing: 8
                 visible: goalState.tagChoices.length > 0
                 Repeater {
-                    model: goalState.tagChoices
+                    // By count: a toggle changes the choices' selection,
+                    // and a model of the choices themselves would build
+                    // every chip anew, taking the keyboard focus away.
+                    model: goalState.tagChoices.length
                     Button {
                         id: tagChip
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: goalState.tagChoices[tagChip.index]
                         objectName: "goalDialog.tag." + tagChip.modelData.name
                         checkable: true
                         checked: tagChip.modelData.selected
@@ -161,7 +165,11 @@ AppDialog {
                             border.color: FlirtdexApp.theme.outline
                         }
                         Accessible.name: qsTr(tagChip.modelData.name)
-                        onToggled: goalState.setTagSelected(tagChip.modelData.id, checked)
+                        // The toggle set checked itself; the state decides from now on again.
+                        onToggled: {
+                            goalState.setTagSelected(tagChip.modelData.id, tagChip.checked);
+                            tagChip.checked = Qt.binding(() => tagChip.modelData.selected);
+                        }
                     }
                 }
             }

@@ -110,10 +110,14 @@ AppDialog {
                 spacing: 8
                 visible: eventState.tagChoices.length > 0
                 Repeater {
-                    model: eventState.tagChoices
+                    // By count: a toggle changes the choices' selection,
+                    // and a model of the choices themselves would build
+                    // every chip anew, taking the keyboard focus away.
+                    model: eventState.tagChoices.length
                     Button {
                         id: tagChip
-                        required property var modelData
+                        required property int index
+                        readonly property var modelData: eventState.tagChoices[tagChip.index]
                         objectName: "eventDialog.tag." + tagChip.modelData.name
                         checkable: true
                         checked: tagChip.modelData.selected
@@ -131,7 +135,11 @@ AppDialog {
                             border.color: FlirtdexApp.theme.outline
                         }
                         Accessible.name: qsTr(tagChip.modelData.name)
-                        onToggled: eventState.setTagSelected(tagChip.modelData.id, checked)
+                        // The toggle set checked itself; the state decides from now on again.
+                        onToggled: {
+                            eventState.setTagSelected(tagChip.modelData.id, tagChip.checked);
+                            tagChip.checked = Qt.binding(() => tagChip.modelData.selected);
+                        }
                     }
                 }
             }

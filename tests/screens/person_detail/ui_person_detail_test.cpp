@@ -4,6 +4,7 @@
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QPointer>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -230,6 +231,16 @@ TEST_F(PersonDetailWindow, TheNewEventKeepsItsTagsAndTheNextStartsWithout)
     type("Kino");
     click(item("eventDialog.tag.Wiedersehen"));
     EXPECT_TRUE(item("eventDialog.tag.Wiedersehen")->property("checked").toBool());
+    // The keyboard toggles a chip and stays on it: the chips are not rebuilt.
+    QPointer<QQuickItem> chip = item("eventDialog.tag.diskret");
+    chip->forceActiveFocus();
+    for (const bool checked : {true, false}) {
+        key(Qt::Key_Space);
+        ASSERT_FALSE(chip.isNull()) << "the chip was built anew";
+        EXPECT_EQ(chip->property("checked").toBool(), checked);
+        EXPECT_TRUE(chip->hasActiveFocus());
+    }
+    item("eventDialog.titleInput")->forceActiveFocus();
     key(Qt::Key_Return);
     ASSERT_TRUE(waitClosed("eventDialog"));
     ASSERT_EQ(world.db().events(id).size(), 1);
