@@ -21,6 +21,9 @@ Dialog {
     property bool edited: false
     property string icon
     property string emoji
+    // The name a screen reader gives the dialog: its title, or the heading a
+    // dialog draws in its body instead.
+    property string accessibleTitle: dialog.title
     default property alias content: body.data
     // Buttons that stay below the scrolling content, at the right, however
     // long it is: a question's answers.
@@ -95,7 +98,7 @@ Dialog {
 
         focus: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr(dialog.title)
+        Accessible.name: qsTr(dialog.accessibleTitle)
         implicitWidth: Math.max(body.implicitWidth, buttonRow.implicitWidth)
         implicitHeight: body.implicitHeight + (buttonRow.visible ? buttonRow.implicitHeight + 18 : 0)
 

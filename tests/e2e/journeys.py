@@ -73,6 +73,7 @@ class Journey(unittest.TestCase):
         program.nav("Personen")
         program.press("push button", "Person hinzufügen")
         dialog = program.dialog()
+        self.assertEqual(dialog.name, "Neue Person")
         program.type_into(program.find("text", "Name *", under=dialog), "Jörg Weiß")
         program.press(program.find("push button", "Speichern", under=dialog))
         program.gone("text", "Name *")

@@ -28,6 +28,7 @@ AppDialog {
     }
 
     width: Math.min(680, parent ? parent.width - 32 : 680)
+    accessibleTitle: editor.heading
 
     edited: formState.edited
 
