@@ -79,6 +79,24 @@ private:
     QPointer<QQuickItem> _button;
 };
 
+// Qt's own file dialog draws its "up" button with an icon only; a screen
+// reader would have nothing to say. It is the one button of the folder bar
+// without a text (the others name the folders): it gets a text, shown as
+// before by its icon alone, and names itself by it as every button does.
+void nameFolderUpButton(QQuickItem* button)
+{
+    if (!button->property("text").toString().isEmpty())
+        return;
+    for (QQuickItem* parent = button->parentItem(); parent; parent = parent->parentItem()) {
+        if (QByteArrayView(parent->metaObject()->className()).contains("FolderBreadcrumbBar")) {
+            constexpr int iconOnly = 0;  // AbstractButton.IconOnly
+            button->setProperty("display", iconOnly);
+            button->setProperty("text", QCoreApplication::translate("FileDialog", "Übergeordneter Ordner"));
+            return;
+        }
+    }
+}
+
 void hook(QQuickItem* button)
 {
     // Making the attached object tells the accessibility layer, which asks
@@ -91,6 +109,7 @@ void hook(QQuickItem* button)
         button->setProperty(hookedProperty, false);  // asked again once the type is known
         return;
     }
+    nameFolderUpButton(button);
     const int index = attached->metaObject()->indexOfSignal("pressAction()");
     if (index < 0)
         return;

@@ -293,6 +293,7 @@ constexpr DictionaryEntry additional[] = {
     {u"Noch keine Personen angelegt. Starte mit einem Namen.", u"Nessuna persona ancora. Inizia con un nome."},
     {u"Grunddaten des Profils gespeichert.", u"Dati di base del profilo salvati."},
     {u"Filter", u"Filtri"},
+    {u"Übergeordneter Ordner", u"Cartella superiore"},
     {u"Filter aktiv", u"Filtro attivo"},
     {u"Noch keine Bewertung", u"Nessuna valutazione"},
     {u"Status nicht mehr vorhanden", u"Stato non più disponibile"},

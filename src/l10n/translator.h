@@ -11,7 +11,8 @@ namespace flirtdex::l10n {
 // QCoreApplication::translate() call (and so every qsTr() of the views) with
 // the Italian text while the language is "it", and with nothing otherwise, so
 // the German text itself is shown. The German text is the only key: the
-// context and disambiguation arguments are ignored.
+// context and disambiguation arguments are ignored. The few English texts of
+// Qt's own file dialog are answered in both languages.
 //
 // Changing the language does not redraw anything by itself; whoever owns the
 // views calls QQmlEngine::retranslate() on appLanguageChanged().
@@ -26,7 +27,7 @@ public:
     void setAppLanguage(const QString& language);
     [[nodiscard]] QString appLanguage() const { return _language; }
 
-    // Thread-safe; no lookup at all while the language is German.
+    // Thread-safe; while the language is German only Qt's texts are looked up.
     [[nodiscard]] QString translate(const char* context, const char* sourceText, const char* disambiguation = nullptr,
                                     int n = -1) const override;
     // Always false: the translator has no file, yet it is never empty.

@@ -45,6 +45,9 @@ class Journey(unittest.TestCase):
         Enter on the file's row (open)."""
         program = self.program
         dialog = program.dialog()
+        nameless = [program.describe(button) for button in program.nodes("push button", under=dialog)
+                    if not button.name]
+        self.assertEqual(nameless, [], "buttons of the file dialog without a name:\n" + program.describe(dialog))
         folder, name = os.path.split(path)
         crumb = program.find("push button", os.path.basename(folder), under=dialog, timeout=5, missing_ok=True)
         if crumb is not None:

@@ -51,6 +51,16 @@ TEST_F(InstalledTranslator, LooksNothingUpInGerman)
     EXPECT_GT(lookupCount(), before);
 }
 
+// Qt's own file dialog asks in English; the window shows its texts in the
+// chosen language like every other.
+TEST_F(InstalledTranslator, AnswersQtsOwnDialogTextsInBothLanguages)
+{
+    EXPECT_EQ(QCoreApplication::translate("FileDialog", "File name"), u"Dateiname"_s);
+    translator.setAppLanguage(languageItalian);
+    EXPECT_EQ(QCoreApplication::translate("FileDialog", "File name"), u"Nome file"_s);
+    EXPECT_EQ(QCoreApplication::translate("FileDialog", "Filter"), u"Filtri"_s);
+}
+
 TEST_F(InstalledTranslator, OnlyExactlyItSwitchesToItalian)
 {
     for (const QString& language : {u"IT"_s, u"it "_s, u"de"_s, u""_s}) {
