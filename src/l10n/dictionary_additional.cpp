@@ -294,6 +294,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Grunddaten des Profils gespeichert.", u"Dati di base del profilo salvati."},
     {u"Filter", u"Filtri"},
     {u"Übergeordneter Ordner", u"Cartella superiore"},
+    {u"Grenzen geklärt", u"limiti chiariti"},
+    {u"Respekt & Consent", u"Rispetto & consenso"},
     {u"Filter aktiv", u"Filtro attivo"},
     {u"Noch keine Bewertung", u"Nessuna valutazione"},
     {u"Status nicht mehr vorhanden", u"Stato non più disponibile"},

@@ -75,17 +75,23 @@ TEST(SecondaryDictionary, CoversTheInterviewQuestionsInCatalogueOrder)
             << "row " << 47 + i;
 }
 
-// Every name a new database brings with it is shown in Italian.
+// Every name a new database or the demo world brings with it is shown in Italian.
 TEST(SecondaryDictionary, CoversTheDefaultData)
 {
     flirtdex::test::World world;
-    const QString tables[] = {u"rating_categories"_s, u"statuses"_s, u"event_types"_s, u"flirtdex_categories"_s};
-    for (const QString& table : tables) {
-        for (const Row& row : world.db().table(table)) {
-            const QString name = row.value(u"name"_s).toString();
-            EXPECT_NE(localizedText(name, languageItalian), name) << utf8(table) << ": " << utf8(name);
+    const QString tables[] = {u"rating_categories"_s, u"statuses"_s, u"event_types"_s, u"flirtdex_categories"_s,
+                              u"tags"_s};
+    for (const bool demo : {false, true}) {
+        world.db().useDemoMode(demo);
+        for (const QString& table : tables) {
+            for (const Row& row : world.db().table(table)) {
+                const QString name = row.value(u"name"_s).toString();
+                EXPECT_NE(localizedText(name, languageItalian), name)
+                    << (demo ? "demo " : "") << utf8(table) << ": " << utf8(name);
+            }
         }
     }
+    world.db().useDemoMode(false);
     for (const Row& row : world.db().table(u"interview_questions"_s)) {
         const QString category = row.value(u"category"_s).toString();
         EXPECT_NE(localizedText(category, languageItalian), category) << utf8(category);
