@@ -224,5 +224,23 @@ TEST(FullDiskReading, InfoPersonsAndInspectStillWork)
     EXPECT_FALSE(persons.contains("Bea"));
 }
 
+// With only the data folder's disk full, a backup still goes to another
+// disk (a stick, say): what leaves the journal needs no room beside it.
+TEST(FullDiskReading, ABackupStillGoesToAnotherDisk)
+{
+    ProgramWorld world;
+    (void)world.run({u"add-person"_s, u"--name"_s, u"Anna"_s});
+    test::writeFile(world.dataFolder() + u"/media/anna.jpg"_s, QByteArray(64 * 1024, 'j'));
+    QDir(world.dataFolder() + u"/backups"_s).removeRecursively();
+    QTemporaryDir stick;
+    const QString target = stick.path() + u"/journal.kfxbackup"_s;
+    const PortableCopy::Result run =
+        world.program().cli({u"backup"_s, u"export"_s, target},
+                            PortableCopy::Options::withEnvironment(iohook::failingUnder(world.dataFolder())));
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    const QByteArray inspected = world.run({u"backup"_s, u"inspect"_s, target});
+    EXPECT_TRUE(inspected.contains("\"mediaCount\":1")) << inspected.toStdString();
+}
+
 } // namespace
 } // namespace flirtdex::test

@@ -48,6 +48,11 @@ QStringList failingFrom(long call)
     return preloaded(u"FLIRTDEX_IO_FAIL_FROM="_s + QString::number(call));
 }
 
+QStringList failingUnder(const QString& folder)
+{
+    return preloaded(u"FLIRTDEX_IO_FAIL_UNDER="_s + folder);
+}
+
 long readCount(const QString& countFile)
 {
     QFile file(countFile);

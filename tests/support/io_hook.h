@@ -27,6 +27,9 @@ enum class Cut {
 [[nodiscard]] QStringList cuttingAtExit(Cut cut, unsigned seed, const QString& stash);
 // ENOSPC from the call numbered call on; removals still work.
 [[nodiscard]] QStringList failingFrom(long call);
+// ENOSPC for every call on a file below the folder (an absolute path), as on
+// a full disk that holds only that folder.
+[[nodiscard]] QStringList failingUnder(const QString& folder);
 
 // The number a counting run wrote; 0 when there is none.
 [[nodiscard]] long readCount(const QString& countFile);

@@ -170,7 +170,9 @@ void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, 
         std::set<fs::path> seen;
         listMedia(platform::fsPath(mediaFolder), QString(), seen, media);
     }
-    createFolder(backupsFolder(dataFolder));
+    // The backups folder is made with the first backup wherever it goes; a
+    // backup to another disk must not fail for want of room beside the journal.
+    (void)QDir().mkpath(backupsFolder(dataFolder));
     createFolder(QFileInfo(target).absolutePath());
 
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();

@@ -10,6 +10,9 @@
 //                            has said what it did;
 //   FLIRTDEX_IO_FAIL_FROM=N  the Nth call and every later one fail with ENOSPC,
 //                            as on a full disk (removals still work there);
+//   FLIRTDEX_IO_FAIL_UNDER   an absolute folder: only the calls on files below it
+//                            fail (from the first one, unless FAIL_FROM says
+//                            otherwise), as on a full disk beside others;
 //   FLIRTDEX_IO_COUNT_FILE   the number of calls is written to this file at exit.
 //
 // Writes to standard input, output and error are neither counted nor failed,
@@ -25,6 +28,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <mutex>
+#include <string>
 
 #include <fcntl.h>
 #include <linux/fs.h>
@@ -42,6 +46,7 @@ long killAt = 0;
 long cutAt = 0;
 long failFrom = 0;
 const char* countFile = nullptr;
+const char* failUnder = nullptr;
 
 long number(const char* name)
 {
@@ -57,6 +62,9 @@ __attribute__((constructor)) void readSettings()
     cutAt = number("FLIRTDEX_IO_CUT_AT");
     failFrom = number("FLIRTDEX_IO_FAIL_FROM");
     countFile = std::getenv("FLIRTDEX_IO_COUNT_FILE");
+    failUnder = std::getenv("FLIRTDEX_IO_FAIL_UNDER");
+    if (failUnder && failFrom <= 0)
+        failFrom = 1;
     cutAtExit = cut::start() && std::getenv("FLIRTDEX_IO_CUT_AT_EXIT");
 }
 
@@ -92,8 +100,53 @@ void cutAsTheProcessEnds()
     cut::cut();
 }
 
-// Counts one call; true when it must fail. removal: the call only frees space.
-bool changes(bool removal = false)
+// Where a call writes, for FLIRTDEX_IO_FAIL_UNDER: a descriptor's file, or a
+// path as seen from a folder descriptor (AT_FDCWD: the working folder).
+std::string pathOf(int fd)
+{
+    char link[64];
+    std::snprintf(link, sizeof link, "/proc/self/fd/%d", fd);
+    char target[4096];
+    const ssize_t length = readlink(link, target, sizeof target - 1);
+    return length > 0 ? std::string(target, size_t(length)) : std::string();
+}
+
+std::string pathOf(int folder, const char* path)
+{
+    if (path && path[0] == '/')
+        return path;
+    std::string base;
+    if (folder == AT_FDCWD) {
+        char working[4096];
+        base = getcwd(working, sizeof working) ? working : "";
+    } else {
+        base = pathOf(folder);
+    }
+    return base + "/" + (path ? path : "");
+}
+
+// True when the call may fail: always, unless only a folder's calls fail.
+bool inFailingArea(const std::string& path)
+{
+    if (!failUnder)
+        return true;
+    const size_t length = std::strlen(failUnder);
+    return path.compare(0, length, failUnder) == 0 && (path.size() == length || path[length] == '/');
+}
+
+bool inFailingArea(int fd)
+{
+    return !failUnder || inFailingArea(pathOf(fd));
+}
+
+bool inFailingArea(int folder, const char* path)
+{
+    return !failUnder || inFailingArea(pathOf(folder, path));
+}
+
+// Counts one call; true when it must fail. removal: the call only frees space;
+// elsewhere: the call writes outside the folder that fails.
+bool changes(bool removal = false, bool elsewhere = false)
 {
     const long index = ++calls;
     if (cutAtExit && index == 1)
@@ -102,7 +155,7 @@ bool changes(bool removal = false)
         kill(getpid(), SIGKILL);
     if (cutAt > 0 && index == cutAt)
         cut::cut();
-    if (failFrom > 0 && index >= failFrom && !removal) {
+    if (failFrom > 0 && index >= failFrom && !removal && !elsewhere) {
         errno = ENOSPC;
         return true;
     }
@@ -142,7 +195,7 @@ template <typename Open>
 int opening(Open open, int folder, const char* path, int flags, mode_t mode)
 {
     Serial serial;
-    if (creates(flags) && changes())
+    if (creates(flags) && changes(false, !inFailingArea(folder, path)))
         return -1;
     if (!cut::enabled())
         return open(path, flags, mode);
@@ -175,7 +228,7 @@ template <typename Call>
 ssize_t writing(int fd, off_t at, size_t size, Call call)
 {
     Serial serial;
-    if (counted(fd) && changes())
+    if (counted(fd) && changes(false, !inFailingArea(fd)))
         return -1;
     if (counted(fd) && cut::enabled())
         cut::beforeWrite(fd, at, size);
@@ -187,7 +240,7 @@ template <typename Call>
 int flushing(int fd, Call call, void (*synced)(int))
 {
     Serial serial;
-    if (changes())
+    if (changes(false, !inFailingArea(fd)))
         return -1;
     const int result = call();
     if (result == 0 && cut::enabled())
@@ -199,7 +252,7 @@ template <typename Call>
 int truncating(int fd, off_t length, Call call)
 {
     Serial serial;
-    if (changes())
+    if (changes(false, !inFailingArea(fd)))
         return -1;
     if (cut::enabled())
         cut::beforeTruncate(fd, length);
@@ -211,7 +264,7 @@ template <typename Call>
 int making(int folder, const char* path, Call call, void (*made)(int, const char*))
 {
     Serial serial;
-    if (changes())
+    if (changes(false, !inFailingArea(folder, path)))
         return -1;
     const int result = call();
     if (result == 0 && cut::enabled())
@@ -223,7 +276,7 @@ template <typename Call>
 int renaming(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags, Call call)
 {
     Serial serial;
-    if (changes())
+    if (changes(false, !inFailingArea(fromFolder, from) && !inFailingArea(toFolder, to)))
         return -1;
     const long prepared = cut::enabled() ? cut::beforeRename(fromFolder, from, toFolder, to, flags) : 0;
     const int result = call();
