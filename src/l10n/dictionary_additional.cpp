@@ -474,6 +474,17 @@ constexpr DictionaryEntry additional[] = {
     {u"Die beschädigte Datenbank „", u"Il database danneggiato «"},
     {u"“ konnte nicht beiseitegelegt werden.", u"» non può essere messo da parte."},
     {u"Die beschädigte Datenbank liegt jetzt unter „", u"Il database danneggiato si trova ora in «"},
+    // The key file and the encryption of an encrypted world.
+    {u"Die Schlüsseldatei des Journals fehlt.", u"Manca il file delle chiavi del diario."},
+    {u"Die Schlüsseldatei des Journals konnte nicht gelesen werden.", u"Non è stato possibile leggere il file delle chiavi del diario."},
+    {u"Die Schlüsseldatei des Journals ist beschädigt.", u"Il file delle chiavi del diario è danneggiato."},
+    {u"Diese Version der Schlüsseldatei wird nicht unterstützt.", u"Questa versione del file delle chiavi non è supportata."},
+    {u"Die Schlüsseldatei des Journals konnte nicht geschrieben werden.", u"Non è stato possibile scrivere il file delle chiavi del diario."},
+    {u"Der Schlüssel gehört nicht zu dieser Schlüsseldatei.", u"La chiave non appartiene a questo file delle chiavi."},
+    {u"Der Wiederherstellungscode ist ungültig.", u"Il codice di recupero non è valido."},
+    {u"Die Verschlüsselung konnte nicht gestartet werden.", u"Non è stato possibile avviare la cifratura."},
+    {u"Für den Schlüssel ist kein geschützter Speicher frei.", u"Non c’è memoria protetta libera per la chiave."},
+    {u"Für die Schlüsselableitung reicht der Arbeitsspeicher nicht aus.", u"La memoria non basta per derivare la chiave."},
 };
 
 } // namespace
