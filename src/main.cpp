@@ -1,5 +1,6 @@
 // The program's entry: shows the start-up screen at once and opens the normal
 // world off the GUI thread; the window continues from there.
+#include "controls/picture_images.h"
 #include "data/app_database.h"
 #include "shell/flirtdex_app.h"
 #include "shell/fonts.h"
@@ -51,6 +52,8 @@ int main(int argc, char* argv[])
 
     QQmlApplicationEngine engine;
     root.setEngine(&engine);
+    engine.addImageProvider(QString::fromUtf16(flirtdex::PictureImages::name),
+                            new flirtdex::PictureImages(database.worldKey()));
     engine.setInitialProperties({{u"startup"_s, QVariant::fromValue(&startup)}});
     QObject::connect(&engine, &QQmlApplicationEngine::objectCreationFailed, &app,
                      [] { QCoreApplication::exit(1); }, Qt::QueuedConnection);

@@ -13,6 +13,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h
+  controls/picture_images.cpp
+  controls/picture_images.h
   controls/privacy.cpp
   controls/privacy.h
   controls/row_list_model.cpp

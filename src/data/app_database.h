@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/crypto/world_key.h"
 #include "data/store/clock.h"
 #include "data/store/store_types.h"
 
@@ -118,6 +119,10 @@ public:
     void notifyChanged(ChangeTopics topics);
 
     [[nodiscard]] const QString& programFolder() const { return _programFolder; }
+    // The open world's encryption: whether it is encrypted, and its data key
+    // while unlocked. Whoever opens, unlocks or locks a world tells it; the
+    // pictures and the backups ask it. Never null; safe on any thread.
+    [[nodiscard]] const std::shared_ptr<crypto::WorldKey>& worldKey() const { return _worldKey; }
     // The data folder; runs the copy of the older data folder first (does not
     // create the data folder itself). Throws FileSystemError.
     [[nodiscard]] QString storageRoot() const;
@@ -207,7 +212,9 @@ public:
     void togglePersonTag(const QString& personId, const QString& tagId, bool selected);
     [[nodiscard]] Rows tagsForPerson(const QString& personId);
     // Copies the picture into the media folder as "<person id><extension>" and
-    // stores its path; returns that path. A failed copy changes nothing.
+    // stores its path; returns that path. A failed copy changes nothing. In an
+    // encrypted world the copy is encrypted with the data key as it is written
+    // (StoreError while the world is locked).
     QString copyAvatar(const QString& pictureFile, const QString& personId);
     // Hits with kind ("Person", "Flirtdex", "Timeline"), id, title and detail.
     [[nodiscard]] Rows searchAll(const QString& text);
@@ -468,6 +475,7 @@ private:
 
     QString _programFolder;
     std::shared_ptr<const Clock> _clock;
+    std::shared_ptr<crypto::WorldKey> _worldKey = std::make_shared<crypto::WorldKey>();
 
     mutable QMutex _openLock;  // guards _db and _opening
     sqlite3* _db = nullptr;

@@ -485,6 +485,9 @@ constexpr DictionaryEntry additional[] = {
     {u"Die Verschlüsselung konnte nicht gestartet werden.", u"Non è stato possibile avviare la cifratura."},
     {u"Für den Schlüssel ist kein geschützter Speicher frei.", u"Non c’è memoria protetta libera per la chiave."},
     {u"Für die Schlüsselableitung reicht der Arbeitsspeicher nicht aus.", u"La memoria non basta per derivare la chiave."},
+    {u"Eine verschlüsselte Datei ist beschädigt oder gehört zu einem anderen Schlüssel.", u"Un file cifrato è danneggiato o appartiene a un’altra chiave."},
+    {u"Das Journal ist gesperrt.", u"Il diario è bloccato."},
+    {u"“ ist zu groß.", u"» è troppo grande."},
 };
 
 } // namespace

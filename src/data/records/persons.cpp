@@ -1,6 +1,7 @@
 // The persons repository: person rows with their computed columns, the
 // profile's tags and picture, and the search over persons, goals and events.
 #include "data/app_database.h"
+#include "data/crypto/file_cipher.h"
 #include "data/records/records.h"
 #include "data/rewards/rewards.h"
 #include "data/store/data_folder.h"
@@ -203,9 +204,18 @@ QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& perso
     const fs::path targetPath = platform::fsPath(target);
     fs::path partial = targetPath;
     partial += ".partial";
-    fs::copy_file(platform::fsPath(pictureFile), partial, fs::copy_options::overwrite_existing, error);
-    if (!error)
-        fs::rename(partial, targetPath, error);
+    if (_worldKey->isEncrypted()) {
+        // Encrypted as it is copied: the picture never lies in the media
+        // folder in the clear, not even for a moment.
+        const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
+        if (!key)
+            throw StoreError(u"Das Journal ist gesperrt."_s);
+        crypto::filecipher::encryptFile(*key, pictureFile, target);
+    } else {
+        fs::copy_file(platform::fsPath(pictureFile), partial, fs::copy_options::overwrite_existing, error);
+        if (!error)
+            fs::rename(partial, targetPath, error);
+    }
     if (error) {
         std::error_code ignored;
         fs::remove(partial, ignored);

@@ -1,10 +1,14 @@
 #include "screens/people/avatar_image.h"
 
+#include "controls/picture_images.h"
 #include "controls/when_done.h"
+#include "data/crypto/pictures.h"
 
 #include <QCache>
 #include <QFileInfo>
+#include <QIODevice>
 #include <QImageReader>
+#include <QQmlEngine>
 #include <QPainter>
 #include <QPainterPath>
 #include <QQuickWindow>
@@ -33,9 +37,13 @@ QString cacheKey(const QString& path, QSize size)
 }
 
 // The centre square of the picture, scaled to size; null when unreadable.
-QImage readSquare(const QString& path, QSize size)
+QImage readSquare(const QString& path, QSize size, const std::shared_ptr<const crypto::WorldKey>& world)
 {
-    QImageReader reader(path);
+    // An encrypted world's picture is decrypted in memory, never on the disk.
+    const std::unique_ptr<QIODevice> device = crypto::pictures::open(path, world.get());
+    if (!device)
+        return {};
+    QImageReader reader(device.get());
     reader.setAutoTransform(true);
     const QSize full = reader.size();
     if (full.isValid() && !full.isEmpty()) {
@@ -96,7 +104,7 @@ void AvatarImage::request()
         return;
     }
     const int generation = _generation;
-    whenDone(QtConcurrent::run(readSquare, path, size), this, [this, generation, key](const QFuture<QImage>& done) {
+    whenDone(QtConcurrent::run(readSquare, path, size, PictureImages::worldKeyOf(qmlEngine(this))), this, [this, generation, key](const QFuture<QImage>& done) {
         const QImage image = done.result();
         if (!image.isNull())
             cache().insert(key, new QImage(image));

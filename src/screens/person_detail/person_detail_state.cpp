@@ -1,6 +1,7 @@
 #include "screens/person_detail/person_detail_state.h"
 
 #include "controls/common.h"
+#include "controls/picture_images.h"
 #include "controls/when_done.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
@@ -230,6 +231,10 @@ QString PersonDetailState::pictureSource() const
     const QString path = text(u"profile_image");
     if (_privacy || path.isEmpty() || !QFileInfo::exists(path))
         return {};
+    // An encrypted world's picture goes through the provider that decrypts
+    // it in memory.
+    if (database().worldKey()->isEncrypted())
+        return PictureImages::urlOf(path, _pictureRevision);
     // The revision makes the view read a replaced file of the same name again.
     QUrl url = QUrl::fromLocalFile(path);
     url.setFragment(QString::number(_pictureRevision));

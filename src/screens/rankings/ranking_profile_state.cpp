@@ -1,6 +1,7 @@
 #include "screens/rankings/ranking_profile_state.h"
 
 #include "controls/common.h"
+#include "controls/picture_images.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/dashboard_figures.h"
 #include "data/analyses/ranking_history.h"
@@ -148,7 +149,8 @@ void RankingProfileState::show(const Read& result)
         _texts.insert(u"label"_s, personLabel(person));
         const QString image = textOf(person, u"profile_image").trimmed();
         if (!image.isEmpty() && QFileInfo::exists(image))
-            _texts.insert(u"picture"_s, QUrl::fromLocalFile(image).toString());
+            _texts.insert(u"picture"_s, database().worldKey()->isEncrypted() ? PictureImages::urlOf(image)
+                                                                              : QUrl::fromLocalFile(image).toString());
         else
             _texts.insert(u"initial"_s, Common::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}}));
         const QString status = textOf(person, u"status_name").trimmed();
