@@ -24,6 +24,24 @@ Json infoJson(const AppDatabase::BackupInfo& info)
     return object;
 }
 
+// The secret of an encrypted backup: its recovery code from standard input
+// with --recovery-stdin, else its PIN as every PIN is asked for. Nothing for
+// a plain backup.
+std::optional<AppDatabase::BackupSecret> backupSecret(Context& context, const QString& path, bool recoveryFromStdin)
+{
+    if (!AppDatabase::isEncryptedBackup(path))
+        return std::nullopt;
+    if (recoveryFromStdin) {
+        const std::optional<QString> code = SecretInput(true).read({});
+        return AppDatabase::BackupSecret{crypto::Slot::RecoveryCode, code.value_or(QString())};
+    }
+    const std::optional<QString> pin = context.secrets.read(u"PIN des Backups: "_s);
+    if (!pin)
+        throw StoreError(
+            u"Dieses Backup ist verschlüsselt. Ohne Terminal gib die PIN mit --pin-stdin oder den Wiederherstellungscode mit --recovery-stdin ein."_s);
+    return AppDatabase::BackupSecret{crypto::Slot::Secret, *pin};
+}
+
 int runBackup(Context& context)
 {
     Arguments& arguments = context.arguments;
@@ -37,27 +55,31 @@ int runBackup(Context& context)
         return 0;
     }
     if (action == u"inspect"_s) {
+        const bool recovery = arguments.takeFlag(u"--recovery-stdin"_s);
         const QString path = requirePath(arguments);
         arguments.expectEnd();
-        printJson(context.out, infoJson(context.database.inspectBackup(path)));
+        const auto secret = backupSecret(context, path, recovery);
+        printJson(context.out, infoJson(context.database.inspectBackup(path, secret)));
         return 0;
     }
     if (action == u"restore"_s) {
+        const bool recovery = arguments.takeFlag(u"--recovery-stdin"_s);
         const QString path = requirePath(arguments);
         arguments.expectEnd();
-        const AppDatabase::BackupInfo info = context.database.inspectBackup(path);
+        const auto secret = backupSecret(context, path, recovery);
+        const AppDatabase::BackupInfo info = context.database.inspectBackup(path, secret);
         if (context.damagedWorld) {
             // Only once the backup passed every check: the damaged file is
             // kept, and the restore starts from a new one.
             (void)context.database.setDamagedFileAside();
             context.out << context.database.damagedFileNotice() << u'\n';
         }
-        context.database.restoreBackup(path);
+        context.database.restoreBackup(path, secret);
         context.out << u"Backup wiederhergestellt: "_s << info.recordCount << u" Datensätze, "_s << info.mediaCount
                     << u" Mediendateien."_s << u'\n';
         return 0;
     }
-    throw UsageError(u"Aufruf: backup export [PFAD] [--automatic] | backup inspect PFAD | backup restore PFAD"_s);
+    throw UsageError(u"Aufruf: backup export [PFAD] [--automatic] | backup inspect PFAD [--recovery-stdin] | backup restore PFAD [--recovery-stdin]"_s);
 }
 
 // An inspection reads only the file it is given; a restore replaces the world
@@ -73,7 +95,7 @@ Access accessOf(const QStringList& words)
 }
 
 const Registrar backup(
-    {u"backup"_s, u"export [PFAD] [--automatic] | inspect PFAD | restore PFAD"_s, runBackup, accessOf});
+    {u"backup"_s, u"export [PFAD] [--automatic] | inspect PFAD [--recovery-stdin] | restore PFAD [--recovery-stdin]"_s, runBackup, accessOf});
 
 } // namespace
 } // namespace flirtdex::cli

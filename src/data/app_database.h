@@ -27,6 +27,7 @@ namespace flirtdex {
 
 namespace backup {
 struct ReadBackup;
+struct Sealing;
 }
 
 // The records, rewards and analyses headers (data/records/records.h,
@@ -316,6 +317,13 @@ public:
         qint64 mediaCount = 0;
     };
 
+    // What opens a backup of an encrypted world: the secret of its lock or
+    // its recovery code, as the user typed it.
+    struct BackupSecret {
+        crypto::Slot slot = crypto::Slot::Secret;
+        QString text;
+    };
+
     struct BackupTarget {
         bool automatic = false;   // "auto_…" name in the backups folder, retention applies
         QString destinationPath;  // the file to write; empty: generated name in the backups folder
@@ -344,8 +352,14 @@ public:
     // and their rows as the restore inserts them, entry names) without
     // changing anything. Throws StoreError with the German message of the
     // first check that fails. Safe on any thread.
-    [[nodiscard]] BackupInfo inspectBackup(const QString& path) const;
-    [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path) const;
+    // An encrypted backup needs its secret (StoreError "PIN ist nicht
+    // korrekt." for a wrong one); a plain backup ignores it.
+    [[nodiscard]] BackupInfo inspectBackup(const QString& path, const std::optional<BackupSecret>& secret = {}) const;
+    [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path,
+                                                         const std::optional<BackupSecret>& secret = {}) const;
+    // Whether the file is a backup of an encrypted world, so its secret must
+    // be asked for. Throws StoreError for a file that is no readable archive.
+    [[nodiscard]] static bool isEncryptedBackup(const QString& path);
 
     // Replaces all stored data and the media folder with the backup's content.
     // Verifies the file as inspectBackup does and unpacks its media into a
@@ -354,11 +368,14 @@ public:
     // Any failure before the commit leaves database and media folder as they
     // were; a swap that fails or is cut short after it is finished by the
     // next opening. Raises the change counter.
-    void restoreBackup(const QString& path);
+    // The restored media take the world's form: encrypted with its key in an
+    // encrypted world (a plain backup's on the way in), plain in a plain one;
+    // nothing decrypted is written in an encrypted world.
+    void restoreBackup(const QString& path, const std::optional<BackupSecret>& secret = {});
     // All of it runs on a worker, through a read-write connection of its own
     // and with world switches held off. Meanwhile the store's thread reads
     // the state before the commit, and its writes wait for the commit.
-    [[nodiscard]] QFuture<void> restoreBackupAsync(const QString& path);
+    [[nodiscard]] QFuture<void> restoreBackupAsync(const QString& path, const std::optional<BackupSecret>& secret = {});
 
     // Creates one person per data row of a CSV list (columns "name"/"alias",
     // "status", "ort") unless an active person of that name exists. Rows stored
@@ -372,8 +389,12 @@ private:
     struct PreparedRestore;
     // Verifies the file and unpacks its media into a temporary folder beside
     // the media folder. Touches no database, so it runs on any thread.
-    [[nodiscard]] static std::shared_ptr<PreparedRestore> prepareRestore(const QString& path,
-                                                                         const QString& dataFolder);
+    [[nodiscard]] static std::shared_ptr<PreparedRestore> prepareRestore(
+        const QString& path, const QString& dataFolder, const std::optional<BackupSecret>& secret,
+        const std::shared_ptr<const crypto::SecretKey>& worldKey, bool worldEncrypted);
+    // What encrypts this world's backups; nullptr for a plain world. Throws
+    // StoreError while an encrypted world is locked.
+    [[nodiscard]] std::unique_ptr<backup::Sealing> backupSealing() const;
     // The transaction, the questionnaire and the swap of the media folders.
     void commitRestore(PreparedRestore& prepared);
     // Loads the backup's tables into a new database in memory with the

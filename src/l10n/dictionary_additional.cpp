@@ -487,6 +487,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Für die Schlüsselableitung reicht der Arbeitsspeicher nicht aus.", u"La memoria non basta per derivare la chiave."},
     {u"Eine verschlüsselte Datei ist beschädigt oder gehört zu einem anderen Schlüssel.", u"Un file cifrato è danneggiato o appartiene a un’altra chiave."},
     {u"Das Journal ist gesperrt.", u"Il diario è bloccato."},
+    {u"Dieses Backup ist verschlüsselt und öffnet sich nur mit der PIN oder dem Wiederherstellungscode.", u"Questo backup è cifrato e si apre solo con il PIN o con il codice di recupero."},
+    {u"Eine Mediendatei des verschlüsselten Journals ist nicht verschlüsselt; das Backup wurde nicht geschrieben.", u"Un file multimediale del diario cifrato non è cifrato; il backup non è stato scritto."},
     {u"“ ist zu groß.", u"» è troppo grande."},
 };
 

@@ -2,6 +2,7 @@
 // and the manifest with the checksums of both.
 #include "data/app_database.h"
 #include "data/backup/backup_format.h"
+#include "data/crypto/file_cipher.h"
 #include "data/store/data_folder.h"
 #include "data/store/schema_catalog.h"
 #include "data/store/sqlite_wrap.h"
@@ -162,13 +163,21 @@ void createFolder(const QString& path)
 } // namespace
 
 void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
-                             const std::function<void(double)>& progress)
+                             const std::function<void(double)>& progress, const Sealing* sealing)
 {
     QList<MediaFile> media;
     const QString mediaFolder = platform::joinPath(dataFolder, QString::fromUtf16(datafolder::mediaFolder));
     if (QFileInfo(mediaFolder).isDir()) {
         std::set<fs::path> seen;
         listMedia(platform::fsPath(mediaFolder), QString(), seen, media);
+    }
+    // An encrypted world's pictures go into its backup as they lie on the
+    // disk, encrypted with the data key; a plain one among them would leak.
+    if (sealing) {
+        for (const MediaFile& file : media) {
+            if (!crypto::filecipher::isEncryptedFile(file.path))
+                throw StoreError(message::plainMediaInEncryptedWorld());
+        }
     }
     // The backups folder is made with the first backup wherever it goes; a
     // backup to another disk must not fail for want of room beside the journal.
@@ -177,8 +186,15 @@ void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, 
 
     const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(at.time_since_epoch()).count();
     zipfile::ZipWriter writer(target, std::time_t(seconds));
-    const QString checksum = zipfile::Sha256::of(json);
-    writer.addBytes(QString::fromUtf16(backup::backupEntry), json);
+    QByteArray stored = json;
+    if (sealing) {
+        writer.addBytes(QString::fromUtf16(backup::keysEntry), sealing->keyFile.toBytes());
+        crypto::filecipher::Encryptor encryptor(*sealing->key);
+        stored = encryptor.push(json);
+        stored += encryptor.finish();
+    }
+    const QString checksum = zipfile::Sha256::of(stored);
+    writer.addBytes(QString::fromUtf16(backup::backupEntry), std::move(stored));
     for (const MediaFile& file : media)
         writer.addFile(QString::fromUtf16(backup::mediaPrefix) + file.relative, file.path);
     // Built when its entry is written, after every media file was read and hashed.
@@ -262,13 +278,25 @@ QString AppDatabase::exportBackup()
     return exportBackup(BackupTarget{});
 }
 
+std::unique_ptr<backup::Sealing> AppDatabase::backupSealing() const
+{
+    std::optional<crypto::KeyFile> keyFile = _worldKey->keyFile();
+    if (!keyFile)
+        return nullptr;
+    std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
+    if (!key)
+        throw StoreError(u"Das Journal ist gesperrt."_s);
+    return std::make_unique<backup::Sealing>(backup::Sealing{std::move(*keyFile), std::move(key)});
+}
+
 QString AppDatabase::exportBackup(const BackupTarget& target)
 {
     const TimePoint at = now();
+    const std::unique_ptr<backup::Sealing> sealing = backupSealing();
     const QByteArray json = backupJson(at);
     const QString dataFolder = storageRoot();
     const QString path = backup::targetPath(target, dataFolder, at);
-    backup::writeBackupFile(json, dataFolder, path, at);
+    backup::writeBackupFile(json, dataFolder, path, at, {}, sealing.get());
     if (target.automatic)
         applyRetention(backupsFolder(dataFolder));
     return path;
@@ -282,10 +310,11 @@ QFuture<QString> AppDatabase::exportBackupAsync(const BackupTarget& target)
         const QString dataFolder = storageRoot();
         const QString path = backup::targetPath(target, dataFolder, at);
         const bool automatic = target.automatic;
+        std::shared_ptr<const backup::Sealing> sealing = backupSealing();
         // The records are read on the worker too, through a read connection of
         // its own: a large journal takes a second to read.
         beginBackgroundRead();
-        return QtConcurrent::run([this, dataFolder, path, at, automatic](QPromise<QString>& promise) {
+        return QtConcurrent::run([this, dataFolder, path, at, automatic, sealing](QPromise<QString>& promise) {
             QByteArray json;
             {
                 const BackgroundRead reading(*this);
@@ -294,7 +323,7 @@ QFuture<QString> AppDatabase::exportBackupAsync(const BackupTarget& target)
             promise.setProgressRange(0, progressSteps);
             backup::writeBackupFile(json, dataFolder, path, at, [&promise](double share) {
                 promise.setProgressValue(int(std::clamp(share, 0.0, 1.0) * progressSteps));
-            });
+            }, sealing.get());
             if (automatic)
                 applyRetention(backupsFolder(dataFolder));
             promise.addResult(path);

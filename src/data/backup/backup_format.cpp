@@ -1,6 +1,7 @@
 // Reading and verifying backup files. Every check runs before anything outside
 // the optional media target is touched, in the order the messages below list.
 #include "data/backup/backup_format.h"
+#include "data/crypto/file_cipher.h"
 
 #include "data/store/schema_catalog.h"
 #include "data/backup/zip_archive.h"
@@ -13,6 +14,9 @@
 #include <QHash>
 
 #include <cmath>
+#include <exception>
+#include <istream>
+#include <streambuf>
 #include <filesystem>
 #include <limits>
 
@@ -244,6 +248,71 @@ void checkRows(const Json& data)
     }
 }
 
+// The plain text of an encrypted entry as a stream, decrypted a chunk at a
+// time while the parser reads it, so the text is never whole in memory. A
+// failed decryption ends the stream; failure() holds it for the caller (the
+// parser's stream would only see its end).
+class DecryptingBuffer : public std::streambuf {
+public:
+    DecryptingBuffer(std::istream& source, const crypto::SecretKey& key, zipfile::Utf8Check& utf8)
+        : _source(source), _decryptor(key), _utf8(utf8)
+    {
+    }
+    [[nodiscard]] std::exception_ptr failure() const { return _failure; }
+
+protected:
+    int_type underflow() override
+    {
+        try {
+            while (_plain.isEmpty() && !_done) {
+                _source.read(_piece.data(), _piece.size());
+                const auto read = _source.gcount();
+                if (read > 0) {
+                    _plain = _decryptor.push(QByteArrayView(_piece.constData(), qsizetype(read)));
+                } else {
+                    _plain = _decryptor.finish();
+                    _done = true;
+                }
+            }
+        } catch (...) {
+            _failure = std::current_exception();
+            _done = true;
+            _plain.clear();
+        }
+        if (_plain.isEmpty())
+            return traits_type::eof();
+        _utf8.add(_plain.constData(), _plain.size());
+        _current = std::exchange(_plain, {});
+        setg(_current.data(), _current.data(), _current.data() + _current.size());
+        return traits_type::to_int_type(*gptr());
+    }
+
+private:
+    std::istream& _source;
+    crypto::filecipher::Decryptor _decryptor;
+    zipfile::Utf8Check& _utf8;
+    QByteArray _piece{crypto::filecipher::chunkSize, Qt::Uninitialized};
+    QByteArray _plain;
+    QByteArray _current;
+    bool _done = false;
+    std::exception_ptr _failure;
+};
+
+// The data key of an encrypted backup, opened with the secret.
+std::shared_ptr<const crypto::SecretKey> openKeys(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry,
+                                                  const std::optional<AppDatabase::BackupSecret>& secret)
+{
+    // A key file has a few hundred bytes.
+    const QByteArray bytes = reader.readAll(entry, 4096, message::invalidFormat());
+    const crypto::KeyFile keys = crypto::KeyFile::fromBytes(bytes);
+    if (!secret)
+        throw StoreError(message::secretNeeded());
+    std::optional<crypto::SecretKey> key = keys.unlock(secret->slot, secret->text);
+    if (!key)
+        throw StoreError(message::wrongSecret());
+    return std::make_shared<const crypto::SecretKey>(std::move(*key));
+}
+
 // Writes one media entry below the target folder while the reader hashes it.
 QString extractEntry(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry, const QString& targetFolder)
 {
@@ -326,13 +395,32 @@ QString noSpaceForMedia()
     return u"Auf dem Datenträger ist nicht genug Platz für die Mediendateien des Backups."_s;
 }
 QString mediaDamaged() { return u"Eine Mediendatei im Backup ist beschädigt."_s; }
+QString secretNeeded()
+{
+    return u"Dieses Backup ist verschlüsselt und öffnet sich nur mit der PIN oder dem Wiederherstellungscode."_s;
+}
+QString wrongSecret() { return u"PIN ist nicht korrekt."_s; }
+QString plainMediaInEncryptedWorld()
+{
+    return u"Eine Mediendatei des verschlüsselten Journals ist nicht verschlüsselt; das Backup wurde nicht geschrieben."_s;
+}
 } // namespace message
 
+bool isEncrypted(const QString& path)
+{
+    const zipfile::ZipReader reader(path);
+    return reader.find(QString::fromUtf16(keysEntry)) != nullptr;
+}
+
 ReadBackup readBackup(const QString& path, const QString& mediaTarget,
-                      const std::function<void(const ReadBackup&)>& checkRecords)
+                      const std::function<void(const ReadBackup&)>& checkRecords,
+                      const std::optional<AppDatabase::BackupSecret>& secret)
 {
     zipfile::ZipReader reader(path);
     checkCompression(reader, QFileInfo(path).size());
+    ReadBackup result;
+    if (const zipfile::EntryInfo* keys = reader.find(QString::fromUtf16(keysEntry)); keys && !keys->isFolder)
+        result.key = openKeys(reader, *keys, secret);
 
     const zipfile::EntryInfo* backupEntryInfo = reader.find(QString::fromUtf16(backupEntry));
     if (!backupEntryInfo || backupEntryInfo->isFolder || backupEntryInfo->size > maxBackupJsonSize)
@@ -350,11 +438,24 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget,
     // "backup.json" is read once: hashed, checked as UTF-8 and parsed while it
     // streams by, so its text is never held in memory. Its checks still
     // decide in their order below.
-    ReadBackup result;
     zipfile::Utf8Check utf8;
+    std::exception_ptr decryptionFailure;
     const QString backupChecksum = reader.read(
-        *backupEntryInfo, [&](const char* data, qint64 size) { utf8.add(data, size); },
-        [&](std::istream& text) { result.content = parseLimited(text, QString::fromUtf16(backupEntry), refusal); },
+        *backupEntryInfo,
+        [&](const char* data, qint64 size) {
+            if (!result.key)
+                utf8.add(data, size);
+        },
+        [&](std::istream& text) {
+            if (!result.key) {
+                result.content = parseLimited(text, QString::fromUtf16(backupEntry), refusal);
+                return;
+            }
+            DecryptingBuffer buffer(text, *result.key, utf8);
+            std::istream plain(&buffer);
+            result.content = parseLimited(plain, QString::fromUtf16(backupEntry), refusal);
+            decryptionFailure = buffer.failure();
+        },
         message::invalidFormat());
     if (!utf8.valid() || manifest.is_discarded() || !manifest.is_object())
         throw StoreError(message::invalidFormat());
@@ -364,6 +465,8 @@ ReadBackup readBackup(const QString& path, const QString& mediaTarget,
         || toQString(checksum->get<std::string>()) != backupChecksum)
         throw StoreError(message::checksumMismatch());
 
+    if (decryptionFailure)
+        throw StoreError(message::invalidFormat());
     if (!refusal.isEmpty())
         throw StoreError(refusal);
     if (result.content.is_discarded() || !result.content.is_object())

@@ -4,6 +4,7 @@
 // the data folder's code.
 
 #include "data/app_database.h"
+#include "data/crypto/key_file.h"
 
 #include <QSet>
 #include <functional>
@@ -16,6 +17,11 @@ namespace flirtdex::backup {
 inline constexpr int formatVersion = 2;
 inline constexpr char16_t backupEntry[] = u"backup.json";
 inline constexpr char16_t manifestEntry[] = u"manifest.json";
+// The first entry of a backup of an encrypted world: the world's key file, so
+// the secret or the recovery code that opens the world opens the backup. Its
+// "backup.json" and media entries are then encrypted with the data key
+// (file_cipher.h); the checksums of the manifest are those of the stored bytes.
+inline constexpr char16_t keysEntry[] = u"keys";
 inline constexpr char16_t mediaPrefix[] = u"media/";
 inline constexpr char16_t fileSuffix[] = u".kfxbackup";
 
@@ -41,22 +47,41 @@ namespace message {
 [[nodiscard]] QString overcompressedArchive();
 [[nodiscard]] QString noSpaceForMedia();
 [[nodiscard]] QString mediaDamaged();
+[[nodiscard]] QString secretNeeded();
+[[nodiscard]] QString wrongSecret();
+[[nodiscard]] QString plainMediaInEncryptedWorld();
 } // namespace message
+
+// What encrypts a backup: the key file of the world and its data key.
+struct Sealing {
+    crypto::KeyFile keyFile;
+    std::shared_ptr<const crypto::SecretKey> key;
+};
 
 // A backup file that passed every check.
 struct ReadBackup {
     int backupVersion = 0;
     nlohmann::json content;    // "backup.json"; data holds every one of the 23 tables
     QStringList mediaEntries;  // names of the media entries, in archive order
+    // The data key of an encrypted backup; its media were unpacked as stored,
+    // encrypted with it. nullptr for a plain backup.
+    std::shared_ptr<const crypto::SecretKey> key;
 };
+
+// Whether the file is a backup of an encrypted world (it has the key entry).
+// Throws StoreError for a file that is no readable archive.
+[[nodiscard]] bool isEncrypted(const QString& path);
 
 // Reads and verifies a backup file; the first failing check throws StoreError
 // with its message. checkRecords, when given, runs once the tables passed
 // their checks, before the media are read. When mediaTarget is given, every
 // media entry is written below that folder while it is hashed, so a restore reads the archive once; the caller removes the folder
-// when the check fails. Touches nothing else.
+// when the check fails. Touches nothing else. An encrypted backup needs its
+// secret: without one it fails with message::secretNeeded(), with a wrong one
+// with message::wrongSecret(), before anything else of it is read.
 [[nodiscard]] ReadBackup readBackup(const QString& path, const QString& mediaTarget = {},
-                                    const std::function<void(const ReadBackup&)>& checkRecords = {});
+                                    const std::function<void(const ReadBackup&)>& checkRecords = {},
+                                    const std::optional<AppDatabase::BackupSecret>& secret = {});
 
 // inspectBackup's summary; every value of data must be an array.
 [[nodiscard]] AppDatabase::BackupInfo summarize(const ReadBackup& backup);
@@ -69,8 +94,11 @@ struct ReadBackup {
 // every file below the data folder's media folder. Touches no database, so it
 // runs on any thread. Creates the backups folder and the target's folder.
 // progress, when given, hears the share written so far (0 to 1).
+// With sealing, the backup is encrypted (keysEntry); every media file must
+// then be encrypted already, as an encrypted world's are (else StoreError
+// message::plainMediaInEncryptedWorld(), and no file is written).
 void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
-                     const std::function<void(double)>& progress = {});
+                     const std::function<void(double)>& progress = {}, const Sealing* sealing = nullptr);
 
 // "schemaVersion" of a "backup.json" object: 0 when missing; a whole number
 // from 1 to the current version otherwise, else StoreError

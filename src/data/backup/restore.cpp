@@ -7,6 +7,7 @@
 #include "data/app_database.h"
 #include "data/backup/backup_format.h"
 #include "data/backup/media_swap.h"
+#include "data/crypto/file_cipher.h"
 #include "data/store/data_folder.h"
 #include "data/store/pin_lock.h"
 #include "data/store/schema_catalog.h"
@@ -14,6 +15,7 @@
 #include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
+#include <QDirIterator>
 #include <QHash>
 #include <QLockFile>
 #include <QRegularExpression>
@@ -199,19 +201,52 @@ void AppDatabase::verifyRecords(const backup::ReadBackup& backup)
             u"Die PIN-Sperre im Backup ist beschädigt: Nach der Wiederherstellung ließe sich die Welt mit keiner PIN mehr öffnen."_s);
 }
 
-AppDatabase::BackupInfo AppDatabase::inspectBackup(const QString& path) const
+AppDatabase::BackupInfo AppDatabase::inspectBackup(const QString& path, const std::optional<BackupSecret>& secret) const
 {
-    return backup::summarize(backup::readBackup(path, {}, &verifyRecords));
+    return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret));
 }
 
-QFuture<AppDatabase::BackupInfo> AppDatabase::inspectBackupAsync(const QString& path) const
+QFuture<AppDatabase::BackupInfo> AppDatabase::inspectBackupAsync(const QString& path,
+                                                                 const std::optional<BackupSecret>& secret) const
 {
-    return QtConcurrent::run([path] { return backup::summarize(backup::readBackup(path, {}, &verifyRecords)); });
+    return QtConcurrent::run(
+        [path, secret] { return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret)); });
 }
 
-std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(const QString& path,
-                                                                          const QString& dataFolder)
+bool AppDatabase::isEncryptedBackup(const QString& path)
 {
+    return backup::isEncrypted(path);
+}
+
+namespace {
+
+// Gives the unpacked media the form of the world they go into: encrypted
+// with its key, or plain. Each file is replaced in one rename; a failure
+// leaves the prepared folder to be removed with the rest.
+void convertMedia(const QString& folder, const crypto::SecretKey* backupKey, const crypto::SecretKey* worldKey)
+{
+    if (backupKey == worldKey || (backupKey && worldKey && backupKey->sameAs(*worldKey)))
+        return;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (files.hasNext()) {
+        const QString file = files.next();
+        if (backupKey && worldKey)
+            crypto::filecipher::reencryptFile(*backupKey, *worldKey, file, file);
+        else if (backupKey)
+            crypto::filecipher::decryptFile(*backupKey, file, file);
+        else
+            crypto::filecipher::encryptFile(*worldKey, file, file);
+    }
+}
+
+} // namespace
+
+std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(
+    const QString& path, const QString& dataFolder, const std::optional<BackupSecret>& secret,
+    const std::shared_ptr<const crypto::SecretKey>& worldKey, bool worldEncrypted)
+{
+    if (worldEncrypted && !worldKey)
+        throw StoreError(u"Das Journal ist gesperrt."_s);
     auto prepared = std::make_shared<PreparedRestore>();
     prepared->dataFolder = dataFolder;
     prepared->lock = backup::lockMediaSwap(dataFolder);
@@ -220,7 +255,12 @@ std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(const 
     if (!prepared->media->isValid())
         throw StoreError(u"Der Ordner für die Mediendateien konnte nicht angelegt werden: "_s
                          + prepared->media->errorString());
-    prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords);
+    prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords, secret);
+    try {
+        convertMedia(prepared->media->path(), prepared->backup.key.get(), worldKey.get());
+    } catch (const StoreError&) {
+        throw StoreError(backup::message::mediaDamaged());
+    }
     // On the disk before the journal can name them and the old media go.
     if (!platform::syncTree(prepared->media->path()))
         throw StoreError(u"Die Mediendateien konnten nicht auf den Datenträger geschrieben werden."_s);
@@ -280,16 +320,17 @@ void AppDatabase::commitRestore(PreparedRestore& prepared)
         std::rethrow_exception(failure);
 }
 
-void AppDatabase::restoreBackup(const QString& path)
+void AppDatabase::restoreBackup(const QString& path, const std::optional<BackupSecret>& secret)
 {
     (void)db();
     const QString dataFolder = storageRoot();
-    const std::shared_ptr<PreparedRestore> prepared = prepareRestore(path, dataFolder);
+    const std::shared_ptr<PreparedRestore> prepared =
+        prepareRestore(path, dataFolder, secret, _worldKey->key(), _worldKey->isEncrypted());
     (void)exportBackup();  // the safety backup; without it nothing is replaced
     commitRestore(*prepared);
 }
 
-QFuture<void> AppDatabase::restoreBackupAsync(const QString& path)
+QFuture<void> AppDatabase::restoreBackupAsync(const QString& path, const std::optional<BackupSecret>& secret)
 {
     try {
         (void)db();
@@ -300,12 +341,16 @@ QFuture<void> AppDatabase::restoreBackupAsync(const QString& path)
         // its own, with world switches held off: reading the safety backup's
         // records, checking and unpacking the file, and the commit, which
         // replaces every table of a large journal in seconds.
+        std::shared_ptr<const backup::Sealing> sealing = backupSealing();
+        std::shared_ptr<const crypto::SecretKey> worldKey = _worldKey->key();
+        const bool worldEncrypted = _worldKey->isEncrypted();
         beginBackgroundRead();
-        return QtConcurrent::run([this, path, dataFolder, safetyPath, at] {
+        return QtConcurrent::run([this, path, secret, dataFolder, safetyPath, at, sealing, worldKey, worldEncrypted] {
             const BackgroundRead writing(*this, BackgroundRead::Access::Write);
             const QByteArray safetyJson = backupJson(at);
-            const std::shared_ptr<PreparedRestore> prepared = prepareRestore(path, dataFolder);
-            backup::writeBackupFile(safetyJson, dataFolder, safetyPath, at);
+            const std::shared_ptr<PreparedRestore> prepared =
+                prepareRestore(path, dataFolder, secret, worldKey, worldEncrypted);
+            backup::writeBackupFile(safetyJson, dataFolder, safetyPath, at, {}, sealing.get());
             commitRestore(*prepared);
         });
     } catch (const StoreError& error) {

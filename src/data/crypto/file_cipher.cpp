@@ -79,6 +79,9 @@ void transform(Stream& stream, const QString& source, const QString& target)
     };
     readPieces(in, source, [&](QByteArrayView piece) { write(stream.push(piece)); });
     write(stream.finish());
+    // Closed before the rename: a system may refuse to replace an open file,
+    // and the target may be the source itself.
+    in.close();
     // QSaveFile flushes the file to the disk before it renames it into place.
     if (!out.commit())
         throw StoreError(unwritable(target), out.errorString());
@@ -234,6 +237,28 @@ void encryptFile(const SecretKey& key, const QString& source, const QString& tar
 void decryptFile(const SecretKey& key, const QString& source, const QString& target)
 {
     Decryptor stream(key);
+    transform(stream, source, target);
+}
+
+namespace {
+
+// A decryption feeding an encryption, for transform().
+struct Reencryptor {
+    Decryptor decryptor;
+    Encryptor encryptor;
+    [[nodiscard]] QByteArray push(QByteArrayView encrypted) { return encryptor.push(decryptor.push(encrypted)); }
+    [[nodiscard]] QByteArray finish()
+    {
+        QByteArray out = encryptor.push(decryptor.finish());
+        return out + encryptor.finish();
+    }
+};
+
+} // namespace
+
+void reencryptFile(const SecretKey& from, const SecretKey& to, const QString& source, const QString& target)
+{
+    Reencryptor stream{Decryptor(from), Encryptor(to)};
     transform(stream, source, target);
 }
 

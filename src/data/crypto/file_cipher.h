@@ -93,6 +93,11 @@ private:
 void encryptFile(const SecretKey& key, const QString& source, const QString& target);
 void decryptFile(const SecretKey& key, const QString& source, const QString& target);
 
+// Decrypts source with one key and encrypts it with another into target,
+// chunk by chunk: the content is never on the disk in the clear. Throws as
+// decryptFile does.
+void reencryptFile(const SecretKey& from, const SecretKey& to, const QString& source, const QString& target);
+
 // The decrypted content of an encrypted file in memory: nothing decrypted
 // touches the disk. Throws StoreError as decryptFile does, and when the
 // content would exceed maxSize bytes.
