@@ -352,8 +352,9 @@ public:
     // and their rows as the restore inserts them, entry names) without
     // changing anything. Throws StoreError with the German message of the
     // first check that fails. Safe on any thread.
-    // An encrypted backup needs its secret (StoreError "PIN ist nicht
-    // korrekt." for a wrong one); a plain backup ignores it.
+    // An encrypted backup of this world while it is unlocked opens with its
+    // key; any other needs its secret (StoreError "PIN ist nicht korrekt."
+    // for a wrong one). A plain backup ignores it.
     [[nodiscard]] BackupInfo inspectBackup(const QString& path, const std::optional<BackupSecret>& secret = {}) const;
     [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path,
                                                          const std::optional<BackupSecret>& secret = {}) const;

@@ -300,11 +300,14 @@ private:
 
 // The data key of an encrypted backup, opened with the secret.
 std::shared_ptr<const crypto::SecretKey> openKeys(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry,
-                                                  const std::optional<AppDatabase::BackupSecret>& secret)
+                                                  const std::optional<AppDatabase::BackupSecret>& secret,
+                                                  const std::shared_ptr<const crypto::SecretKey>& knownKey)
 {
     // A key file has a few hundred bytes.
     const QByteArray bytes = reader.readAll(entry, 4096, message::invalidFormat());
     const crypto::KeyFile keys = crypto::KeyFile::fromBytes(bytes);
+    if (knownKey && keys.fits(*knownKey))
+        return knownKey;
     if (!secret)
         throw StoreError(message::secretNeeded());
     std::optional<crypto::SecretKey> key = keys.unlock(secret->slot, secret->text);
@@ -414,13 +417,14 @@ bool isEncrypted(const QString& path)
 
 ReadBackup readBackup(const QString& path, const QString& mediaTarget,
                       const std::function<void(const ReadBackup&)>& checkRecords,
-                      const std::optional<AppDatabase::BackupSecret>& secret)
+                      const std::optional<AppDatabase::BackupSecret>& secret,
+                      const std::shared_ptr<const crypto::SecretKey>& knownKey)
 {
     zipfile::ZipReader reader(path);
     checkCompression(reader, QFileInfo(path).size());
     ReadBackup result;
     if (const zipfile::EntryInfo* keys = reader.find(QString::fromUtf16(keysEntry)); keys && !keys->isFolder)
-        result.key = openKeys(reader, *keys, secret);
+        result.key = openKeys(reader, *keys, secret, knownKey);
 
     const zipfile::EntryInfo* backupEntryInfo = reader.find(QString::fromUtf16(backupEntry));
     if (!backupEntryInfo || backupEntryInfo->isFolder || backupEntryInfo->size > maxBackupJsonSize)

@@ -76,12 +76,15 @@ struct ReadBackup {
 // with its message. checkRecords, when given, runs once the tables passed
 // their checks, before the media are read. When mediaTarget is given, every
 // media entry is written below that folder while it is hashed, so a restore reads the archive once; the caller removes the folder
-// when the check fails. Touches nothing else. An encrypted backup needs its
-// secret: without one it fails with message::secretNeeded(), with a wrong one
-// with message::wrongSecret(), before anything else of it is read.
+// when the check fails. Touches nothing else. An encrypted backup opens with
+// knownKey when its key file wraps that key (a backup of the open world, with
+// no derivation), else with its secret: without one it fails with
+// message::secretNeeded(), with a wrong one with message::wrongSecret(),
+// before anything else of it is read.
 [[nodiscard]] ReadBackup readBackup(const QString& path, const QString& mediaTarget = {},
                                     const std::function<void(const ReadBackup&)>& checkRecords = {},
-                                    const std::optional<AppDatabase::BackupSecret>& secret = {});
+                                    const std::optional<AppDatabase::BackupSecret>& secret = {},
+                                    const std::shared_ptr<const crypto::SecretKey>& knownKey = nullptr);
 
 // inspectBackup's summary; every value of data must be an array.
 [[nodiscard]] AppDatabase::BackupInfo summarize(const ReadBackup& backup);

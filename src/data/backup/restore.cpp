@@ -203,14 +203,15 @@ void AppDatabase::verifyRecords(const backup::ReadBackup& backup)
 
 AppDatabase::BackupInfo AppDatabase::inspectBackup(const QString& path, const std::optional<BackupSecret>& secret) const
 {
-    return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret));
+    return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret, _worldKey->key()));
 }
 
 QFuture<AppDatabase::BackupInfo> AppDatabase::inspectBackupAsync(const QString& path,
                                                                  const std::optional<BackupSecret>& secret) const
 {
-    return QtConcurrent::run(
-        [path, secret] { return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret)); });
+    return QtConcurrent::run([path, secret, key = _worldKey->key()] {
+        return backup::summarize(backup::readBackup(path, {}, &verifyRecords, secret, key));
+    });
 }
 
 bool AppDatabase::isEncryptedBackup(const QString& path)
@@ -225,12 +226,17 @@ namespace {
 // leaves the prepared folder to be removed with the rest.
 void convertMedia(const QString& folder, const crypto::SecretKey* backupKey, const crypto::SecretKey* worldKey)
 {
-    if (backupKey == worldKey || (backupKey && worldKey && backupKey->sameAs(*worldKey)))
+    if (!backupKey && !worldKey)
         return;
+    // The manifest's checksums are in the clear; the seals are what proves
+    // an encrypted picture unchanged, so even one kept as it is gets opened.
+    const bool sameKey = backupKey && worldKey && backupKey->sameAs(*worldKey);
     QDirIterator files(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
     while (files.hasNext()) {
         const QString file = files.next();
-        if (backupKey && worldKey)
+        if (sameKey)
+            crypto::filecipher::verifyFile(*worldKey, file);
+        else if (backupKey && worldKey)
             crypto::filecipher::reencryptFile(*backupKey, *worldKey, file, file);
         else if (backupKey)
             crypto::filecipher::decryptFile(*backupKey, file, file);
@@ -255,7 +261,7 @@ std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(
     if (!prepared->media->isValid())
         throw StoreError(u"Der Ordner für die Mediendateien konnte nicht angelegt werden: "_s
                          + prepared->media->errorString());
-    prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords, secret);
+    prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords, secret, worldKey);
     try {
         convertMedia(prepared->media->path(), prepared->backup.key.get(), worldKey.get());
     } catch (const StoreError&) {

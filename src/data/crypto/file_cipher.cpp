@@ -262,6 +262,16 @@ void reencryptFile(const SecretKey& from, const SecretKey& to, const QString& so
     transform(stream, source, target);
 }
 
+void verifyFile(const SecretKey& key, const QString& path)
+{
+    QFile in(path);
+    if (!in.open(QIODevice::ReadOnly))
+        throw StoreError(unreadable(path), in.errorString());
+    Decryptor stream(key);
+    readPieces(in, path, [&](QByteArrayView piece) { (void)stream.push(piece); });
+    (void)stream.finish();
+}
+
 QByteArray decryptToMemory(const SecretKey& key, const QString& path, qint64 maxSize)
 {
     QFile in(path);

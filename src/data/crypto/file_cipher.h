@@ -98,6 +98,10 @@ void decryptFile(const SecretKey& key, const QString& source, const QString& tar
 // decryptFile does.
 void reencryptFile(const SecretKey& from, const SecretKey& to, const QString& source, const QString& target);
 
+// Checks that key opens every chunk of the file, keeping nothing of its
+// content. Throws as decryptFile does.
+void verifyFile(const SecretKey& key, const QString& path);
+
 // The decrypted content of an encrypted file in memory: nothing decrypted
 // touches the disk. Throws StoreError as decryptFile does, and when the
 // content would exceed maxSize bytes.

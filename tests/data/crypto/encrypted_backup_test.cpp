@@ -5,7 +5,9 @@
 #include "data/store/store_types.h"
 #include "support/world.h"
 
+#include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 #include <QDirIterator>
 #include <QFile>
 #include <QProcess>
@@ -82,12 +84,15 @@ TEST(EncryptedBackup, HoldsNoPlainNameOrPictureAndNeedsTheSecret)
     EXPECT_EQ(entries, 4);  // keys, backup.json, the picture, manifest.json
     EXPECT_TRUE(AppDatabase::isEncryptedBackup(path));
 
-    EXPECT_EQ(refusal([&] { (void)source.db().inspectBackup(path); }),
+    // Another world, which does not hold the key.
+    test::World elsewhere;
+    AppDatabase& other = elsewhere.db();
+    EXPECT_EQ(refusal([&] { (void)other.inspectBackup(path); }),
               u"Dieses Backup ist verschlüsselt und öffnet sich nur mit der PIN oder dem Wiederherstellungscode."_s);
-    EXPECT_EQ(refusal([&] { (void)source.db().inspectBackup(path, Secret{Slot::Secret, u"4712"_s}); }),
+    EXPECT_EQ(refusal([&] { (void)other.inspectBackup(path, Secret{Slot::Secret, u"4712"_s}); }),
               u"PIN ist nicht korrekt."_s);
-    EXPECT_EQ(source.db().inspectBackup(path, Secret{Slot::Secret, pin}).mediaCount, 1);
-    EXPECT_EQ(source.db().inspectBackup(path, Secret{Slot::RecoveryCode, source.code}).mediaCount, 1);
+    EXPECT_EQ(other.inspectBackup(path, Secret{Slot::Secret, pin}).mediaCount, 1);
+    EXPECT_EQ(other.inspectBackup(path, Secret{Slot::RecoveryCode, source.code}).mediaCount, 1);
 }
 
 TEST(EncryptedBackup, AChangedEntryIsRefused)
@@ -148,22 +153,61 @@ INSTANTIATE_TEST_SUITE_P(Backups, RestoreInto,
                                            RestoreCase{"encrypted_into_other_key", true, true}),
                          [](const auto& tested) { return std::string(tested.param.label); });
 
-TEST(EncryptedBackup, RestoresIntoItsOwnWorldAndRefusesAWrongSecretChangingNothing)
+TEST(EncryptedBackup, ItsOwnUnlockedWorldOpensItWithoutTheSecret)
 {
     Journal journal(true);
     const QString path = journal.db().exportBackup({false, journal.world.path(u"out.kfxbackup"_s)});
     journal.db().savePerson({{u"name"_s, u"Später"_s}});
     const QByteArray mediaBefore = test::readFile(journal.mediaFiles().first());
 
-    EXPECT_EQ(refusal([&] { journal.db().restoreBackup(path, Secret{Slot::Secret, u"0000"_s}); }),
-              u"PIN ist nicht korrekt."_s);
-    EXPECT_EQ(journal.db().persons().size(), 2);
-    EXPECT_FALSE(QDir(journal.world.dataFolder() + u"/backups"_s).exists()
-                 && !QDir(journal.world.dataFolder() + u"/backups"_s).entryList({u"kfx_*"_s}).isEmpty());
-
-    journal.db().restoreBackup(path, Secret{Slot::RecoveryCode, journal.code});
+    EXPECT_EQ(journal.db().inspectBackup(path).recordCount, journal.db().inspectBackup(path, Secret{}).recordCount);
+    journal.db().restoreBackup(path);
     EXPECT_EQ(journal.db().persons().size(), 1);
-    EXPECT_EQ(test::readFile(journal.mediaFiles().first()), mediaBefore);  // stored as it was, still encrypted
+    EXPECT_EQ(test::readFile(journal.mediaFiles().first()), mediaBefore);  // kept as stored, still encrypted
+}
+
+TEST(EncryptedBackup, AWrongSecretChangesNothingInAnotherWorld)
+{
+    Journal source(true);
+    const QString path = source.db().exportBackup({false, source.world.path(u"out.kfxbackup"_s)});
+    Journal target(true, u"Bea"_s);
+    EXPECT_EQ(refusal([&] { target.db().restoreBackup(path, Secret{Slot::Secret, u"0000"_s}); }),
+              u"PIN ist nicht korrekt."_s);
+    EXPECT_EQ(refusal([&] { target.db().restoreBackup(path); }),
+              u"Dieses Backup ist verschlüsselt und öffnet sich nur mit der PIN oder dem Wiederherstellungscode."_s);
+    ASSERT_EQ(target.db().persons().size(), 1);
+    EXPECT_EQ(target.db().persons().first().value(u"name"_s).toString(), u"Bea"_s);
+    EXPECT_TRUE(QDir(target.world.dataFolder() + u"/backups"_s).entryList({u"kfx_*"_s}).isEmpty());
+}
+
+TEST(EncryptedBackup, AReplacedPictureOfTheSameKeyIsRefused)
+{
+    // Whoever holds two backups of one world could swap a picture and fix the
+    // manifest's checksum in the clear; the seal still tells.
+    Journal journal(true);
+    const QString path = journal.db().exportBackup({false, journal.world.path(u"out.kfxbackup"_s)});
+    const QString unpacked = journal.world.path(u"unpacked"_s);
+    QDir().mkpath(unpacked);
+    ASSERT_EQ(QProcess::execute(u"unzip"_s, {u"-q"_s, path, u"-d"_s, unpacked}), 0);
+    const QString picture = journal.mediaFiles().first();
+    const QString entry = u"media/"_s + QFileInfo(picture).fileName();
+    QByteArray sealed = test::readFile(unpacked + u'/' + entry);
+    sealed[sealed.size() - 5] = char(sealed[sealed.size() - 5] ^ 1);
+    test::writeFile(unpacked + u'/' + entry, sealed);
+    QByteArray manifest = test::readFile(unpacked + u"/manifest.json"_s);
+    const QByteArray oldSum = QCryptographicHash::hash(test::readFile(picture), QCryptographicHash::Sha256).toHex();
+    ASSERT_TRUE(manifest.contains(oldSum));
+    manifest.replace(oldSum, QCryptographicHash::hash(sealed, QCryptographicHash::Sha256).toHex());
+    test::writeFile(unpacked + u"/manifest.json"_s, manifest);
+    const QString changed = journal.world.path(u"changed.kfxbackup"_s);
+    QProcess zip;
+    zip.setWorkingDirectory(unpacked);
+    zip.start(u"zip"_s, {u"-q"_s, changed, u"keys"_s, u"backup.json"_s, entry, u"manifest.json"_s});
+    ASSERT_TRUE(zip.waitForFinished());
+    ASSERT_EQ(zip.exitCode(), 0);
+
+    EXPECT_EQ(refusal([&] { journal.db().restoreBackup(changed); }), u"Eine Mediendatei im Backup ist beschädigt."_s);
+    EXPECT_EQ(journal.mediaFiles(), QStringList{picture});
 }
 
 TEST(EncryptedBackup, ALockedWorldWritesNoBackup)
