@@ -7,13 +7,26 @@
 //   bench_backup export FOLDER TARGET
 //   bench_backup inspect FOLDER FILE
 //   bench_backup import FOLDER CSV
+//   bench_backup seal FOLDER             makes the world's backups encrypted:
+//                                        a key file (PIN "4711"), every media
+//                                        file encrypted in place
+//   bench_backup restore FOLDER FILE [PIN]  PIN: opens an encrypted backup
+//                                        of another world (one derivation)
+//
+// A sealed world is unlocked before the operation's clock and memory peak
+// start, as the program has unlocked it at its opening; "peak_mb" is the
+// peak resident memory of the operation alone.
 //
 // FOLDER is a program folder; its data lives in FOLDER/portable_data.
 #include "data/app_database.h"
+#include "data/crypto/file_cipher.h"
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/sqlite_wrap.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTextStream>
@@ -81,6 +94,56 @@ void writeCsv(const QString& path, int lines)
     file.write(text);
 }
 
+const QString benchPin = u"4711"_s;
+
+QString keyFilePath(AppDatabase& database)
+{
+    return crypto::KeyFile::pathFor(database.databasePath());
+}
+
+void seal(AppDatabase& database)
+{
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile file = crypto::KeyFile::create(key, benchPin, crypto::recoverycode::generate());
+    QDirIterator it(database.storageRoot() + u"/media"_s, QDir::Files, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        crypto::filecipher::encryptFile(key, path, path);
+    }
+    file.write(keyFilePath(database));
+}
+
+void unlockWhenSealed(AppDatabase& database)
+{
+    if (!QFile::exists(keyFilePath(database)))
+        return;
+    const crypto::KeyFile file = crypto::KeyFile::read(keyFilePath(database));
+    std::optional<crypto::SecretKey> key = file.unlock(crypto::Slot::Secret, benchPin);
+    if (!key)
+        throw StoreError(u"cannot unlock"_s);
+    database.worldKey()->unlock(file, std::move(*key));
+}
+
+// The peak resident memory since the last reset (Linux: VmHWM), in MB.
+void resetPeak()
+{
+    QFile clear(u"/proc/self/clear_refs"_s);
+    if (clear.open(QIODevice::WriteOnly))
+        clear.write("5");
+}
+
+double peakMegabytes()
+{
+    QFile status(u"/proc/self/status"_s);
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toDouble() / 1024;
+    }
+    return -1;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
@@ -88,7 +151,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
-    if (args.size() < 3) {
+    if (args.size() < 2 || (args.size() < 3 && args.at(0) != u"seal"_s)) {
         std::fputs("usage: see the comment at the top of bench_backup.cpp\n", stderr);
         return 2;
     }
@@ -104,9 +167,20 @@ int main(int argc, char* argv[])
         }
         AppDatabase database(args.at(1));
         (void)database.db();
+        if (command == u"seal"_s) {
+            seal(database);
+            return 0;
+        }
+        unlockWhenSealed(database);
+        resetPeak();
         QElapsedTimer timer;
         timer.start();
-        if (command == u"export"_s) {
+        if (command == u"restore"_s) {
+            std::optional<AppDatabase::BackupSecret> secret;
+            if (args.size() > 3)
+                secret = AppDatabase::BackupSecret{crypto::Slot::Secret, args.at(3)};
+            database.restoreBackup(args.at(2), secret);
+        } else if (command == u"export"_s) {
             (void)database.exportBackup({.automatic = false, .destinationPath = args.at(2)});
         } else if (command == u"inspect"_s) {
             const AppDatabase::BackupInfo info = database.inspectBackup(args.at(2));
@@ -119,6 +193,7 @@ int main(int argc, char* argv[])
             return 2;
         }
         out << "operation_ms " << timer.nsecsElapsed() / 1e6 << '\n';
+        out << "peak_mb " << peakMegabytes() << '\n';
         return 0;
     } catch (const StoreError& error) {
         QTextStream(stderr) << error.message() << '\n';
