@@ -1,9 +1,12 @@
 // The people page in the real window: the filter sheet, privacy mode, the
 // trash with its undo message, the tool row's wrapping and opening a person.
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "screens/people/people_page_state.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QImage>
 #include <QSignalSpy>
 #include <QKeyEvent>
 #include <QTest>
@@ -151,6 +154,39 @@ TEST_F(PeopleWindow, PrivacyModeHidesNamesButNotStatusScoreOrTheEndedMark)
     EXPECT_EQ(inPage(Page::People, "people.resultTitle")->property("text").toString(), u"Privater Eintrag"_s);
     EXPECT_EQ(text("pageTitle"), u"Suchergebnisse"_s);
     EXPECT_FALSE(inPage(Page::People, "people.filterButton")->isVisible()) << "no tools over search results";
+}
+
+// A row of an encrypted world draws the person's picture, decrypted in memory.
+TEST_F(PeopleWindow, ARowDrawsAnEncryptedWorldsPicture)
+{
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().worldKey()->unlock(keys, std::move(key));
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(world.path(u"photo.png"_s)));
+    (void)world.db().copyAvatar(world.path(u"photo.png"_s), world.db().persons().first().value(u"id"_s).toString());
+    load();
+    page = openPage(Page::People);
+    ASSERT_NE(page, nullptr);
+    // The rows are the list's delegates: found through the item tree.
+    const auto avatars = [&] {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open{page};
+        while (!open.isEmpty()) {
+            QQuickItem* next = open.takeLast();
+            if (next->inherits("flirtdex::AvatarImage") && next->isVisible())
+                found.append(next);
+            open.append(next->childItems());
+        }
+        return found;
+    };
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        const QList<QQuickItem*> found = avatars();
+        return found.size() == 1 && found.first()->property("ready").toBool();
+    }, 5000)) << avatars().size();
 }
 
 TEST_F(PeopleWindow, TappingARowOpensThePersonPage)

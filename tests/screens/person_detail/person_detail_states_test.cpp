@@ -1,6 +1,10 @@
 // The person page's state classes, without QML.
 #include "data/store/settings_keys.h"
+#include "controls/picture_images.h"
 #include "controls/privacy.h"
+#include "data/crypto/file_cipher.h"
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/records/records.h"
 #include "screens/person_detail/custom_fields_state.h"
 #include "screens/person_detail/event_dialog_state.h"
@@ -247,6 +251,29 @@ TEST_F(PersonDetailStates, APictureIsTakenOnlyWhenItCanBeRead)
     EXPECT_TRUE(detail.pictureSource().startsWith(u"file:"_s));
     EXPECT_EQ(detail.pictureText(), QString());
     EXPECT_EQ(messages.count(), 1);
+}
+
+// In an encrypted world the picture is shown through the provider that
+// decrypts it in memory; a file address would show nothing.
+TEST_F(PersonDetailStates, AnEncryptedWorldsPictureIsShownThroughTheDecryptingProvider)
+{
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().worldKey()->unlock(keys, std::move(key));
+    const QString id = addPerson({{u"name"_s, u"Mia"_s}});
+    test::writeFile(world.path(u"photo.png"_s), pngBytes());
+    EXPECT_TRUE(crypto::filecipher::isEncryptedFile(world.db().copyAvatar(world.path(u"photo.png"_s), id)));
+    PersonDetailState detail(world.db());
+    detail.setPersonId(id);
+
+    const QString source = detail.pictureSource();
+    const QString prefix = u"image://picture/"_s;
+    ASSERT_TRUE(source.startsWith(prefix)) << source.toStdString();
+    PictureImages provider(world.db().worldKey());
+    QSize size;
+    EXPECT_FALSE(provider.requestImage(source.mid(prefix.size()), &size, QSize()).isNull());
+    EXPECT_EQ(size, QImage::fromData(pngBytes()).size());
 }
 
 // While negative events are off the editor shows no contact-ended box and

@@ -1,9 +1,12 @@
 // The person page in the real window, opened as the people list opens it.
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/records/catalogue_rows.h"
 #include "data/store/settings_keys.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QImage>
 #include <QPointer>
 #include <QTest>
 
@@ -93,6 +96,29 @@ TEST_F(PersonDetailWindow, PrivacyModeHidesNameAndPicture)
     app.setLanguage(u"it"_s);
     QTest::qWait(20);
     EXPECT_EQ(text("overlay.title"), u"Voce privata"_s);
+}
+
+// An encrypted world's picture is decrypted in memory and shown.
+TEST_F(PersonDetailWindow, ShowsAnEncryptedWorldsPicture)
+{
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().worldKey()->unlock(keys, std::move(key));
+    const QString id = addPerson(u"Mia"_s);
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(world.path(u"photo.png"_s)));
+    (void)world.db().copyAvatar(world.path(u"photo.png"_s), id);
+
+    openPerson(id);
+    QQuickItem* picture = item("personDetail.picture");
+    ASSERT_NE(picture, nullptr);
+    EXPECT_TRUE(picture->property("source").toString().startsWith(u"image://picture/"_s));
+    constexpr int ready = 1;  // Image.Ready
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picture->property("status").toInt() == ready; }, 3000))
+        << picture->property("status").toInt();
+    EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(168, 168));
 }
 
 // In the insider's content field Enter makes a new line; it does not save.

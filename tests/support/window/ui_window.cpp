@@ -1,4 +1,5 @@
 #include "support/window/ui_window.h"
+#include "controls/picture_images.h"
 
 #include "shell/app_shell_state.h"
 
@@ -66,6 +67,8 @@ void Window::load(bool waitForShell)
     startup = std::make_unique<StartupState>(world.db(), app, startupMinimumMs);
     engine = std::make_unique<QQmlApplicationEngine>();
     app.setEngine(engine.get());
+    // As the program's main() does.
+    engine->addImageProvider(QString::fromUtf16(PictureImages::name), new PictureImages(world.db().worldKey()));
     engine->setInitialProperties({{u"startup"_s, QVariant::fromValue(startup.get())}});
     engine->load(QUrl(u"qrc:/Flirtdex/Main.qml"_s));
     ASSERT_FALSE(engine->rootObjects().isEmpty());
