@@ -20,7 +20,7 @@ fi
 # The machine may be shared: both sides derive one key at a time, in
 # alternating rounds, and the fastest single derivation of each counts.
 ours_round() {
-  "$program" --benchmark_format=json --benchmark_repetitions=6 2>/dev/null | python3 -c "
+  "$program" --benchmark_filter=derivePin --benchmark_format=json --benchmark_repetitions=6 2>/dev/null | python3 -c "
 import json, sys
 print(min(b['real_time'] for b in json.load(sys.stdin)['benchmarks'] if b.get('run_type') == 'iteration'))"
 }
@@ -49,3 +49,11 @@ ratio = ours / reference
 print(f"derive (210,000 iterations): program {ours:.1f} ms, hashlib {reference:.1f} ms, ratio {ratio:.2f} (limit 1.20)")
 sys.exit(0 if ratio <= 1.2 else 1)
 PY
+
+# Opening a key file's slot at the standard cost (Argon2id, 3 passes over
+# 256 MiB): the fastest of six, for the note; the goal is 0.5 to 1 s on a
+# typical notebook, and less on a fast desktop.
+"$program" --benchmark_filter=unlockKeyFile --benchmark_format=json --benchmark_repetitions=6 2>/dev/null | python3 -c "
+import json, sys
+best = min(b['real_time'] for b in json.load(sys.stdin)['benchmarks'] if b.get('run_type') == 'iteration')
+print(f'key file slot (Argon2id, 3 x 256 MiB): {best:.0f} ms')"
