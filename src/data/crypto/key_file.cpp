@@ -186,6 +186,13 @@ KeyFile KeyFile::create(const SecretKey& dataKey, const QString& secret, const Q
     return file;
 }
 
+QFuture<KeyFile> KeyFile::createLater(const SecretKey& dataKey, const QString& secret, const QString& recoveryCode,
+                                      const KdfCost& cost)
+{
+    auto key = std::make_shared<const SecretKey>(SecretKey::fromBytes(dataKey.data()));
+    return QtConcurrent::run([key, secret, recoveryCode, cost] { return create(*key, secret, recoveryCode, cost); });
+}
+
 QByteArray KeyFile::toBytes() const
 {
     QByteArray out(magic, magicSize);

@@ -61,6 +61,12 @@ public:
     [[nodiscard]] static KeyFile create(const SecretKey& dataKey, const QString& secret, const QString& recoveryCode,
                                         const KdfCost& cost = KdfCost::standard());
 
+    // create on a worker thread. The data key is copied into locked memory
+    // of the worker's own for as long as it runs.
+    [[nodiscard]] static QFuture<KeyFile> createLater(const SecretKey& dataKey, const QString& secret,
+                                                      const QString& recoveryCode,
+                                                      const KdfCost& cost = KdfCost::standard());
+
     // Parses the bytes of a key file. Throws StoreError: message::damaged()
     // for a file that is truncated, changed or otherwise not a key file,
     // message::unsupportedVersion() for a later version.

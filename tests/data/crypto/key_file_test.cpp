@@ -118,11 +118,14 @@ TEST_F(KeyFileTest, TheSecretAndTheRecoveryCodeOpenItAWrongOneDoesNot)
     EXPECT_FALSE(file.unlock(Slot::RecoveryCode, recoverycode::generate()));
 }
 
-TEST_F(KeyFileTest, SurvivesTheDiskAndUnlocksOnAWorker)
+TEST_F(KeyFileTest, SurvivesTheDiskAndIsMadeAndUnlockedOnAWorker)
 {
     QTemporaryDir folder;
     const QString path = KeyFile::pathFor(folder.filePath(u"flirtdex.sqlite"_s));
     EXPECT_TRUE(path.endsWith(u"flirtdex.sqlite.keys"_s));
+    auto made = KeyFile::createLater(key, pin, code, KdfCost::least());
+    ASSERT_TRUE(test::waitFor(made));
+    file = made.result();
     file.write(path);
     EXPECT_EQ(QFile(path).permissions() & (QFileDevice::ReadOther | QFileDevice::ReadGroup), 0);
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{u"flirtdex.sqlite.keys"_s});
