@@ -358,9 +358,14 @@ public:
     [[nodiscard]] BackupInfo inspectBackup(const QString& path, const std::optional<BackupSecret>& secret = {}) const;
     [[nodiscard]] QFuture<BackupInfo> inspectBackupAsync(const QString& path,
                                                          const std::optional<BackupSecret>& secret = {}) const;
-    // Whether the file is a backup of an encrypted world, so its secret must
-    // be asked for. Throws StoreError for a file that is no readable archive.
+    // Whether the file is a backup of an encrypted world. Throws StoreError
+    // for a file that is no readable archive.
     [[nodiscard]] static bool isEncryptedBackup(const QString& path);
+    // Whether its secret must be asked for: an encrypted backup whose key
+    // file does not wrap the open world's key. False for a file that is no
+    // readable archive or whose key entry is damaged (the inspection says
+    // why). Reads only the archive's directory and the key entry.
+    [[nodiscard]] bool backupNeedsSecret(const QString& path) const;
 
     // Replaces all stored data and the media folder with the backup's content.
     // Verifies the file as inspectBackup does and unpacks its media into a

@@ -298,13 +298,15 @@ private:
     std::exception_ptr _failure;
 };
 
+// A key file has a few hundred bytes.
+constexpr qint64 keyEntryLimit = 4096;
+
 // The data key of an encrypted backup, opened with the secret.
 std::shared_ptr<const crypto::SecretKey> openKeys(zipfile::ZipReader& reader, const zipfile::EntryInfo& entry,
                                                   const std::optional<AppDatabase::BackupSecret>& secret,
                                                   const std::shared_ptr<const crypto::SecretKey>& knownKey)
 {
-    // A key file has a few hundred bytes.
-    const QByteArray bytes = reader.readAll(entry, 4096, message::invalidFormat());
+    const QByteArray bytes = reader.readAll(entry, keyEntryLimit, message::invalidFormat());
     const crypto::KeyFile keys = crypto::KeyFile::fromBytes(bytes);
     if (knownKey && keys.fits(*knownKey))
         return knownKey;
@@ -409,10 +411,13 @@ QString plainMediaInEncryptedWorld()
 }
 } // namespace message
 
-bool isEncrypted(const QString& path)
+std::optional<crypto::KeyFile> keyFileOf(const QString& path)
 {
-    const zipfile::ZipReader reader(path);
-    return reader.find(QString::fromUtf16(keysEntry)) != nullptr;
+    zipfile::ZipReader reader(path);
+    const zipfile::EntryInfo* keys = reader.find(QString::fromUtf16(keysEntry));
+    if (!keys || keys->isFolder)
+        return std::nullopt;
+    return crypto::KeyFile::fromBytes(reader.readAll(*keys, keyEntryLimit, message::invalidFormat()));
 }
 
 ReadBackup readBackup(const QString& path, const QString& mediaTarget,

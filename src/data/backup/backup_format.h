@@ -68,9 +68,10 @@ struct ReadBackup {
     std::shared_ptr<const crypto::SecretKey> key;
 };
 
-// Whether the file is a backup of an encrypted world (it has the key entry).
-// Throws StoreError for a file that is no readable archive.
-[[nodiscard]] bool isEncrypted(const QString& path);
+// The key file of a backup of an encrypted world; nothing for a plain one.
+// Throws StoreError for a file that is no readable archive or a damaged key
+// entry.
+[[nodiscard]] std::optional<crypto::KeyFile> keyFileOf(const QString& path);
 
 // Reads and verifies a backup file; the first failing check throws StoreError
 // with its message. checkRecords, when given, runs once the tables passed

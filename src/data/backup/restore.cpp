@@ -216,7 +216,18 @@ QFuture<AppDatabase::BackupInfo> AppDatabase::inspectBackupAsync(const QString& 
 
 bool AppDatabase::isEncryptedBackup(const QString& path)
 {
-    return backup::isEncrypted(path);
+    return backup::keyFileOf(path).has_value();
+}
+
+bool AppDatabase::backupNeedsSecret(const QString& path) const
+{
+    try {
+        const std::optional<crypto::KeyFile> keys = backup::keyFileOf(path);
+        const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
+        return keys && !(key && keys->fits(*key));
+    } catch (const StoreError&) {
+        return false;
+    }
 }
 
 namespace {

@@ -22,6 +22,7 @@ PageFrame {
         active: page.visible
         onMessageParts: (parts) => messageBar.show(Translated.line(parts))
         onRestoreConfirmationRequested: (restoreDialog.made() as BackupConfirmDialog).ask(backup.summaryParts)
+        onSecretRequested: (secretDialog.made() as BackupSecretDialog).ask()
         onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask([
             "CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."
         ])
@@ -150,6 +151,16 @@ PageFrame {
         target: restoreDialog.item as BackupConfirmDialog
         function onConfirmed() { backup.confirmRestore(); }
         function onCancelled() { backup.cancelRestore(); }
+    }
+    DialogLoader {
+        id: secretDialog
+        file: "BackupSecretDialog.qml"
+        initial: ({ state: backup })
+    }
+    Connections {
+        target: secretDialog.item as BackupSecretDialog
+        function onConfirmed(secret: string, recoveryCode: bool) { backup.giveSecret(secret, recoveryCode); }
+        function onCancelled() { backup.cancelSecret(); }
     }
     DialogLoader {
         id: importDialog

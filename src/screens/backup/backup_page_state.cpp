@@ -20,6 +20,8 @@ namespace {
 const QString extension = u".kfxbackup"_s;
 const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
+// What the store says when the secret does not open an encrypted backup.
+const QString wrongSecret = u"PIN ist nicht korrekt."_s;
 
 // The CSV import stores this many rows per transaction, and goes on with the
 // next ones in the same turn of the event loop for at most this long.
@@ -103,6 +105,11 @@ QString BackupPageState::chosenPath(const QFuture<QString>& chosen)
 
 void BackupPageState::finish()
 {
+    _secret.reset();
+    if (!_secretError.isEmpty()) {
+        _secretError.clear();
+        emit secretChanged();
+    }
     _running.clear();
     _work.reset();
     setProgress(-1);
@@ -171,20 +178,50 @@ void BackupPageState::restore()
                      finish();
                      return;
                  }
-                 whenDone(database().inspectBackupAsync(path), this,
-                          [this, path](const QFuture<AppDatabase::BackupInfo>& inspected) {
-                              const QString failure = errorText(QFuture<void>(inspected));
-                              if (!failure.isEmpty()) {
-                                  finish();
-                                  report({u"Diese Backup-Datei ist nicht gültig: "_s + failure});
-                                  return;
-                              }
-                              _chosen = path;
-                              _summaryParts = summaryPartsOf(inspected.result());
-                              emit summaryChanged();
-                              emit restoreConfirmationRequested();
-                          });
+                 _chosen = path;
+                 _secret.reset();
+                 if (database().backupNeedsSecret(path)) {
+                     emit secretRequested();
+                     return;
+                 }
+                 inspectChosen();
              });
+}
+
+void BackupPageState::inspectChosen()
+{
+    whenDone(database().inspectBackupAsync(_chosen, _secret), this,
+             [this](const QFuture<AppDatabase::BackupInfo>& inspected) {
+                 const QString failure = errorText(QFuture<void>(inspected));
+                 if (!failure.isEmpty() && _secret && failure == wrongSecret) {
+                     _secretError = failure;
+                     emit secretChanged();
+                     emit secretRequested();
+                     return;
+                 }
+                 if (!failure.isEmpty()) {
+                     _chosen.clear();
+                     finish();
+                     report({u"Diese Backup-Datei ist nicht gültig: "_s + failure});
+                     return;
+                 }
+                 _summaryParts = summaryPartsOf(inspected.result());
+                 emit summaryChanged();
+                 emit restoreConfirmationRequested();
+             });
+}
+
+void BackupPageState::giveSecret(const QString& secret, bool recoveryCode)
+{
+    if (_running != u"restore"_s || _chosen.isEmpty())
+        return;
+    _secret = AppDatabase::BackupSecret{recoveryCode ? crypto::Slot::RecoveryCode : crypto::Slot::Secret, secret};
+    inspectChosen();
+}
+
+void BackupPageState::cancelSecret()
+{
+    cancelRestore();
 }
 
 void BackupPageState::cancelRestore()
@@ -199,12 +236,13 @@ void BackupPageState::cancelRestore()
 
 void BackupPageState::confirmRestore()
 {
-    if (_running != u"restore"_s || _chosen.isEmpty())
+    // Only once the file is verified and its summary shown.
+    if (_running != u"restore"_s || _chosen.isEmpty() || _summaryParts.isEmpty())
         return;
     const QString path = std::exchange(_chosen, QString());
     _summaryParts.clear();
     emit summaryChanged();
-    whenDone(database().restoreBackupAsync(path), this, [this](const QFuture<void>& done) {
+    whenDone(database().restoreBackupAsync(path, std::exchange(_secret, std::nullopt)), this, [this](const QFuture<void>& done) {
         const QString failure = errorText(done);
         finish();
         if (!failure.isEmpty())

@@ -37,6 +37,9 @@ class BackupPageState : public flirtdex::PageState {
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // The restore confirmation's text in pieces, while it is open.
     Q_PROPERTY(QStringList summaryParts READ summaryParts NOTIFY summaryChanged)
+    // Why the secret given for an encrypted backup did not open it; empty
+    // before the first try.
+    Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);
@@ -48,6 +51,7 @@ public:
     [[nodiscard]] QString busyText() const;
     [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
+    [[nodiscard]] const QString& secretError() const { return _secretError; }
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
     [[nodiscard]] static QString withExtension(const QString& path);
@@ -60,7 +64,13 @@ public:
     Q_INVOKABLE void backup();
     // ".kfxbackup auswählen und wiederherstellen": open dialog, then the file
     // is verified on a worker; a valid one asks (restoreConfirmationRequested).
+    // A backup of another encrypted world first asks for its secret
+    // (secretRequested), again after a wrong one.
     Q_INVOKABLE void restore();
+    // The secret for the chosen encrypted backup: its PIN, or its recovery
+    // code when recoveryCode is true. The file is verified with it on a worker.
+    Q_INVOKABLE void giveSecret(const QString& secret, bool recoveryCode);
+    Q_INVOKABLE void cancelSecret();
     Q_INVOKABLE void confirmRestore();
     Q_INVOKABLE void cancelRestore();
     // "Alte Personenliste aus CSV importieren": open dialog, then it asks
@@ -75,6 +85,8 @@ signals:
     void summaryChanged();
     void messageParts(const QStringList& parts);
     void restoreConfirmationRequested();
+    void secretRequested();
+    void secretChanged();
     void importConfirmationRequested();
 
 private:
@@ -84,6 +96,9 @@ private:
     QString chosenPath(const QFuture<QString>& chosen);
     void finish();
     void report(const QStringList& parts);
+    // Verifies the chosen file (with the secret given, if any) and asks for
+    // the confirmation, or for the secret again after a wrong one.
+    void inspectChosen();
     void setProgress(double progress);
     // Stores the next rows of the CSV import for a few milliseconds, then
     // lets the window draw and comes back.
@@ -96,6 +111,8 @@ private:
     std::unique_ptr<LongWork> _work;
     QString _chosen;  // the file waiting for its confirmation
     QStringList _summaryParts;
+    std::optional<AppDatabase::BackupSecret> _secret;  // for the chosen file, until it is restored
+    QString _secretError;
     double _progress = -1;
     std::unique_ptr<PersonListImport> _import;
 };

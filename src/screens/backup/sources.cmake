@@ -7,5 +7,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/backup/BackupCard.qml
   screens/backup/BackupConfirmDialog.qml
   screens/backup/BackupPage.qml
+  screens/backup/BackupSecretDialog.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/backup)

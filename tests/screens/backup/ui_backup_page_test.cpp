@@ -1,6 +1,8 @@
 // The backup page in the real window, with file dialogs that answer at once:
 // the extension rule, a failing export, a damaged file, a cancelled restore
 // and the CSV import's counts.
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "screens/backup/backup_page_state.h"
 #include "shell/file_dialogs.h"
 #include "support/window/ui_window.h"
@@ -70,6 +72,18 @@ protected:
         return static_cast<int>(QDir(world.dataFolder() + u"/backups"_s)
                                     .entryList({u"kfx_*.kfxbackup"_s}, QDir::Files)
                                     .size());
+    }
+
+    // A backup of another encrypted journal (PIN "9876") that holds Lena.
+    [[nodiscard]] QString encryptedBackupOfAnotherJournal()
+    {
+        test::World other;
+        crypto::SecretKey key = crypto::SecretKey::random();
+        const crypto::KeyFile keys =
+            crypto::KeyFile::create(key, u"9876"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+        other.db().worldKey()->unlock(keys, std::move(key));
+        other.db().savePerson({{u"name"_s, u"Lena"_s}});
+        return other.db().exportBackup({false, world.path(u"locked.kfxbackup"_s)});
     }
 
     AnsweringDialogs dialogs;
@@ -165,6 +179,49 @@ TEST_F(BackupWindow, CancellingTheConfirmationWritesNoSafetyBackup)
     EXPECT_EQ(messageText(), u"Backup wurde erfolgreich wiederhergestellt."_s);
     EXPECT_EQ(safetyBackups(), 1);
     EXPECT_EQ(world.db().persons().size(), 1);
+}
+
+// A backup of another encrypted journal asks for its PIN, says when it is
+// wrong and asks again, and restores with the right one.
+TEST_F(BackupWindow, AnotherJournalsEncryptedBackupAsksForItsPin)
+{
+    const QString file = encryptedBackupOfAnotherJournal();
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    world.db().savePerson({{u"name"_s, u"Bea"_s}});
+
+    openBackup();
+    dialogs.answer = file;
+    click(inPage(Page::Backup, "backup.restore"));
+    ASSERT_TRUE(waitDialog("backup.secretDialog", true));
+    type("1234");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return state->secretError() == u"PIN ist nicht korrekt."_s; }, 5000));
+    ASSERT_TRUE(waitDialog("backup.secretDialog", true));
+    EXPECT_FALSE(dialogOpen());
+
+    type("9876");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitDialog("backup.restoreDialog", true));
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 20000));
+    EXPECT_EQ(messageText(), u"Backup wurde erfolgreich wiederhergestellt."_s);
+    ASSERT_EQ(world.db().persons().size(), 1);
+    EXPECT_EQ(world.db().persons().first().value(u"name"_s).toString(), u"Lena"_s);
+    EXPECT_EQ(state->secretError(), QString());
+}
+
+// Cancelled at its secret, the restore ends and writes nothing.
+TEST_F(BackupWindow, CancellingTheSecretEndsTheRestore)
+{
+    const QString file = encryptedBackupOfAnotherJournal();
+    openBackup();
+    dialogs.answer = file;
+    click(inPage(Page::Backup, "backup.restore"));
+    ASSERT_TRUE(waitDialog("backup.secretDialog", true));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog("backup.secretDialog", false));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 3000));
+    EXPECT_EQ(safetyBackups(), 0);
 }
 
 TEST_F(BackupWindow, TheCsvImportShowsItsCounts)
