@@ -5,6 +5,9 @@
 #include "core/app_security.h"
 #include "data/app_database.h"
 #include "data/backup/zip_archive.h"
+#include "data/crypto/file_cipher.h"
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/records/records.h"
 #include "data/store/sqlite_wrap.h"
 
@@ -48,6 +51,27 @@ void backups(const QString& folder)
     database.update(u"persons"_s, person,
                     QVariantMap{{u"profile_image"_s, QString(program.path() + u"/portable_data/media/anna.jpg"_s)}});
     (void)database.exportBackup({.automatic = false, .destinationPath = folder + u"/journal_with_media.kfxbackup"_s});
+
+    // The same journal as an encrypted world's backup: its key file first, the
+    // rest encrypted (the pictures as an encrypted world stores them).
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    for (const QString& picture : {u"anna.jpg"_s, u"sub/b.png"_s}) {
+        const QString path = program.path() + u"/portable_data/media/"_s + picture;
+        crypto::filecipher::encryptFile(key, path, path);
+    }
+    database.worldKey()->unlock(keys, std::move(key));
+    (void)database.exportBackup({.automatic = false, .destinationPath = folder + u"/encrypted_journal.kfxbackup"_s});
+}
+
+void keyFiles(const QString& folder)
+{
+    const crypto::SecretKey key = crypto::SecretKey::random();
+    crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    write(folder + u"/two_slots"_s, keys.toBytes());
+    write(folder + u"/truncated"_s, keys.toBytes().chopped(7));
 }
 
 void packages(const QString& folder)
@@ -106,6 +130,7 @@ int main(int argc, char** argv)
     }
     const QString corpus = QString::fromLocal8Bit(argv[1]);
     backups(corpus + u"/backup"_s);
+    keyFiles(corpus + u"/keyfile"_s);
     packages(corpus + u"/updater_unpack"_s);
     texts(corpus);
     return 0;
