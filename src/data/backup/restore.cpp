@@ -275,8 +275,11 @@ std::shared_ptr<AppDatabase::PreparedRestore> AppDatabase::prepareRestore(
     prepared->backup = backup::readBackup(path, prepared->media->path(), &verifyRecords, secret, worldKey);
     try {
         convertMedia(prepared->media->path(), prepared->backup.key.get(), worldKey.get());
-    } catch (const StoreError&) {
-        throw StoreError(backup::message::mediaDamaged());
+    } catch (const StoreError& error) {
+        // A seal that does not open is a damaged backup; a full disk says so itself.
+        if (error.message() == crypto::filecipher::damagedMessage())
+            throw StoreError(backup::message::mediaDamaged());
+        throw;
     }
     // On the disk before the journal can name them and the old media go.
     if (!platform::syncTree(prepared->media->path()))
