@@ -1,7 +1,10 @@
 // The ranking profile's state on a real store: the header facts, the
 // sections that come and go, the picture fallback, the trend from the
 // snapshots, and a person that is gone.
+#include "controls/picture_images.h"
 #include "data/analyses/ranking_history.h"
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/records/records.h"
 #include "screens/rankings/ranking_profile_state.h"
 #include "support/world.h"
@@ -60,6 +63,22 @@ TEST_F(RankingProfile, APersonWithoutScoreOrEntriesShowsDashesAndEmptyTexts)
     EXPECT_EQ(page.notes(), u"Keine privaten Notizen hinterlegt."_s);
     EXPECT_FALSE(page.showsEnded());
     EXPECT_FALSE(page.hasTrend());
+}
+
+// An encrypted world's picture is shown through the provider that decrypts
+// it in memory, as the person page shows it.
+TEST_F(RankingProfile, AnEncryptedWorldsPictureGoesThroughTheDecryptingProvider)
+{
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keys =
+        crypto::KeyFile::create(key, u"4711"_s, crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().worldKey()->unlock(keys, std::move(key));
+    test::writeFile(world.path(u"photo.png"_s), "picture bytes");
+    const QString stored = world.db().copyAvatar(world.path(u"photo.png"_s), mia);
+    RankingProfileState page(world.db());
+    show(page);
+    EXPECT_EQ(page.pictureSource(), PictureImages::urlOf(stored));
+    EXPECT_EQ(page.initial(), QString());
 }
 
 TEST_F(RankingProfile, StaysCurrentWhileOpenAndReadsTheTrendFromTheSnapshots)
