@@ -283,6 +283,7 @@ constexpr DictionaryEntry additional[] = {
     {u"Meiste Begegnungen", u"Più incontri"},
     {u"gesperrt", u"bloccato"},
     {u"Flirtdex-Fortschritt umstellen", u"Converti i progressi del Flirtdex"},
+    {u"Bisheriger Fortschritt: %1 %", u"Progresso precedente: %1 %"},
     {u"Übernehmen", u"Applica"},
     {u"Grunddaten bearbeiten", u"Modifica dati di base"},
     {u"In Papierkorb verschieben", u"Sposta nel cestino"},
