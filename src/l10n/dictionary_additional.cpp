@@ -123,7 +123,7 @@ constexpr DictionaryEntry additional[] = {
     // The backup page.
     {u"Vollständiges Backup speichern", u"Salva backup completo"},
     {u"Geprüftes Backup vom ", u"Backup verificato del "},
-    {u"unbekannten Datum", u"data sconosciuta"},
+    {u"Geprüftes Backup vom unbekannten Datum", u"Backup verificato di data sconosciuta"},
     {u" gespeicherte Datensätze · ", u" record salvati · "},
     {u" Mediendateien", u" file multimediali"},
     {u"Schema-Version ", u"Versione schema "},
