@@ -251,6 +251,8 @@ constexpr DictionaryEntry additional[] = {
     {u" · unverändert", u" · invariata"},
     {u"Kontakt beendet · nicht mehr relevant", u"Contatto concluso · non più rilevante"},
     {u"⛔ Kontakt beendet · nicht mehr relevant", u"⛔ Contatto concluso · non più rilevante"},
+    {u"⛔ Kontakt beendet", u"⛔ Contatto concluso"},
+    {u"nicht mehr relevant", u"non più rilevante"},
     {u"Mindestens ein Flirtdex-Ziel erreicht", u"Almeno un obiettivo Flirtdex raggiunto"},
     {u"Ranking", u"Classifica"},
     {u"🏆 Platz ", u"🏆 Posizione "},
