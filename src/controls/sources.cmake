@@ -33,6 +33,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/FieldHint.qml
   controls/FieldLabel.qml
   controls/FilledButton.qml
+  controls/FocusRing.qml
   controls/Icon.qml
   controls/IconTip.qml
   controls/LabeledArea.qml

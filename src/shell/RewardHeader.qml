@@ -44,4 +44,5 @@ ToolButton {
             color: FlirtdexApp.theme.text
         }
     }
+    FocusRing {}
 }

@@ -34,6 +34,7 @@ Rectangle {
             contentItem: Icon { name: "menu"; color: FlirtdexApp.theme.text }
             Accessible.name: qsTr("Navigation öffnen")
             onClicked: bar.menuRequested()
+            FocusRing {}
         }
         Label {
             objectName: "windowTitle"
@@ -81,6 +82,7 @@ Rectangle {
             IconTip { text: "Privacy Mode (Strg+Umschalt+P)" }
             Accessible.name: qsTr("Privacy Mode (Strg+Umschalt+P)")
             onClicked: bar.shellState.togglePrivacy()
+            FocusRing {}
         }
     }
 }

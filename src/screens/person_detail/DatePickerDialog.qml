@@ -39,6 +39,7 @@ AppDialog {
                 contentItem: Icon { name: "chevron_left"; color: FlirtdexApp.theme.text }
                 Accessible.name: qsTr("Voriger Monat")
                 onClicked: picker.goBack()
+                FocusRing {}
             }
             Label {
                 objectName: "datePicker.month"
@@ -53,6 +54,7 @@ AppDialog {
                 contentItem: Icon { name: "chevron_right"; color: FlirtdexApp.theme.text }
                 Accessible.name: qsTr("Nächster Monat")
                 onClicked: picker.goForward()
+                FocusRing {}
             }
         }
         RowLayout {

@@ -34,6 +34,7 @@ OverlayFrame {
                 editorLoader.source = "PersonEditorDialog.qml";
                 (editorLoader.item as PersonEditorDialog).openFor(detail.person);
             }
+            FocusRing {}
         },
         ToolButton {
             objectName: "personDetail.favoriteButton"
@@ -44,6 +45,7 @@ OverlayFrame {
             Accessible.checkable: true
             Accessible.checked: detail.favorite
             onClicked: detail.toggleFavorite()
+            FocusRing {}
         }
     ]
 
@@ -108,6 +110,7 @@ OverlayFrame {
                             }
                         }
                         onClicked: detail.currentTab = tabButton.modelData.key
+                        FocusRing {}
                     }
                 }
             }

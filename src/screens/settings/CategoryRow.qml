@@ -60,6 +60,7 @@ Item {
                 color: FlirtdexApp.theme.primary
             }
             onClicked: row.editRequested(row.index)
+            FocusRing {}
         }
     }
 }

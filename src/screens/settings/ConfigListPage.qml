@@ -66,8 +66,10 @@ OverlayFrame {
                     Accessible.name: qsTr("Löschen") + ": " + qsTr(entry.name)
                     contentItem: Icon { name: "delete_outline"; size: 22; color: FlirtdexApp.theme.textMuted }
                     onClicked: list.remove(String(entry.id))
+                    FocusRing {}
                 }
             }
+            FocusRing {}
         }
     }
     RoundButton {
@@ -85,6 +87,7 @@ OverlayFrame {
             Label { text: qsTr("Hinzufügen"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
         }
         onClicked: addDialog.open()
+        FocusRing {}
     }
     NameDialog {
         id: addDialog

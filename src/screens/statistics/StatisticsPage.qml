@@ -78,6 +78,7 @@ PageFrame {
                     title: "Kompatibilitäts-Analyse"
                     detail: "Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben."
                 }
+                FocusRing {}
             }
 
             Flow {

@@ -48,6 +48,7 @@ Rectangle {
                 width: personBox.width
                 text: card.choiceText(choice.modelData)
                 highlighted: personBox.highlightedIndex === choice.index
+                FocusRing {}
             }
         }
         TimelineFilterChip {
