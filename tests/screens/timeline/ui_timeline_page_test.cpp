@@ -78,6 +78,27 @@ protected:
     TimelinePageState* state = nullptr;
 };
 
+// The filter card is the top of the list, not pinned above it: scrolled, it
+// moves up with the events and leaves a low window to them.
+TEST_F(TimelineWindow, TheFilterCardScrollsAwayWithTheEvents)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString lena = world.db().persons().first().value(u"id"_s).toString();
+    for (int day = 1; day <= 20; ++day)
+        world.db().addEvent({.personId = lena, .title = u"Abend"_s, .happenedAt = test::localTime(2022, 1, day)});
+    openTimeline();
+    window->resize(700, 800);
+    QQuickItem* list = inPage(Page::Timeline, "timeline.list");
+    QQuickItem* filters = inPage(Page::Timeline, "timeline.filterCard");
+    ASSERT_TRUE(list && filters);
+    QTest::qWait(50);
+    const qreal top = filters->mapToScene({0, 0}).y();
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "enough events to scroll";
+    list->setProperty("contentY", list->property("contentY").toReal() + 150);
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(filters->mapToScene({0, 0}).y(), top - 150);
+}
+
 TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
 {
     openTimeline();
