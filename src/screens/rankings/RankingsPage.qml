@@ -104,10 +104,11 @@ PageFrame {
             Accessible.name: qsTr("Rankings")
             // The bar runs in a gutter of its own beside the rows, not over
             // their scores.
-            anchors.rightMargin: 14
+            anchors.rightMargin: listBar.implicitWidth + 2
             ScrollBar.vertical: ScrollBar {
+                id: listBar
                 parent: list.parent
-                x: list.x + list.width + 14 - width
+                x: list.x + list.width + 2
                 y: list.y
                 height: list.height
             }
