@@ -36,19 +36,27 @@ Rectangle {
             onClicked: bar.menuRequested()
             FocusRing {}
         }
+        // The version goes first when the bar is narrow; the name stays.
         Label {
+            id: titleLabel
             objectName: "windowTitle"
             Layout.fillWidth: true
-            text: qsTr(bar.shellState.title)
+            Layout.preferredWidth: 1
+            text: fullTitle.advanceWidth <= titleLabel.width ? fullTitle.text : qsTr(bar.shellState.shortTitle)
             elide: Text.ElideRight
             font.pixelSize: 20
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.text
+            TextMetrics {
+                id: fullTitle
+                font: titleLabel.font
+                text: qsTr(bar.shellState.title)
+            }
         }
         TextField {
             id: search
             objectName: "searchField"
-            Layout.preferredWidth: bar.narrow ? 160 : 300
+            Layout.preferredWidth: bar.narrow ? 128 : 300
             placeholderText: qsTr("Suchen …")
             leftPadding: 44
             rightPadding: 14
@@ -66,6 +74,8 @@ Rectangle {
         }
         BodyCountHeader {
             visible: !bar.narrow || bar.width > 640
+            // Narrower in a narrow window, so the name stays readable.
+            Layout.preferredWidth: bar.narrow ? 140 : implicitWidth
             privacy: bar.shellState.privacy
             revision: bar.shellState.revision
         }

@@ -27,6 +27,23 @@ using namespace Qt::StringLiterals;
 
 using test::Window;
 
+// A narrow window drops the version from the title before it cuts the name.
+TEST_F(Window, TheTitleKeepsTheNameReadableAt700Pixels)
+{
+    load();
+    QQuickItem* title = item("windowTitle");
+    ASSERT_NE(title, nullptr);
+    for (const auto& [width, text] : {std::pair{1280, u"Kavalor Flirtdex · v0.9.3"_s}, std::pair{700, u"Kavalor Flirtdex"_s}}) {
+        window->resize(width, 800);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == text; }, 1000))
+            << width << ": " << title->property("text").toString().toStdString();
+        EXPECT_FALSE(title->property("truncated").toBool()) << width;
+    }
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title->property("text").toString(), u"Workspace"_s);
+    EXPECT_FALSE(title->property("truncated").toBool());
+}
+
 TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
 {
     load();
