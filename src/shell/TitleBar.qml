@@ -44,7 +44,7 @@ Rectangle {
             Layout.preferredWidth: 1
             text: fullTitle.advanceWidth <= titleLabel.width ? fullTitle.text : qsTr(bar.shellState.shortTitle)
             elide: Text.ElideRight
-            font.pixelSize: 20
+            font.pixelSize: bar.narrow ? 18 : 20
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.text
             TextMetrics {
@@ -56,7 +56,7 @@ Rectangle {
         TextField {
             id: search
             objectName: "searchField"
-            Layout.preferredWidth: bar.narrow ? 128 : 300
+            Layout.preferredWidth: bar.narrow ? 160 : 300
             placeholderText: qsTr("Suchen …")
             leftPadding: 44
             rightPadding: 14
@@ -75,7 +75,7 @@ Rectangle {
         BodyCountHeader {
             visible: !bar.narrow || bar.width > 640
             // Narrower in a narrow window, so the name stays readable.
-            Layout.preferredWidth: bar.narrow ? 140 : implicitWidth
+            Layout.preferredWidth: bar.narrow ? 112 : implicitWidth
             privacy: bar.shellState.privacy
             revision: bar.shellState.revision
         }
