@@ -35,6 +35,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/FilledButton.qml
   controls/FocusRing.qml
   controls/Icon.qml
+  controls/IconTextButton.qml
   controls/IconTip.qml
   controls/LabeledArea.qml
   controls/LabeledChoice.qml

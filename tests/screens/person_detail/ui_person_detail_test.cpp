@@ -137,6 +137,22 @@ TEST_F(PersonDetailWindow, LongTabNamesValuesAndHintsAreWholeInANarrowWindow)
     app.setLanguage(u"de"_s);
 }
 
+// "Profilbild auswählen" and "Bearbeiten" carry their icons: one glyph of
+// the icon font each, not the icon's name written out.
+TEST_F(PersonDetailWindow, ThePictureAndTagButtonsShowTheirIcons)
+{
+    openPerson(addPerson(u"Mia"_s));
+    for (const char* name : {"personDetail.pickPicture", "personDetail.editTags"}) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (button = item(name)) != nullptr; }, 2000)) << name;
+        QQuickItem* icon = button->findChild<QQuickItem*>(u"buttonIcon"_s);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(icon->isVisible()) << name;
+        EXPECT_FALSE(icon->property("text").toString().isEmpty()) << name;
+        EXPECT_LE(icon->property("implicitWidth").toReal(), 2 * icon->property("size").toReal()) << name;
+    }
+}
+
 // In the insider's content field Enter makes a new line; it does not save.
 TEST_F(PersonDetailWindow, EnterInTheNoteFieldAddsALineBreak)
 {
