@@ -11,6 +11,8 @@ TextButton {
     id: button
 
     required property string iconName
+    // The style's colour of a flat button's label.
+    readonly property color labelColor: !button.enabled ? button.Material.hintTextColor : button.Material.foreground
 
     contentItem: Row {
         spacing: 8
@@ -19,14 +21,13 @@ TextButton {
             anchors.verticalCenter: parent.verticalCenter
             name: button.iconName
             size: 18
-            color: label.color
+            color: button.labelColor
         }
         Label {
-            id: label
             anchors.verticalCenter: parent.verticalCenter
             text: button.text
             font: button.font
-            color: !button.enabled ? button.Material.hintTextColor : button.Material.foreground
+            color: button.labelColor
         }
     }
 }
