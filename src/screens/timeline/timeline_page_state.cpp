@@ -204,6 +204,16 @@ void TimelinePageState::setBound(QDate day, bool toDate)
     show(Apply::Reset);
 }
 
+void TimelinePageState::clearBound(bool toDate)
+{
+    std::optional<QDate>& bound = toDate ? _filter.to : _filter.from;
+    if (!bound)
+        return;
+    bound.reset();
+    emit filterChanged();
+    show(Apply::Reset);
+}
+
 QVariantMap TimelinePageState::eventAt(int position) const
 {
     const QString id = _entries->get(position).value(u"key"_s).toString();

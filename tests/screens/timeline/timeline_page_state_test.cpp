@@ -171,6 +171,19 @@ TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
     EXPECT_EQ(page.toLabel(), u"2024-06-01"_s);
     settle();
     EXPECT_TRUE(page.noMatch());  // Park is at noon, after the day's 00:00
+
+    // A chosen bound can be taken away again, each side on its own.
+    EXPECT_TRUE(page.hasFrom());
+    EXPECT_TRUE(page.hasTo());
+    page.clearBound(true);
+    EXPECT_FALSE(page.hasTo());
+    EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
+    settle();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s}));
+    page.clearBound(false);
+    EXPECT_FALSE(page.hasFrom());
+    settle();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s, u"Kino"_s}));
 }
 
 TEST_F(TimelineState, EmptyJournalShowsTheEmptyViewAndTheDetailShowsTheRowItWasGiven)

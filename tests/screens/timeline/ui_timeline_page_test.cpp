@@ -99,6 +99,36 @@ TEST_F(TimelineWindow, TheFilterCardScrollsAwayWithTheEvents)
     EXPECT_DOUBLE_EQ(filters->mapToScene({0, 0}).y(), top - 150);
 }
 
+// The date picker of a filter: Page Up and Down turn the months, days beyond
+// the range are dimmed, and a chosen day can be taken away again.
+TEST_F(TimelineWindow, AFilterDateIsPickedWithTheKeyboardAndCleared)
+{
+    openTimeline();
+    click(inPage(Page::Timeline, "timeline.to"));
+    ASSERT_TRUE(waitPopup("timeline.datePicker", true));
+    QQuickItem* month = item("datePicker.month");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->property("text").toString(), u"Mai"_s);
+    EXPECT_EQ(item("datePicker.year")->property("currentText").toString(), u"2024"_s);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(month->property("text").toString(), u"April"_s);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(month->property("text").toString(), u"Juni"_s);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopup("timeline.datePicker", false));
+    settle();
+    EXPECT_EQ(state->toLabel(), u"2024-05-01"_s) << "turning months keeps the chosen day";
+
+    QQuickItem* clear = inPage(Page::Timeline, "timeline.clearTo");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->isVisible());
+    click(clear);
+    settle();
+    EXPECT_EQ(state->toLabel(), u"Bis Datum"_s);
+    EXPECT_FALSE(clear->isVisible());
+}
+
 TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
 {
     openTimeline();
