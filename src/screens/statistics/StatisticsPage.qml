@@ -165,6 +165,7 @@ PageFrame {
                         width: parent.width
                         model: statistics.months
                         peak: statistics.monthsPeak
+                        empty: statistics.monthsEmpty
                         summary: statistics.monthsSummary
                     }
                 }
