@@ -152,6 +152,21 @@ TEST_F(TimelineState, TheChoicesChangeOnlyWithTheirPersons)
     EXPECT_EQ(page.personChoice().value(u"label"_s), u"Mia"_s);
 }
 
+// Two persons of the same name are told apart in the choice by their place.
+TEST_F(TimelineState, PersonsOfTheSameNameCarryTheirPlaceInTheChoice)
+{
+    const QString other = addPerson(u"Mia"_s);
+    world.db().update(u"persons"_s, other, {{u"location"_s, u"Graz"_s}});
+    world.db().update(u"persons"_s, mia, {{u"location"_s, u"Linz"_s}});
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(other, u"Park"_s, 2024);
+    show();
+    QStringList labels;
+    for (const QVariant& choice : page.personChoices())
+        labels << choice.toMap().value(u"label"_s).toString();
+    EXPECT_EQ(labels, (QStringList{u"Alle Personen"_s, u"Mia · Graz"_s, u"Mia · Linz"_s}));
+}
+
 TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
 {
     addEvent(mia, u"Kino"_s, 2023);
