@@ -37,6 +37,9 @@ PageFrame {
         anchors.fill: parent
         visible: interview.contentShown
         topMargin: headCard.height + 12
+        // The card's texts find their height after the list has placed its
+        // start: a list still at its head follows the card's new height.
+        onTopMarginChanged: if (!moving && contentY <= originY) contentY = originY - topMargin
         InterviewHeadCard {
             id: headCard
             parent: list.contentItem

@@ -58,6 +58,9 @@ OverlayFrame {
         Accessible.name: qsTr("Gesamtvergleich")
         ScrollBar.vertical: ScrollBar {}
         topMargin: head.implicitHeight + 14
+        // The card's texts find their height after the list has placed its
+        // start: a list still at its head follows the card's new height.
+        onTopMarginChanged: if (!moving && contentY <= originY) contentY = originY - topMargin
 
         ColumnLayout {
             id: head

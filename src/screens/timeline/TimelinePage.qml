@@ -46,6 +46,9 @@ PageFrame {
         objectName: "timeline.list"
         anchors.fill: parent
         topMargin: filterCard.implicitHeight + 12
+        // The card's texts find their height after the list has placed its
+        // start: a list still at its head follows the card's new height.
+        onTopMarginChanged: if (!moving && contentY <= originY) contentY = originY - topMargin
         visible: !timeline.busy && !timeline.empty
         TimelineFilterCard {
             id: filterCard
