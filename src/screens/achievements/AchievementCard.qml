@@ -20,7 +20,7 @@ Rectangle {
     property bool highlighted: false
 
     objectName: "achievements.card." + card.index
-    implicitHeight: 148
+    implicitHeight: 128
     radius: FlirtdexApp.theme.cardRadius
     color: card.unlocked ? Qt.alpha(card.tint, 0.10) : FlirtdexApp.theme.card
     border.width: card.highlighted ? 2 : 1

@@ -78,7 +78,7 @@ PageFrame {
         visible: !achievements.busy
         clip: true
         cellWidth: board.width / board.columns
-        cellHeight: 160
+        cellHeight: 140
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         model: achievements.levels
