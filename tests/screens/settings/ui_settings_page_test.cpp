@@ -110,6 +110,36 @@ TEST_F(SettingsWindow, ItalianListsShowTheCatalogueNamesInItalian)
     EXPECT_FALSE(names.contains(u"Kennenlernen"_s)) << names.join(u", "_s).toStdString();
 }
 
+// A choice of theme or language leaves the page where it was, also when a
+// row further down had the keyboard focus before: the focus coming back
+// from the dialog does not scroll the page to it.
+TEST_F(SettingsWindow, AThemeOrLanguageChoiceKeepsTheScrollPosition)
+{
+    openSettings();
+    window->resize(700, 800);
+    QQuickItem* list = inPage(Page::Settings, "settings.list");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char* row;
+        const char* dialog;
+        const char* choice;
+    } choices[] = {
+        {"settings.theme", "settings.themeDialog", "settings.themeDialog.light"},
+        {"settings.language", "settings.languageDialog", "settings.languageDialog.it"},
+    };
+    for (const auto& step : choices) {
+        shown("settings.trash")->forceActiveFocus();
+        list->setProperty("contentY", 0);
+        QTest::qWait(20);
+        click(inPage(Page::Settings, step.row));
+        ASSERT_TRUE(waitPopupOpened(step.dialog)) << step.dialog;
+        click(item(step.choice));
+        ASSERT_TRUE(waitPopupClosed(step.dialog)) << step.dialog;
+        QTest::qWait(50);
+        EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), 0) << step.choice;
+    }
+}
+
 TEST_F(SettingsWindow, EscapeClosesTheThemeChoiceWithoutAChange)
 {
     openSettings();
