@@ -110,12 +110,16 @@ TEST(Theme, EveryTextIsReadableWithEveryDesignInBothThemes)
     }
 }
 
-// An achievement card's figures in its family's colour, on the card and on
-// the wash of that colour an unlocked card has.
-TEST(Theme, FamilyColoursAreReadableOnTheirCards)
+// An achievement card's figures in its family's colour, and a compatibility
+// score in its band's colour (green, yellow), on the card and on the wash of
+// that colour behind them.
+TEST(Theme, OwnColoursAreReadableOnTheirCards)
 {
-    for (const AchievementFamily& family : achievementFamilies()) {
-        const QColor tint = QColor::fromRgba(family.color);
+    std::vector<QRgb> colours{0xFF4EE6A8, 0xFFFFD166};
+    for (const AchievementFamily& family : achievementFamilies())
+        colours.push_back(family.color);
+    for (const QRgb colour : colours) {
+        const QColor tint = QColor::fromRgba(colour);
         for (const bool dark : {true, false}) {
             const Theme::Scheme scheme = Theme::scheme(QColor::fromRgba(Theme::defaultAccent), dark);
             const QColor washed = QColor::fromRgbF(scheme.card.redF() * 0.9f + tint.redF() * 0.1f,
@@ -123,7 +127,7 @@ TEST(Theme, FamilyColoursAreReadableOnTheirCards)
                                                    scheme.card.blueF() * 0.9f + tint.blueF() * 0.1f);
             for (const QColor& ground : {scheme.card, washed})
                 EXPECT_GE(contrast(Theme::readable(tint, dark), ground), 4.5)
-                    << family.metric.toStdString() << (dark ? " dark" : " light");
+                    << tint.name().toStdString() << (dark ? " dark" : " light");
         }
     }
 }
