@@ -110,12 +110,14 @@ TEST(Theme, EveryTextIsReadableWithEveryDesignInBothThemes)
     }
 }
 
-// An achievement card's figures in its family's colour, and a compatibility
-// score in its band's colour (green, yellow), on the card and on the wash of
-// that colour behind them.
+// Texts in colours of their own (an achievement family's, a compatibility
+// band's, the overview's green and red), on the card and on the wash of that
+// colour behind them.
 TEST(Theme, OwnColoursAreReadableOnTheirCards)
 {
-    std::vector<QRgb> colours{0xFF4EE6A8, 0xFFFFD166};
+    // The bands of a compatibility score; the known, missing and pending
+    // values of the person page's overview.
+    std::vector<QRgb> colours{0xFF4EE6A8, 0xFFFFD166, 0xFF4CAF50, 0xFFEF5350, 0xFF9E9E9E};
     for (const AchievementFamily& family : achievementFamilies())
         colours.push_back(family.color);
     for (const QRgb colour : colours) {

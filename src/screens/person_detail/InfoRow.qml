@@ -39,7 +39,7 @@ Rectangle {
         Label {
             text: qsTr(row.label)
             font.weight: Font.DemiBold
-            color: row.tint
+            color: FlirtdexApp.theme.readable(row.tint)
         }
         // The value takes all the room the label leaves, so a sentence such
         // as "Noch keine Gesamtbewertung" is not cut at a fixed width.
@@ -49,7 +49,7 @@ Rectangle {
             text: row.valueText
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignRight
-            color: row.tint
+            color: FlirtdexApp.theme.readable(row.tint)
         }
     }
 }
