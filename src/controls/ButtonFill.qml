@@ -22,7 +22,7 @@ Rectangle {
          : fill.button.highlighted ? fill.button.Material.highlightedButtonColor
          : fill.button.Material.buttonColor
     border.width: fill.button.visualFocus ? 2 : 0
-    border.color: FlirtdexApp.theme.fieldFocus
+    border.color: FlirtdexApp.theme.focusRing
 
     Rectangle {
         anchors.fill: parent

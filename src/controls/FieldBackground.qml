@@ -17,7 +17,7 @@ Rectangle {
     radius: FlirtdexApp.theme.fieldRadius
     color: FlirtdexApp.theme.field
     border.width: frame.focused ? 1 : 0
-    border.color: FlirtdexApp.theme.fieldFocus
+    border.color: FlirtdexApp.theme.focusRing
 
     Icon {
         objectName: "fieldIcon"

@@ -10,5 +10,5 @@ Label {
     required property bool focused
 
     font.pixelSize: 13
-    color: label.focused ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.textMuted
+    color: label.focused ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.textMuted
 }

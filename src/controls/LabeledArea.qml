@@ -14,7 +14,9 @@ ColumnLayout {
     required property string label
     property string icon
     property alias text: area.text
-    property alias placeholderText: area.placeholderText
+    // Shown while the field is empty, wrapped over as many lines as it needs:
+    // the style's own placeholder keeps to one line and cuts the rest.
+    property string placeholderText
     property alias area: area
     property int minimumLines: 3
     property int maximumLines: 8
@@ -63,6 +65,18 @@ ColumnLayout {
             selectByMouse: true
             Accessible.name: qsTr(labeled.label)
             background: null
+
+            Text {
+                objectName: labeled.objectName + "Placeholder"
+                x: area.leftPadding
+                y: area.topPadding
+                width: area.width - area.leftPadding - area.rightPadding
+                visible: area.length === 0 && area.preeditText === ""
+                text: labeled.placeholderText
+                wrapMode: Text.Wrap
+                font: area.font
+                color: FlirtdexApp.theme.textMuted
+            }
         }
     }
     FieldHint {

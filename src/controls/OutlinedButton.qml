@@ -26,7 +26,7 @@ Button {
         color: button.down || button.highlighted ? FlirtdexApp.theme.primaryContainer
                                                  : button.hovered ? FlirtdexApp.theme.field : "transparent"
         border.width: 1
-        border.color: button.visualFocus ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.outline
+        border.color: button.visualFocus ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.outline
     }
     contentItem: RowLayout {
         spacing: 8

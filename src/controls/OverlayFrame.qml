@@ -42,6 +42,7 @@ Rectangle {
                 IconTip { text: "Zurück" }
                 Accessible.name: qsTr("Zurück")
                 onClicked: frame.closeRequested()
+                FocusRing {}
             }
             Label {
                 objectName: "overlay.title"

@@ -43,10 +43,36 @@ Flickable {
 
     Keys.onPressed: (event) => { event.accepted = Scrolling.byKey(scroller, event.key); }
 
+    // The focus was last in a popup (a dialog, a sheet).
+    property bool focusInPopup: false
+
+    // The item lies in a popup (a dialog, a sheet) of the window.
+    function inPopup(target: Item): bool {
+        for (let parentItem = target; parentItem; parentItem = parentItem.parent) {
+            if (parentItem === scroller.Overlay.overlay)
+                return true;
+        }
+        return false;
+    }
+
     Connections {
         target: scroller.Window.window
         function onActiveFocusItemChanged() {
-            scroller.reveal(scroller.Window.activeFocusItem);
+            const focused = scroller.Window.activeFocusItem;
+            const inPopup = focused !== null && scroller.inPopup(focused);
+            // A closing dialog gives the focus back to the row that had it
+            // before (through the window, in steps), which may lie far from
+            // where the page was scrolled to meanwhile: the page stays where
+            // it is.
+            if (scroller.focusInPopup && !inPopup)
+                returning.restart();
+            scroller.focusInPopup = inPopup;
+            if (!returning.running)
+                scroller.reveal(focused);
         }
+    }
+    Timer {
+        id: returning
+        interval: 250
     }
 }

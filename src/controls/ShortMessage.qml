@@ -86,6 +86,7 @@ Rectangle {
             IconTip { text: "Schließen" }
             Accessible.name: qsTr("Schließen")
             onClicked: bar.dismiss()
+            FocusRing {}
         }
     }
     Timer {

@@ -13,4 +13,6 @@ Button {
     flat: true
     font.capitalization: Font.MixedCase
     Accessible.name: qsTr(button.label)
+
+    FocusRing {}
 }

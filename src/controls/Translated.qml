@@ -17,4 +17,12 @@ QtObject {
     function pieces(text: string): string {
         return line(TextPieces.split(text));
     }
+
+    // A line of parts joined by " · " (a mark, a name, a date): the whole line
+    // when the translation knows it, else each part on its own, so a name
+    // inside it does not keep the fixed parts German.
+    function separated(text: string): string {
+        const whole = qsTr(text);
+        return whole !== text ? whole : text.split(" · ").map(part => pieces(part)).join(" · ");
+    }
 }

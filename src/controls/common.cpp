@@ -4,6 +4,7 @@
 
 #include <QGuiApplication>
 #include <QSet>
+#include <QTextBoundaryFinder>
 
 #include <cmath>
 
@@ -27,7 +28,11 @@ QString Common::personInitial(const QVariantMap& person)
     const QString label = personLabel(person);
     if (label == u"Ohne Namen"_s)
         return u"?"_s;
-    return QString(label.at(0)).toUpper().left(1);
+    // The first whole character as a reader sees it: an emoji is two UTF-16
+    // units, a flag or a skin tone more, and half of one draws as "�".
+    QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, label);
+    const qsizetype end = graphemes.toNextBoundary();
+    return label.first(end > 0 ? end : 1).toUpper();
 }
 
 QString Common::fileSize(const QVariant& bytes)

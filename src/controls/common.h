@@ -23,7 +23,8 @@ public:
     Q_INVOKABLE static QString date(const QString& text);
     // The person's name trimmed, or "Ohne Namen" when it is missing or blank.
     Q_INVOKABLE static QString personLabel(const QVariantMap& person);
-    // "?" for a person without a name, else the first UTF-16 unit upper-cased.
+    // "?" for a person without a name, else its first character (grapheme:
+    // an emoji with its modifiers, a letter with its accents) upper-cased.
     Q_INVOKABLE static QString personInitial(const QVariantMap& person);
     // Download sizes: "… MB" with one decimal from 1 MiB on, "… KB" rounded
     // below, and a sentence when the size is unknown (absent, 0 or negative).

@@ -35,7 +35,9 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/FieldHint.qml
   controls/FieldLabel.qml
   controls/FilledButton.qml
+  controls/FocusRing.qml
   controls/Icon.qml
+  controls/IconTextButton.qml
   controls/IconTip.qml
   controls/LabeledArea.qml
   controls/LabeledChoice.qml

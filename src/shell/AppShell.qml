@@ -183,6 +183,7 @@ FocusScope {
         }
         Accessible.name: qsTr("Person hinzufügen")
         onClicked: personDialog.openNew()
+        FocusRing {}
     }
 
     // Pages opened on top of the main window (person, store, analyses): each

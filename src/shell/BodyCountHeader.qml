@@ -75,4 +75,5 @@ ItemDelegate {
         id: levelUpDialog
         objectName: "levelUpDialog"
     }
+    FocusRing {}
 }

@@ -57,6 +57,7 @@ AppDialog {
                     paletteDialog.close();
                     paletteDialog.chosen(row.modelData.key);
                 }
+                FocusRing {}
             }
             currentIndex: 0
             Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }

@@ -67,6 +67,7 @@ Rectangle {
                     nav.shellState.page = row.modelData.page;
                     nav.chosen();
                 }
+                FocusRing {}
             }
         }
         Label {

@@ -28,9 +28,13 @@ ToolButton {
     contentItem: RowLayout {
         spacing: 6
         AnimatedEmblem {
+            objectName: "rewardEmblem"
             visible: rewards.emblemSource !== ""
             source: rewards.emblemSource
             size: 30
+            // The layout reads the implicit size, which is the picture's own.
+            Layout.preferredWidth: 30
+            Layout.preferredHeight: 30
         }
         Icon {
             visible: rewards.emblemSource === ""
@@ -44,4 +48,5 @@ ToolButton {
             color: FlirtdexApp.theme.text
         }
     }
+    FocusRing {}
 }

@@ -34,15 +34,24 @@ Rectangle {
             contentItem: Icon { name: "menu"; color: FlirtdexApp.theme.text }
             Accessible.name: qsTr("Navigation öffnen")
             onClicked: bar.menuRequested()
+            FocusRing {}
         }
+        // The version goes first when the bar is narrow; the name stays.
         Label {
+            id: titleLabel
             objectName: "windowTitle"
             Layout.fillWidth: true
-            text: qsTr(bar.shellState.title)
+            Layout.preferredWidth: 1
+            text: fullTitle.advanceWidth <= titleLabel.width ? fullTitle.text : qsTr(bar.shellState.shortTitle)
             elide: Text.ElideRight
-            font.pixelSize: 20
+            font.pixelSize: bar.narrow ? 18 : 20
             font.weight: Font.DemiBold
             color: FlirtdexApp.theme.text
+            TextMetrics {
+                id: fullTitle
+                font: titleLabel.font
+                text: qsTr(bar.shellState.title)
+            }
         }
         TextField {
             id: search
@@ -65,6 +74,8 @@ Rectangle {
         }
         BodyCountHeader {
             visible: !bar.narrow || bar.width > 640
+            // Narrower in a narrow window, so the name stays readable.
+            Layout.preferredWidth: bar.narrow ? 112 : implicitWidth
             privacy: bar.shellState.privacy
             revision: bar.shellState.revision
         }
@@ -81,6 +92,7 @@ Rectangle {
             IconTip { text: "Privacy Mode (Strg+Umschalt+P)" }
             Accessible.name: qsTr("Privacy Mode (Strg+Umschalt+P)")
             onClicked: bar.shellState.togglePrivacy()
+            FocusRing {}
         }
     }
 }

@@ -175,6 +175,11 @@ QString AppShellState::title() const
     return _privacy ? u"Workspace"_s : FlirtdexApp::title();
 }
 
+QString AppShellState::shortTitle() const
+{
+    return _privacy ? u"Workspace"_s : FlirtdexApp::name();
+}
+
 QString AppShellState::navigationHeading() const
 {
     return _demo ? u"DEMO FLIRTDEX"_s : u"FLIRTDEX"_s;

@@ -33,6 +33,8 @@ class AppShellState : public QObject {
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString query READ query NOTIFY queryChanged)
     Q_PROPERTY(QString title READ title NOTIFY privacyChanged)
+    // The title without the version, for a title bar too narrow for it.
+    Q_PROPERTY(QString shortTitle READ shortTitle NOTIFY privacyChanged)
     Q_PROPERTY(QString navigationHeading READ navigationHeading NOTIFY demoChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
@@ -59,6 +61,7 @@ public:
     [[nodiscard]] bool demo() const { return _demo; }
     [[nodiscard]] const QString& query() const { return _query; }
     [[nodiscard]] QString title() const;
+    [[nodiscard]] QString shortTitle() const;
     [[nodiscard]] QString navigationHeading() const;
     [[nodiscard]] bool locked() const { return _locked; }
     [[nodiscard]] int revision() const { return _revision; }

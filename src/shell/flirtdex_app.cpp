@@ -146,9 +146,14 @@ void FlirtdexApp::rebuildTheme()
     _theme.set(_theme.accent(), dark);
 }
 
+QString FlirtdexApp::name()
+{
+    return u"Kavalor Flirtdex"_s;
+}
+
 QString FlirtdexApp::title()
 {
-    return u"Kavalor Flirtdex · v"_s + version();
+    return name() + u" · v"_s + version();
 }
 
 QString FlirtdexApp::version()

@@ -74,6 +74,8 @@ public:
     // A file URL of a picture in the assets folder ("emblems/moon_wolf.png").
     Q_INVOKABLE QString assetUrl(const QString& relativePath) const;
     [[nodiscard]] static QString title();
+    // The program's name alone, "Kavalor Flirtdex".
+    [[nodiscard]] static QString name();
     [[nodiscard]] static QString version();
     // The small line under the navigation: "Version 0.9.3".
     [[nodiscard]] static QString versionLine();

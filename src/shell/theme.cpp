@@ -102,7 +102,8 @@ constexpr std::array schemeColors{
     &Theme::Scheme::text, &Theme::Scheme::textMuted, &Theme::Scheme::outline, &Theme::Scheme::error,
     &Theme::Scheme::scrim, &Theme::Scheme::message, &Theme::Scheme::onMessage,
     &Theme::Scheme::navigationHeading, &Theme::Scheme::navigationSelected,
-    &Theme::Scheme::navigationIconSelected,
+    &Theme::Scheme::navigationIconSelected, &Theme::Scheme::tile, &Theme::Scheme::tileEnd,
+    &Theme::Scheme::onTile, &Theme::Scheme::onTileMuted, &Theme::Scheme::focusRing,
 };
 static_assert(sizeof(Theme::Scheme) == schemeColors.size() * sizeof(QColor), "a colour of the scheme is not listed");
 
@@ -141,6 +142,12 @@ Theme::Scheme Theme::scheme(QColor accent, bool dark)
         scheme.outline = nv(60);
         scheme.error = QColor::fromRgba(0xFFF2B8B5);
         scheme.message = QColor::fromRgba(0xFF2B2C40);
+        // A wash of the accent over the window, then the tiles' dark ground.
+        scheme.tile = between(scheme.window, scheme.primary, 0.28);
+        scheme.tileEnd = QColor::fromRgba(0xFF1B1D2D);
+        scheme.onTile = n(97);
+        scheme.onTileMuted = nv(86);
+        scheme.focusRing = fieldFocus();
     } else {
         scheme.primary = p(40);
         scheme.onPrimary = p(100);
@@ -157,6 +164,14 @@ Theme::Scheme Theme::scheme(QColor accent, bool dark)
         scheme.outline = nv(50);
         scheme.error = QColor::fromRgba(0xFFB3261E);
         scheme.message = QColor::fromRgba(0xFF323242);
+        // Light tiles under dark figures: white figures on a pale accent
+        // could not be read.
+        scheme.tile = p(88);
+        scheme.tileEnd = n(95);
+        scheme.onTile = n(10);
+        scheme.onTileMuted = nv(30);
+        // The program's violet, dark enough to stand out from a light page.
+        scheme.focusRing = tone(fieldFocus(), 40);
     }
     // A dark wash in both modes: what lies behind a dialog recedes.
     scheme.scrim = QColor::fromRgbF(0.02f, 0.02f, 0.05f, 0.62f);
@@ -166,6 +181,12 @@ Theme::Scheme Theme::scheme(QColor accent, bool dark)
     scheme.navigationSelected = QColor(accent.red(), accent.green(), accent.blue(), 46);
     scheme.navigationIconSelected = p(85);
     return scheme;
+}
+
+QColor Theme::readable(QColor color, bool dark)
+{
+    color.setAlpha(255);
+    return tone(color, dark ? 82 : 38);
 }
 
 Theme::Scheme Theme::blend(const Scheme& from, const Scheme& to, double progress)

@@ -44,6 +44,11 @@ class Theme : public QObject {
     Q_PROPERTY(QColor navigationHeading READ navigationHeading NOTIFY changed)
     Q_PROPERTY(QColor navigationSelected READ navigationSelected NOTIFY changed)
     Q_PROPERTY(QColor navigationIconSelected READ navigationIconSelected NOTIFY changed)
+    Q_PROPERTY(QColor tile READ tile NOTIFY changed)
+    Q_PROPERTY(QColor tileEnd READ tileEnd NOTIFY changed)
+    Q_PROPERTY(QColor onTile READ onTile NOTIFY changed)
+    Q_PROPERTY(QColor onTileMuted READ onTileMuted NOTIFY changed)
+    Q_PROPERTY(QColor focusRing READ focusRing NOTIFY changed)
     // Fixed colours.
     Q_PROPERTY(QColor fieldFocus READ fieldFocus CONSTANT)
     Q_PROPERTY(QColor navigation READ navigation CONSTANT)
@@ -64,6 +69,10 @@ class Theme : public QObject {
     Q_PROPERTY(QColor startupBarStart READ startupBarStart CONSTANT)
     Q_PROPERTY(QColor startupBarEnd READ startupBarEnd CONSTANT)
     Q_PROPERTY(QColor startupError READ startupError CONSTANT)
+    Q_PROPERTY(QColor banner READ banner CONSTANT)
+    Q_PROPERTY(QColor bannerEnd READ bannerEnd CONSTANT)
+    Q_PROPERTY(QColor bannerWarmEnd READ bannerWarmEnd CONSTANT)
+    Q_PROPERTY(QColor onBanner READ onBanner CONSTANT)
     Q_PROPERTY(int cardRadius READ cardRadius CONSTANT)
     Q_PROPERTY(int fieldRadius READ fieldRadius CONSTANT)
 
@@ -80,6 +89,11 @@ public:
         QColor scrim, message, onMessage;
         // On the navigation column's fixed dark background.
         QColor navigationHeading, navigationSelected, navigationIconSelected;
+        // The figure tiles and profile headers: a gradient from tile to
+        // tileEnd (both opaque) and the figures and captions on it.
+        QColor tile, tileEnd, onTile, onTileMuted;
+        // The ring around the control that has the keyboard focus.
+        QColor focusRing;
 
         bool operator==(const Scheme&) const = default;
     };
@@ -91,6 +105,11 @@ public:
     // Each colour of from moved towards to by progress (0..1), channel by
     // channel, as a colour animation moves it.
     [[nodiscard]] static Scheme blend(const Scheme& from, const Scheme& to, double progress);
+
+    // A colour of its own (an achievement family's) as text on a card of
+    // this scheme: its hue at a tone that stays readable there.
+    [[nodiscard]] static QColor readable(QColor color, bool dark);
+    Q_INVOKABLE QColor readable(QColor color) const { return readable(color, _dark); }
 
     // Sets the accent and the mode at once and moves the shown colours to
     // their scheme over transitionMs; emits changed only when something differs.
@@ -127,9 +146,15 @@ public:
     [[nodiscard]] QColor navigationHeading() const { return _shown.navigationHeading; }
     [[nodiscard]] QColor navigationSelected() const { return _shown.navigationSelected; }
     [[nodiscard]] QColor navigationIconSelected() const { return _shown.navigationIconSelected; }
+    [[nodiscard]] QColor tile() const { return _shown.tile; }
+    [[nodiscard]] QColor tileEnd() const { return _shown.tileEnd; }
+    [[nodiscard]] QColor onTile() const { return _shown.onTile; }
+    [[nodiscard]] QColor onTileMuted() const { return _shown.onTileMuted; }
+    [[nodiscard]] QColor focusRing() const { return _shown.focusRing; }
 
-    // The focus outline of fields is the program's violet in both schemes and
-    // does not follow the accent.
+    // The program's violet, which does not follow the accent: the focus
+    // outline of the dark scheme (focusRing), a darker tone of it in the
+    // light one.
     [[nodiscard]] static QColor fieldFocus() { return QColor::fromRgba(0xFFB58CFF); }
     [[nodiscard]] static QColor navigation() { return QColor::fromRgba(0xFF181820); }
     [[nodiscard]] static QColor navigationHover() { return QColor::fromRgba(0x0DFFFFFF); }
@@ -151,6 +176,13 @@ public:
     [[nodiscard]] static QColor startupBarStart() { return QColor::fromRgba(0xFFFF5BA7); }
     [[nodiscard]] static QColor startupBarEnd() { return QColor::fromRgba(0xFFB58CFF); }
     [[nodiscard]] static QColor startupError() { return QColor::fromRgba(0xFFF2B8B5); }
+    // The banners at the head of the achievements, the store and the
+    // compatibility analysis: a gradient from banner to bannerEnd (or
+    // bannerWarmEnd) under light text, the same in both themes.
+    [[nodiscard]] static QColor banner() { return QColor::fromRgba(0xFF5B3BD9); }
+    [[nodiscard]] static QColor bannerEnd() { return QColor::fromRgba(0xFF17699A); }
+    [[nodiscard]] static QColor bannerWarmEnd() { return QColor::fromRgba(0xFFA8326E); }
+    [[nodiscard]] static QColor onBanner() { return QColor::fromRgba(0xFFF4F2FF); }
     [[nodiscard]] static int cardRadius() { return 20; }
     [[nodiscard]] static int fieldRadius() { return 14; }
 

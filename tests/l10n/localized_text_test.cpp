@@ -233,6 +233,8 @@ const Replacement failureLines[] = {
      u"Backup non riuscito: Die Backup-Prüfsumme stimmt nicht. Noch etwas"},
     {u"Import fehlgeschlagen: Die Datei „a.csv“ konnte nicht gelesen werden: Permission denied",
      u"Importazione non riuscita: Il file «a.csv» non può essere letto: Permission denied"},
+    {u"Restore fehlgeschlagen: Die Datei „/daten/alt.kfxbackup“ ist kein ZIP-Archiv.",
+     u"Ripristino non riuscito: Il file «/daten/alt.kfxbackup» non è un archivio ZIP."},
 };
 
 INSTANTIATE_TEST_SUITE_P(FailureLines, StoreMessage, testing::ValuesIn(failureLines));

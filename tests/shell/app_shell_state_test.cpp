@@ -132,8 +132,10 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
     shell.runPaletteAction(u"privacy"_s);
     EXPECT_TRUE(shell.privacy());
     EXPECT_EQ(shell.title(), u"Workspace"_s);
+    EXPECT_EQ(shell.shortTitle(), u"Workspace"_s);
     shell.runPaletteAction(u"privacy"_s);
     EXPECT_EQ(shell.title(), u"Kavalor Flirtdex · v0.9.3"_s);
+    EXPECT_EQ(shell.shortTitle(), u"Kavalor Flirtdex"_s);
     shell.runPaletteAction(u"settings"_s);
     EXPECT_EQ(shell.page(), Page::Settings);
     shell.runPaletteAction(u"unknown"_s);

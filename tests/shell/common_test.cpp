@@ -34,8 +34,11 @@ INSTANTIATE_TEST_SUITE_P(Names, PersonLabel,
                                            LabelCase{u"  "_s, u"Ohne Namen"_s, u"?"_s},
                                            LabelCase{QVariant(), u"Ohne Namen"_s, u"?"_s},
                                            LabelCase{u"élodie"_s, u"élodie"_s, u"É"_s},
-                                           // A surrogate pair: only the first UTF-16 unit.
-                                           LabelCase{u"😀 Smiley"_s, u"😀 Smiley"_s, QString(QChar(0xD83D))}));
+                                           // Whole characters, never half of one.
+                                           LabelCase{u"😀 Smiley"_s, u"😀 Smiley"_s, u"😀"_s},
+                                           LabelCase{u"🕶️ Nina"_s, u"🕶️ Nina"_s, u"🕶️"_s},
+                                           LabelCase{u"👍🏽 Lou"_s, u"👍🏽 Lou"_s, u"👍🏽"_s},
+                                           LabelCase{u"e\u0301mile"_s, u"e\u0301mile"_s, u"E\u0301"_s}));
 
 TEST(Common, LabelOfARowWithoutNameColumn)
 {

@@ -1,9 +1,14 @@
+#include "data/analyses/achievement_levels.h"
+#include "data/rewards/rewards.h"
 #include "shell/flirtdex_app.h"
 #include "shell/theme.h"
 
 #include "support/animation_clock.h"
 
 #include <QSignalSpy>
+
+#include <cmath>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -43,6 +48,112 @@ TEST(Theme, SchemesFollowTheSeedHueWithReadableContrast)
         // The hue of the seed survives in the primary colour (within a few degrees).
         const int hueDiff = std::abs(light.primary.hslHue() - QColor::fromRgba(seed).hslHue());
         EXPECT_LT(std::min(hueDiff, 360 - hueDiff), 25);
+    }
+}
+
+// WCAG's contrast ratio of two opaque colours, 1 to 21.
+double contrast(const QColor& a, const QColor& b)
+{
+    const auto linear = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const auto relative = [&](const QColor& c) {
+        return 0.2126 * linear(c.redF()) + 0.7152 * linear(c.greenF()) + 0.0722 * linear(c.blueF());
+    };
+    const double la = relative(a), lb = relative(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+struct ContrastPair {
+    const char* what;
+    QColor Theme::Scheme::*foreground;
+    QColor Theme::Scheme::*background;
+    double least;  // 4.5 for text, 3 for large figures and the focus ring
+};
+
+const ContrastPair contrastPairs[] = {
+    {"text on window", &Theme::Scheme::text, &Theme::Scheme::window, 4.5},
+    {"text on card", &Theme::Scheme::text, &Theme::Scheme::card, 4.5},
+    {"text in field", &Theme::Scheme::text, &Theme::Scheme::field, 4.5},
+    {"muted text on window", &Theme::Scheme::textMuted, &Theme::Scheme::window, 4.5},
+    {"muted text on card", &Theme::Scheme::textMuted, &Theme::Scheme::card, 4.5},
+    {"muted text in field", &Theme::Scheme::textMuted, &Theme::Scheme::field, 4.5},
+    {"primary text on window", &Theme::Scheme::primary, &Theme::Scheme::window, 4.5},
+    {"primary text on card", &Theme::Scheme::primary, &Theme::Scheme::card, 4.5},
+    {"label of a filled button", &Theme::Scheme::onPrimary, &Theme::Scheme::primary, 4.5},
+    {"text on a primary container", &Theme::Scheme::onPrimaryContainer, &Theme::Scheme::primaryContainer, 4.5},
+    {"error on card", &Theme::Scheme::error, &Theme::Scheme::card, 4.5},
+    {"short message", &Theme::Scheme::onMessage, &Theme::Scheme::message, 4.5},
+    {"figure on a tile", &Theme::Scheme::onTile, &Theme::Scheme::tile, 4.5},
+    {"figure at a tile's end", &Theme::Scheme::onTile, &Theme::Scheme::tileEnd, 4.5},
+    {"caption on a tile", &Theme::Scheme::onTileMuted, &Theme::Scheme::tile, 4.5},
+    {"caption at a tile's end", &Theme::Scheme::onTileMuted, &Theme::Scheme::tileEnd, 4.5},
+    {"focus ring on window", &Theme::Scheme::focusRing, &Theme::Scheme::window, 3.0},
+    {"focus ring on card", &Theme::Scheme::focusRing, &Theme::Scheme::card, 3.0},
+    {"focus ring in field", &Theme::Scheme::focusRing, &Theme::Scheme::field, 3.0},
+};
+
+// Every design of the store, and the accent without one, in both themes: a
+// new design whose colour leaves a text unreadable fails here.
+TEST(Theme, EveryTextIsReadableWithEveryDesignInBothThemes)
+{
+    std::vector<QRgb> accents{Theme::defaultAccent};
+    for (const rewards::AppDesign& design : rewards::designs())
+        accents.push_back(design.color);
+    for (const QRgb accent : accents) {
+        for (const bool dark : {true, false}) {
+            const Theme::Scheme scheme = Theme::scheme(QColor::fromRgba(accent), dark);
+            for (const ContrastPair& pair : contrastPairs) {
+                EXPECT_GE(contrast(scheme.*pair.foreground, scheme.*pair.background), pair.least)
+                    << pair.what << " with " << QColor::fromRgba(accent).name().toStdString()
+                    << (dark ? " dark" : " light");
+            }
+        }
+    }
+}
+
+// Texts in colours of their own (an achievement family's, a compatibility
+// band's, the overview's green and red), on the card and on the wash of that
+// colour behind them.
+TEST(Theme, OwnColoursAreReadableOnTheirCards)
+{
+    // The bands of a compatibility score; the known, missing and pending
+    // values of the person page's overview.
+    std::vector<QRgb> colours{0xFF4EE6A8, 0xFFFFD166, 0xFF4CAF50, 0xFFEF5350, 0xFF9E9E9E};
+    for (const AchievementFamily& family : achievementFamilies())
+        colours.push_back(family.color);
+    for (const QRgb colour : colours) {
+        const QColor tint = QColor::fromRgba(colour);
+        for (const bool dark : {true, false}) {
+            const Theme::Scheme scheme = Theme::scheme(QColor::fromRgba(Theme::defaultAccent), dark);
+            const QColor washed = QColor::fromRgbF(scheme.card.redF() * 0.9f + tint.redF() * 0.1f,
+                                                   scheme.card.greenF() * 0.9f + tint.greenF() * 0.1f,
+                                                   scheme.card.blueF() * 0.9f + tint.blueF() * 0.1f);
+            for (const QColor& ground : {scheme.card, washed})
+                EXPECT_GE(contrast(Theme::readable(tint, dark), ground), 4.5)
+                    << tint.name().toStdString() << (dark ? " dark" : " light");
+        }
+    }
+}
+
+// The fixed colours: the navigation column, the banners and the start-up
+// screen look the same whatever the design.
+TEST(Theme, FixedTextsAreReadableOnTheirGrounds)
+{
+    const struct {
+        const char* what;
+        QColor foreground, background;
+    } pairs[] = {
+        {"navigation text", Theme::navigationText(), Theme::navigation()},
+        {"navigation muted", Theme::navigationMuted(), Theme::navigation()},
+        {"banner start", Theme::onBanner(), Theme::banner()},
+        {"banner end", Theme::onBanner(), Theme::bannerEnd()},
+        {"warm banner end", Theme::onBanner(), Theme::bannerWarmEnd()},
+        {"start-up text", Theme::startupText(), Theme::startupBackground()},
+    };
+    for (const auto& pair : pairs)
+        EXPECT_GE(contrast(pair.foreground, pair.background), 4.5) << pair.what;
+    for (const rewards::AppDesign& design : rewards::designs()) {
+        const Theme::Scheme scheme = Theme::scheme(QColor::fromRgba(design.color), true);
+        EXPECT_GE(contrast(scheme.navigationHeading, Theme::navigation()), 4.5) << design.id.toStdString();
     }
 }
 

@@ -27,6 +27,43 @@ using namespace Qt::StringLiterals;
 
 using test::Window;
 
+// The worn emblem is drawn at 30 pixels and leaves the title bar its height,
+// whatever the size of its picture.
+TEST_F(Window, TheWornEmblemKeepsItsSizeInTheTitleBar)
+{
+    for (const QString& name : {u"Anna"_s, u"Berta"_s, u"Clara"_s, u"Dora"_s})
+        world.db().savePerson({{u"name"_s, name}});  // points for the emblem
+    const QString emblem = u"spark_crown"_s;
+    world.db().buyEmblem(emblem);
+    world.db().equipEmblem(emblem);
+    load();
+    QQuickItem* picture = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        picture = item("rewardEmblem");
+        return picture && picture->isVisible() && picture->property("status").toInt() == 1;  // Image.Ready
+    }, 3000));
+    EXPECT_DOUBLE_EQ(picture->height(), 30);
+    EXPECT_DOUBLE_EQ(picture->width(), 30);
+    EXPECT_DOUBLE_EQ(item("titleBar")->height(), 64);
+}
+
+// A narrow window drops the version from the title before it cuts the name.
+TEST_F(Window, TheTitleKeepsTheNameReadableAt700Pixels)
+{
+    load();
+    QQuickItem* title = item("windowTitle");
+    ASSERT_NE(title, nullptr);
+    for (const auto& [width, text] : {std::pair{1280, u"Kavalor Flirtdex · v0.9.3"_s}, std::pair{700, u"Kavalor Flirtdex"_s}}) {
+        window->resize(width, 800);
+        EXPECT_TRUE(QTest::qWaitFor([&] { return title->property("text").toString() == text; }, 1000))
+            << width << ": " << title->property("text").toString().toStdString();
+        EXPECT_FALSE(title->property("truncated").toBool()) << width;
+    }
+    key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(title->property("text").toString(), u"Workspace"_s);
+    EXPECT_FALSE(title->property("truncated").toBool());
+}
+
 TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
 {
     load();

@@ -1,5 +1,7 @@
 #include "data/analyses/analysis_text.h"
 
+#include <QHash>
+#include <QStringList>
 #include <QTime>
 
 #include <charconv>
@@ -69,6 +71,25 @@ QString nameLabel(const QVariant& name)
 QString personLabel(const Row& person)
 {
     return nameLabel(person.value(u"name"_s));
+}
+
+QStringList distinctPersonLabels(const QList<Row>& persons)
+{
+    QStringList labels;
+    labels.reserve(persons.size());
+    QHash<QString, int> counts;
+    for (const Row& person : persons)
+        ++counts[labels.emplace_back(personLabel(person))];
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        if (counts.value(labels[i]) < 2)
+            continue;
+        const QString place = persons[i].value(u"location"_s).toString().trimmed();
+        const QString status = persons[i].value(u"status_name"_s).toString().trimmed();
+        const QString detail = !place.isEmpty() ? place : status;
+        if (!detail.isEmpty())
+            labels[i] += u" · "_s + detail;
+    }
+    return labels;
 }
 
 QString datePart(const QString& timestamp)

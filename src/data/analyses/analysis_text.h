@@ -25,6 +25,11 @@ namespace flirtdex {
 
 // The common label of a person row: the trimmed name, or "Ohne Namen".
 [[nodiscard]] QString personLabel(const Row& person);
+// The labels of persons offered side by side in a choice, in their order:
+// the person label, and where more than one person has that label, the
+// place beside it, else the status ("Anna · Berlin", "Anna · Dating"), so
+// two persons of the same name can be told apart.
+[[nodiscard]] QStringList distinctPersonLabels(const QList<Row>& persons);
 // The same label from the name value alone (NULL or text).
 [[nodiscard]] QString nameLabel(const QVariant& name);
 // The date part of a timestamp: its first 10 characters; a shorter text comes

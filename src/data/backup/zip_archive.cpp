@@ -36,6 +36,28 @@ QString libzipMessage(zip_error_t* error)
     return QString::fromUtf8(zip_error_strerror(error));
 }
 
+// Why an archive does not open, as the end of a German sentence after the
+// file's quoted name. libzip's own words are English, and a user reads this
+// sentence after "Restore fehlgeschlagen: ", so they stay out of it.
+QString unreadableArchiveReason(int code)
+{
+    switch (code) {
+    case ZIP_ER_NOZIP:
+        return u"“ ist kein ZIP-Archiv."_s;
+    case ZIP_ER_NOENT:
+        return u"“ wurde nicht gefunden."_s;
+    case ZIP_ER_INCONS:
+    case ZIP_ER_CRC:
+        return u"“ ist beschädigt."_s;
+    case ZIP_ER_OPEN:
+    case ZIP_ER_READ:
+    case ZIP_ER_SEEK:
+        return u"“ konnte nicht gelesen werden."_s;
+    default:
+        return u"“ ist kein lesbares ZIP-Archiv."_s;
+    }
+}
+
 } // namespace
 
 // ---- SHA-256 ------------------------------------------------------------------
@@ -436,13 +458,8 @@ ZipReader::ZipReader(const QString& path)
     int code = 0;
     const QByteArray name = path.toUtf8();
     _archive = zip_open(name.constData(), ZIP_RDONLY, &code);
-    if (!_archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, code);
-        const QString message = libzipMessage(&error);
-        zip_error_fini(&error);
-        throw StoreError(u"Die Datei „"_s + path + u"“ ist kein lesbares ZIP-Archiv: "_s + message);
-    }
+    if (!_archive)
+        throw StoreError(u"Die Datei „"_s + path + unreadableArchiveReason(code));
     const zip_int64_t count = zip_get_num_entries(_archive, 0);
     for (zip_int64_t index = 0; index < count; ++index) {
         zip_stat_t st;

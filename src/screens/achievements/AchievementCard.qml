@@ -20,7 +20,7 @@ Rectangle {
     property bool highlighted: false
 
     objectName: "achievements.card." + card.index
-    implicitHeight: 112
+    implicitHeight: 128
     radius: FlirtdexApp.theme.cardRadius
     color: card.unlocked ? Qt.alpha(card.tint, 0.10) : FlirtdexApp.theme.card
     border.width: card.highlighted ? 2 : 1
@@ -55,11 +55,16 @@ Rectangle {
         anchors.verticalCenter: parent.verticalCenter
         spacing: 3
         opacity: card.unlocked ? 1 : 0.75
+        // Title and description wrap onto a second line: the Italian names
+        // of the higher levels are long.
         Text {
+            objectName: "achievementTitle"
             width: parent.width
             text: qsTr(card.title)
             font.pixelSize: 15
             font.weight: Font.DemiBold
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: FlirtdexApp.theme.text
         }
@@ -68,12 +73,15 @@ Rectangle {
             text: card.progressText
             font.pixelSize: 14
             font.weight: Font.DemiBold
-            color: card.tint
+            color: FlirtdexApp.theme.readable(card.tint)
         }
         Text {
+            objectName: "achievementDescription"
             width: parent.width
             text: qsTr(card.description)
             font.pixelSize: 12
+            wrapMode: Text.Wrap
+            maximumLineCount: 2
             elide: Text.ElideRight
             color: FlirtdexApp.theme.textMuted
         }

@@ -39,8 +39,8 @@ PageFrame {
         radius: FlirtdexApp.theme.cardRadius
         gradient: Gradient {
             orientation: Gradient.Horizontal
-            GradientStop { position: 0; color: "#6f4cff" }
-            GradientStop { position: 1; color: "#26a7de" }
+            GradientStop { position: 0; color: FlirtdexApp.theme.banner }
+            GradientStop { position: 1; color: FlirtdexApp.theme.bannerEnd }
         }
         Accessible.role: Accessible.StaticText
         Accessible.name: achievements.headline + " "
@@ -56,14 +56,14 @@ PageFrame {
                 text: achievements.headline
                 font.pixelSize: 34
                 font.weight: Font.Bold
-                color: "white"
+                color: FlirtdexApp.theme.onBanner
             }
             Text {
                 width: parent.width
                 text: qsTr("Erfolge freigeschaltet · Stufen wachsen mit deinem Archiv.")
                 wrapMode: Text.Wrap
                 font.pixelSize: 14
-                color: "#eef6ff"
+                color: FlirtdexApp.theme.onBanner
             }
         }
     }
@@ -78,7 +78,7 @@ PageFrame {
         visible: !achievements.busy
         clip: true
         cellWidth: board.width / board.columns
-        cellHeight: 124
+        cellHeight: 140
         boundsBehavior: Flickable.StopAtBounds
         activeFocusOnTab: true
         model: achievements.levels

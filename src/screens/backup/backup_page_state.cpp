@@ -75,8 +75,12 @@ QString BackupPageState::suggestedName(qint64 msecsSinceEpoch)
 
 QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
 {
-    const QString date = info.createdAt ? Common::date(timestamp(*info.createdAt)) : u"unbekannten Datum"_s;
-    return {u"Geprüftes Backup vom "_s, date, u"\n\n"_s, QString::number(info.recordCount),
+    // Without a date the line is one sentence: Italian words "of an unknown
+    // date" differently from "of the 1st of May".
+    const QStringList dated = info.createdAt
+                                  ? QStringList{u"Geprüftes Backup vom "_s, Common::date(timestamp(*info.createdAt))}
+                                  : QStringList{u"Geprüftes Backup vom unbekannten Datum"_s};
+    return dated + QStringList{u"\n\n"_s, QString::number(info.recordCount),
             u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,
             u"Schema-Version "_s, QString::number(info.schemaVersion), u"\n\n"_s,
             u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "

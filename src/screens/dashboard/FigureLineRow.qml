@@ -19,7 +19,7 @@ Item {
     width: parent ? parent.width : 0
     implicitHeight: Math.max(badge.height, texts.height)
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr(line.title) + (line.detail !== "" ? ", " + qsTr(line.detail) : "")
+    Accessible.name: qsTr(line.title) + (line.detail !== "" ? ", " + Translated.separated(line.detail) : "")
                      + (line.trailing !== "" ? ", " + line.trailing : "")
                      + (line.showsProgress ? ", " + Math.round(line.progress * 100) + " %" : "")
 
@@ -52,14 +52,29 @@ Item {
             elide: Text.ElideRight
             color: FlirtdexApp.theme.text
         }
-        Text {
-            objectName: "lineDetail"
+        // The last part (a date, mostly) is never cut: a long name before it
+        // is shortened instead.
+        Row {
+            readonly property int tailAt: line.detail.lastIndexOf(" · ")
             width: parent.width
             visible: line.detail !== ""
-            text: qsTr(line.detail)
-            font.pixelSize: 13
-            elide: Text.ElideRight
-            color: FlirtdexApp.theme.textMuted
+            Text {
+                objectName: "lineDetail"
+                width: Math.min(implicitWidth, parent.width - detailTail.width)
+                text: Translated.separated(parent.tailAt < 0 ? line.detail : line.detail.slice(0, parent.tailAt))
+                font.pixelSize: 13
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.textMuted
+            }
+            Text {
+                id: detailTail
+                objectName: "lineDetailEnd"
+                width: Math.min(implicitWidth, parent.width / 2)
+                text: parent.tailAt < 0 ? "" : " · " + Translated.separated(line.detail.slice(parent.tailAt + 3))
+                font.pixelSize: 13
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.textMuted
+            }
         }
     }
     Text {

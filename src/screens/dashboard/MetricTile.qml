@@ -2,8 +2,8 @@ pragma ComponentBehavior: Bound
 import QtQuick
 import Flirtdex
 
-// A metric tile: an icon, a large value and a caption on a gradient from the
-// primary colour to the tiles' dark ground.
+// A metric tile: an icon, a large value and a caption on the theme's tile
+// gradient, which keeps them readable with every design.
 Rectangle {
     id: tile
 
@@ -18,8 +18,8 @@ Rectangle {
     border.color: FlirtdexApp.theme.cardBorder
     gradient: Gradient {
         orientation: Gradient.Horizontal
-        GradientStop { position: 0; color: Qt.alpha(FlirtdexApp.theme.primary, 0.28) }
-        GradientStop { position: 1; color: "#1b1d2d" }
+        GradientStop { position: 0; color: FlirtdexApp.theme.tile }
+        GradientStop { position: 1; color: FlirtdexApp.theme.tileEnd }
     }
     Accessible.role: Accessible.StaticText
     Accessible.name: qsTr(tile.caption) + ": " + tile.value
@@ -42,7 +42,7 @@ Rectangle {
         font.pixelSize: 30
         font.weight: Font.Bold
         elide: Text.ElideRight
-        color: "#f4f2ff"
+        color: FlirtdexApp.theme.onTile
     }
     Text {
         id: captionText
@@ -53,6 +53,6 @@ Rectangle {
         text: qsTr(tile.caption)
         font.pixelSize: 14
         elide: Text.ElideRight
-        color: "#c9c6dc"
+        color: FlirtdexApp.theme.onTileMuted
     }
 }

@@ -57,7 +57,7 @@ Item {
         color: card.pressed ? FlirtdexApp.theme.primaryContainer
                             : card.containsMouse || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
-        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        border.color: row.highlighted ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.cardBorder
     }
     MouseArea {
         id: card

@@ -56,10 +56,12 @@ void GoalDialogState::readCatalogues()
         [this] {
             for (const Row& category : _database.table(u"flirtdex_categories"_s))
                 _categories.append({category.value(u"id").toString(), category.value(u"name").toString()});
-            for (const Row& person : _database.persons()) {
-                const QString label = personLabel(person);
+            const Rows persons = _database.persons();
+            const QStringList labels = distinctPersonLabels(persons);
+            for (qsizetype i = 0; i < persons.size(); ++i) {
+                const Row& person = persons[i];
                 _persons.append({person.value(u"id").toString(),
-                                 person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label});
+                                 person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + labels[i] : labels[i]});
             }
             for (const Row& tag : _database.table(u"tags"_s))
                 _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});

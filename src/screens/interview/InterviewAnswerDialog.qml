@@ -70,6 +70,7 @@ AppDialog {
                     Accessible.checkable: true
                     Accessible.checked: star.filled
                     onClicked: answerState.pressStar(star.index + 1)
+                    FocusRing {}
                 }
             }
         }

@@ -4,7 +4,7 @@ import QtQuick.Controls
 import Flirtdex
 
 // The interview: the person choice and the progress, then the questions by
-// category. A tap on a question opens the answer dialog; "Analyse" opens the
+// category, in one scrolling list. A tap on a question opens the answer dialog; "Analyse" opens the
 // interview analysis on top of the window. Privacy mode hides all of it.
 PageFrame {
     id: page
@@ -27,19 +27,27 @@ PageFrame {
         onMessage: (text) => page.shell.message(text)
     }
 
-    InterviewHeadCard {
-        id: headCard
-        width: parent.width
-        visible: interview.contentShown
-        interview: interview
-        onAnalysisRequested: page.shell.openOverlay("InterviewAnalysisPage.qml", {})
-    }
+    // The head card scrolls away with the questions, so a low window still
+    // shows more than a few of them: it lies in the list's content, in the
+    // room the top margin keeps above the first row. (A list's header would
+    // be built outside this file's bound context.)
     ListView {
         id: list
         objectName: "interview.list"
         anchors.fill: parent
-        anchors.topMargin: headCard.implicitHeight + 12
         visible: interview.contentShown
+        topMargin: headCard.height + 12
+        // The card's texts find their height after the list has placed its
+        // start: a list still at its head follows the card's new height.
+        onTopMarginChanged: if (!moving && contentY <= originY) contentY = originY - topMargin
+        InterviewHeadCard {
+            id: headCard
+            parent: list.contentItem
+            y: list.originY - list.topMargin
+            width: list.width
+            interview: interview
+            onAnalysisRequested: page.shell.openOverlay("InterviewAnalysisPage.qml", {})
+        }
         clip: true
         spacing: 4
         activeFocusOnTab: true

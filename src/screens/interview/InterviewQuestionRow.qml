@@ -46,7 +46,7 @@ Item {
              : area.containsMouse || row.highlighted ? FlirtdexApp.theme.field
              : row.heading ? "transparent" : FlirtdexApp.theme.card
         border.width: row.heading ? 0 : 1
-        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        border.color: row.highlighted ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.cardBorder
     }
     MouseArea {
         id: area

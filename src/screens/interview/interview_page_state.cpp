@@ -28,8 +28,10 @@ QVariantList choicesOf(const Rows& persons)
 {
     QVariantList choices;
     choices.reserve(persons.size());
-    for (const Row& person : persons) {
-        const QString label = personLabel(person);
+    const QStringList labels = distinctPersonLabels(persons);
+    for (qsizetype i = 0; i < persons.size(); ++i) {
+        const Row& person = persons[i];
+        const QString& label = labels[i];
         choices << QVariantMap{{u"id"_s, person.value(u"id").toString()},
                                {u"name"_s, person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + label : label}};
     }

@@ -36,7 +36,7 @@ Item {
         color: area.pressed ? FlirtdexApp.theme.primaryContainer
                             : area.containsMouse || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
-        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        border.color: row.highlighted ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.cardBorder
     }
     // Plain items and texts rather than a styled delegate and layouts: the
     // list builds one row per visible person. The content lies inside the

@@ -66,6 +66,7 @@ PeopleSheet {
                         sheet.people.deleteSavedFilter(row.filterId);
                         sheet.close();
                     }
+                    FocusRing {}
                 }
             }
             onClicked: {
@@ -76,6 +77,7 @@ PeopleSheet {
                 sheet.people.deleteSavedFilter(row.filterId);
                 sheet.close();
             }
+            FocusRing {}
         }
         Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }
         Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) list.currentItem?.clicked(); }

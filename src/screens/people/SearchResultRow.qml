@@ -32,7 +32,7 @@ ItemDelegate {
         radius: FlirtdexApp.theme.cardRadius
         color: row.hovered || row.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
-        border.color: row.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        border.color: row.highlighted ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.cardBorder
     }
 
     contentItem: RowLayout {
@@ -67,4 +67,5 @@ ItemDelegate {
     }
 
     onClicked: if (row.opensPerson) row.openRequested()
+    FocusRing {}
 }

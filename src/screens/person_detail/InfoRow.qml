@@ -39,16 +39,17 @@ Rectangle {
         Label {
             text: qsTr(row.label)
             font.weight: Font.DemiBold
-            color: row.tint
+            color: FlirtdexApp.theme.readable(row.tint)
         }
-        Item { Layout.fillWidth: true }
+        // The value takes all the room the label leaves, so a sentence such
+        // as "Noch keine Gesamtbewertung" is not cut at a fixed width.
         Label {
             objectName: "infoValue"
-            Layout.maximumWidth: 190
+            Layout.fillWidth: true
             text: row.valueText
             elide: Text.ElideRight
             horizontalAlignment: Text.AlignRight
-            color: row.tint
+            color: FlirtdexApp.theme.readable(row.tint)
         }
     }
 }

@@ -34,6 +34,7 @@ OverlayFrame {
                 editorLoader.source = "PersonEditorDialog.qml";
                 (editorLoader.item as PersonEditorDialog).openFor(detail.person);
             }
+            FocusRing {}
         },
         ToolButton {
             objectName: "personDetail.favoriteButton"
@@ -44,6 +45,7 @@ OverlayFrame {
             Accessible.checkable: true
             Accessible.checked: detail.favorite
             onClicked: detail.toggleFavorite()
+            FocusRing {}
         }
     ]
 
@@ -66,7 +68,8 @@ OverlayFrame {
         Rectangle {
             id: tabRow
             width: tabArea.width
-            height: 48
+            // Room for two lines: a long tab name wraps rather than being cut.
+            height: 56
             color: FlirtdexApp.theme.titleBar
 
             RowLayout {
@@ -85,13 +88,20 @@ OverlayFrame {
                         Layout.fillHeight: true
                         text: qsTr(tabButton.modelData.title)
                         checkable: false
+                        topPadding: 4
+                        bottomPadding: 4
+                        leftPadding: 8
+                        rightPadding: 8
                         font.capitalization: Font.MixedCase
                         Accessible.role: Accessible.PageTab
                         Accessible.name: qsTr(tabButton.modelData.title)
                         Accessible.selected: tabButton.shown
                         contentItem: Label {
+                            objectName: "personDetail.tabLabel"
                             text: tabButton.text
                             font: tabButton.font
+                            wrapMode: Text.WordWrap
+                            maximumLineCount: 2
                             elide: Text.ElideRight
                             horizontalAlignment: Text.AlignHCenter
                             verticalAlignment: Text.AlignVCenter
@@ -108,6 +118,7 @@ OverlayFrame {
                             }
                         }
                         onClicked: detail.currentTab = tabButton.modelData.key
+                        FocusRing {}
                     }
                 }
             }

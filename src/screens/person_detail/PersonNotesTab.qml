@@ -118,6 +118,7 @@ PageFrame {
                         IconTip { text: notes.editTip }
                         Accessible.name: qsTr(notes.editHeading)
                         onClicked: (noteDialogLoader.made() as PersonNoteDialog).openEntry(notes.entries.get(entry.index))
+                        FocusRing {}
                     }
                     ToolButton {
                         objectName: "notes.delete"
@@ -125,6 +126,7 @@ PageFrame {
                         IconTip { text: notes.deleteTip }
                         Accessible.name: qsTr(notes.deleteHeading)
                         onClicked: deleteDialog.ask(entry.entryId)
+                        FocusRing {}
                     }
                 }
             }

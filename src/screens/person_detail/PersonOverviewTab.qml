@@ -79,11 +79,11 @@ PageFrame {
                     color: FlirtdexApp.theme.onPrimaryContainer
                 }
             }
-            TextButton {
+            IconTextButton {
                 objectName: "personDetail.pickPicture"
                 Layout.alignment: Qt.AlignHCenter
                 label: "Profilbild auswählen"
-                icon.source: ""
+                iconName: "photo_camera_back_outlined"
                 onClicked: tab.detail.pickPicture()
             }
             Repeater {
@@ -109,9 +109,10 @@ PageFrame {
                         font.pixelSize: 17
                         font.weight: Font.DemiBold
                     }
-                    TextButton {
+                    IconTextButton {
                         objectName: "personDetail.editTags"
                         label: "Bearbeiten"
+                        iconName: "edit"
                         onClicked: (tagDialogLoader.made() as TagDialog).open()
                     }
                 }

@@ -107,6 +107,7 @@ PageFrame {
                             eventDialogLoader.source = "EventDialog.qml";
                             (eventDialogLoader.item as EventDialog).openEdit(timeline.events.get(row.index));
                         }
+                        FocusRing {}
                     }
                     ToolButton {
                         objectName: "personDetail.deleteEvent"
@@ -114,6 +115,7 @@ PageFrame {
                         IconTip { text: "Ereignis löschen" }
                         Accessible.name: qsTr("Ereignis löschen")
                         onClicked: deleteDialog.ask(row.eventId)
+                        FocusRing {}
                     }
                 }
             }

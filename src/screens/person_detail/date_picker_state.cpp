@@ -1,5 +1,7 @@
 #include "screens/person_detail/date_picker_state.h"
 
+#include <algorithm>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
@@ -79,6 +81,31 @@ bool DatePickerState::canGoForward() const
 QStringList DatePickerState::weekdays()
 {
     return {u"Mo"_s, u"Di"_s, u"Mi"_s, u"Do"_s, u"Fr"_s, u"Sa"_s, u"So"_s};
+}
+
+QVariantList DatePickerState::years() const
+{
+    QVariantList years;
+    for (int year = _first.year(); year <= std::max(_first, _last).year(); ++year)
+        years.append(year);
+    return years;
+}
+
+QDate DatePickerState::withinRange(QDate month) const
+{
+    const QDate firstMonth(_first.year(), _first.month(), 1);
+    const QDate lastMonth(_last.year(), _last.month(), 1);
+    return std::clamp(QDate(month.year(), month.month(), 1), firstMonth, std::max(firstMonth, lastMonth));
+}
+
+void DatePickerState::stepMonths(int months)
+{
+    show(withinRange(_shown.addMonths(months)));
+}
+
+void DatePickerState::showYear(int year)
+{
+    show(withinRange(QDate(year, _shown.month(), 1)));
 }
 
 void DatePickerState::goBack()

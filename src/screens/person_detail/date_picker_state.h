@@ -27,6 +27,10 @@ class DatePickerState : public QObject {
     Q_PROPERTY(QString monthName READ monthName NOTIFY monthChanged)
     Q_PROPERTY(bool canGoBack READ canGoBack NOTIFY monthChanged)
     Q_PROPERTY(bool canGoForward READ canGoForward NOTIFY monthChanged)
+    // The years of the range, oldest first, for choosing one directly.
+    Q_PROPERTY(QVariantList years READ years NOTIFY rangeChanged)
+    // The shown year's place in years.
+    Q_PROPERTY(int yearIndex READ yearIndex NOTIFY monthChanged)
     // Monday first, as the German calendar shows the week.
     Q_PROPERTY(QStringList weekdays READ weekdays CONSTANT)
     // The shown month's grid: six weeks from the Monday on or before its
@@ -52,11 +56,19 @@ public:
     [[nodiscard]] QString monthName() const;
     [[nodiscard]] bool canGoBack() const;
     [[nodiscard]] bool canGoForward() const;
+    [[nodiscard]] QVariantList years() const;
+    [[nodiscard]] int yearIndex() const { return _shown.year() - _first.year(); }
     [[nodiscard]] static QStringList weekdays();
     [[nodiscard]] QVariantList days() const;
 
     Q_INVOKABLE void goBack();
     Q_INVOKABLE void goForward();
+    // Moves the shown month by months (the wheel, Page Up and Down), stopping
+    // at the first or last month of the range.
+    Q_INVOKABLE void stepMonths(int months);
+    // Shows the same month of another year, or the nearest month of it that
+    // lies within the range.
+    Q_INVOKABLE void showYear(int year);
     // Days of the month grid by their parts (month 0 for January), which keeps
     // them clear of time zones on their way through script dates.
     Q_INVOKABLE bool selectable(int year, int month, int day) const;
@@ -71,6 +83,8 @@ signals:
 
 private:
     void show(QDate month);
+    // The first day of a month, brought within the months of the range.
+    [[nodiscard]] QDate withinRange(QDate month) const;
 
     QDate _first{2000, 1, 1};
     QDate _last{2000, 1, 1};

@@ -19,7 +19,7 @@ Column {
         x: (fact.width - width) / 2
         name: fact.icon
         size: 22
-        color: "#d9d2ff"
+        color: FlirtdexApp.theme.primary
     }
     EmojiText {
         objectName: "profileFactValue"
@@ -27,7 +27,7 @@ Column {
         text: Translated.pieces(fact.value)
         font.pixelSize: 18
         font.weight: Font.Bold
-        color: "#f4f2ff"
+        color: FlirtdexApp.theme.onTile
     }
     Text {
         width: fact.width
@@ -35,6 +35,6 @@ Column {
         wrapMode: Text.Wrap
         text: qsTr(fact.caption)
         font.pixelSize: 12
-        color: "#c9c6dc"
+        color: FlirtdexApp.theme.onTileMuted
     }
 }

@@ -4,8 +4,7 @@ import QtQuick.Shapes
 import Flirtdex
 
 // A small line chart of a person's place over the period: place 1 at the
-// top, one line per run of days with a stored place (a gap where a day has
-// none), a dot on every stored day and the period's dates on the axis. The
+// top, one line through the stored places, a dot on every stored day and the period's dates on the axis. The
 // points are fractions of the plot, computed by the page state.
 Column {
     id: chart

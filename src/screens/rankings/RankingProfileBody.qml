@@ -27,8 +27,8 @@ PageScroller {
             radius: FlirtdexApp.theme.cardRadius
             gradient: Gradient {
                 orientation: Gradient.Horizontal
-                GradientStop { position: 0; color: Qt.alpha(FlirtdexApp.theme.primary, 0.28) }
-                GradientStop { position: 1; color: "#1a1b2a" }
+                GradientStop { position: 0; color: FlirtdexApp.theme.tile }
+                GradientStop { position: 1; color: FlirtdexApp.theme.tileEnd }
             }
 
             Column {
@@ -72,7 +72,7 @@ PageScroller {
                     font.pixelSize: 24
                     font.weight: Font.Bold
                     elide: Text.ElideRight
-                    color: "#f4f2ff"
+                    color: FlirtdexApp.theme.onTile
                 }
                 Row {
                     x: (header.width - width) / 2

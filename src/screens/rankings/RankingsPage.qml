@@ -42,7 +42,7 @@ PageFrame {
     }
 
     // The list's header and footer would be built outside this file's bound
-    // context, so the chips and the commentary sit around the list instead.
+    // context, so the chips sit above the list and the commentary inside it.
     // Anchors, not a layout: the widths are known while the page is built.
     Item {
         anchors.fill: parent
@@ -89,8 +89,11 @@ PageFrame {
             anchors.right: parent.right
             anchors.top: periods.bottom
             anchors.topMargin: 8
-            anchors.bottom: commentary.visible ? commentary.top : parent.bottom
-            anchors.bottomMargin: commentary.visible ? 8 : 0
+            anchors.bottom: parent.bottom
+            // The commentary is the list's last row: it lies in the list's
+            // content, in the room the bottom margin keeps below the rows, so
+            // it scrolls with them instead of taking the window's foot.
+            bottomMargin: commentary.visible ? commentary.height + 8 : 0
             clip: true
             spacing: 8
             activeFocusOnTab: true
@@ -99,7 +102,27 @@ PageFrame {
             model: rankings.rows
             Accessible.role: Accessible.List
             Accessible.name: qsTr("Rankings")
-            ScrollBar.vertical: ScrollBar {}
+            // The bar runs in a gutter of its own beside the rows, not over
+            // their scores.
+            anchors.rightMargin: listBar.implicitWidth + 2
+            ScrollBar.vertical: ScrollBar {
+                id: listBar
+                parent: list.parent
+                x: list.x + list.width + 2
+                y: list.y
+                height: list.height
+            }
+            ChartCommentary {
+                id: commentary
+                objectName: "rankings.commentary"
+                parent: list.contentItem
+                y: list.originY + list.contentHeight + 8
+                width: list.width
+                visible: rankings.showsCommentary
+                hasComparison: rankings.commentaryHasComparison
+                heading: rankings.commentaryHeading
+                pieces: rankings.commentaryPieces
+            }
             delegate: RankingRow {
                 id: rankingRow
                 onOpenRequested: page.openProfile(rankingRow.personId)
@@ -107,17 +130,6 @@ PageFrame {
             // The arrows move through the rows; Enter opens the current one.
             Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as RankingRow)?.openRequested(); }
             Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (list.currentItem as RankingRow)?.openRequested(); }
-        }
-        ChartCommentary {
-            id: commentary
-            objectName: "rankings.commentary"
-            anchors.left: parent.left
-            anchors.right: parent.right
-            anchors.bottom: parent.bottom
-            visible: rankings.showsCommentary
-            hasComparison: rankings.commentaryHasComparison
-            heading: rankings.commentaryHeading
-            pieces: rankings.commentaryPieces
         }
     }
 

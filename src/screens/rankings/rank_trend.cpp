@@ -30,16 +30,16 @@ RankTrend rankTrend(const QList<RankSnapshot>& snapshots, QDate first, QDate las
     const double span = std::max<qint64>(1, first.daysTo(last));
     const int range = trend.worst - 1;
     QStringList read;
-    QDate previous;
+    // One line through every stored day: a place is stored only on the days
+    // the rankings were read, so most days have none, and a break at each
+    // of them left loose dots instead of a history.
+    trend.segments.append(QList<QPointF>());
     for (const RankSnapshot& snapshot : shown) {
         // Always place 1 only: the line runs along the top.
         const QPointF point(double(first.daysTo(snapshot.date)) / span,
                             range == 0 ? 0.0 : double(snapshot.rank - 1) / range);
-        if (!previous.isValid() || previous.daysTo(snapshot.date) != 1)
-            trend.segments.append(QList<QPointF>());
         trend.segments.last().append(point);
         trend.points.append(point);
-        previous = snapshot.date;
         read << snapshot.date.toString(Qt::ISODate) + u": Platz "_s + QString::number(snapshot.rank);
     }
     trend.summary = u"Platzverlauf von "_s + trend.firstDate + u" bis "_s + trend.lastDate + u": "_s

@@ -1,8 +1,9 @@
 #pragma once
 
 // A person's place over a period as a line chart: points from the stored
-// daily snapshots, place 1 at the top, and a gap wherever a day has no
-// snapshot. Coordinates are fractions of the plot (x 0..1 left to right over
+// daily snapshots, place 1 at the top, one line through all of them (days
+// without a snapshot are days the rankings were not read, not days without
+// a place). Coordinates are fractions of the plot (x 0..1 left to right over
 // the period, y 0..1 top to bottom), so the view only scales them.
 
 #include "data/analyses/ranking_history.h"
@@ -15,7 +16,8 @@
 namespace flirtdex {
 
 struct RankTrend {
-    // Runs of snapshots on consecutive days; one line is drawn per run.
+    // The lines to draw: one through every snapshot, oldest first (none
+    // without snapshots).
     QList<QList<QPointF>> segments;
     QList<QPointF> points;  // every snapshot, for the dots
     int worst = 0;  // the worst place shown; 0 without snapshots

@@ -50,8 +50,8 @@ OverlayFrame {
                 radius: FlirtdexApp.theme.cardRadius
                 gradient: Gradient {
                     orientation: Gradient.Horizontal
-                    GradientStop { position: 0; color: "#6f4cff" }
-                    GradientStop { position: 1; color: "#26a7de" }
+                    GradientStop { position: 0; color: FlirtdexApp.theme.banner }
+                    GradientStop { position: 1; color: FlirtdexApp.theme.bannerEnd }
                 }
                 Column {
                     id: header
@@ -64,7 +64,7 @@ OverlayFrame {
                         text: store.balanceText
                         font.pixelSize: 40
                         font.weight: Font.Bold
-                        color: "white"
+                        color: FlirtdexApp.theme.onBanner
                     }
                     Text {
                         objectName: "store.spending"
@@ -72,15 +72,14 @@ OverlayFrame {
                         text: Translated.line(store.spendingParts)
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: "white"
+                        color: FlirtdexApp.theme.onBanner
                     }
                     Text {
                         width: parent.width
                         text: qsTr("Punkte gibt es für Profile, Bearbeitungen, Bewertungen, Timeline, Flirtdex und Interview-Antworten.")
                         wrapMode: Text.Wrap
                         font.pixelSize: 14
-                        color: "white"
-                        opacity: 0.9
+                        color: FlirtdexApp.theme.onBanner
                     }
                 }
             }

@@ -33,7 +33,7 @@ Item {
             Label {
                 objectName: "settings.category." + row.index
                 Layout.fillWidth: true
-                text: row.name
+                text: qsTr(row.name)
                 elide: Text.ElideRight
                 color: row.isActive ? FlirtdexApp.theme.text : FlirtdexApp.theme.textMuted
             }
@@ -52,7 +52,7 @@ Item {
         ToolButton {
             id: editButton
             objectName: "settings.categoryEditButton." + row.index
-            Accessible.name: qsTr("Kategorie bearbeiten") + ": " + row.name
+            Accessible.name: qsTr("Kategorie bearbeiten") + ": " + qsTr(row.name)
             IconTip { text: "Kategorie bearbeiten" }
             contentItem: Icon {
                 name: "edit_outlined"
@@ -60,6 +60,7 @@ Item {
                 color: FlirtdexApp.theme.primary
             }
             onClicked: row.editRequested(row.index)
+            FocusRing {}
         }
     }
 }

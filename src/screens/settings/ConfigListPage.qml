@@ -49,25 +49,27 @@ OverlayFrame {
             required property var id
             objectName: "configList.row." + entry.index
             width: ListView.view.width
-            text: entry.name
+            text: qsTr(entry.name)
             focusPolicy: Qt.NoFocus
-            Accessible.name: entry.name
+            Accessible.name: qsTr(entry.name)
             contentItem: RowLayout {
                 spacing: 14
                 Icon { name: "label_outline"; size: 22; color: FlirtdexApp.theme.textMuted }
                 Label {
                     Layout.fillWidth: true
-                    text: entry.name
+                    text: qsTr(entry.name)
                     elide: Text.ElideRight
                     color: FlirtdexApp.theme.text
                 }
                 ToolButton {
                     objectName: "configList.delete." + entry.index
-                    Accessible.name: qsTr("Löschen") + ": " + entry.name
+                    Accessible.name: qsTr("Löschen") + ": " + qsTr(entry.name)
                     contentItem: Icon { name: "delete_outline"; size: 22; color: FlirtdexApp.theme.textMuted }
                     onClicked: list.remove(String(entry.id))
+                    FocusRing {}
                 }
             }
+            FocusRing {}
         }
     }
     RoundButton {
@@ -85,6 +87,7 @@ OverlayFrame {
             Label { text: qsTr("Hinzufügen"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
         }
         onClicked: addDialog.open()
+        FocusRing {}
     }
     NameDialog {
         id: addDialog

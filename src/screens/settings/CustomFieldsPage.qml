@@ -57,6 +57,7 @@ OverlayFrame {
                     Label { text: qsTr(field.field_type); font.pixelSize: 12; color: FlirtdexApp.theme.textMuted }
                 }
             }
+            FocusRing {}
         }
     }
     RoundButton {
@@ -74,6 +75,7 @@ OverlayFrame {
             Label { text: qsTr("Feld hinzufügen"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
         }
         onClicked: addDialog.open()
+        FocusRing {}
     }
     AppDialog {
         id: addDialog
@@ -116,6 +118,7 @@ OverlayFrame {
                     required property string modelData
                     width: typeBox.width
                     text: qsTr(typeOption.modelData)
+                    FocusRing {}
                 }
             }
             RowLayout {

@@ -48,8 +48,8 @@ Item {
         radius: 12
         visible: row.interactive && (area.containsMouse || area.pressed || row.activeFocus)
         color: area.pressed ? FlirtdexApp.theme.primaryContainer : FlirtdexApp.theme.field
-        border.width: row.activeFocus ? 1 : 0
-        border.color: FlirtdexApp.theme.fieldFocus
+        border.width: row.activeFocus ? 2 : 0
+        border.color: FlirtdexApp.theme.focusRing
     }
     MouseArea {
         id: area

@@ -66,6 +66,7 @@ OverlayFrame {
                     IconTip { text: "Wiederherstellen" }
                     contentItem: Icon { name: "restore"; size: 22; color: FlirtdexApp.theme.primary }
                     onClicked: trash.restore(person.personId)
+                    FocusRing {}
                 }
                 ToolButton {
                     id: purgeButton
@@ -74,6 +75,7 @@ OverlayFrame {
                     IconTip { text: "Endgültig löschen" }
                     contentItem: Icon { name: "delete_forever"; size: 22; color: FlirtdexApp.theme.error }
                     onClicked: purgeDialog.ask(person.personId)
+                    FocusRing {}
                 }
             }
         }

@@ -60,7 +60,7 @@ AppDialog {
                             spacing: 2
                             Label { Layout.fillWidth: true; text: goalRow.text; wrapMode: Text.Wrap }
                             Label {
-                                text: qsTr(goalRow.modelData.progressLine)
+                                text: qsTr("Bisheriger Fortschritt: %1 %").arg(goalRow.modelData.progress)
                                 font.pixelSize: 12
                                 color: FlirtdexApp.theme.textMuted
                             }

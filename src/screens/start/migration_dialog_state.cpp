@@ -1,21 +1,12 @@
 #include "screens/start/migration_dialog_state.h"
 
-#include <QVariantMap>
-
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
 void MigrationDialogState::reset(const QVariantList& goals)
 {
-    _goals.clear();
-    _goals.reserve(goals.size());
-    for (const QVariant& goal : goals) {
-        QVariantMap row = goal.toMap();
-        row.insert(u"progressLine"_s,
-                   QString(u"Bisheriger Fortschritt: "_s + row.value(u"progress"_s).toString() + u" %"_s));
-        _goals.append(row);
-    }
+    _goals = goals;
     _selected.clear();
     emit goalsChanged();
     emit selectionChanged();

@@ -19,8 +19,7 @@ class MigrationDialogState : public QObject {
 public:
     using QObject::QObject;
 
-    // New goal rows (id, title, progress); nothing is ticked. Each goal gains
-    // progressLine, "Bisheriger Fortschritt: 30 %".
+    // New goal rows (id, title, progress); nothing is ticked.
     Q_INVOKABLE void reset(const QVariantList& goals);
     Q_INVOKABLE void setSelected(const QString& id, bool selected);
 

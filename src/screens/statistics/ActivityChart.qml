@@ -12,11 +12,31 @@ ColumnLayout {
 
     required property var model
     required property string peak
+    required property bool empty
     required property string summary
 
     spacing: 6
     Accessible.role: Accessible.Chart
     Accessible.name: qsTr(chart.summary)
+
+    // The chart's title, and the unit of its axis.
+    Text {
+        objectName: "statistics.activityTitle"
+        Layout.fillWidth: true
+        Layout.topMargin: 8
+        text: qsTr("Begegnungen pro Monat")
+        font.pixelSize: 14
+        font.weight: Font.DemiBold
+        color: FlirtdexApp.theme.text
+    }
+    Text {
+        objectName: "statistics.activityUnit"
+        text: qsTr("Timeline-Einträge je Monat, die letzten zwölf Monate")
+        Layout.fillWidth: true
+        wrapMode: Text.Wrap
+        font.pixelSize: 12
+        color: FlirtdexApp.theme.textMuted
+    }
 
     RowLayout {
         Layout.fillWidth: true
@@ -26,6 +46,8 @@ ColumnLayout {
             Layout.preferredWidth: 24
             Layout.preferredHeight: 150
             Text {
+                objectName: "statistics.activityPeak"
+                visible: !chart.empty
                 anchors.top: parent.top
                 anchors.right: parent.right
                 text: chart.peak
@@ -33,6 +55,7 @@ ColumnLayout {
                 color: FlirtdexApp.theme.textMuted
             }
             Text {
+                visible: !chart.empty
                 anchors.bottom: parent.bottom
                 anchors.right: parent.right
                 text: "0"
@@ -46,6 +69,17 @@ ColumnLayout {
             Layout.fillWidth: true
             Layout.preferredHeight: 150
 
+            Text {
+                objectName: "statistics.activityEmpty"
+                anchors.centerIn: parent
+                width: parent.width
+                visible: chart.empty
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr("Noch keine Timeline-Einträge in den letzten zwölf Monaten.")
+                font.pixelSize: 13
+                color: FlirtdexApp.theme.textMuted
+            }
             Repeater {
                 model: 3
                 Rectangle {

@@ -75,7 +75,7 @@ Rectangle {
                 text: card.scoreText
                 font.pixelSize: 16
                 font.weight: Font.Bold
-                color: card.scoreColor
+                color: FlirtdexApp.theme.readable(card.scoreColor)
             }
         }
         Column {

@@ -78,6 +78,7 @@ PageFrame {
                     title: "Kompatibilitäts-Analyse"
                     detail: "Vergleicht Profile anhand von Bewertungen, Interview, Timeline, Flirtdex und Profilangaben."
                 }
+                FocusRing {}
             }
 
             Flow {
@@ -164,6 +165,7 @@ PageFrame {
                         width: parent.width
                         model: statistics.months
                         peak: statistics.monthsPeak
+                        empty: statistics.monthsEmpty
                         summary: statistics.monthsSummary
                     }
                 }

@@ -30,6 +30,9 @@ class StatisticsPageState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(flirtdex::RowListModel* months READ months CONSTANT)
     Q_PROPERTY(QString monthsPeak READ monthsPeak NOTIFY figuresChanged)
     Q_PROPERTY(QString monthsSummary READ monthsSummary NOTIFY figuresChanged)
+    // No entry in any of the months: the chart shows a sentence instead of
+    // an axis from 0 to 0.
+    Q_PROPERTY(bool monthsEmpty READ monthsEmpty NOTIFY figuresChanged)
     // Roles: key, name, count. Most frequent first.
     Q_PROPERTY(flirtdex::RowListModel* statusOverview READ statusOverview CONSTANT)
 
@@ -49,6 +52,7 @@ public:
     [[nodiscard]] RowListModel* months() const { return _months; }
     [[nodiscard]] const QString& monthsPeak() const { return _monthsPeak; }
     [[nodiscard]] const QString& monthsSummary() const { return _monthsSummary; }
+    [[nodiscard]] bool monthsEmpty() const { return _monthsPeak == u"0"; }
     [[nodiscard]] RowListModel* statusOverview() const { return _statusOverview; }
 
 signals:

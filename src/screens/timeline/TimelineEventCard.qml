@@ -38,7 +38,7 @@ Item {
         color: area.pressed ? FlirtdexApp.theme.primaryContainer
                             : area.containsMouse || card.highlighted ? FlirtdexApp.theme.field : FlirtdexApp.theme.card
         border.width: 1
-        border.color: card.highlighted ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.cardBorder
+        border.color: card.highlighted ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.cardBorder
     }
     // The card's content lies inside its mouse area, so the card stays
     // hovered while the pointer is on one of its buttons.

@@ -48,6 +48,7 @@ Rectangle {
                 width: personBox.width
                 text: card.choiceText(choice.modelData)
                 highlighted: personBox.highlightedIndex === choice.index
+                FocusRing {}
             }
         }
         TimelineFilterChip {
@@ -70,11 +71,29 @@ Rectangle {
             iconName: "calendar_month_outlined"
             onClicked: card.dateRequested(false)
         }
+        ToolButton {
+            objectName: "timeline.clearFrom"
+            visible: card.timeline.hasFrom
+            contentItem: Icon { name: "close"; size: 18; color: FlirtdexApp.theme.textMuted }
+            Accessible.name: qsTr("Von Datum entfernen")
+            IconTip { text: "Von Datum entfernen" }
+            onClicked: card.timeline.clearBound(false)
+            FocusRing {}
+        }
         TimelineFilterChip {
             objectName: "timeline.to"
             label: card.timeline.toLabel
             iconName: "calendar_month_outlined"
             onClicked: card.dateRequested(true)
+        }
+        ToolButton {
+            objectName: "timeline.clearTo"
+            visible: card.timeline.hasTo
+            contentItem: Icon { name: "close"; size: 18; color: FlirtdexApp.theme.textMuted }
+            Accessible.name: qsTr("Bis Datum entfernen")
+            IconTip { text: "Bis Datum entfernen" }
+            onClicked: card.timeline.clearBound(true)
+            FocusRing {}
         }
     }
 }

@@ -37,6 +37,6 @@ Button {
         color: chip.checked ? FlirtdexApp.theme.primaryContainer
                             : chip.hovered ? FlirtdexApp.theme.field : "transparent"
         border.width: chip.checked ? 0 : (chip.visualFocus ? 2 : 1)
-        border.color: chip.visualFocus ? FlirtdexApp.theme.fieldFocus : FlirtdexApp.theme.outline
+        border.color: chip.visualFocus ? FlirtdexApp.theme.focusRing : FlirtdexApp.theme.outline
     }
 }

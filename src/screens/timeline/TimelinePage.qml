@@ -37,20 +37,27 @@ PageFrame {
         onMessage: (text) => page.shell.message(text)
     }
 
-    TimelineFilterCard {
-        id: filterCard
-        anchors.left: parent.left
-        anchors.right: parent.right
-        visible: !timeline.busy && !timeline.empty
-        timeline: timeline
-        onDateRequested: (toDate) => page.pickDate(toDate)
-    }
+    // The filter card scrolls away with the events, so a low window still
+    // shows more than a few of them: it lies in the list's content, in the
+    // room the top margin keeps above the first row. (A list's header would
+    // be built outside this file's bound context.)
     ListView {
         id: list
         objectName: "timeline.list"
         anchors.fill: parent
-        anchors.topMargin: filterCard.implicitHeight + 12
+        topMargin: filterCard.implicitHeight + 12
+        // The card's texts find their height after the list has placed its
+        // start: a list still at its head follows the card's new height.
+        onTopMarginChanged: if (!moving && contentY <= originY) contentY = originY - topMargin
         visible: !timeline.busy && !timeline.empty
+        TimelineFilterCard {
+            id: filterCard
+            parent: list.contentItem
+            y: list.originY - list.topMargin
+            width: list.width
+            timeline: timeline
+            onDateRequested: (toDate) => page.pickDate(toDate)
+        }
         clip: true
         spacing: 4
         activeFocusOnTab: true

@@ -29,7 +29,7 @@ Item {
         radius: FlirtdexApp.theme.cardRadius
         color: area.containsMouse || header.highlighted ? FlirtdexApp.theme.field : "transparent"
         border.width: header.highlighted ? 1 : 0
-        border.color: FlirtdexApp.theme.fieldFocus
+        border.color: FlirtdexApp.theme.focusRing
     }
     MouseArea {
         id: area

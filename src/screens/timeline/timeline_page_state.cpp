@@ -1,6 +1,7 @@
 #include "screens/timeline/timeline_page_state.h"
 
 #include "controls/when_done.h"
+#include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "screens/person_detail/date_picker_state.h"
 
@@ -51,6 +52,28 @@ ReadEvents readEvents(AppDatabase& store)
     read.choices << personChoiceEntry({}, u"Alle Personen"_s);
     for (const auto& [id, name] : std::as_const(read.persons))
         read.choices << personChoiceEntry(id, name);
+    // Two persons of the same name are told apart by place or status, which
+    // only the person rows hold: read them only when a name repeats.
+    QSet<QString> names;
+    bool repeated = false;
+    for (const auto& [id, name] : std::as_const(read.persons)) {
+        if (names.contains(name)) {
+            repeated = true;
+            break;
+        }
+        names.insert(name);
+    }
+    if (repeated) {
+        QHash<QString, Row> byId;
+        for (const Row& person : store.persons())
+            byId.insert(person.value(u"id").toString(), person);
+        QList<Row> persons;
+        for (const auto& [id, name] : std::as_const(read.persons))
+            persons.append(byId.value(id, Row{{u"name"_s, name}}));
+        const QStringList labels = distinctPersonLabels(persons);
+        for (qsizetype i = 0; i < labels.size(); ++i)
+            read.choices[i + 1] = personChoiceEntry(read.persons[i].first, labels[i]);
+    }
     return read;
 }
 
@@ -200,6 +223,16 @@ void TimelinePageState::setBound(QDate day, bool toDate)
     if (bound == day)
         return;
     bound = day;
+    emit filterChanged();
+    show(Apply::Reset);
+}
+
+void TimelinePageState::clearBound(bool toDate)
+{
+    std::optional<QDate>& bound = toDate ? _filter.to : _filter.from;
+    if (!bound)
+        return;
+    bound.reset();
     emit filterChanged();
     show(Apply::Reset);
 }

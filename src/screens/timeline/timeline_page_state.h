@@ -50,6 +50,9 @@ class TimelinePageState : public flirtdex::PageState {
     // The chosen day as yyyy-MM-dd, or "Von Datum" / "Bis Datum".
     Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY filterChanged)
     Q_PROPERTY(QString toLabel READ toLabel NOTIFY filterChanged)
+    // A bound is set, so it can be cleared.
+    Q_PROPERTY(bool hasFrom READ hasFrom NOTIFY filterChanged)
+    Q_PROPERTY(bool hasTo READ hasTo NOTIFY filterChanged)
 
 public:
     explicit TimelinePageState(QObject* parent = nullptr);
@@ -71,6 +74,8 @@ public:
     void setByRating(bool on);
     [[nodiscard]] QString fromLabel() const;
     [[nodiscard]] QString toLabel() const;
+    [[nodiscard]] bool hasFrom() const { return _filter.from.has_value(); }
+    [[nodiscard]] bool hasTo() const { return _filter.to.has_value(); }
     [[nodiscard]] const timeline::Filter& filter() const { return _filter; }
     [[nodiscard]] const QSet<QString>& collapsedYears() const { return _collapsed; }
 
@@ -84,6 +89,8 @@ public:
     // The picked day becomes the bound; one outside the range changes nothing.
     Q_INVOKABLE void pickDate(const flirtdex::DatePickerState* picker, bool toDate);
     void setBound(QDate day, bool toDate);
+    // Takes the bound away: the list is open on that side again.
+    Q_INVOKABLE void clearBound(bool toDate);
     // The event row of a list position, for the detail page and the edit dialog.
     Q_INVOKABLE QVariantMap eventAt(int position) const;
     // "Löschen" in the question: deletes the event.

@@ -44,6 +44,20 @@ TEST(AnalysisText, PercentagesShiftTheDecimalPointBeforeRounding)
     EXPECT_EQ(roundedPercent(0), 0);
 }
 
+// Only a name that more than one person has gets a place or status beside it.
+TEST(AnalysisText, PersonsOfTheSameNameAreToldApart)
+{
+    const QList<Row> persons{
+        {{u"name"_s, u"Anna"_s}, {u"location"_s, u"Berlin"_s}, {u"status_name"_s, u"Dating"_s}},
+        {{u"name"_s, u"Mia"_s}, {u"location"_s, u"Wien"_s}},
+        {{u"name"_s, u" Anna"_s}, {u"location"_s, u"  "_s}, {u"status_name"_s, u"Kontakt"_s}},
+        {{u"name"_s, u"Anna"_s}},
+        {{u"name"_s, QVariant()}},
+    };
+    EXPECT_EQ(distinctPersonLabels(persons),
+              (QStringList{u"Anna · Berlin"_s, u"Mia"_s, u"Anna · Kontakt"_s, u"Anna"_s, u"Ohne Namen"_s}));
+}
+
 TEST(AnalysisText, LabelsDatesAndMeans)
 {
     EXPECT_EQ(personLabel({{u"name"_s, u"  Anna "_s}}), u"Anna"_s);

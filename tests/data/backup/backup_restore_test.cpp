@@ -360,7 +360,9 @@ INSTANTIATE_TEST_SUITE_P(Lock, AcceptedBackup,
                          [](const auto& tested) { return std::string(tested.param.name); });
 #undef LOCK
 
-TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
+// The reason is one German sentence: the archive library's English words
+// would follow "Restore fehlgeschlagen: " in either language.
+TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithAGermanSentence)
 {
     const QString path = world.path(u"garbage.kfxbackup"_s);
     writeFile(path, "this is no zip archive at all");
@@ -368,7 +370,7 @@ TEST_F(BackupRestore, FileThatIsNoArchiveFailsWithTheReadersError)
         (void)world.db().inspectBackup(path);
         ADD_FAILURE() << "inspection passed";
     } catch (const StoreError& error) {
-        EXPECT_TRUE(error.message().contains(u"kein lesbares ZIP-Archiv"_s)) << error.message().toStdString();
+        EXPECT_EQ(error.message(), u"Die Datei „"_s + path + u"“ ist kein ZIP-Archiv."_s);
     }
 }
 

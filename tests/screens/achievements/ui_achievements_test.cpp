@@ -9,6 +9,8 @@
 namespace flirtdex {
 namespace {
 
+using namespace Qt::StringLiterals;
+
 class AchievementsWindow : public test::Window {};
 
 TEST_F(AchievementsWindow, TheFocusedBoardShowsItsCurrentCardAndTheArrowsMoveIt)
@@ -27,6 +29,37 @@ TEST_F(AchievementsWindow, TheFocusedBoardShowsItsCurrentCardAndTheArrowsMoveIt)
     key(Qt::Key_Right);
     EXPECT_FALSE(first->property("highlighted").toBool());
     EXPECT_TRUE(inPage(Page::Achievements, "achievements.card.1")->property("highlighted").toBool());
+}
+
+// The longest names are the Italian ones: no card of the board cuts its title
+// or description, in the one column of a narrow window either.
+TEST_F(AchievementsWindow, NoItalianTitleOrDescriptionIsCut)
+{
+    world.db().setSetting(u"app_language"_s, u"it"_s);
+    load();
+    for (const int width : {700, 1280}) {
+        window->resize(width, 800);
+        QQuickItem* page = openPage(Page::Achievements);
+        auto* state = page->findChild<AchievementsPageState*>();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
+        QQuickItem* board = inPage(Page::Achievements, "achievements.board");
+        ASSERT_NE(board, nullptr);
+        const int count = board->property("count").toInt();
+        ASSERT_GT(count, 10);
+        for (int index = 0; index < count; ++index) {
+            constexpr int contain = 4;  // GridView.Contain
+            QMetaObject::invokeMethod(board, "positionViewAtIndex", Q_ARG(int, index), Q_ARG(int, contain));
+            const QByteArray name = "achievements.card." + QByteArray::number(index);
+            QQuickItem* card = nullptr;
+            ASSERT_TRUE(QTest::qWaitFor([&] { return (card = inPage(Page::Achievements, name.constData())); }, 2000));
+            for (const char* text : {"achievementTitle", "achievementDescription"}) {
+                auto* shown = card->findChild<QQuickItem*>(QString::fromLatin1(text));
+                ASSERT_NE(shown, nullptr);
+                EXPECT_FALSE(shown->property("truncated").toBool())
+                    << width << " px: " << shown->property("text").toString().toStdString();
+            }
+        }
+    }
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // and the CSV import's counts.
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
+#include "l10n/localized_text.h"
 #include "screens/backup/backup_page_state.h"
 #include "shell/file_dialogs.h"
 #include "support/window/ui_window.h"
@@ -110,6 +111,11 @@ TEST(BackupSummary, NamesDateCountsAndSchema)
               u"Geprüftes Backup vom unbekannten Datum\n\n120 gespeicherte Datensätze · 3 Mediendateien\n"
               u"Schema-Version 13\n\nVorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. "
               u"Danach wird der aktuelle Speicherstand ersetzt."_s);
+    QString italian;
+    for (const QString& part : BackupPageState::summaryPartsOf(info))
+        italian += l10n::localizedText(part, l10n::languageItalian);
+    EXPECT_TRUE(italian.startsWith(u"Backup verificato di data sconosciuta\n\n120 record salvati · 3 file multimediali\n"_s))
+        << italian.toStdString();
     info.createdAt = test::fixedNow();
     EXPECT_TRUE(BackupPageState::summaryPartsOf(info).join(QString()).startsWith(u"Geprüftes Backup vom 2024-05-01\n"_s));
 }

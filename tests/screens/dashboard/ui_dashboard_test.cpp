@@ -1,5 +1,7 @@
 // The dashboard in the real window: its cards, and privacy mode leaving the
 // privacy heading and four "—" tiles only.
+#include "data/records/records.h"
+#include "data/store/settings_keys.h"
 #include "screens/dashboard/dashboard_state.h"
 #include "support/window/ui_window.h"
 
@@ -26,6 +28,19 @@ QStringList textsBelow(QQuickItem* top, const QString& name)
         queue.append(next->childItems());
     }
     return texts;
+}
+
+// The first visible item of that object name below an item.
+QQuickItem* itemBelow(QQuickItem* top, const QString& name)
+{
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->objectName() == name && next->isVisible())
+            return next;
+        queue.append(next->childItems());
+    }
+    return nullptr;
 }
 
 TEST_F(DashboardWindow, PrivacyModeShowsOnlyTheWelcomeAndDashTiles)
@@ -55,6 +70,35 @@ TEST_F(DashboardWindow, PrivacyModeShowsOnlyTheWelcomeAndDashTiles)
                              "dashboard.goals", "dashboard.latestEvents"})
         EXPECT_FALSE(inPage(Page::Dashboard, card)->isVisible()) << card;
     EXPECT_TRUE(textsBelow(page, u"lineTitle"_s).isEmpty()) << "nothing below the tiles";
+}
+
+// In Italian the fixed parts of a composed line are Italian too, and a long
+// name is shortened before the date that follows it.
+TEST_F(DashboardWindow, LatestActivitySpeaksItalianAndKeepsTheDate)
+{
+    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(keys::appLanguage, u"it"_s);
+    const QString name = u"Maximiliane Friederike Josephine Wilhelmine von und zu Hohenzollern-Sigmaringen-Wittelsbach-Habsburg"_s;
+    world.db().savePerson({{u"name"_s, name}, {u"contact_ended"_s, 1}});
+    const QString person = world.db().persons().first().value(u"id"_s).toString();
+    world.db().addEvent({.personId = person, .title = u"Kino"_s, .happenedAt = world.db().now(), .rating = 5});
+    load();
+    window->resize(700, 800);
+    QQuickItem* page = openPage(Page::Dashboard);
+    ASSERT_NE(page, nullptr);
+    auto* state = page->findChild<DashboardState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
+    QQuickItem* card = inPage(Page::Dashboard, "dashboard.latestEvents");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !textsBelow(card, u"lineDetailEnd"_s).isEmpty(); }, 2000));
+
+    EXPECT_EQ(textsBelow(card, u"lineDetail"_s), QStringList{u"⛔ Contatto concluso · "_s + name});
+    EXPECT_EQ(textsBelow(card, u"lineDetailEnd"_s), QStringList{u" · 2024-05-01"_s});
+    QQuickItem* date = itemBelow(card, u"lineDetailEnd"_s);
+    QQuickItem* head = itemBelow(card, u"lineDetail"_s);
+    ASSERT_TRUE(date && head);
+    EXPECT_GE(date->width(), date->property("implicitWidth").toReal()) << "the date is whole";
+    EXPECT_LT(head->width(), head->property("implicitWidth").toReal()) << "the name is shortened instead";
+    EXPECT_EQ(head->property("truncated").toBool(), true);
 }
 
 } // namespace

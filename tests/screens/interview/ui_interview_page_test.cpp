@@ -51,6 +51,23 @@ protected:
     InterviewPageState* state = nullptr;
 };
 
+// The head card is the top of the list, not pinned above it: scrolled, it
+// moves up with the questions and leaves a low window to them.
+TEST_F(InterviewWindow, TheHeadCardScrollsAwayWithTheQuestions)
+{
+    openInterview();
+    window->resize(700, 800);
+    QQuickItem* list = inPage(Page::Interview, "interview.list");
+    QQuickItem* head = inPage(Page::Interview, "interview.headCard");
+    ASSERT_TRUE(list && head && questionRow());
+    QTest::qWait(50);
+    const qreal top = head->mapToScene({0, 0}).y();
+    EXPECT_GE(questionRow()->mapToScene({0, 0}).y(), top + head->height()) << "the first question below the card";
+    list->setProperty("contentY", list->property("contentY").toReal() + 200);
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(head->mapToScene({0, 0}).y(), top - 200);
+}
+
 TEST_F(InterviewWindow, TheAnswerDialogSavesTextAndStars)
 {
     openInterview();

@@ -121,6 +121,64 @@ TEST_F(PersonDetailWindow, ShowsAnEncryptedWorldsPicture)
     EXPECT_EQ(picture->property("sourceSize").toSize(), QSize(168, 168));
 }
 
+// Every visible text item below top whose text is cut.
+QStringList cutTexts(QQuickItem* top, const QString& name)
+{
+    QStringList cut;
+    QList<QQuickItem*> queue{top};
+    while (!queue.isEmpty()) {
+        QQuickItem* next = queue.takeFirst();
+        if (next->isVisible() && next->objectName() == name && next->property("truncated").toBool())
+            cut << next->property("text").toString();
+        queue.append(next->childItems());
+    }
+    return cut;
+}
+
+// At 700 pixels and in Italian, with every tab on: no tab name, no value of
+// the overview and no hint of the insider dialog is cut.
+TEST_F(PersonDetailWindow, LongTabNamesValuesAndHintsAreWholeInANarrowWindow)
+{
+    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    const QString id = addPerson(u"Mia"_s);
+    for (const QString& language : {u"de"_s, u"it"_s}) {
+        app.setLanguage(language);
+        if (!window)
+            openPerson(id);
+        window->resize(700, 800);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("personDetail.info.rank") != nullptr; }, 2000));
+        QTest::qWait(50);
+        EXPECT_EQ(cutTexts(item("personDetail.tabs"), u"personDetail.tabLabel"_s), QStringList()) << language.toStdString();
+        EXPECT_EQ(cutTexts(item("personDetail.overview"), u"infoValue"_s), QStringList()) << language.toStdString();
+    }
+    ASSERT_NO_FATAL_FAILURE(showTab("insiders"));
+    click(item("notes.add"));
+    ASSERT_TRUE(waitOpened("noteDialog"));
+    QQuickItem* hint = item("noteDialog.contentPlaceholder");
+    ASSERT_NE(hint, nullptr);
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_FALSE(hint->property("truncated").toBool());
+    EXPECT_LE(hint->property("contentWidth").toReal(), hint->width());
+    app.setLanguage(u"de"_s);
+}
+
+// "Profilbild auswählen" and "Bearbeiten" carry their icons: one glyph of
+// the icon font each, not the icon's name written out.
+TEST_F(PersonDetailWindow, ThePictureAndTagButtonsShowTheirIcons)
+{
+    openPerson(addPerson(u"Mia"_s));
+    for (const char* name : {"personDetail.pickPicture", "personDetail.editTags"}) {
+        QQuickItem* button = nullptr;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return (button = item(name)) != nullptr; }, 2000)) << name;
+        QQuickItem* icon = button->findChild<QQuickItem*>(u"buttonIcon"_s);
+        ASSERT_NE(icon, nullptr) << name;
+        EXPECT_TRUE(icon->isVisible()) << name;
+        EXPECT_FALSE(icon->property("text").toString().isEmpty()) << name;
+        EXPECT_LE(icon->property("implicitWidth").toReal(), 2 * icon->property("size").toReal()) << name;
+    }
+}
+
 // In the insider's content field Enter makes a new line; it does not save.
 TEST_F(PersonDetailWindow, EnterInTheNoteFieldAddsALineBreak)
 {

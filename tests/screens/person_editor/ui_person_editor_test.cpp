@@ -75,8 +75,9 @@ TEST_F(PersonEditorWindow, EveryFieldIsFilledWithItsLabelAndIcon)
     QQuickItem* noteIcon = background("notesFieldFrame")->childItems().value(0);
     ASSERT_NE(noteIcon, nullptr);
     EXPECT_LT(noteIcon->y(), background("notesFieldFrame")->height() / 4);
-    EXPECT_EQ(item("notesFieldInput")->property("placeholderText").toString(),
+    EXPECT_EQ(item("notesFieldPlaceholder")->property("text").toString(),
               u"Platz für ausführliche private Notizen …"_s);
+    EXPECT_TRUE(item("notesFieldPlaceholder")->isVisible()) << "the field is empty";
 }
 
 // A message the modal dialog raises while it is open (a failure to save, say)

@@ -27,20 +27,19 @@ TEST(RankTrend, NoSnapshotYetGivesAnEmptyChartThatSaysSo)
     EXPECT_EQ(trend.summary, u"Noch keine gespeicherten Plätze in diesem Zeitraum."_s);
 }
 
-TEST(RankTrend, PlaceOneIsAtTheTopAndAMissingDayBreaksTheLine)
+TEST(RankTrend, PlaceOneIsAtTheTopAndOneLineJoinsTheStoredDays)
 {
     // Days 0 and 1, then nothing on day 2, then days 3 and 4; day 12 lies outside.
     const RankTrend trend = rankTrend({{day(0), 3}, {day(1), 1}, {day(3), 2}, {day(4), 5}, {day(12), 9}}, first, last);
     ASSERT_EQ(trend.points.size(), 4);
-    ASSERT_EQ(trend.segments.size(), 2);
-    EXPECT_EQ(trend.segments[0].size(), 2);
-    EXPECT_EQ(trend.segments[1].size(), 2);
+    ASSERT_EQ(trend.segments.size(), 1) << "a day without a snapshot does not break the line";
+    ASSERT_EQ(trend.segments[0], trend.points);
     EXPECT_EQ(trend.worst, 5);
     // y: place 1 at 0, the worst place (5) at 1.
     EXPECT_DOUBLE_EQ(trend.segments[0][0].y(), 0.5);
     EXPECT_DOUBLE_EQ(trend.segments[0][1].y(), 0.0);
-    EXPECT_DOUBLE_EQ(trend.segments[1][1].y(), 1.0);
-    EXPECT_DOUBLE_EQ(trend.segments[1][0].x(), 0.3);
+    EXPECT_DOUBLE_EQ(trend.segments[0][3].y(), 1.0);
+    EXPECT_DOUBLE_EQ(trend.segments[0][2].x(), 0.3);
     EXPECT_EQ(trend.topLabel, u"Platz 1"_s);
     EXPECT_EQ(trend.bottomLabel, u"Platz 5"_s);
     EXPECT_EQ(trend.summary, u"Platzverlauf von 2024-04-01 bis 2024-04-11: 2024-04-01: Platz 3, 2024-04-02: "

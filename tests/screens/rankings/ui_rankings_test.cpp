@@ -132,6 +132,29 @@ TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
     EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.7")->property("checked").toBool());
 }
 
+// The commentary is the list's last row, below the rows and scrolling with
+// them, and the scroll bar runs beside the scores, not over them.
+TEST_F(RankingsWindow, TheCommentaryEndsTheListAndTheBarLeavesTheScoresFree)
+{
+    ASSERT_NO_FATAL_FAILURE(openRankings());
+    window->resize(700, 800);
+    enterPeriod("45");
+    QTest::qWait(50);
+    QQuickItem* list = inPage(Page::Rankings, "rankings.list");
+    QQuickItem* commentary = inPage(Page::Rankings, "rankings.commentary");
+    QQuickItem* last = inPage(Page::Rankings, "rankings.row.1");
+    ASSERT_TRUE(list && commentary && last);
+    EXPECT_EQ(commentary->parentItem(), list->property("contentItem").value<QQuickItem*>());
+    EXPECT_GE(commentary->mapToScene({0, 0}).y(), last->mapToScene({0, last->height()}).y());
+
+    auto* bar = list->property("ScrollBar.vertical").value<QQuickItem*>();
+    QQuickItem* barItem = nullptr;
+    for (QQuickItem* child : list->parentItem()->childItems())
+        barItem = child->inherits("QQuickScrollBar") ? child : barItem;
+    ASSERT_NE(barItem, nullptr) << (bar ? "bar inside the list" : "no bar");
+    EXPECT_GE(barItem->mapToScene({0, 0}).x(), last->mapToScene({last->width(), 0}).x());
+}
+
 // A choice chip stays ticked when it is clicked again: one chip always shows
 // the period on.
 TEST_F(RankingsWindow, ClickingTheChosenPeriodKeepsItTicked)

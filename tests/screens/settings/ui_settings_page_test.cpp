@@ -87,6 +87,59 @@ TEST_F(SettingsWindow, ItalianChangesEveryVisibleTextAtOnce)
     EXPECT_EQ(item("nav.backup")->property("text").toString(), u"Backup e dati"_s);
 }
 
+// The stored names of the catalogues are German; an Italian window shows
+// them in Italian, as the person editor does, and a name of the user's own
+// as typed.
+TEST_F(SettingsWindow, ItalianListsShowTheCatalogueNamesInItalian)
+{
+    world.db().setSetting(keys::appLanguage, u"it"_s);
+    openSettings();
+    click(inPage(Page::Settings, "settings.categories"));
+    EXPECT_EQ(text("settings.category.0"), u"Attrattiva"_s);
+
+    world.db().insertCategory(u"statuses"_s, u"Meine Liste"_s);
+    click(shown("settings.statuses"));
+    QQuickItem* overlays = item("overlays");
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
+    QStringList names;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("configList.row.0") != nullptr; }, 2000));
+    for (int row = 0; QQuickItem* found = item(("configList.row." + std::to_string(row)).c_str()); ++row)
+        names << found->property("text").toString();
+    EXPECT_TRUE(names.contains(u"Conoscersi"_s)) << names.join(u", "_s).toStdString();
+    EXPECT_TRUE(names.contains(u"Meine Liste"_s)) << names.join(u", "_s).toStdString();
+    EXPECT_FALSE(names.contains(u"Kennenlernen"_s)) << names.join(u", "_s).toStdString();
+}
+
+// A choice of theme or language leaves the page where it was, also when a
+// row further down had the keyboard focus before: the focus coming back
+// from the dialog does not scroll the page to it.
+TEST_F(SettingsWindow, AThemeOrLanguageChoiceKeepsTheScrollPosition)
+{
+    openSettings();
+    window->resize(700, 800);
+    QQuickItem* list = inPage(Page::Settings, "settings.list");
+    ASSERT_NE(list, nullptr);
+    const struct {
+        const char* row;
+        const char* dialog;
+        const char* choice;
+    } choices[] = {
+        {"settings.theme", "settings.themeDialog", "settings.themeDialog.light"},
+        {"settings.language", "settings.languageDialog", "settings.languageDialog.it"},
+    };
+    for (const auto& step : choices) {
+        shown("settings.trash")->forceActiveFocus();
+        list->setProperty("contentY", 0);
+        QTest::qWait(20);
+        click(inPage(Page::Settings, step.row));
+        ASSERT_TRUE(waitPopupOpened(step.dialog)) << step.dialog;
+        click(item(step.choice));
+        ASSERT_TRUE(waitPopupClosed(step.dialog)) << step.dialog;
+        QTest::qWait(50);
+        EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), 0) << step.choice;
+    }
+}
+
 TEST_F(SettingsWindow, EscapeClosesTheThemeChoiceWithoutAChange)
 {
     openSettings();

@@ -26,15 +26,6 @@ TEST(MigrationDialogState, TicksFollowTheGoalOrder)
     EXPECT_TRUE(selection.selectedIds().isEmpty());
 }
 
-TEST(MigrationDialogState, EachGoalCarriesItsProgressLine)
-{
-    MigrationDialogState selection;
-    selection.reset({goal(u"a"_s, 30), goal(u"b"_s, 99)});
-    ASSERT_EQ(selection.goals().size(), 2);
-    EXPECT_EQ(selection.goals().at(0).toMap().value(u"progressLine"_s), u"Bisheriger Fortschritt: 30 %"_s);
-    EXPECT_EQ(selection.goals().at(1).toMap().value(u"progressLine"_s), u"Bisheriger Fortschritt: 99 %"_s);
-    EXPECT_EQ(selection.goals().at(1).toMap().value(u"title"_s), u"Ziel b"_s);
-}
 
 } // namespace
 } // namespace flirtdex

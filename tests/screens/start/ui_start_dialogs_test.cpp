@@ -182,6 +182,10 @@ TEST_F(MigrationDialog, ListsUndecidedGoalsAndMovesExactlyTheTickedOnes)
     }
     EXPECT_EQ(textsIn(byTitle.value(u"Dreißig"_s)), (QStringList{u"Dreißig"_s, u"Bisheriger Fortschritt: 30 %"_s}));
     EXPECT_EQ(textsIn(byTitle.value(u"Siebzig"_s)), (QStringList{u"Siebzig"_s, u"Bisheriger Fortschritt: 70 %"_s}));
+    // The line is one sentence with its number, so Italian words it whole.
+    app.setLanguage(u"it"_s);
+    EXPECT_EQ(textsIn(byTitle.value(u"Dreißig"_s)), (QStringList{u"Dreißig"_s, u"Progresso precedente: 30 %"_s}));
+    app.setLanguage(u"de"_s);
     ASSERT_TRUE(byTitle.contains(u"Fünfzig"_s));
     // The settled goals were changed without asking.
     EXPECT_EQ(goal(full).value(u"status"_s), u"erreicht"_s);

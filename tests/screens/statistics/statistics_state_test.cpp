@@ -158,8 +158,14 @@ TEST_F(StatisticsState, ShowsTheEmptyViewUntilSomethingIsEntered)
     EXPECT_EQ(page.meanScore(), u"–"_s);
     EXPECT_EQ(page.distribution()->count(), 0) << "no scored person, no distribution";
     EXPECT_EQ(page.months()->count(), 12);
+    EXPECT_TRUE(page.monthsEmpty()) << "no entry: no axis from 0 to 0";
     ASSERT_EQ(page.statusOverview()->count(), 1);
     EXPECT_EQ(page.statusOverview()->rows().first().value(u"name"_s), u"Ohne Status"_s);
+    world.db().addEvent({.personId = world.db().persons().first().value(u"id"_s).toString(), .title = u"Kino"_s,
+                         .happenedAt = world.db().now()});
+    settle(page);
+    EXPECT_FALSE(page.monthsEmpty());
+    EXPECT_EQ(page.monthsPeak(), u"1"_s);
 }
 
 TEST_F(StatisticsState, TheCompatibilityPageListsEveryProfileBestFirst)

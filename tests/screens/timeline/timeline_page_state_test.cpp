@@ -152,6 +152,21 @@ TEST_F(TimelineState, TheChoicesChangeOnlyWithTheirPersons)
     EXPECT_EQ(page.personChoice().value(u"label"_s), u"Mia"_s);
 }
 
+// Two persons of the same name are told apart in the choice by their place.
+TEST_F(TimelineState, PersonsOfTheSameNameCarryTheirPlaceInTheChoice)
+{
+    const QString other = addPerson(u"Mia"_s);
+    world.db().update(u"persons"_s, other, {{u"location"_s, u"Graz"_s}});
+    world.db().update(u"persons"_s, mia, {{u"location"_s, u"Linz"_s}});
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(other, u"Park"_s, 2024);
+    show();
+    QStringList labels;
+    for (const QVariant& choice : page.personChoices())
+        labels << choice.toMap().value(u"label"_s).toString();
+    EXPECT_EQ(labels, (QStringList{u"Alle Personen"_s, u"Mia · Graz"_s, u"Mia · Linz"_s}));
+}
+
 TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
 {
     addEvent(mia, u"Kino"_s, 2023);
@@ -171,6 +186,19 @@ TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
     EXPECT_EQ(page.toLabel(), u"2024-06-01"_s);
     settle();
     EXPECT_TRUE(page.noMatch());  // Park is at noon, after the day's 00:00
+
+    // A chosen bound can be taken away again, each side on its own.
+    EXPECT_TRUE(page.hasFrom());
+    EXPECT_TRUE(page.hasTo());
+    page.clearBound(true);
+    EXPECT_FALSE(page.hasTo());
+    EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
+    settle();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s}));
+    page.clearBound(false);
+    EXPECT_FALSE(page.hasFrom());
+    settle();
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s, u"Kino"_s}));
 }
 
 TEST_F(TimelineState, EmptyJournalShowsTheEmptyViewAndTheDetailShowsTheRowItWasGiven)

@@ -78,6 +78,57 @@ protected:
     TimelinePageState* state = nullptr;
 };
 
+// The filter card is the top of the list, not pinned above it: scrolled, it
+// moves up with the events and leaves a low window to them.
+TEST_F(TimelineWindow, TheFilterCardScrollsAwayWithTheEvents)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    const QString lena = world.db().persons().first().value(u"id"_s).toString();
+    for (int day = 1; day <= 20; ++day)
+        world.db().addEvent({.personId = lena, .title = u"Abend"_s, .happenedAt = test::localTime(2022, 1, day)});
+    openTimeline();
+    window->resize(700, 800);
+    QQuickItem* list = inPage(Page::Timeline, "timeline.list");
+    QQuickItem* filters = inPage(Page::Timeline, "timeline.filterCard");
+    ASSERT_TRUE(list && filters);
+    QTest::qWait(50);
+    const qreal top = filters->mapToScene({0, 0}).y();
+    ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "enough events to scroll";
+    list->setProperty("contentY", list->property("contentY").toReal() + 150);
+    QTest::qWait(20);
+    EXPECT_DOUBLE_EQ(filters->mapToScene({0, 0}).y(), top - 150);
+}
+
+// The date picker of a filter: Page Up and Down turn the months, days beyond
+// the range are dimmed, and a chosen day can be taken away again.
+TEST_F(TimelineWindow, AFilterDateIsPickedWithTheKeyboardAndCleared)
+{
+    openTimeline();
+    click(inPage(Page::Timeline, "timeline.to"));
+    ASSERT_TRUE(waitPopup("timeline.datePicker", true));
+    QQuickItem* month = item("datePicker.month");
+    ASSERT_NE(month, nullptr);
+    EXPECT_EQ(month->property("text").toString(), u"Mai"_s);
+    EXPECT_EQ(item("datePicker.year")->property("currentText").toString(), u"2024"_s);
+    key(Qt::Key_PageUp);
+    EXPECT_EQ(month->property("text").toString(), u"April"_s);
+    key(Qt::Key_PageDown);
+    key(Qt::Key_PageDown);
+    EXPECT_EQ(month->property("text").toString(), u"Juni"_s);
+    key(Qt::Key_Return);
+    ASSERT_TRUE(waitPopup("timeline.datePicker", false));
+    settle();
+    EXPECT_EQ(state->toLabel(), u"2024-05-01"_s) << "turning months keeps the chosen day";
+
+    QQuickItem* clear = inPage(Page::Timeline, "timeline.clearTo");
+    ASSERT_NE(clear, nullptr);
+    EXPECT_TRUE(clear->isVisible());
+    click(clear);
+    settle();
+    EXPECT_EQ(state->toLabel(), u"Bis Datum"_s);
+    EXPECT_FALSE(clear->isVisible());
+}
+
 TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
 {
     openTimeline();
