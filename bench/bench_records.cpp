@@ -58,7 +58,10 @@ int printSql(const QString& name)
         {u"persons_ranking"_s, u".param set ?1 '%%'\n.param set ?2 0\n"_s + queries::persons(true)},
         {u"events"_s, u".param set ?1 0\n.param set ?2 'Ohne Namen'\n"_s + queries::events(false)},
         {u"flirtdex"_s, queries::flirtdex(false)},
-        {u"search"_s, u".param set ?1 '%"_s + searchText + u"%'\n.param set ?2 'Ohne Namen'\n"_s + queries::searchAll()},
+        // The tool lacks the program's fold(); it runs the search with SQLite's
+        // lower() in its place, which folds A to Z only and costs less.
+        {u"search"_s, u".param set ?1 '%"_s + searchText.toLower() + u"%'\n.param set ?2 'Ohne Namen'\n"_s
+                          + queries::searchAll().replace(u"fold("_s, u"lower("_s)},
         {u"rewards"_s, queries::earnedPoints() + u";\nSELECT item_id FROM store_purchases;\n"
                                                 "SELECT value FROM settings WHERE key='equipped_emblem_id'"_s},
     };
@@ -130,7 +133,7 @@ void eventsValuesOnly(benchmark::State& state)
 }
 void searchValuesOnly(benchmark::State& state)
 {
-    valuesOnly(state, queries::searchAll(), {QString(u'%' + searchText + u'%'), queries::withoutName.toString()});
+    valuesOnly(state, queries::searchAll(), {QString(u'%' + searchText.toLower() + u'%'), queries::withoutName.toString()});
 }
 void personsValuesOnly(benchmark::State& state)
 {

@@ -58,6 +58,11 @@ FlirtdexApp* FlirtdexApp::instance()
     return currentApp;
 }
 
+QString FlirtdexApp::currentLanguage()
+{
+    return currentApp ? currentApp->_language : QStringLiteral("de");
+}
+
 FlirtdexApp* FlirtdexApp::create(QQmlEngine* engine, QJSEngine*)
 {
     Q_ASSERT(currentApp);

@@ -50,6 +50,9 @@ public:
     void setEngine(QQmlEngine* engine);
 
     [[nodiscard]] const QString& language() const { return _language; }
+    // The language of the registered instance, "de" while there is none (a
+    // state class tested without the window). GUI thread.
+    [[nodiscard]] static QString currentLanguage();
     // "it" for Italian; any other code shows German.
     void setLanguage(const QString& code);
 

@@ -9,6 +9,7 @@
 #include "data/store/schema_catalog.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
+#include "l10n/name_order.h"
 #include "platform/platform.h"
 
 #include <filesystem>
@@ -21,9 +22,11 @@ namespace {
 
 const QString personNotFound = u"Dieses Profil wurde nicht gefunden oder ist gelöscht."_s;
 
+// Both sides of the comparison are folded, so LIKE, which ignores the case
+// of A to Z only, matches every letter without its case and accents.
 QString likePattern(const QString& text)
 {
-    return u'%' + text.trimmed() + u'%';
+    return u'%' + l10n::foldedForSearch(text.trimmed()) + u'%';
 }
 
 QString anonymousAlias(const QString& id)
@@ -58,7 +61,7 @@ Rows AppDatabase::persons(const QString& query, bool rankingOrder)
 {
     sqlite3* handle = db();
     const bool enabled = flag(keys::negativeEventsEnabled);
-    sql::Statement statement(handle, queries::persons(rankingOrder));
+    sql::Statement statement(handle, queries::persons(rankingOrder, true, !query.trimmed().isEmpty()));
     statement.bind(1, likePattern(query)).bind(2, enabled ? 1 : 0);
     return statement.rows();
 }

@@ -42,14 +42,15 @@ const QString tagNamesOfGoal =
 
 } // namespace
 
-QString persons(bool rankingOrder, bool withGoalCount)
+QString persons(bool rankingOrder, bool withGoalCount, bool matching)
 {
     return u"SELECT "_s + personColumns(u"?2"_s)
            + (withGoalCount ? u",(SELECT count(*) FROM flirtdex_entries f WHERE f.person_id=p.id AND "
                               "f.status='erreicht') AS completed_flirtdex_count"_s
                             : QString())
            + u" FROM persons p LEFT JOIN statuses s ON s.id=p.status_id "
-             "WHERE p.deleted_at IS NULL AND (coalesce(p.name,'') LIKE ?1 OR coalesce(p.notes,'') LIKE ?1) "_s
+             "WHERE p.deleted_at IS NULL "_s
+           + (matching ? u"AND (fold(coalesce(p.name,'')) LIKE ?1 OR fold(coalesce(p.notes,'')) LIKE ?1) "_s : QString())
            + (rankingOrder ? u"ORDER BY score DESC, p.favorite DESC, lower(coalesce(p.name,'')) ASC, p.id ASC"_s
                            : u"ORDER BY p.updated_at DESC"_s);
 }
@@ -93,14 +94,14 @@ QString searchAll()
     return u"SELECT kind,id,title,detail FROM ("
            "SELECT 'Person' AS kind,p.id AS id,coalesce(nullif(p.name,''),?2) AS title,"
            "coalesce(p.notes,'') AS detail FROM persons p "
-           "WHERE p.deleted_at IS NULL AND (coalesce(p.name,'') LIKE ?1 OR coalesce(p.notes,'') LIKE ?1) "
+           "WHERE p.deleted_at IS NULL AND (fold(coalesce(p.name,'')) LIKE ?1 OR fold(coalesce(p.notes,'')) LIKE ?1) "
            "UNION ALL "
            "SELECT 'Flirtdex',f.id,f.title,coalesce(f.description,'') FROM flirtdex_entries f "
-           "WHERE f.title LIKE ?1 OR coalesce(f.description,'') LIKE ?1 "
+           "WHERE fold(f.title) LIKE ?1 OR fold(coalesce(f.description,'')) LIKE ?1 "
            "UNION ALL "
            "SELECT 'Timeline',e.id,e.title,coalesce(p.name,?2) || ' · ' || coalesce(e.description,'') "
            "FROM events e JOIN persons p ON p.id=e.person_id "
-           "WHERE e.title LIKE ?1 OR coalesce(e.description,'') LIKE ?1"
+           "WHERE fold(e.title) LIKE ?1 OR fold(coalesce(e.description,'')) LIKE ?1"
            ") ORDER BY CASE kind WHEN 'Person' THEN 0 WHEN 'Flirtdex' THEN 1 ELSE 2 END, title"_s;
 }
 

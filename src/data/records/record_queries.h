@@ -11,11 +11,13 @@ namespace flirtdex::queries {
 // The text shown for a person without a name.
 inline constexpr QStringView withoutName = u"Ohne Namen";
 
-// Active persons matching a LIKE pattern on name or notes, as person rows.
-// ?1 = pattern, ?2 = 1 when negative events are enabled (else 0). Without
-// withGoalCount the rows lack completed_flirtdex_count, whose per-person count
-// over all goal entries is the costliest part of the query.
-[[nodiscard]] QString persons(bool rankingOrder, bool withGoalCount = true);
+// Active persons as person rows; with matching only those whose folded name
+// or notes match a LIKE pattern of folded text (fold(), sql::addProgramFunctions).
+// ?1 = pattern (unused without matching), ?2 = 1 when negative events are
+// enabled (else 0). Without withGoalCount the rows lack
+// completed_flirtdex_count, whose per-person count over all goal entries is
+// the costliest part of the query.
+[[nodiscard]] QString persons(bool rankingOrder, bool withGoalCount = true, bool matching = false);
 
 // One active person row (without the goal count). ?1 = enabled flag, ?2 = id.
 [[nodiscard]] QString personById();
@@ -32,9 +34,9 @@ inline constexpr QStringView withoutName = u"Ohne Namen";
 // forPerson, ?1 = person id and no person_name column.
 [[nodiscard]] QString flirtdex(bool forPerson);
 
-// Persons, goal entries and events matching a LIKE pattern, kinds in the order
-// Person, Flirtdex, Timeline, then by title. ?1 = pattern, ?2 = the text for a
-// person without a name.
+// Persons, goal entries and events whose folded texts match a LIKE pattern of
+// folded text, kinds in the order Person, Flirtdex, Timeline, then by title.
+// ?1 = pattern, ?2 = the text for a person without a name.
 [[nodiscard]] QString searchAll();
 
 // Sum of all earned points.

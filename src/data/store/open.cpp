@@ -99,6 +99,12 @@ sqlite3* openConnection(const QString& path, int flags)
     sqlite3_extended_result_codes(handle, 1);
     // Another program holding the file briefly must not fail the opening at once.
     sqlite3_busy_timeout(handle, 5000);
+    try {
+        sql::addProgramFunctions(handle);
+    } catch (const StoreError&) {
+        sqlite3_close_v2(handle);
+        throw;
+    }
     return handle;
 }
 
@@ -151,7 +157,11 @@ sqlite3* openReadOnly(const QString& path)
             && sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
             sqlite3_extended_result_codes(handle, 1);
             sqlite3_busy_timeout(handle, 5000);
-            return handle;
+            try {
+                sql::addProgramFunctions(handle);
+                return handle;
+            } catch (const StoreError&) {
+            }
         }
         sqlite3_close_v2(handle);
     }

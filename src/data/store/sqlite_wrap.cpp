@@ -1,5 +1,7 @@
 #include "data/store/sqlite_wrap.h"
 
+#include "l10n/name_order.h"
+
 #include <sqlite3.h>
 
 #include <algorithm>
@@ -263,6 +265,31 @@ qint64 scalarInt(sqlite3* db, const char* text, const QVariantList& values)
 }
 
 int changedRows(sqlite3* db) { return sqlite3_changes(db); }
+
+namespace {
+
+// fold(text): the text as the search compares it; NULL stays NULL.
+void foldFunction(sqlite3_context* context, int, sqlite3_value** arguments)
+{
+    if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) {
+        sqlite3_result_null(context);
+        return;
+    }
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+    const QByteArray folded =
+        l10n::foldedForSearch(QString::fromUtf8(text, sqlite3_value_bytes(arguments[0]))).toUtf8();
+    sqlite3_result_text(context, folded.constData(), int(folded.size()), SQLITE_TRANSIENT);
+}
+
+} // namespace
+
+void addProgramFunctions(sqlite3* db)
+{
+    if (sqlite3_create_function(db, "fold", 1, SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS, nullptr,
+                                foldFunction, nullptr, nullptr)
+        != SQLITE_OK)
+        fail(db);
+}
 
 QString quoted(const QString& identifier)
 {

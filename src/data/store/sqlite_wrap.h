@@ -73,6 +73,11 @@ void exec(sqlite3* db, const QString& text);
 // Runs a query and returns the first column of its first row as an integer.
 [[nodiscard]] qint64 scalarInt(sqlite3* db, const char* text, const QVariantList& values = {});
 
+// Adds the program's own SQL functions to a connection: fold(text), the text
+// case-folded and without accents (l10n::foldedForSearch), which the search
+// compares. Every connection the store opens has them.
+void addProgramFunctions(sqlite3* db);
+
 // Number of rows the last statement changed.
 [[nodiscard]] int changedRows(sqlite3* db);
 

@@ -5,6 +5,8 @@
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
+#include "l10n/name_order.h"
+#include "shell/flirtdex_app.h"
 
 namespace flirtdex {
 
@@ -56,7 +58,8 @@ void GoalDialogState::readCatalogues()
         [this] {
             for (const Row& category : _database.table(u"flirtdex_categories"_s))
                 _categories.append({category.value(u"id").toString(), category.value(u"name").toString()});
-            const Rows persons = _database.persons();
+            Rows persons = _database.persons();
+            l10n::sortByName(persons, FlirtdexApp::currentLanguage(), [](const Row& person) { return personLabel(person); });
             const QStringList labels = distinctPersonLabels(persons);
             for (qsizetype i = 0; i < persons.size(); ++i) {
                 const Row& person = persons[i];

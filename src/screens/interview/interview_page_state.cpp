@@ -2,6 +2,8 @@
 
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
+#include "l10n/name_order.h"
+#include "shell/flirtdex_app.h"
 
 namespace flirtdex {
 
@@ -23,9 +25,10 @@ QString shownPerson(const Rows& persons, const QString& chosen)
     return persons.isEmpty() ? QString() : persons.first().value(u"id").toString();
 }
 
-// The person choice's entries, in the order of the persons.
-QVariantList choicesOf(const Rows& persons)
+// The persons in the language's order of their names.
+QVariantList choicesOf(Rows persons, const QString& language)
 {
+    l10n::sortByName(persons, language, [](const Row& person) { return personLabel(person); });
     QVariantList choices;
     choices.reserve(persons.size());
     const QStringList labels = distinctPersonLabels(persons);
@@ -134,10 +137,10 @@ void InterviewPageState::startRead()
     // thousands of persons are more than a frame's work, and an unchanged
     // list leaves the choice as it is.
     read(
-        [chosen, shownChoices = _choices](AppDatabase& store) {
+        [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](AppDatabase& store) {
             Read result;
             result.persons = store.persons();
-            if (QVariantList choices = choicesOf(result.persons); choices != shownChoices)
+            if (QVariantList choices = choicesOf(result.persons, language); choices != shownChoices)
                 result.choices = std::move(choices);
             result.questions = store.interviewQuestions();
             result.shown = shownPerson(result.persons, chosen);

@@ -5,6 +5,7 @@
 #include "controls/when_done.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
+#include "shell/flirtdex_app.h"
 
 #include <QSet>
 
@@ -50,6 +51,13 @@ PeoplePageState::PeoplePageState(AppDatabase& database, QObject* parent)
         _trashedId.clear();
         emit messagesWithdrawn();
     });
+    // Names are ordered as the language orders them.
+    if (FlirtdexApp* app = FlirtdexApp::instance()) {
+        connect(app, &FlirtdexApp::languageChanged, this, [this] {
+            if (_sortMode == sortmodes::name)
+                show();
+        });
+    }
 }
 
 void PeoplePageState::setQuery(const QString& query)
@@ -219,7 +227,7 @@ void PeoplePageState::setReading(bool reading)
 
 void PeoplePageState::show()
 {
-    _persons->setRows(searching() ? Rows() : filteredAndSorted(_all, _filter, _sortMode));
+    _persons->setRows(searching() ? Rows() : filteredAndSorted(_all, _filter, _sortMode, FlirtdexApp::currentLanguage()));
     emit listChanged();
 }
 

@@ -2,6 +2,9 @@
 
 #include "data/analyses/analysis_text.h"
 #include "data/records/records.h"
+#include "l10n/name_order.h"
+
+#include <QCollator>
 
 #include <algorithm>
 #include <vector>
@@ -28,9 +31,12 @@ int favoriteOf(const Row& person)
 // What one row is compared by; built once per row, not once per comparison.
 struct SortKey {
     qsizetype position = 0;
-    QString text;  // name or creation time
+    QString text;  // creation time or last contact
     double score = 0;
     int favorite = 0;
+    // The name in the language's order: a collator compares sort keys far
+    // faster than the names themselves.
+    std::optional<QCollatorSortKey> name{};
 };
 
 } // namespace
@@ -70,21 +76,22 @@ QString sortModeLabel(QStringView mode)
     return u"Nach Bewertung"_s;
 }
 
-Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringView sortMode)
+Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringView sortMode, const QString& language)
 {
     const bool byName = sortMode == sortmodes::name;
     const bool byNewest = sortMode == sortmodes::newest;
     const bool byFavorite = sortMode == sortmodes::favorites;
 
+    const QCollator collator = l10n::nameCollator(language);
     std::vector<SortKey> keys;
     keys.reserve(static_cast<std::size_t>(persons.size()));
     for (qsizetype i = 0; i < persons.size(); ++i) {
         const Row& person = persons.at(i);
         if (!filter.accepts(person))
             continue;
-        SortKey key{i, {}, 0, 0};
+        SortKey key{i, {}, 0, 0, {}};
         if (byName)
-            key.text = personLabel(person).toLower();
+            key.name = collator.sortKey(personLabel(person));
         else if (byNewest)
             key.text = person.value(u"created_at").toString();
         else
@@ -97,7 +104,7 @@ Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringV
     // Stable: rows that compare equal keep the store's order.
     if (byName) {
         std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
-            return QStringView(a.text).compare(QStringView(b.text), Qt::CaseSensitive) < 0;
+            return a.name->compare(*b.name) < 0;
         });
     } else if (byNewest) {
         std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {

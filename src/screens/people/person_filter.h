@@ -42,15 +42,17 @@ inline constexpr QStringView name = u"name";
 [[nodiscard]] QString sortModeLabel(QStringView mode);
 
 // The rows that pass the filter, ordered by the sort mode:
-// - "name": the person label in lower case, ascending by UTF-16 code units
-//   (a person without a name sorts as "ohne namen");
+// - "name": the person label in the order of the language ("de" or "it"),
+//   without regard to case, so "Ärger" stands beside "Anna" and not after
+//   "Zoe" (a person without a name sorts as "Ohne Namen");
 // - "newest": created_at descending, a missing value as the empty text;
 // - "favorites": favourites first, each group by score descending;
 // - anything else, "ranking" included: score descending.
 // In both score orders a missing score counts as -1, so unrated persons come
 // last. Ties keep the order the rows came in (the store gives newest change
 // first).
-[[nodiscard]] Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringView sortMode);
+[[nodiscard]] Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringView sortMode,
+                                     const QString& language = QStringLiteral("de"));
 
 // A saved filter's settings as the page's filter and sort mode, and back.
 [[nodiscard]] PersonFilter filterFromConfig(const SavedFilterConfig& config);

@@ -89,6 +89,38 @@ TEST_F(PersonsTest, QueryIsTrimmedAndMatchesNameOrNotesCaseInsensitively)
     EXPECT_EQ(names(db().persons(u"C_ara"_s)), QStringList{u"Clara"_s});
 }
 
+// The person list and the search match every letter without its case and
+// accents, in both directions; SQLite's LIKE alone folds A to Z only.
+TEST_F(PersonsTest, QueryMatchesWithoutCaseAndAccentsForAllLetters)
+{
+    const QString emile = addPerson(u"Émile"_s);
+    addPerson(u"Ärger"_s, {{u"notes"_s, u"trifft ÇAĞLA"_s}});
+    addPerson(u"Zoë"_s);
+    db().addFlirtdex({u"Öffentlich tanzen"_s, {}, {}, {}, 2, {}});
+    db().addEvent({emile, {}, u"Café Übersee"_s, {}, fixedNow(), {}, {}});
+    const struct {
+        QString query;
+        QStringList persons;
+        int hits;
+    } cases[] = {
+        {u"emile"_s, {u"Émile"_s}, 1},
+        {u"ÉMILE"_s, {u"Émile"_s}, 1},
+        {u"ÄRGER"_s, {u"Ärger"_s}, 1},
+        {u"arger"_s, {u"Ärger"_s}, 1},
+        {u"çağla"_s, {u"Ärger"_s}, 1},
+        {u"zoe"_s, {u"Zoë"_s}, 1},
+        {u"offentlich"_s, {}, 1},
+        {u"uber"_s, {}, 1},
+        {u"anna"_s, {}, 0},
+    };
+    for (const auto& c : cases) {
+        QStringList found = names(db().persons(c.query));
+        found.sort();
+        EXPECT_EQ(found, c.persons) << c.query.toStdString();
+        EXPECT_EQ(db().searchAll(c.query).size(), c.hits) << c.query.toStdString();
+    }
+}
+
 TEST_F(PersonsTest, ContactEndedReadsZeroWhileNegativeEventsAreOff)
 {
     const QString id = addPerson(u"Anna"_s, {{u"contact_ended"_s, 1}});

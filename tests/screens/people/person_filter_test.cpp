@@ -61,8 +61,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Favourites by score (unrated last), then the rest by score; a
         // missing favourite mark counts as none.
         Case{"favoritesFirst", {}, "favorites", "anna otto noname bert zoe aerger"},
-        // Lower case by code unit: a blank name sorts as "ohne namen", "Ä" after "z".
-        Case{"nameAZ", {}, "name", "anna bert noname otto zoe aerger"},
+        // In the language's order without regard to case: "Ärger" beside
+        // "anna", a blank name as "Ohne Namen".
+        Case{"nameAZ", {}, "name", "anna aerger bert noname otto zoe"},
         // Newest first; the same time keeps the store's order; no time last.
         Case{"newest", {}, "newest", "noname aerger otto bert anna zoe"}));
 
