@@ -12,6 +12,13 @@ QtObject {
         return parts.map(part => qsTr(part)).join("");
     }
 
+    // A text with one placeholder "%1", translated as a whole and then
+    // filled, so the translation places the value where its words want it;
+    // without a value the text is translated as it is.
+    function filled(text: string, value: string): string {
+        return value === "" ? qsTr(text) : qsTr(text).arg(value);
+    }
+
     // A composed text as one string, cut into the pieces the translation
     // knows ("Podiumsplatz 1", "12% Datengrundlage · 2 offene Datenpunkte").
     function pieces(text: string): string {

@@ -76,6 +76,13 @@ constexpr DictionaryEntry additional[] = {
     {u"Favoriten zuerst", u"Prima i preferiti"},
     {u"Zuletzt angelegt", u"Aggiunti di recente"},
     {u"Name A–Z", u"Nome A–Z"},
+    {u"Länger nicht gesehen", u"Non visti da più tempo"},
+    {u"Letzter Kontakt", u"Ultimo contatto"},
+    {u"Noch kein Timeline-Eintrag", u"Ancora nessuna voce nella cronologia"},
+    {u"Zuletzt: heute", u"Ultimo incontro: oggi"},
+    {u"Zuletzt: gestern", u"Ultimo incontro: ieri"},
+    {u"Zuletzt: vor %1 Tagen", u"Ultimo incontro: %1 giorni fa"},
+    {u"Zuletzt: %1", u"Ultimo incontro: %1"},
     // The people page's summary line.
     {u"%1 von %2 Kontakten angezeigt", u"%1 di %2 contatti mostrati"},
     {u"Gesamt: %1", u"Totale: %1"},

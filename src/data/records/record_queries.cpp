@@ -26,10 +26,14 @@ const QString scoreColumn =
     u"(SELECT sum(r.value * c.weight) / nullif(sum(c.weight),0) FROM ratings r "
     "JOIN rating_categories c ON c.id=r.category_id WHERE r.person_id=p.id AND c.active=1) AS score"_s;
 
+// The time of the person's newest timeline entry, NULL without one.
+const QString lastContactColumn =
+    u"(SELECT max(e.happened_at) FROM events e WHERE e.person_id=p.id) AS last_contact"_s;
+
 QString personColumns(const QString& enabledParameter)
 {
     return storedPersonColumns() + u",CASE WHEN "_s + enabledParameter
-           + u" THEN p.contact_ended ELSE 0 END AS contact_ended,s.name AS status_name,"_s + scoreColumn;
+           + u" THEN p.contact_ended ELSE 0 END AS contact_ended,s.name AS status_name,"_s + scoreColumn + u',' + lastContactColumn;
 }
 
 const QString tagNamesOfEvent =

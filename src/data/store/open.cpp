@@ -309,9 +309,12 @@ void createReadIndexes(sqlite3* handle)
     sql::exec(handle, "CREATE INDEX IF NOT EXISTS flirtdex_entries_person_status_idx "
                       "ON flirtdex_entries(person_id, status)");
     // The compatibility analysis tallies each person's timeline entries and
-    // stars from this index alone, and one person's timeline is found without
-    // reading every entry.
-    sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_idx ON events(person_id, rating)");
+    // stars from this index alone, one person's timeline is found without
+    // reading every entry, and the person list finds each person's last
+    // contact, the newest entry, with one seek.
+    sql::exec(handle, "CREATE INDEX IF NOT EXISTS events_person_time_idx ON events(person_id, happened_at, rating)");
+    // Its predecessor without the time is covered by it.
+    sql::exec(handle, "DROP INDEX IF EXISTS events_person_idx");
     // Likewise its interview tallies: answers and stars per person for the
     // active questions, without reading the answers' texts.
     sql::exec(handle, "CREATE INDEX IF NOT EXISTS interview_answers_person_rating_idx "

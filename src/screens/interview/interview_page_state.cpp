@@ -25,10 +25,9 @@ QString shownPerson(const Rows& persons, const QString& chosen)
     return persons.isEmpty() ? QString() : persons.first().value(u"id").toString();
 }
 
-// The persons in the language's order of their names.
-QVariantList choicesOf(Rows persons, const QString& language)
+// The person choice's entries, in the order of the persons.
+QVariantList choicesOf(const Rows& persons)
 {
-    l10n::sortByName(persons, language, [](const Row& person) { return personLabel(person); });
     QVariantList choices;
     choices.reserve(persons.size());
     const QStringList labels = distinctPersonLabels(persons);
@@ -140,7 +139,9 @@ void InterviewPageState::startRead()
         [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](AppDatabase& store) {
             Read result;
             result.persons = store.persons();
-            if (QVariantList choices = choicesOf(result.persons, language); choices != shownChoices)
+            // The choice lists the persons in the language's order of names.
+            l10n::sortByName(result.persons, language, [](const Row& person) { return personLabel(person); });
+            if (QVariantList choices = choicesOf(result.persons); choices != shownChoices)
                 result.choices = std::move(choices);
             result.questions = store.interviewQuestions();
             result.shown = shownPerson(result.persons, chosen);

@@ -14,8 +14,11 @@ Item {
     required property string initial
     required property string picture
     required property var detailParts
+    required property string contactText
+    required property string contactValue
 
     readonly property string detailLine: row.detailParts.map(part => qsTr(part)).join("")
+    readonly property string contactLine: Translated.filled(row.contactText, row.contactValue)
     // The list has the keyboard focus, not the row: the current row shows it.
     readonly property bool highlighted: row.ListView.isCurrentItem && row.ListView.view.activeFocus
 
@@ -27,7 +30,7 @@ Item {
     width: ListView.view ? ListView.view.width : implicitWidth
     implicitHeight: Math.max(texts.implicitHeight, 44) + 24
     Accessible.role: Accessible.ListItem
-    Accessible.name: qsTr(row.title) + ", " + row.detailLine
+    Accessible.name: qsTr(row.title) + ", " + row.detailLine + (row.contactLine === "" ? "" : ", " + row.contactLine)
     Accessible.onPressAction: row.openRequested()
 
     Rectangle {
@@ -94,6 +97,15 @@ Item {
                 text: row.detailLine
                 elide: Text.ElideRight
                 font.pixelSize: 14
+                color: FlirtdexApp.theme.textMuted
+            }
+            Text {
+                objectName: "people.contact"
+                width: parent.width
+                visible: row.contactLine !== ""
+                text: row.contactLine
+                elide: Text.ElideRight
+                font.pixelSize: 13
                 color: FlirtdexApp.theme.textMuted
             }
         }

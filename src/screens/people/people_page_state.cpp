@@ -4,6 +4,7 @@
 #include "controls/privacy.h"
 #include "controls/when_done.h"
 #include "data/app_database.h"
+#include "data/analyses/ranking_history.h"
 #include "data/records/records.h"
 #include "shell/flirtdex_app.h"
 
@@ -227,6 +228,7 @@ void PeoplePageState::setReading(bool reading)
 
 void PeoplePageState::show()
 {
+    _persons->setToday(localDate(database().now()));
     _persons->setRows(searching() ? Rows() : filteredAndSorted(_all, _filter, _sortMode, FlirtdexApp::currentLanguage()));
     emit listChanged();
 }

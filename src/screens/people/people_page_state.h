@@ -60,7 +60,7 @@ class PeoplePageState : public flirtdex::PageState {
     Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged)
     Q_PROPERTY(QString sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
     Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortModeChanged)
-    // {value, label} maps of the four sort modes.
+    // {value, label} maps of the five sort modes.
     Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT)
 
 public:
@@ -91,7 +91,7 @@ public:
     [[nodiscard]] bool filterActive() const { return _filter.active(); }
     [[nodiscard]] QString filterLabel() const;
     [[nodiscard]] const QString& sortMode() const { return _sortMode; }
-    // One of the four values; anything else sorts as "ranking" and is kept as that.
+    // One of the five values; anything else sorts as "ranking" and is kept as that.
     void setSortMode(const QString& mode);
     [[nodiscard]] int sortIndex() const;
     [[nodiscard]] static QVariantList sortChoices();

@@ -61,7 +61,8 @@ bool PersonFilter::accepts(const Row& person) const
 const QStringList& sortModeValues()
 {
     static const QStringList values{sortmodes::ranking.toString(), sortmodes::favorites.toString(),
-                                    sortmodes::newest.toString(), sortmodes::name.toString()};
+                                    sortmodes::newest.toString(), sortmodes::name.toString(),
+                                    sortmodes::unseen.toString()};
     return values;
 }
 
@@ -73,6 +74,8 @@ QString sortModeLabel(QStringView mode)
         return u"Zuletzt angelegt"_s;
     if (mode == sortmodes::name)
         return u"Name A–Z"_s;
+    if (mode == sortmodes::unseen)
+        return u"Länger nicht gesehen"_s;
     return u"Nach Bewertung"_s;
 }
 
@@ -81,6 +84,7 @@ Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringV
     const bool byName = sortMode == sortmodes::name;
     const bool byNewest = sortMode == sortmodes::newest;
     const bool byFavorite = sortMode == sortmodes::favorites;
+    const bool byUnseen = sortMode == sortmodes::unseen;
 
     const QCollator collator = l10n::nameCollator(language);
     std::vector<SortKey> keys;
@@ -94,6 +98,8 @@ Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringV
             key.name = collator.sortKey(personLabel(person));
         else if (byNewest)
             key.text = person.value(u"created_at").toString();
+        else if (byUnseen)
+            key.text = person.value(u"last_contact").toString();
         else
             key.score = sortScore(person);
         if (byFavorite)
@@ -109,6 +115,13 @@ Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringV
     } else if (byNewest) {
         std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
             return QStringView(b.text).compare(QStringView(a.text), Qt::CaseSensitive) < 0;
+        });
+    } else if (byUnseen) {
+        // Timestamps compare as text; no entry at all comes last.
+        std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {
+            if (a.text.isEmpty() != b.text.isEmpty())
+                return b.text.isEmpty();
+            return QStringView(a.text).compare(QStringView(b.text), Qt::CaseSensitive) < 0;
         });
     } else if (byFavorite) {
         std::stable_sort(keys.begin(), keys.end(), [](const SortKey& a, const SortKey& b) {

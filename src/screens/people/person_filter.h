@@ -34,9 +34,10 @@ inline constexpr QStringView ranking = u"ranking";
 inline constexpr QStringView favorites = u"favorites";
 inline constexpr QStringView newest = u"newest";
 inline constexpr QStringView name = u"name";
+inline constexpr QStringView unseen = u"unseen";
 } // namespace sortmodes
 
-// The four stored values, in the order the sort choice lists them.
+// The five stored values, in the order the sort choice lists them.
 [[nodiscard]] const QStringList& sortModeValues();
 // The German label of a sort value; an unknown value is labelled as "ranking".
 [[nodiscard]] QString sortModeLabel(QStringView mode);
@@ -47,6 +48,8 @@ inline constexpr QStringView name = u"name";
 //   "Zoe" (a person without a name sorts as "Ohne Namen");
 // - "newest": created_at descending, a missing value as the empty text;
 // - "favorites": favourites first, each group by score descending;
+// - "unseen": the oldest last contact (newest timeline entry) first, persons
+//   without any entry last;
 // - anything else, "ranking" included: score descending.
 // In both score orders a missing score counts as -1, so unrated persons come
 // last. Ties keep the order the rows came in (the store gives newest change

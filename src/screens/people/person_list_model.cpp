@@ -2,6 +2,7 @@
 
 #include "controls/common.h"
 #include "data/analyses/analysis_text.h"
+#include "screens/people/last_contact.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -13,8 +14,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QStringList columns{u"id"_s, u"name"_s, u"status_name"_s, u"contact_ended"_s, u"score"_s,
-                          u"profile_image"_s, u"favorite"_s};
-const QStringList ownRoles{u"personId"_s, u"title"_s, u"initial"_s, u"picture"_s, u"detailParts"_s, u"accessibleName"_s};
+                          u"profile_image"_s, u"favorite"_s, u"last_contact"_s};
+const QStringList ownRoles{u"personId"_s,    u"title"_s,        u"initial"_s,     u"picture"_s,
+                           u"detailParts"_s, u"accessibleName"_s, u"contactText"_s, u"contactValue"_s};
 
 bool ended(const Row& person)
 {
@@ -81,8 +83,16 @@ QVariant PersonListModel::rowData(const QModelIndex& index, int role) const
         return pictureOf(person, _privacy);
     case 4:
         return detailPartsOf(person);
-    case 5:
-        return QString(titleOf(person, _privacy) + u", "_s + detailPartsOf(person).join(QString()));
+    case 5: {
+        QString name = titleOf(person, _privacy) + u", "_s + detailPartsOf(person).join(QString());
+        if (const LastContactText contact = lastContactText(person.value(u"last_contact"), _today); !contact.text.isEmpty())
+            name += u", "_s + filledText(contact);
+        return name;
+    }
+    case 6:
+        return lastContactText(person.value(u"last_contact"), _today).text;
+    case 7:
+        return lastContactText(person.value(u"last_contact"), _today).value;
     default:
         return {};
     }

@@ -2,6 +2,8 @@
 
 #include "controls/row_list_model.h"
 
+#include <QDate>
+
 namespace flirtdex {
 
 // The rows of the people list: the store's person rows plus what a row shows,
@@ -16,8 +18,10 @@ namespace flirtdex {
 //   ("⛔ ", "Kontakt beendet", " · " for an ended contact, then the status
 //   name or "Ohne Status", " · ", the score with one decimal or "Noch keine
 //   Bewertung"); the second line shows in privacy mode too;
-// - accessibleName: title and second line for screen readers (German; the
-//   delegate translates its pieces).
+// - contactText, contactValue: the last contact ("Zuletzt: vor %1 Tagen"
+//   and "12"), empty without a timeline entry; shown in privacy mode too;
+// - accessibleName: title, second line and last contact for screen readers
+//   (German; the delegate translates its pieces).
 class PersonListModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -32,6 +36,8 @@ public:
     [[nodiscard]] bool privacy() const { return _privacy; }
     // Changes what every row shows, without reading anything.
     void setPrivacy(bool on);
+    // The day the last contacts are counted back from; set before the rows.
+    void setToday(QDate today) { _today = today; }
 
     // The composed values of one row, for the tests and the page state.
     [[nodiscard]] static QString titleOf(const Row& person, bool privacy);
@@ -44,6 +50,7 @@ signals:
 
 private:
     bool _privacy = false;
+    QDate _today;
     int _ownRole = -1;  // the first role after the columns
 };
 

@@ -4,6 +4,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/people/avatar_image.h
   screens/people/filter_sheet_state.cpp
   screens/people/filter_sheet_state.h
+  screens/people/last_contact.cpp
+  screens/people/last_contact.h
   screens/people/people_page_state.cpp
   screens/people/people_page_state.h
   screens/people/person_filter.cpp

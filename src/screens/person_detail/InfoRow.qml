@@ -14,7 +14,11 @@ Rectangle {
     required property var value
     required property color tint
 
-    readonly property string valueText: row.value.map(part => qsTr(part)).join("")
+    // Fills the placeholder of a value that is one translatable text.
+    property string filler: ""
+
+    readonly property string valueText: row.filler === "" ? row.value.map(part => qsTr(part)).join("")
+                                                          : Translated.filled(row.value[0], row.filler)
 
     implicitHeight: 52
     radius: 14

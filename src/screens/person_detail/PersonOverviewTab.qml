@@ -94,6 +94,7 @@ PageFrame {
                     Layout.fillWidth: true
                     label: modelData.label
                     value: modelData.value
+                    filler: modelData.filler
                     tint: modelData.color
                 }
             }

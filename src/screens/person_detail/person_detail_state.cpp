@@ -3,7 +3,9 @@
 #include "controls/common.h"
 #include "controls/picture_images.h"
 #include "controls/when_done.h"
+#include "data/analyses/ranking_history.h"
 #include "data/app_database.h"
+#include "screens/people/last_contact.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "shell/file_dialogs.h"
@@ -30,11 +32,14 @@ bool blank(const QVariant& value)
     return !value.isValid() || value.isNull() || value.toString().trimmed().isEmpty();
 }
 
-QVariantMap infoRow(const char* key, const QString& label, const QStringList& value, bool good, bool pending = false)
+// filler fills the placeholder "%1" of a value that is one translatable text.
+QVariantMap infoRow(const char* key, const QString& label, const QStringList& value, bool good, bool pending = false,
+                    const QString& filler = {})
 {
     return {{u"key"_s, QString::fromLatin1(key)},
             {u"label"_s, label},
             {u"value"_s, value},
+            {u"filler"_s, filler},
             {u"good"_s, good},
             {u"color"_s, pending ? pendingColor : good ? goodColor : badColor}};
 }
@@ -52,7 +57,10 @@ PersonDetailState::PersonDetailState(QObject* parent)
 }
 
 PersonDetailState::PersonDetailState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent,
+    // Events: the last contact is the newest timeline entry.
+    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::Events
+                    | ChangeTopic::World,
+                parent,
                 &database)
 {
 }
@@ -261,11 +269,16 @@ QVariantList PersonDetailState::infoRows() const
         rank = QStringList{u"…"_s};  // the first read is still running
     else if (rankKnown)
         rank = QStringList{u"Platz "_s, QString::number(*_rank)};
+    const LastContactText contact =
+        lastContactText(_person ? _person->value(u"last_contact"_s) : QVariant(), localDate(database().now()));
     return {
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
                 !location.trimmed().isEmpty()),
         infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead),
+        infoRow("contact", u"Letzter Kontakt"_s,
+                {contact.text.isEmpty() ? u"Noch kein Timeline-Eintrag"_s : contact.text}, !contact.text.isEmpty(),
+                false, contact.value),
     };
 }
 

@@ -1,5 +1,7 @@
 #include "data/record_fixture.h"
+#include "data/analyses/analysis_text.h"
 #include "data/records/records.h"
+#include "data/store/clock.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 
@@ -119,6 +121,27 @@ TEST_F(PersonsTest, QueryMatchesWithoutCaseAndAccentsForAllLetters)
         EXPECT_EQ(found, c.persons) << c.query.toStdString();
         EXPECT_EQ(db().searchAll(c.query).size(), c.hits) << c.query.toStdString();
     }
+}
+
+// The last contact is the newest timeline entry, whatever order they were
+// entered in; a person without one reads NULL.
+TEST_F(PersonsTest, LastContactIsTheNewestTimelineEntry)
+{
+    using namespace std::chrono_literals;
+    const QString mia = addPerson(u"Mia"_s);
+    const QString lena = addPerson(u"Lena"_s);
+    db().addEvent({mia, {}, u"Kino"_s, {}, fixedNow() - 48h, {}, {}});
+    db().addEvent({mia, {}, u"Essen"_s, {}, fixedNow() - 24h, {}, {}});
+    db().addEvent({mia, {}, u"Erstes Treffen"_s, {}, fixedNow() - 240h, {}, {}});
+    const QString expected = timestamp(fixedNow() - 24h);
+    for (const Row& person : db().persons()) {
+        if (person.value(u"id").toString() == mia)
+            EXPECT_EQ(person.value(u"last_contact").toString(), expected);
+        else
+            EXPECT_TRUE(isNullValue(person.value(u"last_contact"))) << "no entry";
+    }
+    EXPECT_EQ(db().personById(mia)->value(u"last_contact").toString(), expected);
+    EXPECT_TRUE(isNullValue(db().personById(lena)->value(u"last_contact")));
 }
 
 TEST_F(PersonsTest, ContactEndedReadsZeroWhileNegativeEventsAreOff)

@@ -39,7 +39,7 @@ TEST(Opening, FirstStartCreatesEverythingAtVersion13)
     EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('persons_alias_idx',"
                         "'events_happened_idx','ranking_snapshots_date_idx','personal_insiders_person_idx',"
                         "'negative_events_person_idx','ratings_person_value_idx',"
-                        "'flirtdex_entries_person_status_idx','events_person_idx',"
+                        "'flirtdex_entries_person_status_idx','events_person_time_idx',"
                         "'interview_answers_person_rating_idx')"),
               9);
     EXPECT_EQ(count(db, "PRAGMA foreign_keys"), 1);

@@ -131,11 +131,12 @@ TEST_F(GoalStates, TheDialogOffersPersonsWithTheEndedMarkAndKeepsChoices)
     const QVariantList persons = dialog.personChoices();
     ASSERT_EQ(persons.size(), 3);
     EXPECT_EQ(persons.at(0).toMap().value(u"name"_s), u"Keine Person verknüpfen"_s);
-    EXPECT_EQ(persons.at(1).toMap().value(u"name"_s), u"⛔ Mia"_s);
-    EXPECT_EQ(persons.at(2).toMap().value(u"name"_s), u"Lena"_s);
+    // By name, not by the newest change.
+    EXPECT_EQ(persons.at(1).toMap().value(u"name"_s), u"Lena"_s);
+    EXPECT_EQ(persons.at(2).toMap().value(u"name"_s), u"⛔ Mia"_s);
 
     dialog.choosePriority(3);
-    dialog.choosePerson(2);
+    dialog.choosePerson(1);
     const QString tag = dialog.tagChoices().first().toMap().value(u"id"_s).toString();
     dialog.setTagSelected(tag, true);
     ASSERT_TRUE(dialog.save(u" Mutig sein "_s, u" ja "_s));
@@ -149,7 +150,7 @@ TEST_F(GoalStates, TheDialogOffersPersonsWithTheEndedMarkAndKeepsChoices)
     dialog.loadGoal(saved);
     EXPECT_EQ(dialog.heading(), u"Flirtdex-Ziel bearbeiten"_s);
     EXPECT_EQ(dialog.priorityIndex(), 3);
-    EXPECT_EQ(dialog.personIndex(), 2);
+    EXPECT_EQ(dialog.personIndex(), 1);
     EXPECT_TRUE(dialog.tagChoices().first().toMap().value(u"selected"_s).toBool());
 }
 

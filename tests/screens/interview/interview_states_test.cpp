@@ -115,22 +115,23 @@ TEST_F(InterviewStates, ShowsTheFirstPersonWhenTheChosenOneLeavesAndHidesInPriva
     const QString lena = addPerson(u"Lena"_s);
     const QString mia = addPerson(u"Mia"_s, {{u"contact_ended"_s, 1}});
     settle();
-    EXPECT_EQ(page.personId(), mia);
-    EXPECT_TRUE(page.ended());
-    EXPECT_EQ(page.personChoices().at(0).toMap().value(u"name"_s), u"⛔ Mia"_s);
-    page.choosePerson(1);
-    settle();
+    // The choice lists the names in order; the first is shown.
     EXPECT_EQ(page.personId(), lena);
     EXPECT_FALSE(page.ended());
+    EXPECT_EQ(page.personChoices().at(1).toMap().value(u"name"_s), u"⛔ Mia"_s);
+    page.choosePerson(1);
+    settle();
+    EXPECT_EQ(page.personId(), mia);
+    EXPECT_TRUE(page.ended());
 
     page.setPrivacy(true);
     EXPECT_TRUE(page.hidden());
     EXPECT_FALSE(page.contentShown());
     page.setPrivacy(false);
 
-    world.db().softDeletePerson(lena);
+    world.db().softDeletePerson(mia);
     settle();
-    EXPECT_EQ(page.personId(), mia);
+    EXPECT_EQ(page.personId(), lena);
 }
 
 TEST_F(InterviewStates, FoldingACategoryKeepsItsHeadOnly)

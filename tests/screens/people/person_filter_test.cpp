@@ -14,18 +14,22 @@ Rows persons()
 {
     const QVariant null;
     const auto person = [](const char* id, const QVariant& name, const QVariant& status, const QVariant& favorite,
-                           const QVariant& location, const QVariant& created, const QVariant& score) {
+                           const QVariant& location, const QVariant& created, const QVariant& score,
+                           const QVariant& lastContact) {
         return Row{{u"id"_s, QString::fromLatin1(id)}, {u"name"_s, name},       {u"status_id"_s, status},
                    {u"favorite"_s, favorite},        {u"location"_s, location}, {u"created_at"_s, created},
-                   {u"score"_s, score}};
+                   {u"score"_s, score},              {u"last_contact"_s, lastContact}};
     };
     return {
-        person("bert", u"Bert"_s, u"s1"_s, 0, u"Berlin"_s, u"2024-03-01T10:00:00.000"_s, 7.5),
-        person("noname", u"   "_s, null, 1, null, u"2024-05-01T10:00:00.000"_s, null),
-        person("anna", u"anna"_s, u"s2"_s, 1, u"  "_s, u"2024-01-01T10:00:00.000"_s, 9.0),
-        person("zoe", u"Zoe"_s, u"s1"_s, null, u"Köln"_s, null, 7.5),
-        person("aerger", u"Ärger"_s, u"s2"_s, 0, u"Wien"_s, u"2024-05-01T10:00:00.000"_s, 2.0),
-        person("otto", u"Otto"_s, u"s1"_s, 1, null, u"2024-04-01T10:00:00.000"_s, 7.5),
+        person("bert", u"Bert"_s, u"s1"_s, 0, u"Berlin"_s, u"2024-03-01T10:00:00.000"_s, 7.5,
+               u"2024-05-02T10:00:00.000"_s),
+        person("noname", u"   "_s, null, 1, null, u"2024-05-01T10:00:00.000"_s, null, null),
+        person("anna", u"anna"_s, u"s2"_s, 1, u"  "_s, u"2024-01-01T10:00:00.000"_s, 9.0,
+               u"2023-12-24T20:00:00.000"_s),
+        person("zoe", u"Zoe"_s, u"s1"_s, null, u"Köln"_s, null, 7.5, null),
+        person("aerger", u"Ärger"_s, u"s2"_s, 0, u"Wien"_s, u"2024-05-01T10:00:00.000"_s, 2.0,
+               u"2024-05-02T10:00:00.000"_s),
+        person("otto", u"Otto"_s, u"s1"_s, 1, null, u"2024-04-01T10:00:00.000"_s, 7.5, u"2024-02-01T09:00:00.000"_s),
     };
 }
 
@@ -65,7 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
         // "anna", a blank name as "Ohne Namen".
         Case{"nameAZ", {}, "name", "anna aerger bert noname otto zoe"},
         // Newest first; the same time keeps the store's order; no time last.
-        Case{"newest", {}, "newest", "noname aerger otto bert anna zoe"}));
+        Case{"newest", {}, "newest", "noname aerger otto bert anna zoe"},
+        // The longest since the last entry first, equal times in the store's
+        // order, persons without any entry last.
+        Case{"unseen", {}, "unseen", "anna otto bert aerger noname zoe"}));
 
 INSTANTIATE_TEST_SUITE_P(
     Filter, FilterAndSort,
@@ -95,7 +102,8 @@ TEST(PersonFilter, SortLabelsFollowTheStoredValues)
     QStringList labels;
     for (const QString& mode : sortModeValues())
         labels << sortModeLabel(mode);
-    EXPECT_EQ(labels, (QStringList{u"Nach Bewertung"_s, u"Favoriten zuerst"_s, u"Zuletzt angelegt"_s, u"Name A–Z"_s}));
+    EXPECT_EQ(labels, (QStringList{u"Nach Bewertung"_s, u"Favoriten zuerst"_s, u"Zuletzt angelegt"_s, u"Name A–Z"_s,
+                                   u"Länger nicht gesehen"_s}));
     EXPECT_EQ(sortModeLabel(u"other"), u"Nach Bewertung"_s);
 }
 

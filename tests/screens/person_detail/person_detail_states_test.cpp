@@ -128,14 +128,17 @@ struct InfoCase {
     bool withStatus;
     QVariant location;
     bool rated;
-    bool statusGood, locationGood, rankGood;
-    QStringList status, place, rank;
+    bool met;  // a timeline entry three days ago
+    bool statusGood, locationGood, rankGood, contactGood;
+    QStringList status, place, rank, contact;
+    const char* filler;
 };
 
 class PersonDetailInfo : public PersonDetailStates, public ::testing::WithParamInterface<InfoCase> {};
 
 // Green when the value is known, red when not: a status needs its id and name,
-// a location must not be blank, a rank needs a score.
+// a location must not be blank, a rank needs a score, the last contact a
+// timeline entry.
 TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
 {
     const InfoCase& c = GetParam();
@@ -145,6 +148,8 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     const QString id = addPerson(values);
     if (c.rated)
         world.db().saveRating(id, firstId("rating_categories"), 7);
+    if (c.met)
+        world.db().addEvent({id, {}, u"Kino"_s, {}, test::fixedNow() - std::chrono::hours(72), {}, {}});
     PersonDetailState detail(world.db());
     detail.setPersonId(id);
     detail.setActive(true);
@@ -156,10 +161,11 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     ASSERT_TRUE(QTest::qWaitFor([&] { return rankText() != QStringList{u"…"_s}; }, 10000));
 
     const QVariantList rows = detail.infoRows();
-    ASSERT_EQ(rows.size(), 3);
-    const bool good[] = {c.statusGood, c.locationGood, c.rankGood};
-    const QStringList texts[] = {c.status, c.place, c.rank};
-    for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(rows.size(), 4);
+    EXPECT_EQ(rows.at(3).toMap().value(u"filler"_s).toString().toStdString(), std::string(c.filler));
+    const bool good[] = {c.statusGood, c.locationGood, c.rankGood, c.contactGood};
+    const QStringList texts[] = {c.status, c.place, c.rank, c.contact};
+    for (int i = 0; i < 4; ++i) {
         const QVariantMap row = rows.at(i).toMap();
         SCOPED_TRACE(row.value(u"key"_s).toString().toStdString());
         EXPECT_EQ(row.value(u"good"_s).toBool(), good[i]);
@@ -171,12 +177,13 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
 INSTANTIATE_TEST_SUITE_P(
     Rows, PersonDetailInfo,
     ::testing::Values(
-        InfoCase{"nothing", false, QVariant(), false, false, false, false, {u"Noch nicht gesetzt"_s},
-                 {u"Noch nicht erfasst"_s}, {u"Noch keine Gesamtbewertung"_s}},
-        InfoCase{"blankLocation", false, QVariant(u"   "_s), false, false, false, false, {u"Noch nicht gesetzt"_s},
-                 {u"   "_s}, {u"Noch keine Gesamtbewertung"_s}},
-        InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, {u"Kennenlernen"_s},
-                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}}),
+        InfoCase{"nothing", false, QVariant(), false, false, false, false, false, false, {u"Noch nicht gesetzt"_s},
+                 {u"Noch nicht erfasst"_s}, {u"Noch keine Gesamtbewertung"_s}, {u"Noch kein Timeline-Eintrag"_s}, ""},
+        InfoCase{"blankLocation", false, QVariant(u"   "_s), false, false, false, false, false, false,
+                 {u"Noch nicht gesetzt"_s}, {u"   "_s}, {u"Noch keine Gesamtbewertung"_s},
+                 {u"Noch kein Timeline-Eintrag"_s}, ""},
+        InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, true, true, {u"Kennenlernen"_s},
+                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}, {u"Zuletzt: vor %1 Tagen"_s}, "3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
