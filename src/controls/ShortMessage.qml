@@ -20,9 +20,24 @@ Rectangle {
     // A message with an action is showing.
     property bool sticky: false
 
+    // The state whose deletion the message offers to undo (offerUndo).
+    property var undoSource: null
+
     signal actionTriggered()
 
+    // The undo message of a state's deletion: its action undoes it.
+    function offerUndo(message: string, action: string, source: var): void {
+        bar.showWithAction(message, action);
+        bar.undoSource = source;
+    }
+    // The state's undo is gone (the world was replaced): so is its message.
+    function withdraw(source: var): void {
+        if (bar.sticky && bar.undoSource === source)
+            bar.dismiss();
+    }
+
     function show(message: string): void {
+        bar.undoSource = null;
         bar.actionLabel = "";
         bar.sticky = false;
         bar.text = message;
@@ -30,6 +45,7 @@ Rectangle {
     }
     function showWithAction(message: string, action: string): void {
         hideTimer.stop();
+        bar.undoSource = null;
         bar.text = message;
         bar.actionLabel = action;
         bar.sticky = true;
@@ -76,7 +92,11 @@ Rectangle {
             Material.foreground: FlirtdexApp.theme.primary
             Accessible.name: qsTr(bar.actionLabel)
             onClicked: {
+                const source = bar.undoSource;
+                bar.undoSource = null;
                 bar.dismiss();
+                if (source)
+                    source.undoDeletion();
                 bar.actionTriggered();
             }
         }

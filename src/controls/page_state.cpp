@@ -1,6 +1,9 @@
 #include "controls/page_state.h"
 
 #include "data/app_database.h"
+#include "data/records/records.h"
+
+using namespace Qt::StringLiterals;
 
 namespace flirtdex {
 
@@ -11,6 +14,8 @@ PageState::PageState(ChangeTopics topics, QObject* parent, AppDatabase* database
 {
     connect(_database, &AppDatabase::changed, this, &PageState::changed);
 }
+
+PageState::~PageState() = default;
 
 void PageState::setActive(bool active)
 {
@@ -44,8 +49,29 @@ void PageState::invalidate()
         _stale = true;
 }
 
+void PageState::offerUndo(DeletedRecord record, const QString& text)
+{
+    if (record.isEmpty())
+        return;
+    _deleted = std::make_unique<DeletedRecord>(std::move(record));
+    emit undoOffered(text, u"Rückgängig"_s);
+}
+
+void PageState::undoDeletion()
+{
+    if (!_deleted)
+        return;
+    const std::unique_ptr<DeletedRecord> record = std::move(_deleted);
+    attempt([&] { database().undoDeletion(*record); });
+}
+
 void PageState::changed(ChangeTopics topics)
 {
+    // The record belongs to the world it was deleted from.
+    if (topics.testFlag(ChangeTopic::World) && _deleted) {
+        _deleted.reset();
+        emit messagesWithdrawn();
+    }
     if (topics & _topics)
         invalidate();
 }

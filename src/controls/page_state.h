@@ -6,9 +6,12 @@
 #include <QObject>
 #include <QtQml/qqmlregistration.h>
 
+#include <memory>
+
 namespace flirtdex {
 
 class AppDatabase;
+struct DeletedRecord;
 
 // The base of every page's and dialog's state class: loads what the view shows
 // and loads it again when a change of stored data touched one of its topics.
@@ -35,8 +38,13 @@ public:
     [[nodiscard]] bool stale() const { return _stale; }
     [[nodiscard]] ChangeTopics topics() const { return _topics; }
 
+    ~PageState() override;
+
     // Loads now, whatever the state.
     Q_INVOKABLE void reload();
+    // "Rückgängig" of the last deletion's message: puts the record back as it
+    // was; nothing once it was undone, or the world was replaced since.
+    Q_INVOKABLE void undoDeletion();
 
 signals:
     void activeChanged();
@@ -45,6 +53,11 @@ signals:
     // A short message at the bottom of the window (4 seconds): what an action
     // reports, or the text of a store failure.
     void message(const QString& text);
+    // A message with an action that stays until it is used or closed.
+    void undoOffered(const QString& text, const QString& actionLabel);
+    // The world was replaced: the state's message with an action, about the
+    // world before, and its undo go.
+    void messagesWithdrawn();
 
 protected:
     // topics: the changes this state shows. database: the store; the program's
@@ -76,10 +89,15 @@ protected:
                                [&](const StoreError& failure) { emit message(prefix + failure.message()); });
     }
 
+    // Keeps what a deletion removed and offers its undo with the message
+    // text and the action "Rückgängig". A newer deletion replaces it.
+    void offerUndo(DeletedRecord record, const QString& text);
+
 private:
     void changed(ChangeTopics topics);
 
     AppDatabase* _database;  // outlives every view
+    std::unique_ptr<DeletedRecord> _deleted;  // the last deletion that can be undone
     ChangeTopics _topics;
     bool _active = false;
     bool _stale = true;

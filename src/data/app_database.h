@@ -17,9 +17,11 @@
 
 #include <atomic>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <type_traits>
+#include <utility>
 
 struct sqlite3;
 
@@ -40,6 +42,7 @@ struct EventChange;
 struct GoalDraft;
 struct GoalEdit;
 struct SavedFilterConfig;
+struct DeletedRecord;
 struct RewardSummary;
 struct CompatibilityProfile;
 struct InterviewRating;
@@ -232,14 +235,17 @@ public:
     // transaction.
     void addEvent(const EventDraft& event);
     void updateEvent(const QString& id, const EventChange& change);
-    void deleteEvent(const QString& id);
+    // Deletes the event with its tag links and records timeline_changed;
+    // returns what undoDeletion needs to put it back.
+    DeletedRecord deleteEvent(const QString& id);
     // Goal entries with category_name, person_name and tag_names, newest first.
     [[nodiscard]] Rows flirtdex();
     // One person's goal entries, as flirtdex() without person_name.
     [[nodiscard]] Rows flirtdexForPerson(const QString& personId);
     // Inserts a goal entry with status "Idee", then its tag links.
     void addFlirtdex(const GoalDraft& goal);
-    void deleteFlirtdex(const QString& id);
+    // As deleteEvent, for a goal entry and its tag links (flirtdex_changed).
+    DeletedRecord deleteFlirtdex(const QString& id);
     // Saves an edited goal entry: the row through update(), then its tag links
     // replaced; raises the counter for both steps and records nothing.
     void saveFlirtdexEdit(const QString& id, const GoalEdit& edit);
@@ -269,11 +275,17 @@ public:
     // A new entry without id; an existing id replaces that entry.
     void saveNegativeEvent(const QString& content, const std::optional<QString>& id, const QString& personId,
                            const QString& title);
-    void deleteNegativeEvent(const QString& id);
+    DeletedRecord deleteNegativeEvent(const QString& id);
     [[nodiscard]] Rows personalInsidersForPerson(const QString& personId);
     void savePersonalInsider(const QString& content, const std::optional<QString>& id, const QString& personId,
                              const QString& title);
-    void deletePersonalInsider(const QString& id);
+    DeletedRecord deletePersonalInsider(const QString& id);
+    // Puts a deleted record back as it was: every row with its id and
+    // columns, in one transaction, and removes the activity row of its
+    // deletion, so the balance is what it was before. Throws a StoreError
+    // (and changes nothing) when a row cannot go back, such as an entry whose
+    // person was deleted for good since. An empty record does nothing.
+    void undoDeletion(const DeletedRecord& record);
     [[nodiscard]] Rows interviewQuestions();
     // One row per active question with the person's answer, rating and
     // updated_at (NULL when unanswered).
@@ -482,19 +494,25 @@ private:
     void seedDemo(sqlite3* db);
 
     // Records and rewards
-    // Appends one activity_log row for the action; raises nothing.
-    void reward(sqlite3* db, QStringView action);
+    // Appends one activity_log row for the action and returns its id; raises
+    // nothing.
+    QString reward(sqlite3* db, QStringView action);
     // A change that earns points: runs statements, then records the action,
     // both in one transaction; raises the change counter with the topics
     // (and Rewards) after the commit only. A failure rolls both back and
     // raises nothing.
-    void writeEarning(QStringView action, ChangeTopics topics, const std::function<void(sqlite3*)>& statements);
+    // Returns the id of the activity row.
+    QString writeEarning(QStringView action, ChangeTopics topics, const std::function<void(sqlite3*)>& statements);
+    // The rows a deletion removes, read before it: the record's row in table
+    // and each link table's rows whose column points to it.
+    [[nodiscard]] DeletedRecord readForUndo(sqlite3* db, const char* table, const QString& id,
+                                            std::initializer_list<std::pair<const char*, const char*>> links);
     // The one-time start bonus for a journal from before reward points.
     void backfillRewardPoints(sqlite3* db);
     // Shared steps of the negative events and the personal insiders.
     void saveNote(const char* table, const QString& content, const std::optional<QString>& id,
                   const QString& personId, const QString& title, QStringView addedAction, QStringView editedAction);
-    void deleteNote(const char* table, const QString& id);
+    DeletedRecord deleteNote(const char* table, const QString& id);
     // Shared steps of equipEmblem and equipDesign.
     void equipItem(const QString& key, const std::optional<QString>& itemId, QStringView notBought);
 

@@ -145,9 +145,9 @@ void AppDatabase::saveNegativeEvent(const QString& content, const std::optional<
              rewards::actions::negativeEventEdited);
 }
 
-void AppDatabase::deleteNegativeEvent(const QString& id)
+DeletedRecord AppDatabase::deleteNegativeEvent(const QString& id)
 {
-    deleteNote("negative_events", id);
+    return deleteNote("negative_events", id);
 }
 
 Rows AppDatabase::personalInsidersForPerson(const QString& personId)
@@ -164,9 +164,9 @@ void AppDatabase::savePersonalInsider(const QString& content, const std::optiona
              rewards::actions::insiderEdited);
 }
 
-void AppDatabase::deletePersonalInsider(const QString& id)
+DeletedRecord AppDatabase::deletePersonalInsider(const QString& id)
 {
-    deleteNote("personal_insiders", id);
+    return deleteNote("personal_insiders", id);
 }
 
 void AppDatabase::saveNote(const char* table, const QString& content, const std::optional<QString>& id,
@@ -184,11 +184,20 @@ void AppDatabase::saveNote(const char* table, const QString& content, const std:
     });
 }
 
-void AppDatabase::deleteNote(const char* table, const QString& id)
+DeletedRecord AppDatabase::deleteNote(const char* table, const QString& id)
 {
-    sql::Statement statement(db(), u"DELETE FROM "_s + QString::fromLatin1(table) + u" WHERE id=?"_s);
-    statement.bind(1, id).run();
+    sqlite3* handle = db();
+    DeletedRecord record;
+    {
+        sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
+        record = readForUndo(handle, table, id, {});
+        sql::Statement statement(handle, u"DELETE FROM "_s + QString::fromLatin1(table) + u" WHERE id=?"_s);
+        statement.bind(1, id).run();
+        transaction.commit();
+    }
+    record.topics = ChangeTopic::Details;
     notifyChanged(ChangeTopic::Details);
+    return record;
 }
 
 void AppDatabase::insertCategory(const QString& table, const QString& name)

@@ -4,6 +4,7 @@
 // timeline and goals, profile details).
 
 #include "data/store/clock.h"
+#include "data/store/store_types.h"
 
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,22 @@ struct GoalEdit {
     int priority = 2;
     bool done = false;  // reached: status "erreicht", progress 100, completed now
     QStringList tagIds{}; // replaces every tag link of the entry
+};
+
+// A deleted record as it was, so that undo can put it back: the row itself
+// first, then the rows that went with it (its tag links), each table's rows
+// with every column; and the activity row the deletion wrote, whose points
+// undo takes back. Empty when nothing was deleted.
+struct DeletedRecord {
+    struct TableRows {
+        QString table;
+        Rows rows;
+    };
+    QList<TableRows> tables;
+    std::optional<QString> activityId{};
+    ChangeTopics topics{};
+
+    [[nodiscard]] bool isEmpty() const { return tables.isEmpty() || tables.first().rows.isEmpty(); }
 };
 
 // The settings of a saved filter of the people list, stored as a JSON object.

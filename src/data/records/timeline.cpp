@@ -91,12 +91,16 @@ void AppDatabase::updateEvent(const QString& id, const EventChange& change)
     });
 }
 
-void AppDatabase::deleteEvent(const QString& id)
+DeletedRecord AppDatabase::deleteEvent(const QString& id)
 {
-    writeEarning(rewards::actions::timelineChanged, ChangeTopic::Events, [&](sqlite3* handle) {
+    DeletedRecord record;
+    record.topics = ChangeTopic::Events;
+    record.activityId = writeEarning(rewards::actions::timelineChanged, ChangeTopic::Events, [&](sqlite3* handle) {
+        record.tables = readForUndo(handle, "events", id, {{"event_tags", "event_id"}}).tables;
         sql::Statement statement(handle, "DELETE FROM events WHERE id=?");
         statement.bind(1, id).run();
     });
+    return record;
 }
 
 Rows AppDatabase::flirtdex()
@@ -127,12 +131,16 @@ void AppDatabase::addFlirtdex(const GoalDraft& goal)
     });
 }
 
-void AppDatabase::deleteFlirtdex(const QString& id)
+DeletedRecord AppDatabase::deleteFlirtdex(const QString& id)
 {
-    writeEarning(rewards::actions::flirtdexChanged, ChangeTopic::Goals, [&](sqlite3* handle) {
+    DeletedRecord record;
+    record.topics = ChangeTopic::Goals;
+    record.activityId = writeEarning(rewards::actions::flirtdexChanged, ChangeTopic::Goals, [&](sqlite3* handle) {
+        record.tables = readForUndo(handle, "flirtdex_entries", id, {{"flirtdex_tags", "flirtdex_id"}}).tables;
         sql::Statement statement(handle, "DELETE FROM flirtdex_entries WHERE id=?");
         statement.bind(1, id).run();
     });
+    return record;
 }
 
 void AppDatabase::saveFlirtdexEdit(const QString& id, const GoalEdit& edit)

@@ -35,29 +35,33 @@ const char* const insertActivity = "INSERT INTO activity_log(id,action,points,cr
 
 } // namespace
 
-void AppDatabase::reward(sqlite3* db, QStringView action)
+QString AppDatabase::reward(sqlite3* db, QStringView action)
 {
+    const QString id = newId();
     sql::Statement statement(db, insertActivity);
-    statement.bindAll({newId(), action.toString(), rewards::pointsFor(action), nowText()}).run();
+    statement.bindAll({id, action.toString(), rewards::pointsFor(action), nowText()}).run();
     _rewarded = 1;
+    return id;
 }
 
-void AppDatabase::writeEarning(QStringView action, ChangeTopics topics,
-                               const std::function<void(sqlite3*)>& statements)
+QString AppDatabase::writeEarning(QStringView action, ChangeTopics topics,
+                                  const std::function<void(sqlite3*)>& statements)
 {
+    QString activityId;
     sqlite3* handle = db();
     try {
         // The row without its points would be a change that earned nothing;
         // a crash between two commits left exactly that.
         sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
         statements(handle);
-        reward(handle, action);
+        activityId = reward(handle, action);
         transaction.commit();
     } catch (...) {
         _rewarded = 0;  // the points were rolled back: no screen is told of them
         throw;
     }
     notifyChanged(topics);
+    return activityId;
 }
 
 void AppDatabase::backfillRewardPoints(sqlite3* db)

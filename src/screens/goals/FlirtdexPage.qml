@@ -28,6 +28,12 @@ PageFrame {
         objectName: "flirtdexState"
         active: page.visible
         onMessage: (text) => page.shell.message(text)
+        onUndoOffered: (text, action) => undoBar.offerUndo(text, action, flirtdex)
+        onMessagesWithdrawn: undoBar.withdraw(flirtdex)
+    }
+    ShortMessage {
+        id: undoBar
+        textName: "flirtdex.message"
     }
 
     ColumnLayout {

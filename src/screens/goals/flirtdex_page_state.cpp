@@ -1,6 +1,7 @@
 #include "screens/goals/flirtdex_page_state.h"
 
 #include "data/app_database.h"
+#include "data/records/records.h"
 
 namespace flirtdex {
 
@@ -35,11 +36,9 @@ QStringList FlirtdexPageState::deleteQuestion(int position) const
 
 void FlirtdexPageState::deleteGoal(const QString& id)
 {
-    try {
-        database().deleteFlirtdex(id);
-    } catch (const StoreError& failure) {
-        emit message(failure.message());
-    }
+    DeletedRecord deleted;
+    if (attempt([&] { deleted = database().deleteFlirtdex(id); }))
+        offerUndo(std::move(deleted), u"Flirtdex-Ziel gelöscht."_s);
 }
 
 void FlirtdexPageState::startRead()

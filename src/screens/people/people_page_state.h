@@ -136,11 +136,6 @@ signals:
     void listChanged();
     void filterChanged();
     void sortModeChanged();
-    // A message with an action that stays until it is used or closed.
-    void undoOffered(const QString& text, const QString& actionLabel);
-    // The world was replaced: the page's message, about the world before,
-    // and its undo go.
-    void messagesWithdrawn();
 
 protected:
     void load() override;

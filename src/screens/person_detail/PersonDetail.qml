@@ -21,6 +21,12 @@ OverlayFrame {
         privacy: page.shell.privacy
         active: page.visible
         onMessage: (text) => page.shell.message(text)
+        onUndoRelayed: (source, text, action) => undoBar.offerUndo(text, action, source)
+        onUndoWithdrawn: (source) => undoBar.withdraw(source)
+    }
+    ShortMessage {
+        id: undoBar
+        textName: "personDetail.message"
     }
 
     actions: [

@@ -21,6 +21,8 @@ PageFrame {
         personId: tab.detail.personId
         active: tab.visible
         onMessage: (text) => tab.detail.message(text)
+        onUndoOffered: (text, action) => tab.detail.relayUndo(notes, text, action)
+        onMessagesWithdrawn: tab.detail.undoWithdrawn(notes)
     }
 
     BusyIndicator {

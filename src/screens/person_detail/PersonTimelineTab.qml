@@ -19,6 +19,8 @@ PageFrame {
         personId: tab.detail.personId
         active: tab.visible
         onMessage: (text) => tab.detail.message(text)
+        onUndoOffered: (text, action) => tab.detail.relayUndo(timeline, text, action)
+        onMessagesWithdrawn: tab.detail.undoWithdrawn(timeline)
     }
 
     ColumnLayout {

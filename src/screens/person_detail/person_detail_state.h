@@ -99,6 +99,11 @@ public:
     // switched off the editor does not show the contact-ended mark, so the
     // stored mark is kept rather than overwritten. Reports "Profil gespeichert."
     // or the failure through message.
+    // Passes a tab state's undo message on to the page (undoRelayed).
+    Q_INVOKABLE void relayUndo(flirtdex::PageState* source, const QString& text, const QString& actionLabel)
+    {
+        emit undoRelayed(source, text, actionLabel);
+    }
     Q_INVOKABLE void saveProfile(const QVariantMap& values);
     // Asks for a picture with the native dialog, then takes it (setPicture).
     Q_INVOKABLE void pickPicture();
@@ -115,6 +120,11 @@ signals:
     void currentTabChanged();
     void pictureChanged();
     void infoChanged();
+    // A tab's deletion offers its undo, through the page's message (tabs
+    // call it by emitting relayUndo).
+    void undoRelayed(flirtdex::PageState* source, const QString& text, const QString& actionLabel);
+    // A tab's undo is gone, and so must be its message.
+    void undoWithdrawn(flirtdex::PageState* source);
 
 protected:
     void load() override;

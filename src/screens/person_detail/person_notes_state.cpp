@@ -1,6 +1,7 @@
 #include "screens/person_detail/person_notes_state.h"
 
 #include "data/app_database.h"
+#include "data/records/records.h"
 
 #include <QColor>
 
@@ -62,12 +63,10 @@ bool PersonNotesState::save(const QString& id, const QString& title, const QStri
 
 void PersonNotesState::remove(const QString& id)
 {
-    attempt([&] {
-        if (insiders())
-            database().deletePersonalInsider(id);
-        else
-            database().deleteNegativeEvent(id);
-    });
+    DeletedRecord deleted;
+    const bool insider = insiders();
+    if (attempt([&] { deleted = insider ? database().deletePersonalInsider(id) : database().deleteNegativeEvent(id); }))
+        offerUndo(std::move(deleted), insider ? u"Insider gelöscht."_s : u"Negatives Ereignis gelöscht."_s);
 }
 
 QString PersonNotesState::title() const

@@ -2,6 +2,7 @@
 
 #include "controls/common.h"
 #include "data/app_database.h"
+#include "data/records/records.h"
 
 namespace flirtdex {
 
@@ -66,7 +67,9 @@ void PersonTimelineState::load()
 
 void PersonTimelineState::deleteEvent(const QString& id)
 {
-    attempt([&] { database().deleteEvent(id); });
+    DeletedRecord deleted;
+    if (attempt([&] { deleted = database().deleteEvent(id); }))
+        offerUndo(std::move(deleted), u"Timeline-Eintrag gelöscht."_s);
 }
 
 } // namespace flirtdex

@@ -35,6 +35,12 @@ PageFrame {
         objectName: "timelineState"
         active: page.visible
         onMessage: (text) => page.shell.message(text)
+        onUndoOffered: (text, action) => undoBar.offerUndo(text, action, timeline)
+        onMessagesWithdrawn: undoBar.withdraw(timeline)
+    }
+    ShortMessage {
+        id: undoBar
+        textName: "timeline.message"
     }
 
     // The filter card scrolls away with the events, so a low window still

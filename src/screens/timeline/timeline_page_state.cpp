@@ -3,6 +3,7 @@
 #include "controls/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
+#include "data/records/records.h"
 #include "screens/person_detail/date_picker_state.h"
 
 #include <QDateTime>
@@ -245,11 +246,9 @@ QVariantMap TimelinePageState::eventAt(int position) const
 
 void TimelinePageState::deleteEvent(const QString& id)
 {
-    try {
-        database().deleteEvent(id);
-    } catch (const StoreError& failure) {
-        emit message(failure.message());
-    }
+    DeletedRecord deleted;
+    if (attempt([&] { deleted = database().deleteEvent(id); }))
+        offerUndo(std::move(deleted), u"Timeline-Eintrag gelöscht."_s);
 }
 
 void TimelinePageState::load()

@@ -104,9 +104,9 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 }
 
-// The delete button asks first, naming the goal; Escape keeps it and
-// "Löschen" removes it.
-TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitle)
+// The delete button asks first, naming the goal; Escape keeps it,
+// "Löschen" removes it, and the message's "Rückgängig" brings it back.
+TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitleAndCanBeUndone)
 {
     GoalDraft goal;
     goal.title = u"Tanzkurs"_s;
@@ -129,6 +129,15 @@ TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitle)
     ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
     settle();
     EXPECT_TRUE(titles().isEmpty());
+
+    QQuickItem* message = item("flirtdex.message");
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), u"Flirtdex-Ziel gelöscht."_s);
+    EXPECT_FALSE(message->parentItem()->property("timed").toBool()) << "no time-out with an action";
+    click(item("flirtdex.messageAction"));
+    EXPECT_FALSE(message->isVisible());
+    settle();
+    EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 }
 
 // A title of 2,000 characters: the question scrolls inside the window, and

@@ -2,6 +2,7 @@
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
 #include "data/records/catalogue_rows.h"
+#include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
@@ -79,6 +80,51 @@ TEST_F(PersonDetailWindow, TabsAppearAndDisappearWithTheSettings)
     // The removed tab's page is gone; the overview shows instead.
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("personDetail.overview") != nullptr; }, 2000));
     EXPECT_TRUE(item("personDetail.tab.overview")->property("shown").toBool());
+}
+
+// Deleting an insider, a negative event or an event on the person's page
+// offers the same undo as the trash; "Rückgängig" brings the entry back.
+TEST_F(PersonDetailWindow, EveryDeletionOnThePageCanBeUndone)
+{
+    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    const QString mia = addPerson(u"Mia"_s);
+    world.db().savePersonalInsider(u"Pizza"_s, std::nullopt, mia, u"Essen"_s);
+    world.db().saveNegativeEvent(u"zu spät"_s, std::nullopt, mia, u"Verspätung"_s);
+    world.db().addEvent({mia, {}, u"Kino"_s, {}, test::fixedNow(), {}, {}});
+    const auto count = [&](const char* table) { return world.db().table(QString::fromLatin1(table)).size(); };
+    openPerson(mia);
+    const struct {
+        const char* tab;
+        const char* deleteButton;
+        const char* table;
+        QString message;
+    } kinds[] = {
+        {"insiders", "notes.delete", "personal_insiders", u"Insider gelöscht."_s},
+        {"negativeEvents", "notes.delete", "negative_events", u"Negatives Ereignis gelöscht."_s},
+        {"timeline", "personDetail.deleteEvent", "events", u"Timeline-Eintrag gelöscht."_s},
+    };
+    for (const auto& kind : kinds) {
+        SCOPED_TRACE(kind.tab);
+        // The tab row places its new tabs once it is laid out again.
+        const QByteArray tabName = QByteArray("personDetail.tab.") + kind.tab;
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(tabName.constData()) && item(tabName.constData())->x() > 0; }, 3000));
+        ASSERT_NO_FATAL_FAILURE(showTab(kind.tab));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item(kind.deleteButton) && item(kind.deleteButton)->isVisible(); },
+                                    3000));
+        click(item(kind.deleteButton));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return item("deleteConfirm") && item("deleteConfirm")->isVisible(); }, 3000));
+        click(item("deleteConfirm"));
+        ASSERT_TRUE(QTest::qWaitFor([&] { return count(kind.table) == 0; }, 3000));
+        // The question's dim lies over the message until it has closed.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !item("deleteConfirm") || !item("deleteConfirm")->isVisible(); }, 3000));
+        QQuickItem* message = item("personDetail.message");
+        ASSERT_TRUE(QTest::qWaitFor([&] { return message->isVisible(); }, 3000));
+        EXPECT_EQ(message->property("text").toString(), kind.message);
+        click(item("personDetail.messageAction"));
+        EXPECT_FALSE(message->isVisible());
+        EXPECT_EQ(count(kind.table), 1);
+    }
 }
 
 // Privacy mode hides the name and the picture, in the app bar and the overview.

@@ -153,7 +153,9 @@ TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
     EXPECT_TRUE(shown(kino));
 }
 
-TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEvent)
+// Escape keeps the event; "Löschen" removes it, and the message's
+// "Rückgängig" brings it back with its id.
+TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEventAndUndoBringsItBack)
 {
     openTimeline();
     const QByteArray remove = "timeline.delete." + kino.toUtf8();
@@ -171,6 +173,16 @@ TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEvent)
     QTest::qWait(50);  // removed rows are deleted later
     EXPECT_FALSE(shown(kino));
     EXPECT_FALSE(headShown("timeline.year.2023"));
+
+    ASSERT_TRUE(waitPopup("timeline.deleteDialog", false));
+    QQuickItem* message = item("timeline.message");
+    ASSERT_TRUE(message->isVisible());
+    EXPECT_EQ(message->property("text").toString(), u"Timeline-Eintrag gelöscht."_s);
+    click(item("timeline.messageAction"));
+    EXPECT_FALSE(message->isVisible());
+    settle();
+    EXPECT_EQ(world.db().events().size(), 2);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return shown(kino); }, 3000));
 }
 
 TEST_F(TimelineWindow, TheEditDialogSavesAndATapOpensTheEventPage)
