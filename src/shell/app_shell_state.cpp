@@ -280,6 +280,20 @@ void AppShellState::runPaletteAction(const QString& key)
     setPage(shown);
 }
 
+void AppShellState::showPeople(const QString& focus)
+{
+    // The marker "*" stands for every person: a page built now takes it too.
+    _peopleFocus = focus.isEmpty() ? u"*"_s : focus;
+    emit clearSearch();
+    if (!_query.isEmpty()) {
+        _query.clear();
+        emit queryChanged();
+    }
+    emit overlaysCloseRequested();
+    setPage(Page::People);
+    emit peopleFocusRequested();
+}
+
 void AppShellState::setDemoMode(bool on)
 {
     try {

@@ -12,6 +12,7 @@
 #include <QtQml/qqmlregistration.h>
 
 #include <bitset>
+#include <utility>
 #include <memory>
 
 namespace flirtdex {
@@ -111,6 +112,13 @@ public:
     // Saves the values of the person editor as a new person; reports a failure
     // as a short message.
     Q_INVOKABLE void addPerson(const QVariantMap& values);
+    // A figure that counts persons was opened: the people page shows them,
+    // with the filter the figure stands for ("withoutLocation", "favorites",
+    // "status:<id>", …; empty for every person). The search is cleared and
+    // the pages on top close. The page takes the filter with takePeopleFocus.
+    Q_INVOKABLE void showPeople(const QString& focus);
+    // The filter last asked for by showPeople, once; empty after.
+    Q_INVOKABLE QString takePeopleFocus() { return std::exchange(_peopleFocus, {}); }
 
     // Locks the window when a PIN is set (and only then).
     void decideLock();
@@ -135,6 +143,8 @@ signals:
     // Every page opened on top of the main window closes.
     void overlaysCloseRequested();
     void personDialogRequested();
+    // showPeople was called: a shown people page takes the filter now.
+    void peopleFocusRequested();
     void updateCheckRequested();
     void stepStarted(const QString& name);
     void startFinished(bool completed);
@@ -149,6 +159,7 @@ private:
     std::bitset<pages::count> _built;
     bool _privacy = false;
     bool _demo = false;
+    QString _peopleFocus;  // asked for by showPeople, not yet taken
     bool _locked = false;
     bool _started = false;
     int _revision = 0;

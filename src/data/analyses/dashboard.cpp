@@ -25,9 +25,9 @@ bool contactEnded(const Row& row)
     return row.value(u"contact_ended"_s).toLongLong() == 1;
 }
 
-QuickCheck quickCheck(const QString& icon, qint64 value, const QString& caption, bool warns)
+QuickCheck quickCheck(const QString& icon, qint64 value, const QString& caption, bool warns, const QString& people)
 {
-    return {icon, QString::number(value), caption, warns && value > 0};
+    return {icon, QString::number(value), caption, warns && value > 0, people};
 }
 
 } // namespace
@@ -63,13 +63,13 @@ DashboardFigures dashboardFigures(const Counts& counts, const Rows& persons, con
     figures.title = privacy ? u"Willkommen"_s : u"Dein Überblick"_s;
     figures.subtitle = privacy ? u"Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."_s
                                : u"Gedächtnis war gestern. Datenbank ist heute."_s;
-    const auto tile = [&](const QString& icon, QStringView key, const QString& caption) {
-        figures.tiles.append({icon, privacy ? privacyValue : QString::number(countOf(counts, key)), caption});
+    const auto tile = [&](const QString& icon, QStringView key, const QString& caption, const QString& people) {
+        figures.tiles.append({icon, privacy ? privacyValue : QString::number(countOf(counts, key)), caption, people});
     };
-    tile(u"people"_s, u"persons", u"Personen"_s);
-    tile(u"timeline"_s, u"events", u"Begegnungen"_s);
-    tile(u"star"_s, u"favorites", u"Favoriten"_s);
-    tile(u"flag"_s, u"goals", u"Ziele erreicht"_s);
+    tile(u"people"_s, u"persons", u"Personen"_s, u"*"_s);
+    tile(u"timeline"_s, u"events", u"Begegnungen"_s, {});
+    tile(u"star"_s, u"favorites", u"Favoriten"_s, u"favorites"_s);
+    tile(u"flag"_s, u"goals", u"Ziele erreicht"_s, {});
     if (privacy)
         return figures;
 
@@ -89,15 +89,16 @@ DashboardFigures dashboardFigures(const Counts& counts, const Rows& persons, con
     });
     figures.quickChecks = {
         {u"grade_outlined"_s, QString::number(scored) + u" / "_s + QString::number(persons.size()),
-         u"Profile bewertet"_s, false},
-        quickCheck(u"location_off_outlined"_s, withoutPlace, u"ohne Ort"_s, true),
-        quickCheck(u"flag_outlined"_s, openGoals, u"offene Ziele"_s, false),
-        quickCheck(u"event_busy_outlined"_s, withoutTimeline, u"ohne Timeline"_s, true),
+         u"Profile bewertet"_s, false, u"rated"_s},
+        quickCheck(u"location_off_outlined"_s, withoutPlace, u"ohne Ort"_s, true, u"withoutLocation"_s),
+        quickCheck(u"flag_outlined"_s, openGoals, u"offene Ziele"_s, false, {}),
+        quickCheck(u"event_busy_outlined"_s, withoutTimeline, u"ohne Timeline"_s, true, u"withoutTimeline"_s),
     };
     if (withoutStatus > 0)
-        figures.quickChecks.append(quickCheck(u"help_outline"_s, withoutStatus, u"ohne Status"_s, true));
+        figures.quickChecks.append(
+            quickCheck(u"help_outline"_s, withoutStatus, u"ohne Status"_s, true, u"withoutStatus"_s));
     if (ended > 0)
-        figures.quickChecks.append(quickCheck(u"block_flipped"_s, ended, u"Kontakt beendet"_s, true));
+        figures.quickChecks.append(quickCheck(u"block_flipped"_s, ended, u"Kontakt beendet"_s, true, u"ended"_s));
 
     const QDate today = localDate(now);
     QList<double> stars;

@@ -25,19 +25,25 @@ using Counts = QList<NamedCount>;
 // The status line of a goal entry row.
 [[nodiscard]] QString flirtdexStatusText(const Row& goal);
 
-// A metric tile: icon, large value, caption.
+// A metric tile: icon, large value, caption. people: for a figure that
+// counts persons, the filter of the people list that shows them ("*" for
+// every person, "favorites", "ended", …; see PeoplePageState::focusOn);
+// empty for other figures.
 struct MetricTile {
     QString icon;
     QString value;
     QString caption;
+    QString people{};
 };
 
-// A quick-check item; a warning shows its icon in the error colour.
+// A quick-check item; a warning shows its icon in the error colour. people
+// as for MetricTile.
 struct QuickCheck {
     QString icon;
     QString value;
     QString caption;
     bool warning = false;
+    QString people{};
 };
 
 // One row of a list card: title, a line below it, a trailing value and, for
@@ -83,6 +89,7 @@ struct ScoreBar {
 struct StatusCount {
     QString name;
     qint64 count = 0;
+    QString people{};  // in the status overview: the people list's filter, as for MetricTile
 };
 
 struct StatisticsFigures {

@@ -3,6 +3,7 @@
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/dashboard_figures.h"
 
+#include <QHash>
 #include <QMap>
 
 #include <algorithm>
@@ -45,6 +46,7 @@ StatisticsFigures statisticsFigures(const Rows& persons, const Rows& events)
     QList<double> scores;
     qint64 favorites = 0, ended = 0;
     QStringList statusNames;
+    QHash<QString, QString> statusIds;  // name to the id of a status of that name
     for (const Row& person : persons) {
         const QVariant score = person.value(u"score"_s);
         if (!isNullValue(score)) {
@@ -57,13 +59,15 @@ StatisticsFigures statisticsFigures(const Rows& persons, const Rows& events)
         ended += person.value(u"contact_ended"_s).toLongLong() == 1;
         const QVariant status = person.value(u"status_name"_s);
         statusNames << (isBlank(status) ? u"Ohne Status"_s : status.toString().trimmed());
+        if (!isBlank(status))
+            statusIds.insert(status.toString().trimmed(), person.value(u"status_id"_s).toString());
     }
     figures.tiles = {
-        {u"people_alt_outlined"_s, QString::number(persons.size()), u"Profile"_s},
-        {u"grade_outlined"_s, QString::number(scores.size()), u"Bewertet"_s},
-        {u"star_outline"_s, QString::number(favorites), u"Favoriten"_s},
-        {u"timeline_outlined"_s, QString::number(events.size()), u"Begegnungen"_s},
-        {u"block_flipped"_s, QString::number(ended), u"Kontakt beendet"_s},
+        {u"people_alt_outlined"_s, QString::number(persons.size()), u"Profile"_s, u"*"_s},
+        {u"grade_outlined"_s, QString::number(scores.size()), u"Bewertet"_s, u"rated"_s},
+        {u"star_outline"_s, QString::number(favorites), u"Favoriten"_s, u"favorites"_s},
+        {u"timeline_outlined"_s, QString::number(events.size()), u"Begegnungen"_s, {}},
+        {u"block_flipped"_s, QString::number(ended), u"Kontakt beendet"_s, u"ended"_s},
     };
     figures.meanScore = oneDecimalOrDash(meanOf(scores));
     const QVariant best = persons.isEmpty() ? QVariant() : persons.first().value(u"score"_s);
@@ -89,6 +93,10 @@ StatisticsFigures statisticsFigures(const Rows& persons, const Rows& events)
                                                   : encounters.first().name + u" ("_s
                                                         + QString::number(encounters.first().count) + u')';
     figures.statusOverview = countedByName(statusNames);
+    for (StatusCount& status : figures.statusOverview) {
+        const auto id = statusIds.constFind(status.name);
+        status.people = id != statusIds.cend() ? u"status:"_s + *id : u"withoutStatus"_s;
+    }
     return figures;
 }
 

@@ -55,7 +55,9 @@ PageFrame {
                 spacing: 14
                 Repeater {
                     model: dashboard.tiles
-                    MetricTile {}
+                    MetricTile {
+                        onOpened: (people) => page.shell.showPeople(people)
+                    }
                 }
             }
 
@@ -77,7 +79,9 @@ PageFrame {
                         spacing: 10
                         Repeater {
                             model: dashboard.quickChecks
-                            QuickCheckItem {}
+                            QuickCheckItem {
+                                onOpened: (people) => page.shell.showPeople(people)
+                            }
                         }
                     }
                 }

@@ -10,6 +10,13 @@ Rectangle {
     required property string icon
     required property string value
     required property string caption
+    // The people list's filter for the persons this figure counts; empty
+    // when the figure counts something else.
+    required property string people
+
+    signal opened(string people)
+
+    objectName: tile.people === "" ? "" : "figure." + tile.people
 
     implicitWidth: 210
     implicitHeight: 118
@@ -21,7 +28,8 @@ Rectangle {
         GradientStop { position: 0; color: FlirtdexApp.theme.tile }
         GradientStop { position: 1; color: FlirtdexApp.theme.tileEnd }
     }
-    Accessible.role: Accessible.StaticText
+    Accessible.role: tile.people === "" ? Accessible.StaticText : Accessible.Button
+    Accessible.onPressAction: if (tile.people !== "") tile.opened(tile.people)
     Accessible.name: qsTr(tile.caption) + ": " + tile.value
 
     // Plain items and texts rather than a layout and labels.
@@ -54,5 +62,11 @@ Rectangle {
         font.pixelSize: 14
         elide: Text.ElideRight
         color: FlirtdexApp.theme.onTileMuted
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: tile.people !== ""
+        cursorShape: tile.people === "" ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: tile.opened(tile.people)
     }
 }

@@ -10,6 +10,13 @@ Rectangle {
     required property string icon
     required property string value
     required property string caption
+    // The people list's filter for the persons this figure counts; empty
+    // when the figure counts something else.
+    required property string people
+
+    signal opened(string people)
+
+    objectName: item.people === "" ? "" : "figure." + item.people
     required property bool warning
 
     readonly property color tint: item.warning ? FlirtdexApp.theme.error : FlirtdexApp.theme.primary
@@ -20,7 +27,8 @@ Rectangle {
     color: Qt.alpha(item.tint, 0.08)
     border.width: 1
     border.color: Qt.alpha(item.tint, 0.30)
-    Accessible.role: Accessible.StaticText
+    Accessible.role: item.people === "" ? Accessible.StaticText : Accessible.Button
+    Accessible.onPressAction: if (item.people !== "") item.opened(item.people)
     Accessible.name: item.value + " " + qsTr(item.caption)
 
     Icon {
@@ -52,5 +60,11 @@ Rectangle {
             elide: Text.ElideRight
             color: FlirtdexApp.theme.textMuted
         }
+    }
+    MouseArea {
+        anchors.fill: parent
+        enabled: item.people !== ""
+        cursorShape: item.people === "" ? Qt.ArrowCursor : Qt.PointingHandCursor
+        onClicked: item.opened(item.people)
     }
 }

@@ -24,7 +24,7 @@ QStringList textPieces(const QString& text)
 
 QStringList tileRoles()
 {
-    return {u"key"_s, u"icon"_s, u"value"_s, u"caption"_s};
+    return {u"key"_s, u"icon"_s, u"value"_s, u"caption"_s, u"people"_s};
 }
 
 Rows tileRows(const QList<MetricTile>& tiles)
@@ -32,13 +32,13 @@ Rows tileRows(const QList<MetricTile>& tiles)
     Rows rows;
     for (qsizetype i = 0; i < tiles.size(); ++i)
         rows.append(Row{{u"key"_s, QString::number(i)}, {u"icon"_s, tiles[i].icon}, {u"value"_s, tiles[i].value},
-                        {u"caption"_s, tiles[i].caption}});
+                        {u"caption"_s, tiles[i].caption}, {u"people"_s, tiles[i].people}});
     return rows;
 }
 
 QStringList quickCheckRoles()
 {
-    return {u"key"_s, u"icon"_s, u"value"_s, u"caption"_s, u"warning"_s};
+    return {u"key"_s, u"icon"_s, u"value"_s, u"caption"_s, u"warning"_s, u"people"_s};
 }
 
 Rows quickCheckRows(const QList<QuickCheck>& checks)
@@ -47,7 +47,7 @@ Rows quickCheckRows(const QList<QuickCheck>& checks)
     // Keyed by caption: the optional items come and go without moving the others.
     for (const QuickCheck& check : checks)
         rows.append(Row{{u"key"_s, check.caption}, {u"icon"_s, check.icon}, {u"value"_s, check.value},
-                        {u"caption"_s, check.caption}, {u"warning"_s, check.warning}});
+                        {u"caption"_s, check.caption}, {u"warning"_s, check.warning}, {u"people"_s, check.people}});
     return rows;
 }
 

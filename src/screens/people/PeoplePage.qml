@@ -35,6 +35,14 @@ PageFrame {
         onMessage: (text) => messageBar.show(text)
         onUndoOffered: (text, action) => messageBar.showWithAction(text, action)
         onMessagesWithdrawn: messageBar.dismiss()
+        Component.onCompleted: people.focusOn(page.shell.takePeopleFocus())
+    }
+    // A figure elsewhere opened the page with the persons it counted.
+    Connections {
+        target: page.shell
+        function onPeopleFocusRequested(): void {
+            people.focusOn(page.shell.takePeopleFocus());
+        }
     }
 
     ColumnLayout {
@@ -45,17 +53,28 @@ PageFrame {
             objectName: "people.summary"
             Layout.fillWidth: true
             visible: !people.searching
-            implicitHeight: summaryRow.implicitHeight + 28
+            implicitHeight: summaryRow.implicitHeight + 28 + (filterLine.visible ? filterLine.implicitHeight + 4 : 0)
             radius: FlirtdexApp.theme.cardRadius
             color: FlirtdexApp.theme.card
             border.width: 1
             border.color: FlirtdexApp.theme.cardBorder
 
+            Label {
+                id: filterLine
+                objectName: "people.filterText"
+                x: 18 + 24 + 12
+                y: summaryRow.y + summaryRow.height + 4
+                width: parent.width - x - 18
+                visible: people.filterParts.length > 0
+                text: Translated.line(people.filterParts)
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.textMuted
+            }
             RowLayout {
                 id: summaryRow
-                anchors.fill: parent
-                anchors.leftMargin: 18
-                anchors.rightMargin: 18
+                x: 18
+                y: 14
+                width: parent.width - 36
                 spacing: 12
 
                 Icon {

@@ -4,6 +4,7 @@
 #include "controls/privacy.h"
 #include "controls/when_done.h"
 #include "data/app_database.h"
+#include "data/analyses/analysis_text.h"
 #include "data/analyses/ranking_history.h"
 #include "data/records/records.h"
 #include "shell/flirtdex_app.h"
@@ -143,6 +144,54 @@ void PeoplePageState::setFilter(const PersonFilter& filter)
 QString PeoplePageState::filterLabel() const
 {
     return filterActive() ? u"Filter aktiv"_s : u"Filter"_s;
+}
+
+QStringList PeoplePageState::filterParts() const
+{
+    if (!filterActive())
+        return {};
+    QStringList named;
+    if (_filter.statusId) {
+        // The status by its name, as the persons with it carry it.
+        QString status = u"Status"_s;
+        for (const Row& person : std::as_const(_all)) {
+            if (person.value(u"status_id").toString() == *_filter.statusId) {
+                status = person.value(u"status_name").toString();
+                break;
+            }
+        }
+        named << status;
+    }
+    if (_filter.favoritesOnly)
+        named << u"Nur Favoriten"_s;
+    if (_filter.onlyWithLocation)
+        named << u"Nur Kontakte mit Ort"_s;
+    if (_filter.focus != PersonFocus::None)
+        named << personFocusLabel(_filter.focus);
+    QStringList parts{u"Filter: "_s};
+    for (qsizetype i = 0; i < named.size(); ++i) {
+        if (i > 0)
+            parts << u" · "_s;
+        parts << named.at(i);
+    }
+    if (_filter.minScore > 0) {
+        if (!named.isEmpty())
+            parts << u" · "_s;
+        parts << u"Mindestrating: "_s << oneDecimal(_filter.minScore);
+    }
+    return parts;
+}
+
+void PeoplePageState::focusOn(const QString& focus)
+{
+    PersonFilter filter;
+    if (focus == u"favorites"_s)
+        filter.favoritesOnly = true;
+    else if (focus.startsWith(u"status:"_s))
+        filter.statusId = focus.mid(7);
+    else if (focus != u"*"_s && (filter.focus = personFocusFromName(focus)) == PersonFocus::None)
+        return;
+    setFilter(filter);
 }
 
 void PeoplePageState::setSortMode(const QString& mode)

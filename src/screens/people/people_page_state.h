@@ -56,6 +56,9 @@ class PeoplePageState : public flirtdex::PageState {
     Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY queryChanged)
     Q_PROPERTY(QString emptyText READ emptyText NOTIFY queryChanged)
     Q_PROPERTY(bool filterActive READ filterActive NOTIFY filterChanged)
+    // What the active filter shows, as pieces translated one by one
+    // ("Filter: ", "Ohne Ort", " · ", "Nur Favoriten"); empty without one.
+    Q_PROPERTY(QStringList filterParts READ filterParts NOTIFY listChanged)
     // "Filter", or "Filter aktiv" while a filter is active.
     Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged)
     Q_PROPERTY(QString sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
@@ -90,6 +93,12 @@ public:
     void setFilter(const PersonFilter& filter);
     [[nodiscard]] bool filterActive() const { return _filter.active(); }
     [[nodiscard]] QString filterLabel() const;
+    [[nodiscard]] QStringList filterParts() const;
+    // Shows what a figure of the dashboard or statistics counted: "*" every
+    // person (no filter), "favorites", "status:<id>", or a focus name of
+    // personFocusFromName. Replaces the filter; the sort mode stays. An empty
+    // or unknown text changes nothing.
+    Q_INVOKABLE void focusOn(const QString& focus);
     [[nodiscard]] const QString& sortMode() const { return _sortMode; }
     // One of the five values; anything else sorts as "ranking" and is kept as that.
     void setSortMode(const QString& mode);

@@ -41,10 +41,68 @@ struct SortKey {
 
 } // namespace
 
+PersonFocus personFocusFromName(QStringView name)
+{
+    if (name == u"withoutLocation")
+        return PersonFocus::WithoutLocation;
+    if (name == u"withoutTimeline")
+        return PersonFocus::WithoutTimeline;
+    if (name == u"withoutStatus")
+        return PersonFocus::WithoutStatus;
+    if (name == u"ended")
+        return PersonFocus::Ended;
+    if (name == u"rated")
+        return PersonFocus::Rated;
+    return PersonFocus::None;
+}
+
+QString personFocusLabel(PersonFocus focus)
+{
+    switch (focus) {
+    case PersonFocus::WithoutLocation:
+        return u"Ohne Ort"_s;
+    case PersonFocus::WithoutTimeline:
+        return u"Ohne Timeline-Eintrag"_s;
+    case PersonFocus::WithoutStatus:
+        return u"Ohne Status"_s;
+    case PersonFocus::Ended:
+        return u"Kontakt beendet"_s;
+    case PersonFocus::Rated:
+        return u"Bewertet"_s;
+    case PersonFocus::None:
+        break;
+    }
+    return {};
+}
+
 bool PersonFilter::active() const
 {
-    return statusId.has_value() || favoritesOnly || onlyWithLocation || minScore > 0;
+    return statusId.has_value() || favoritesOnly || onlyWithLocation || minScore > 0 || focus != PersonFocus::None;
 }
+
+namespace {
+
+// The same rules as the figures that count them (dashboard_figures).
+bool inFocus(PersonFocus focus, const Row& person)
+{
+    switch (focus) {
+    case PersonFocus::WithoutLocation:
+        return isBlank(person.value(u"location"));
+    case PersonFocus::WithoutTimeline:
+        return isNullValue(person.value(u"last_contact"));
+    case PersonFocus::WithoutStatus:
+        return isBlank(person.value(u"status_name"));
+    case PersonFocus::Ended:
+        return person.value(u"contact_ended").toInt() == 1;
+    case PersonFocus::Rated:
+        return !isNullValue(person.value(u"score"));
+    case PersonFocus::None:
+        break;
+    }
+    return true;
+}
+
+} // namespace
 
 bool PersonFilter::accepts(const Row& person) const
 {
@@ -53,6 +111,8 @@ bool PersonFilter::accepts(const Row& person) const
     if (favoritesOnly && favoriteOf(person) != 1)
         return false;
     if (onlyWithLocation && isBlank(person.value(u"location")))
+        return false;
+    if (!inFocus(focus, person))
         return false;
     const QVariant score = person.value(u"score");
     return (isNullValue(score) ? 0.0 : score.toDouble()) >= minScore;
@@ -144,7 +204,8 @@ Rows filteredAndSorted(const Rows& persons, const PersonFilter& filter, QStringV
 PersonFilter filterFromConfig(const SavedFilterConfig& config)
 {
     // The slider offers 0 to 10; a stored value outside is held to that range.
-    return {config.statusId, config.favoritesOnly, config.onlyWithLocation, std::clamp(config.minScore, 0.0, 10.0)};
+    return {config.statusId, config.favoritesOnly, config.onlyWithLocation, std::clamp(config.minScore, 0.0, 10.0),
+            PersonFocus::None};
 }
 
 SavedFilterConfig configFromFilter(const PersonFilter& filter, const QString& sortMode)

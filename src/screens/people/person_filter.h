@@ -11,13 +11,32 @@ namespace flirtdex {
 
 struct SavedFilterConfig;
 
-// The four filter values of the people list. The sort order is kept apart:
-// it never makes a filter active.
+// What a figure of the dashboard or the statistics page stands for, when it
+// opens the people list: only the persons it counted.
+enum class PersonFocus {
+    None,
+    WithoutLocation,  // no location, or a blank one
+    WithoutTimeline,  // no timeline entry at all
+    WithoutStatus,    // no status, or one that is gone
+    Ended,            // the contact has ended (while negative events are on)
+    Rated,            // a score in an active category
+};
+
+// The focus by the name a view passes ("withoutLocation", "withoutTimeline",
+// "withoutStatus", "ended", "rated"); None for anything else.
+[[nodiscard]] PersonFocus personFocusFromName(QStringView name);
+// The German label of a focus, empty for None.
+[[nodiscard]] QString personFocusLabel(PersonFocus focus);
+
+// The four filter values of the people list, and the focus a figure opened
+// it with. The sort order is kept apart: it never makes a filter active. The
+// focus is not part of a saved filter.
 struct PersonFilter {
     std::optional<QString> statusId{};  // only persons with this status
     bool favoritesOnly = false;
     bool onlyWithLocation = false;
     double minScore = 0;  // 0 to 10; persons without a score count as 0
+    PersonFocus focus = PersonFocus::None;
 
     // True when any value narrows the list.
     [[nodiscard]] bool active() const;

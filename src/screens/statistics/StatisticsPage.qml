@@ -87,7 +87,9 @@ PageFrame {
                 spacing: 14
                 Repeater {
                     model: statistics.tiles
-                    MetricTile {}
+                    MetricTile {
+                        onOpened: (people) => page.shell.showPeople(people)
+                    }
                 }
             }
 
@@ -179,10 +181,18 @@ PageFrame {
                             id: statusRow
                             required property string name
                             required property int count
+                            required property string people
+                            objectName: "figure." + statusRow.people
                             width: parent.width
                             height: statusName.height
-                            Accessible.role: Accessible.StaticText
+                            Accessible.role: Accessible.Button
                             Accessible.name: qsTr(statusRow.name) + ": " + statusRow.count
+                            Accessible.onPressAction: page.shell.showPeople(statusRow.people)
+                            MouseArea {
+                                anchors.fill: parent
+                                cursorShape: Qt.PointingHandCursor
+                                onClicked: page.shell.showPeople(statusRow.people)
+                            }
                             Rectangle {
                                 anchors.verticalCenter: parent.verticalCenter
                                 width: 10

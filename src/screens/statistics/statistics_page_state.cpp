@@ -35,7 +35,7 @@ StatisticsPageState::StatisticsPageState(AppDatabase& database, QObject* parent)
     , _tiles(new RowListModel(tileRoles(), u"key"_s, this))
     , _distribution(new RowListModel({u"key"_s, u"label"_s, u"fill"_s, u"score"_s}, u"key"_s, this))
     , _months(new RowListModel({u"key"_s, u"label"_s, u"count"_s, u"fill"_s}, u"key"_s, this))
-    , _statusOverview(new RowListModel({u"key"_s, u"name"_s, u"count"_s}, u"key"_s, this))
+    , _statusOverview(new RowListModel({u"key"_s, u"name"_s, u"count"_s, u"people"_s}, u"key"_s, this))
 {
     _distribution->setPrivateRoles({{u"label"_s, Privacy::Content::Name}});
     connect(Privacy::instance(), &Privacy::changed, this, &StatisticsPageState::figuresChanged);
@@ -81,7 +81,8 @@ void StatisticsPageState::show(const Read& result)
 
     Rows statuses;
     for (const StatusCount& status : figures.statusOverview)
-        statuses.append(Row{{u"key"_s, status.name}, {u"name"_s, status.name}, {u"count"_s, status.count}});
+        statuses.append(Row{{u"key"_s, status.name}, {u"name"_s, status.name}, {u"count"_s, status.count},
+                            {u"people"_s, status.people}});
     _statusOverview->setRows(statuses);
     emit figuresChanged();
 }

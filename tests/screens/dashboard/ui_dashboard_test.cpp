@@ -3,6 +3,8 @@
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "screens/dashboard/dashboard_state.h"
+#include "screens/people/people_page_state.h"
+#include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
 #include <QTest>
@@ -99,6 +101,41 @@ TEST_F(DashboardWindow, LatestActivitySpeaksItalianAndKeepsTheDate)
     EXPECT_GE(date->width(), date->property("implicitWidth").toReal()) << "the date is whole";
     EXPECT_LT(head->width(), head->property("implicitWidth").toReal()) << "the name is shortened instead";
     EXPECT_EQ(head->property("truncated").toBool(), true);
+}
+
+// A quick check that counts persons opens the people page with them, and the
+// filter card says which; the tile of all persons opens it without a filter.
+TEST_F(DashboardWindow, APersonFigureOpensThePeoplePageWithItsPersons)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}, {u"location"_s, u"Bern"_s}});
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    load();
+    QQuickItem* page = openPage(Page::Dashboard);
+    ASSERT_NE(page, nullptr);
+    auto* state = page->findChild<DashboardState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
+    QTest::qWait(50);
+
+    click(inPage(Page::Dashboard, "figure.withoutLocation"));
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellState->shownPage() == Page::People; }, 5000));
+    QQuickItem* peoplePage = openPage(Page::People);  // shown already: only found
+    ASSERT_NE(peoplePage, nullptr);
+    auto* people = peoplePage->findChild<PeoplePageState*>();
+    ASSERT_NE(people, nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !people->loading() && people->totalCount() == 2; }, 10000));
+    EXPECT_EQ(people->shownCount(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* card = inPage(Page::People, "people.filterText");
+        return card && card->isVisible() && card->property("text").toString() == u"Filter: Ohne Ort"_s;
+    }, 3000));
+
+    shellState->setPage(Page::Dashboard);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellState->shownPage() == Page::Dashboard; }, 5000));
+    click(inPage(Page::Dashboard, "figure.*"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shellState->shownPage() == Page::People; }, 5000));
+    EXPECT_FALSE(people->filterActive());
+    EXPECT_EQ(people->shownCount(), 2);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 // The people page's state on a real store: what the page shows, saved
 // filters, quick edit, the trash with undo, and the search.
+#include "data/analyses/dashboard_figures.h"
 #include "data/records/records.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/people/people_page_state.h"
@@ -406,6 +407,82 @@ TEST_F(PeopleState, AHiddenPageReadsOnlyWhenShownAgain)
     settle(page);
     ASSERT_EQ(page.persons()->count(), 1);
     EXPECT_EQ(PersonListModel::detailPartsOf(page.persons()->rows().first()).last(), u"7.0"_s);
+}
+
+
+// A journal in which every figure that counts persons counts a different set.
+class PeopleFocus : public PeopleState {
+protected:
+    void fill()
+    {
+        world.db().setSetting(u"negative_events_enabled"_s, u"true"_s);
+        mia = addPerson(u"Mia"_s, {{u"favorite"_s, 1}, {u"location"_s, u"Berlin"_s}, {u"status_id"_s, firstStatus}});
+        world.db().saveRating(mia, category, 8);
+        world.db().addEvent({mia, {}, u"Kino"_s, {}, test::fixedNow(), {}, {}});
+        addPerson(u"Lena"_s, {{u"contact_ended"_s, 1}, {u"location"_s, u"  "_s}});
+        addPerson(u"Zoe"_s, {{u"location"_s, u"Wien"_s}, {u"status_id"_s, firstStatus}});
+    }
+    QString mia;
+};
+
+// Every person figure of the dashboard and the statistics page opens the
+// list with exactly as many persons as the figure says, and the filter card
+// names what it shows.
+TEST_F(PeopleFocus, EveryPersonFigureOpensTheListOfWhatItCounted)
+{
+    fill();
+    PeoplePageState page(world.db());
+    show(page);
+    page.setSortMode(u"name"_s);
+
+    const DashboardFigures dashboard = dashboardFigures(world.db().dashboard(), world.db().persons({}, true),
+                                                        world.db().flirtdex(), world.db().events(),
+                                                        test::fixedNow(), false);
+    const StatisticsFigures statistics = statisticsFigures(world.db().persons({}, true), world.db().events());
+    QList<QPair<QString, QString>> figures;  // the filter and the number the figure shows
+    for (const MetricTile& tile : dashboard.tiles + statistics.tiles) {
+        if (!tile.people.isEmpty())
+            figures.append({tile.people, tile.value});
+    }
+    for (const QuickCheck& check : dashboard.quickChecks) {
+        if (!check.people.isEmpty())  // "Profile bewertet" reads "1 / 3"
+            figures.append({check.people, check.value.section(u" / "_s, 0, 0)});
+    }
+    for (const StatusCount& status : statistics.statusOverview)
+        figures.append({status.people, QString::number(status.count)});
+    ASSERT_GE(figures.size(), 12);
+    for (const auto& [people, value] : std::as_const(figures)) {
+        page.focusOn(people);
+        EXPECT_EQ(QString::number(page.shownCount()), value) << people.toStdString();
+    }
+
+    const struct {
+        QString focus;
+        QStringList shown;
+        QString card;
+    } cases[] = {
+        {u"withoutLocation"_s, {u"⛔ Lena"_s}, u"Filter: Ohne Ort"_s},
+        {u"withoutTimeline"_s, {u"⛔ Lena"_s, u"Zoe"_s}, u"Filter: Ohne Timeline-Eintrag"_s},
+        {u"withoutStatus"_s, {u"⛔ Lena"_s}, u"Filter: Ohne Status"_s},
+        {u"ended"_s, {u"⛔ Lena"_s}, u"Filter: Kontakt beendet"_s},
+        {u"rated"_s, {u"Mia"_s}, u"Filter: Bewertet"_s},
+        {u"favorites"_s, {u"Mia"_s}, u"Filter: Nur Favoriten"_s},
+        {u"status:"_s + firstStatus, {u"Mia"_s, u"Zoe"_s}, u"Filter: "_s + firstStatusName},
+        {u"*"_s, {u"⛔ Lena"_s, u"Mia"_s, u"Zoe"_s}, QString()},
+    };
+    for (const auto& c : cases) {
+        page.focusOn(c.focus);
+        EXPECT_EQ(titles(page), c.shown) << c.focus.toStdString();
+        EXPECT_EQ(page.filterParts().join(QString()), c.card) << c.focus.toStdString();
+        EXPECT_EQ(page.filterActive(), !c.card.isEmpty()) << c.focus.toStdString();
+        EXPECT_EQ(page.sortMode(), u"name"_s) << "a figure keeps the sort order";
+    }
+    // An unknown text leaves the filter as it is; resetting clears a focus.
+    page.focusOn(u"ended"_s);
+    page.focusOn(u"nonsense"_s);
+    EXPECT_EQ(titles(page), QStringList{u"⛔ Lena"_s});
+    page.resetFilter();
+    EXPECT_EQ(page.shownCount(), 3);
 }
 
 } // namespace
