@@ -19,6 +19,15 @@ QtObject {
         return value === "" ? qsTr(text) : qsTr(text).arg(value);
     }
 
+    // A text with the placeholders "%1", "%2", … translated as a whole and
+    // then filled with the values in their order.
+    function args(text: string, values: var): string {
+        let filled = qsTr(text);
+        for (const value of values)
+            filled = filled.arg(value);
+        return filled;
+    }
+
     // A composed text as one string, cut into the pieces the translation
     // knows ("Podiumsplatz 1", "12% Datengrundlage · 2 offene Datenpunkte").
     function pieces(text: string): string {

@@ -5,6 +5,7 @@
 #include "data/store/store_types.h"
 
 #include <QFuture>
+#include <QHash>
 #include <QList>
 #include <QMap>
 #include <QMutex>
@@ -444,6 +445,14 @@ public:
     [[nodiscard]] Counts dashboard();
     // The 14 achievement metrics, in board order.
     [[nodiscard]] Counts achievements();
+    // Person id to the time of the person's first timeline entry.
+    [[nodiscard]] QHash<QString, QString> firstEncounters();
+    // The filled values of the custom date fields marked as yearly
+    // (keys::yearlyCustomFields): person_id, field_name, value.
+    [[nodiscard]] Rows yearlyDateValues();
+    // Whether the custom field comes back every year, and marking it so.
+    [[nodiscard]] bool isYearlyField(const QString& fieldId);
+    void setYearlyField(const QString& fieldId, bool yearly);
 
 signals:
     void changesChanged();

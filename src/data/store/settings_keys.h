@@ -33,6 +33,16 @@ inline const QString storeCheatDesign = u"store_cheat_design"_s;
 // must be finished.
 inline const QString mediaSwapToken = u"media_swap_token"_s;
 
+// The dashboard's reminders: "true" hides the card; the days after which a
+// favourite not seen is named (a whole number, 0 for never, 30 when
+// missing); the reminders dismissed for this time (a JSON array of their
+// keys); and the ids of the custom date fields that come back every year (a
+// JSON array).
+inline const QString remindersHidden = u"reminders_hidden"_s;
+inline const QString reminderUnseenDays = u"reminder_unseen_days"_s;
+inline const QString remindersDismissed = u"reminders_dismissed"_s;
+inline const QString yearlyCustomFields = u"yearly_custom_fields"_s;
+
 inline const QString flagTrue = u"true"_s;
 inline const QString flagFalse = u"false"_s;
 

@@ -61,6 +61,27 @@ PageFrame {
                 }
             }
 
+            SectionCard {
+                objectName: "dashboard.reminders"
+                width: parent.width
+                visible: dashboard.remindersShown
+                heading: "Erinnerungen"
+                Text {
+                    objectName: "dashboard.reminderCount"
+                    width: parent.width
+                    text: Translated.filled(dashboard.reminderCountText, dashboard.reminderCountValue)
+                    font.pixelSize: 14
+                    color: FlirtdexApp.theme.textMuted
+                }
+                Repeater {
+                    model: dashboard.reminders
+                    ReminderRow {
+                        onOpened: (personId) => page.shell.openOverlay("PersonDetail.qml", { personId: personId })
+                        onDismissed: (key) => dashboard.dismissReminder(key)
+                    }
+                }
+            }
+
             Grid {
                 id: cards
                 readonly property real cellWidth: (cards.width - cards.columnSpacing * (cards.columns - 1)) / cards.columns

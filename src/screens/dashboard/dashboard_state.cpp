@@ -2,6 +2,10 @@
 
 #include "screens/dashboard/figure_rows.h"
 
+#include "controls/privacy.h"
+#include "data/analyses/ranking_history.h"
+#include "data/store/settings_keys.h"
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
@@ -16,7 +20,14 @@ constexpr ChangeTopics dashboardTopics = ChangeTopic::Persons | ChangeTopic::Eve
 struct DashboardRead {
     Counts counts;
     DashboardFigures figures;
+    QList<Reminder> reminders;
+    bool remindersShown = true;
 };
+
+QStringList reminderRoles()
+{
+    return {u"key"_s, u"personId"_s, u"name"_s, u"text"_s, u"value"_s, u"when"_s, u"whenValue"_s};
+}
 
 } // namespace
 
@@ -32,6 +43,7 @@ DashboardState::DashboardState(AppDatabase& database, QObject* parent)
     , _topRanking(new RowListModel(lineRoles(), u"key"_s, this))
     , _newestGoals(new RowListModel(lineRoles(), u"key"_s, this))
     , _latestEvents(new RowListModel(lineRoles(), u"key"_s, this))
+    , _reminders(new RowListModel(reminderRoles(), u"key"_s, this))
 {
     show();
 }
@@ -68,13 +80,23 @@ void DashboardState::startRead()
         [now](AppDatabase& store) {
             DashboardRead result;
             result.counts = store.dashboard();
-            result.figures = dashboardFigures(result.counts, store.persons({}, true), store.flirtdex(),
-                                              store.events(), now, false);
+            const Rows persons = store.persons({}, true);
+            result.figures = dashboardFigures(result.counts, persons, store.flirtdex(), store.events(), now, false);
+            result.remindersShown = store.setting(keys::remindersHidden) != keys::flagTrue;
+            if (result.remindersShown) {
+                ReminderSettings settings;
+                settings.unseenDays = unseenDaysFrom(store.setting(keys::reminderUnseenDays).value_or(QString()));
+                settings.dismissed = dismissedFromJson(store.setting(keys::remindersDismissed).value_or(QString()));
+                result.reminders = flirtdex::reminders({persons, store.firstEncounters(), store.yearlyDateValues()}, settings,
+                                             localDate(now));
+            }
             return result;
         },
         [this](const DashboardRead& result) {
             _counts = result.counts;
             _figures = result.figures;
+            _reminderList = result.reminders;
+            _remindersShown = result.remindersShown;
             show();
         });
 }
@@ -88,14 +110,48 @@ void DashboardState::show()
         _topRanking->clear();
         _newestGoals->clear();
         _latestEvents->clear();
+        _reminders->clear();
     } else {
         _tiles->setRows(tileRows(_figures.tiles));
         _quickChecks->setRows(quickCheckRows(_figures.quickChecks));
         _topRanking->setRows(lineRows(_figures.topRanking.lines));
         _newestGoals->setRows(lineRows(_figures.newestGoals.lines));
         _latestEvents->setRows(lineRows(_figures.latestEvents.lines));
+        Rows rows;
+        for (const Reminder& reminder : std::as_const(_reminderList)) {
+            rows.append(Row{{u"key"_s, reminder.key},
+                            {u"personId"_s, reminder.personId},
+                            {u"name"_s, Privacy::shownText(Privacy::Content::Name, reminder.personName, _privacy)},
+                            {u"text"_s, reminder.text},
+                            {u"value"_s, reminder.value},
+                            {u"when"_s, reminder.when},
+                            {u"whenValue"_s, reminder.whenValue}});
+        }
+        _reminders->setRows(rows);
     }
     emit figuresChanged();
+}
+
+QString DashboardState::reminderCountText() const
+{
+    if (_reminderList.isEmpty())
+        return u"Keine Erinnerungen."_s;
+    return _reminderList.size() == 1 ? u"1 Erinnerung"_s : u"%1 Erinnerungen"_s;
+}
+
+QString DashboardState::reminderCountValue() const
+{
+    return _reminderList.size() > 1 ? QString::number(_reminderList.size()) : QString();
+}
+
+void DashboardState::dismissReminder(const QString& key)
+{
+    attempt([&] {
+        QSet<QString> dismissed =
+            dismissedFromJson(database().setting(keys::remindersDismissed).value_or(QString()));
+        dismissed.insert(key);
+        database().setSetting(keys::remindersDismissed, dismissedToJson(dismissed, localDate(database().now())));
+    });
 }
 
 } // namespace flirtdex

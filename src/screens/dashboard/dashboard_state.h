@@ -3,15 +3,17 @@
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
 #include "data/analyses/dashboard_figures.h"
+#include "data/analyses/reminders.h"
 
 #include <QtQml/qqmlregistration.h>
 
 namespace flirtdex {
 
-// The dashboard, the start page: four metric tiles, the quick check, the
-// activity card, the top ranking, the newest goals and the latest timeline
-// entries. In privacy mode the tiles read "—", every list is empty and the
-// page shows nothing else, so no private value reaches the view.
+// The dashboard, the start page: four metric tiles, the reminders, the quick
+// check, the activity card, the top ranking, the newest goals and the latest
+// timeline entries. In privacy mode the tiles read "—", the reminders only
+// their count, every list is empty and the page shows nothing else, so no
+// private value reaches the view.
 //
 // The counts and the persons, goals and timeline lists are read on a worker
 // and turned into figures there; the GUI thread only applies them. Reloads
@@ -33,6 +35,14 @@ class DashboardState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(QString topRankingEmpty READ topRankingEmpty NOTIFY figuresChanged)
     Q_PROPERTY(QString newestGoalsEmpty READ newestGoalsEmpty NOTIFY figuresChanged)
     Q_PROPERTY(QString latestEventsEmpty READ latestEventsEmpty NOTIFY figuresChanged)
+    // The card "Erinnerungen": shown unless a setting hides it; its rows
+    // (key, personId, name, text, value, when, whenValue: texts with "%1"
+    // and "%2" that the view fills), none in privacy mode; and its count
+    // line ("1 Erinnerung", "%1 Erinnerungen", "Keine Erinnerungen.").
+    Q_PROPERTY(bool remindersShown READ remindersShown NOTIFY figuresChanged)
+    Q_PROPERTY(flirtdex::RowListModel* reminders READ reminders CONSTANT)
+    Q_PROPERTY(QString reminderCountText READ reminderCountText NOTIFY figuresChanged)
+    Q_PROPERTY(QString reminderCountValue READ reminderCountValue NOTIFY figuresChanged)
 
 public:
     explicit DashboardState(QObject* parent = nullptr);
@@ -53,6 +63,13 @@ public:
     [[nodiscard]] QString topRankingEmpty() const { return _privacy ? QString() : _figures.topRanking.emptyText; }
     [[nodiscard]] QString newestGoalsEmpty() const { return _privacy ? QString() : _figures.newestGoals.emptyText; }
     [[nodiscard]] QString latestEventsEmpty() const { return _privacy ? QString() : _figures.latestEvents.emptyText; }
+    [[nodiscard]] bool remindersShown() const { return _remindersShown; }
+    [[nodiscard]] RowListModel* reminders() const { return _reminders; }
+    [[nodiscard]] QString reminderCountText() const;
+    [[nodiscard]] QString reminderCountValue() const;
+    // Hides the reminder until its next occurrence (stored, so it stays
+    // hidden after a restart).
+    Q_INVOKABLE void dismissReminder(const QString& key);
 
 signals:
     void privacyChanged();
@@ -68,11 +85,14 @@ private:
     bool _privacy = false;
     Counts _counts;
     DashboardFigures _figures;
+    QList<Reminder> _reminderList;
+    bool _remindersShown = false;
     RowListModel* _tiles;
     RowListModel* _quickChecks;
     RowListModel* _topRanking;
     RowListModel* _newestGoals;
     RowListModel* _latestEvents;
+    RowListModel* _reminders;
 };
 
 } // namespace flirtdex

@@ -12,6 +12,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/dashboard/LineList.qml
   screens/dashboard/MetricTile.qml
   screens/dashboard/QuickCheckItem.qml
+  screens/dashboard/ReminderRow.qml
   screens/dashboard/SectionCard.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/dashboard)

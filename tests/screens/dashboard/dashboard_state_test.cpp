@@ -1,6 +1,7 @@
 // The dashboard's state on a real store: figures reach the models, privacy
 // mode keeps every private value out of them, and the page stays current.
 #include "data/records/records.h"
+#include "data/store/settings_keys.h"
 #include "screens/dashboard/dashboard_state.h"
 #include "support/world.h"
 
@@ -91,6 +92,53 @@ TEST_F(Dashboard, AHiddenPageCatchesUpWhenShown)
     settle(page);
     EXPECT_EQ(column(page.tiles(), u"value").first(), u"1"_s);
     EXPECT_EQ(page.lastListed(), u"Lena · 2024-05-01"_s);
+}
+
+
+// A favourite not seen for the set days is named; privacy mode leaves the
+// count only; a dismissed reminder stays away after a reload; the setting
+// hides the card.
+TEST_F(Dashboard, RemindersShowCountOnlyInPrivacyModeAndStayDismissed)
+{
+    using namespace std::chrono_literals;
+    world.db().savePerson({{u"name"_s, u"Mia"_s}, {u"favorite"_s, 1}});
+    const QString mia = world.db().persons().first().value(u"id"_s).toString();
+    world.db().addEvent({.personId = mia, .title = u"Kino"_s, .happenedAt = world.db().now() - 24h * 40});
+    DashboardState page(world.db());
+    page.setActive(true);
+    settle(page);
+    EXPECT_TRUE(page.remindersShown());
+    ASSERT_EQ(page.reminders()->count(), 1);
+    EXPECT_EQ(column(page.reminders(), u"name"), QStringList{u"Mia"_s});
+    EXPECT_EQ(column(page.reminders(), u"text"), QStringList{u"%1 seit %2 Tagen nicht gesehen"_s});
+    EXPECT_EQ(column(page.reminders(), u"value"), QStringList{u"40"_s});
+    EXPECT_EQ(page.reminderCountText(), u"1 Erinnerung"_s);
+
+    page.setPrivacy(true);
+    EXPECT_EQ(page.reminders()->count(), 0) << "no name in privacy mode";
+    EXPECT_EQ(page.reminderCountText(), u"1 Erinnerung"_s);
+    page.setPrivacy(false);
+
+    // 60 days: not due yet.
+    world.db().setSetting(keys::reminderUnseenDays, u"60"_s);
+    settle(page);
+    EXPECT_EQ(page.reminders()->count(), 0);
+    EXPECT_EQ(page.reminderCountText(), u"Keine Erinnerungen."_s);
+    world.db().setSetting(keys::reminderUnseenDays, u"30"_s);
+    settle(page);
+    ASSERT_EQ(page.reminders()->count(), 1);
+
+    page.dismissReminder(column(page.reminders(), u"key").first());
+    settle(page);
+    EXPECT_EQ(page.reminders()->count(), 0);
+    DashboardState again(world.db());
+    again.setActive(true);
+    settle(again);
+    EXPECT_EQ(again.reminders()->count(), 0) << "dismissed for this time, also after a restart";
+
+    world.db().setSetting(keys::remindersHidden, keys::flagTrue);
+    settle(page);
+    EXPECT_FALSE(page.remindersShown());
 }
 
 } // namespace
