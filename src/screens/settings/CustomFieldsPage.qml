@@ -43,6 +43,8 @@ OverlayFrame {
             required property int index
             required property string name
             required property string field_type
+            required property string fieldId
+            required property bool yearly
             objectName: "customFields.row." + field.index
             width: ListView.view.width
             focusPolicy: Qt.NoFocus
@@ -55,6 +57,14 @@ OverlayFrame {
                     spacing: 2
                     Label { Layout.fillWidth: true; text: field.name; elide: Text.ElideRight; color: FlirtdexApp.theme.text }
                     Label { text: qsTr(field.field_type); font.pixelSize: 12; color: FlirtdexApp.theme.textMuted }
+                }
+                ToggleSwitch {
+                    objectName: "customFields.yearly." + field.index
+                    visible: field.field_type === fields.yearlyType
+                    checked: field.yearly
+                    text: qsTr("Jährlich erinnern")
+                    Accessible.name: qsTr("Jährlich erinnern")
+                    onToggled: fields.setYearly(field.fieldId, checked)
                 }
             }
             FocusRing {}
@@ -87,6 +97,7 @@ OverlayFrame {
         onAboutToShow: {
             nameField.text = "";
             typeBox.currentIndex = 0;
+            yearlySwitch.checked = false;
             fieldForm.start();
         }
         onOpened: nameField.forceActiveFocus()
@@ -121,6 +132,13 @@ OverlayFrame {
                     FocusRing {}
                 }
             }
+            ToggleSwitch {
+                id: yearlySwitch
+                objectName: "customFields.yearly"
+                visible: typeBox.currentText === fields.yearlyType
+                text: qsTr("Jährlich erinnern")
+                Accessible.name: qsTr("Jährlich erinnern")
+            }
             RowLayout {
                 Layout.fillWidth: true
                 Item { Layout.fillWidth: true }
@@ -135,7 +153,7 @@ OverlayFrame {
                     enabled: fieldForm.canSave
                     onClicked: {
                         addDialog.close();
-                        fields.add(nameField.text, typeBox.currentText);
+                        fields.add(nameField.text, typeBox.currentText, yearlySwitch.visible && yearlySwitch.checked);
                     }
                 }
             }

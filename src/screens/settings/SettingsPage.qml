@@ -160,6 +160,30 @@ PageFrame {
             }
 
             SettingsSection {
+                objectName: "settings.reminders"
+                icon: "notifications_none"
+                title: "Erinnerungen"
+                subtitle: "Nur im Programm: keine Benachrichtigungen des Systems."
+                SettingsRow {
+                    objectName: "settings.remindersCard"
+                    iconName: "dashboard_outlined"
+                    label: "Erinnerungen auf dem Dashboard"
+                    detail: "Favoriten, Jahrestage des ersten Treffens und jährliche eigene Felder."
+                    toggle: true
+                    on: settings.reminders
+                    onSwitched: (on) => settings.setSwitch("reminders", on)
+                }
+                SettingsRow {
+                    objectName: "settings.reminderDays"
+                    iconName: "schedule"
+                    label: "Favoriten länger nicht gesehen"
+                    detail: settings.reminderDaysLine
+                    arrow: true
+                    onClicked: (reminderDaysDialog.made() as ChoiceDialog).openAt(settings.reminderDays)
+                }
+            }
+
+            SettingsSection {
                 objectName: "settings.data"
                 icon: "security_outlined"
                 title: "Daten & Sicherheit"
@@ -255,6 +279,16 @@ PageFrame {
     Connections {
         target: themeDialog.item as ChoiceDialog
         function onChosen(value: string) { settings.chooseTheme(value); }
+    }
+    DialogLoader {
+        id: reminderDaysDialog
+        file: "ChoiceDialog.qml"
+        initial: ({ objectName: "settings.reminderDaysDialog", title: "Favoriten länger nicht gesehen",
+                    choices: settings.reminderDayChoices })
+    }
+    Connections {
+        target: reminderDaysDialog.item as ChoiceDialog
+        function onChosen(value: string) { settings.chooseReminderDays(value); }
     }
     DialogLoader {
         id: languageDialog

@@ -7,6 +7,7 @@
 #include "data/store/settings_keys.h"
 #include "shell/app_shell_state.h"
 #include "shell/flirtdex_app.h"
+#include "data/analyses/reminders.h"
 
 #include <QVariantMap>
 
@@ -100,9 +101,38 @@ void SettingsPageState::load()
         _negativeEvents = db.flag(keys::negativeEventsEnabled);
         _automaticBackups = db.flag(keys::automaticBackups);
         _updateNotices = !db.flag(keys::updatePopupsDisabled);
+        _reminders = !db.flag(keys::remindersHidden);
+        _reminderDays = unseenDaysFrom(db.setting(keys::reminderUnseenDays).value_or(QString()));
         _categories->setRows(db.table(ratingCategories));
     });
     emit settingsChanged();
+}
+
+QString SettingsPageState::reminderDaysLine() const
+{
+    for (const QVariant& entry : reminderDayChoices()) {
+        if (entry.toMap().value(u"value"_s).toString() == reminderDays())
+            return entry.toMap().value(u"label"_s).toString();
+    }
+    // A value stored by another way than the choice.
+    return u"Nach "_s + reminderDays() + u" Tagen"_s;
+}
+
+QVariantList SettingsPageState::reminderDayChoices()
+{
+    return {choice(u"0"_s, u"Aus"_s), choice(u"14"_s, u"Nach 14 Tagen"_s), choice(u"30"_s, u"Nach 30 Tagen"_s),
+            choice(u"60"_s, u"Nach 60 Tagen"_s), choice(u"90"_s, u"Nach 90 Tagen"_s)};
+}
+
+void SettingsPageState::chooseReminderDays(const QString& days)
+{
+    const QVariantList choices = reminderDayChoices();
+    const bool known = std::any_of(choices.begin(), choices.end(),
+                                   [&](const QVariant& entry) { return entry.toMap().value(u"value"_s) == days; });
+    if (!known)
+        return;
+    store([&](AppDatabase& db) { db.setSetting(keys::reminderUnseenDays, days); });
+    reload();
 }
 
 void SettingsPageState::chooseTheme(const QString& mode)
@@ -138,6 +168,9 @@ void SettingsPageState::setSwitch(const QString& name, bool on)
         key = keys::automaticBackups;
     } else if (name == u"updateNotices"_s) {
         key = keys::updatePopupsDisabled;
+        stored = !on;
+    } else if (name == u"reminders"_s) {
+        key = keys::remindersHidden;
         stored = !on;
     } else {
         return;

@@ -31,6 +31,14 @@ class SettingsPageState : public flirtdex::PageState {
     Q_PROPERTY(bool negativeEvents READ negativeEvents NOTIFY settingsChanged)
     Q_PROPERTY(bool automaticBackups READ automaticBackups NOTIFY settingsChanged)
     Q_PROPERTY(bool updateNotices READ updateNotices NOTIFY settingsChanged)
+    // The dashboard's reminders card is shown (reminders_hidden not "true").
+    Q_PROPERTY(bool reminders READ reminders NOTIFY settingsChanged)
+    // The days after which a favourite not seen is named, 0 for never: the
+    // value of its choice, and its line (the choice's label, "Nach 30 Tagen"
+    // or "Aus").
+    Q_PROPERTY(QString reminderDays READ reminderDays NOTIFY settingsChanged)
+    Q_PROPERTY(QString reminderDaysLine READ reminderDaysLine NOTIFY settingsChanged)
+    Q_PROPERTY(QVariantList reminderDayChoices READ reminderDayChoices CONSTANT)
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString demoLine READ demoLine NOTIFY demoChanged)
     Q_PROPERTY(flirtdex::CategoryListModel* categories READ categories CONSTANT)
@@ -67,6 +75,12 @@ public:
     // A feature switch by name: "insiders", "negativeEvents",
     // "automaticBackups" (each stores "true" or "false" under its key) or
     // "updateNotices" (stores update_popups_disabled as the opposite).
+    [[nodiscard]] bool reminders() const { return _reminders; }
+    [[nodiscard]] QString reminderDays() const { return QString::number(_reminderDays); }
+    [[nodiscard]] QString reminderDaysLine() const;
+    [[nodiscard]] static QVariantList reminderDayChoices();
+    // Stores the days of the favourites' reminder: one of the choices' values.
+    Q_INVOKABLE void chooseReminderDays(const QString& days);
     Q_INVOKABLE void setSwitch(const QString& name, bool on);
 
     // Appends a rating category with the trimmed name (weight 1, active);
@@ -110,6 +124,8 @@ private:
     QString _language = QStringLiteral("de");
     bool _insiders = false;
     bool _negativeEvents = false;
+    bool _reminders = true;
+    int _reminderDays = 30;
     bool _automaticBackups = false;
     bool _updateNotices = true;
     CategoryListModel* _categories;

@@ -62,7 +62,25 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"automaticBackups", keys::automaticBackups, true, u"true"_s},
                       SwitchCase{"automaticBackups", keys::automaticBackups, false, u"false"_s},
                       SwitchCase{"updateNotices", keys::updatePopupsDisabled, false, u"true"_s},
-                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, true, u"false"_s}));
+                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, true, u"false"_s},
+                      SwitchCase{"reminders", keys::remindersHidden, false, u"true"_s},
+                      SwitchCase{"reminders", keys::remindersHidden, true, u"false"_s}));
+
+// The favourites' reminder takes only the days its choice offers, and its
+// line names the choice.
+TEST(SettingsPage, ReminderDaysAreStoredOnlyForTheOfferedChoices)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    EXPECT_EQ(state.reminderDays(), u"30"_s) << "30 days without a stored value";
+    EXPECT_EQ(state.reminderDaysLine(), u"Nach 30 Tagen"_s);
+    state.chooseReminderDays(u"0"_s);
+    EXPECT_EQ(world.db().setting(keys::reminderUnseenDays).value_or(QString()), u"0"_s);
+    EXPECT_EQ(state.reminderDaysLine(), u"Aus"_s);
+    state.chooseReminderDays(u"45"_s);
+    EXPECT_EQ(state.reminderDays(), u"0"_s) << "not a choice";
+}
 
 TEST(SettingsPage, SwitchesReadOnlyExactlyTrue)
 {
@@ -295,6 +313,17 @@ TEST(CustomFields, AddsOnlyNamedFieldsOfKnownTypes)
     ASSERT_EQ(fields.fields()->count(), before + 1);
     EXPECT_EQ(fields.fields()->rows().last().value(u"name").toString(), u"Größe"_s);
     EXPECT_EQ(fields.fields()->rows().last().value(u"field_type").toString(), u"Zahl"_s);
+
+    // Only a date field comes back every year.
+    EXPECT_TRUE(fields.add(u"Geburtstag"_s, u"Datum"_s, true));
+    EXPECT_TRUE(fields.add(u"Schuhgröße"_s, u"Zahl"_s, true));
+    const Rows rows = fields.fields()->rows();
+    const QString birthday = rows.at(rows.size() - 2).value(u"fieldId").toString();
+    EXPECT_TRUE(rows.at(rows.size() - 2).value(u"yearly").toBool());
+    EXPECT_FALSE(rows.last().value(u"yearly").toBool());
+    EXPECT_TRUE(world.db().isYearlyField(birthday));
+    fields.setYearly(birthday, false);
+    EXPECT_FALSE(fields.fields()->rows().at(rows.size() - 2).value(u"yearly").toBool());
 }
 
 TEST(Trash, RestoresUnchangedAndPurgesForGood)
