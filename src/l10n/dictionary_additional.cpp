@@ -111,6 +111,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Negatives Ereignis gelöscht.", u"Evento negativo eliminato."},
     {u"Letzter Kontakt", u"Ultimo contatto"},
     {u"Noch kein Timeline-Eintrag", u"Ancora nessuna voce nella cronologia"},
+    {u"Gestern", u"Ieri"},
+    {u"Vor %1 Tagen", u"%1 giorni fa"},
     {u"Zuletzt: heute", u"Ultimo incontro: oggi"},
     {u"Zuletzt: gestern", u"Ultimo incontro: ieri"},
     {u"Zuletzt: vor %1 Tagen", u"Ultimo incontro: %1 giorni fa"},

@@ -24,6 +24,20 @@ LastContactText lastContactText(const QVariant& lastContact, QDate today)
     return {u"Zuletzt: %1"_s, shown};
 }
 
+LastContactText lastContactShort(const QVariant& lastContact, QDate today)
+{
+    const LastContactText full = lastContactText(lastContact, today);
+    if (full.text == u"Zuletzt: heute"_s)
+        return {u"Heute"_s, {}};
+    if (full.text == u"Zuletzt: gestern"_s)
+        return {u"Gestern"_s, {}};
+    if (full.text == u"Zuletzt: vor %1 Tagen"_s)
+        return {u"Vor %1 Tagen"_s, full.value};
+    if (full.text == u"Zuletzt: %1"_s)
+        return {full.value, {}};
+    return full;
+}
+
 QString filledText(const LastContactText& contact)
 {
     return contact.value.isEmpty() ? contact.text : contact.text.arg(contact.value);

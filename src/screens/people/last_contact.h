@@ -23,6 +23,9 @@ struct LastContactText {
 // - longer ago, or an entry dated after today: "Zuletzt: %1" with the date
 //   (its first ten characters, as every date is shown).
 [[nodiscard]] LastContactText lastContactText(const QVariant& lastContact, QDate today);
+// The same without "Zuletzt: ", where a label says it already: "Heute",
+// "Gestern", "Vor %1 Tagen", or the date alone (as the text, no value).
+[[nodiscard]] LastContactText lastContactShort(const QVariant& lastContact, QDate today);
 
 // The German text with its value filled in, for accessible names and tests.
 [[nodiscard]] QString filledText(const LastContactText& contact);

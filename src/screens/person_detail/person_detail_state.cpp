@@ -270,7 +270,7 @@ QVariantList PersonDetailState::infoRows() const
     else if (rankKnown)
         rank = QStringList{u"Platz "_s, QString::number(*_rank)};
     const LastContactText contact =
-        lastContactText(_person ? _person->value(u"last_contact"_s) : QVariant(), localDate(database().now()));
+        lastContactShort(_person ? _person->value(u"last_contact"_s) : QVariant(), localDate(database().now()));
     return {
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},

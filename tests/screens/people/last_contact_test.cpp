@@ -44,6 +44,17 @@ INSTANTIATE_TEST_SUITE_P(
         ContactCase{"planned", u"2024-06-01T10:00:00.000"_s, QDate(2024, 5, 20), "Zuletzt: 2024-06-01"}),
     [](const ::testing::TestParamInfo<ContactCase>& row) { return std::string(row.param.name); });
 
+// Beside the label "Letzter Kontakt" the person page says it without "Zuletzt: ".
+TEST(LastContactText, TheShortFormLeavesThePrefixOut)
+{
+    const QDate today(2024, 5, 20);
+    EXPECT_EQ(filledText(lastContactShort(u"2024-05-20T08:00:00.000"_s, today)), u"Heute"_s);
+    EXPECT_EQ(filledText(lastContactShort(u"2024-05-19T08:00:00.000"_s, today)), u"Gestern"_s);
+    EXPECT_EQ(filledText(lastContactShort(u"2024-05-08T08:00:00.000"_s, today)), u"Vor 12 Tagen"_s);
+    EXPECT_EQ(filledText(lastContactShort(u"2023-05-08T08:00:00.000"_s, today)), u"2023-05-08"_s);
+    EXPECT_TRUE(lastContactShort(QVariant(), today).text.isEmpty());
+}
+
 TEST(LastContactText, KeepsTheNumberOutOfTheTranslatedText)
 {
     const LastContactText days = lastContactText(u"2024-05-08T18:30:00.000"_s, QDate(2024, 5, 20));

@@ -183,7 +183,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"Noch nicht gesetzt"_s}, {u"   "_s}, {u"Noch keine Gesamtbewertung"_s},
                  {u"Noch kein Timeline-Eintrag"_s}, ""},
         InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, true, true, {u"Kennenlernen"_s},
-                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}, {u"Zuletzt: vor %1 Tagen"_s}, "3"}),
+                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
