@@ -386,8 +386,16 @@ void measurePeoplePage(QQuickWindow* window)
     PeoplePageState* state = peopleState(window);
     if (!state)
         return;
-    const QStringList modes{u"name"_s, u"newest"_s, u"favorites"_s, u"ranking"_s};
-    measure("people_ms", "sort", 8, [&](int round) { state->setSortMode(modes.at(round % modes.size())); }, people);
+    const QStringList modes{u"name"_s, u"newest"_s, u"favorites"_s, u"ranking"_s, u"unseen"_s};
+    measure("people_ms", "sort", 10, [&](int round) { state->setSortMode(modes.at(round % modes.size())); }, people);
+    // The two orders that cost the most on their own: names in the language's
+    // collation, and the last contact.
+    for (const QString& mode : {u"name"_s, u"unseen"_s}) {
+        const QByteArray name = "sort_" + mode.toLatin1();
+        measure("people_ms", name.constData(), 6, [&](int round) {
+            state->setSortMode(round % 2 == 0 ? mode : u"ranking"_s);
+        }, people);
+    }
     measure("people_ms", "filter", 8, [&](int round) {
         state->openFilterSheet();
         state->filterSheet()->setMinScore(round % 2 == 0 ? 5.0 : 0.0);
@@ -823,8 +831,10 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 }
                 // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
                 // rankings the rankings with a period, timeline the timeline,
-                // charts what drawing the statistics charts costs.
+                // charts what drawing the statistics charts costs, people the
+                // people page.
                 const std::map<QString, std::function<void()>> single{
+                    {u"people"_s, [&] { measurePeoplePage(window); }},
                     {u"overlays"_s, [&] { measureOverlayOpenings(database, window); }},
                     {u"rankings"_s, [&] { measureRankingsPeriod(database, window); }},
                     {u"timeline"_s, [&] { measureTimelinePage(database, window); }},
