@@ -264,6 +264,7 @@ class Journey(unittest.TestCase):
         program.press(create)
         program.gone("dialog", dialog.name)
         self.assertEqual(program.query("select title from flirtdex_entries"), [(title,)])
+        goal = program.query("select id from flirtdex_entries")[0][0]
 
         row = program.find("list item", re.compile(re.escape(title[:40])))
         program.press(program.find("push button", "Ziel löschen", under=row))
@@ -279,6 +280,13 @@ class Journey(unittest.TestCase):
         program.wait_for(lambda: program.query("select count(*) from flirtdex_entries")[0][0] == 0,
                          "the goal deleted")
         program.find("label", "Dein Flirtdex ist bereit für das erste Ziel.")
+
+        # The message offers to undo it, and undo brings the goal back as it was.
+        self.message("^Flirtdex-Ziel gelöscht\\.$")
+        program.press("push button", "Rückgängig")
+        program.wait_for(lambda: program.query("select id, title from flirtdex_entries") == [(goal, title)],
+                         "the goal back with its id")
+        program.find("list item", re.compile(re.escape(title[:40])))
 
     def test_every_control_is_named(self):
         """On the demo world's contents, every page: each control a person can
