@@ -3,6 +3,8 @@
 #include "controls/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
+#include "l10n/name_order.h"
+#include "shell/flirtdex_app.h"
 #include "data/records/records.h"
 #include "screens/person_detail/date_picker_state.h"
 
@@ -26,7 +28,7 @@ const QDate firstDay{2000, 1, 1};
 struct ReadEvents {
     Rows all;
     QHash<QString, Row> byId;
-    QList<QPair<QString, QString>> persons;  // id and name, newest event first
+    QList<QPair<QString, QString>> persons;  // id and name, in the language's order of names
     QVariantList choices;  // "Alle Personen", then the persons
 };
 
@@ -35,7 +37,7 @@ QVariantMap personChoiceEntry(const QString& value, const QString& label, const 
     return {{u"value"_s, value}, {u"label"_s, label}, {u"suffix"_s, suffix}};
 }
 
-ReadEvents readEvents(AppDatabase& store)
+ReadEvents readEvents(AppDatabase& store, const QString& language)
 {
     ReadEvents read;
     read.all = store.events();
@@ -49,6 +51,8 @@ ReadEvents readEvents(AppDatabase& store)
             read.persons.append({person, event.value(u"person_name").toString()});
         }
     }
+    // Every person choice lists the names as the language orders them.
+    l10n::sortByName(read.persons, language, [](const QPair<QString, QString>& person) { return person.second; });
     read.choices.reserve(read.persons.size() + 2);
     read.choices << personChoiceEntry({}, u"Alle Personen"_s);
     for (const auto& [id, name] : std::as_const(read.persons))
@@ -262,7 +266,8 @@ void TimelinePageState::startRead()
 {
     setReading(true);
     const int generation = _generation;
-    auto read = database().readInBackground(readEvents);
+    auto read = database().readInBackground(
+        [language = FlirtdexApp::currentLanguage()](AppDatabase& store) { return readEvents(store, language); });
     whenDone(read, this, [this, generation](const QFuture<ReadEvents>& done) {
         if (generation != _generation) {
             startRead();

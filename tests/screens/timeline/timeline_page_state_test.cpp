@@ -167,6 +167,23 @@ TEST_F(TimelineState, PersonsOfTheSameNameCarryTheirPlaceInTheChoice)
     EXPECT_EQ(labels, (QStringList{u"Alle Personen"_s, u"Mia · Graz"_s, u"Mia · Linz"_s}));
 }
 
+// The person choice lists the names in the language's order, not by their
+// newest event: "Ärger" stands beside the A, not after "Mia".
+TEST_F(TimelineState, ThePersonChoiceListsTheNamesInOrder)
+{
+    const QString aerger = addPerson(u"Ärger"_s);
+    addEvent(mia, u"Kino"_s, 2023);
+    addEvent(aerger, u"Bar"_s, 2024);
+    addEvent(lena, u"Park"_s, 2025);
+    show();
+    QStringList labels;
+    for (const QVariant& choice : page.personChoices())
+        labels << choice.toMap().value(u"label"_s).toString();
+    EXPECT_EQ(labels, (QStringList{u"Alle Personen"_s, u"Ärger"_s, u"Lena"_s, u"Mia"_s}));
+    page.choosePerson(1);
+    EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Bar"_s}));
+}
+
 TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
 {
     addEvent(mia, u"Kino"_s, 2023);
