@@ -189,8 +189,11 @@ void PeoplePageState::focusOn(const QString& focus)
         filter.favoritesOnly = true;
     else if (focus.startsWith(u"status:"_s))
         filter.statusId = focus.mid(7);
-    else if (focus != u"*"_s && (filter.focus = personFocusFromName(focus)) == PersonFocus::None)
-        return;
+    else if (focus != u"*"_s) {
+        filter.focus = personFocusFromName(focus);
+        if (filter.focus == PersonFocus::None)
+            return;
+    }
     setFilter(filter);
 }
 
