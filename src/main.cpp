@@ -14,22 +14,14 @@
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
-#include <cstdio>
-
 using namespace Qt::StringLiterals;
 
 int main(int argc, char* argv[])
 {
     flirtdex::platform::disableCoreDumps();
     flirtdex::platform::tuneAllocator();
-#if defined(Q_OS_LINUX)
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
-        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
-        std::fputs("Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Start ohne Bildschirm: "
-                   "xvfb-run -a ./flirtdex\n", stderr);
+    if (flirtdex::platform::reportMissingDisplay())
         return 1;
-    }
-#endif
     flirtdex::platform::useShippedFontsWhereNoneAre(flirtdex::platform::programFolder());
     flirtdex::platform::chooseQuickRenderer(argc, argv);
     QGuiApplication app(argc, argv);

@@ -94,6 +94,19 @@ bool hasOpenGlDriver()
 
 } // namespace
 
+bool reportMissingDisplay()
+{
+#if defined(Q_OS_LINUX)
+    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+        && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) {
+        std::fputs("Kein Bildschirm gefunden (DISPLAY ist nicht gesetzt). Start ohne Bildschirm: "
+                   "xvfb-run -a ./flirtdex\n", stderr);
+        return true;
+    }
+#endif
+    return false;
+}
+
 bool chooseQuickRenderer(int argc, char* argv[])
 {
     if (!qEnvironmentVariableIsEmpty("QSG_RHI_BACKEND") || !qEnvironmentVariableIsEmpty("QT_QUICK_BACKEND"))

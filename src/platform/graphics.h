@@ -7,6 +7,11 @@
 
 namespace flirtdex::platform {
 
+// True, after telling so on standard error, when the program has no screen to
+// show its window on: on Linux neither DISPLAY nor WAYLAND_DISPLAY (nor a
+// chosen QT_QPA_PLATFORM) is set. Windows always has its desktop.
+[[nodiscard]] bool reportMissingDisplay();
+
 // Chooses Qt Quick's renderer before the application object exists: the
 // graphics stack's OpenGL when it can give a context, otherwise Qt Quick's
 // software renderer, so a machine without a graphics driver (where asking for
