@@ -15,6 +15,24 @@ namespace flirtdex::platform {
 
 #ifdef _WIN32
 
+namespace {
+
+// The console input whose echo is off while a secret is read, and its mode
+// before. Ctrl-C or a closed console window would end the program with the
+// console still not echoing: the handler puts the mode back first, then lets
+// the ending go on.
+HANDLE hiddenInput = INVALID_HANDLE_VALUE;
+DWORD shownMode = 0;
+
+BOOL WINAPI restoreEcho(DWORD)
+{
+    if (hiddenInput != INVALID_HANDLE_VALUE)
+        SetConsoleMode(hiddenInput, shownMode);
+    return FALSE;
+}
+
+} // namespace
+
 std::optional<QString> readSecretFromTerminal(const QString& prompt)
 {
     HANDLE in = CreateFileW(L"CONIN$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -31,6 +49,9 @@ std::optional<QString> readSecretFromTerminal(const QString& prompt)
     WriteConsoleW(out, promptText.c_str(), DWORD(promptText.size()), &written, nullptr);
     DWORD mode = 0;
     GetConsoleMode(in, &mode);
+    shownMode = mode;
+    hiddenInput = in;
+    SetConsoleCtrlHandler(restoreEcho, TRUE);
     SetConsoleMode(in, (mode & ~DWORD(ENABLE_ECHO_INPUT)) | ENABLE_LINE_INPUT);
     std::wstring line;
     wchar_t c = 0;
@@ -45,12 +66,16 @@ std::optional<QString> readSecretFromTerminal(const QString& prompt)
             line.push_back(c);
     }
     SetConsoleMode(in, mode);
+    SetConsoleCtrlHandler(restoreEcho, FALSE);
+    hiddenInput = INVALID_HANDLE_VALUE;
     WriteConsoleW(out, L"\r\n", 2, &written, nullptr);
     CloseHandle(in);
     CloseHandle(out);
     if (!ok && line.empty())
         return std::nullopt;
-    return QString::fromStdWString(line);
+    QString result = QString::fromStdWString(line);
+    SecureZeroMemory(line.data(), line.size() * sizeof(wchar_t));
+    return result;
 }
 
 #else
