@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cstdio>
 #include <cstdlib>
 
 #if defined(__GLIBC__)
@@ -123,6 +124,12 @@ bool startDetached(const QString& program, const QStringList& arguments, const Q
 
 void exitProcess(int code)
 {
+#ifdef _WIN32
+    // At once: the C runtime's and the libraries' exit handlers would wait on
+    // threads (the database's, the pool's) that ExitProcess has already ended.
+    std::fflush(nullptr);
+    TerminateProcess(GetCurrentProcess(), UINT(code));
+#endif
     std::exit(code);
 }
 
