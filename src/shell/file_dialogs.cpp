@@ -82,10 +82,12 @@ void FileDialogs::answerOpen(const QUrl& file)
 {
     // Qt's own Quick dialog answers with a bare path where its folder was
     // given as one; a path is a local file too.
+    // The path is handed on with the system's separators (backslashes on
+    // Windows), as the program writes its own paths.
     if (file.isLocalFile())
-        finish(file.toLocalFile());
+        finish(QDir::toNativeSeparators(file.toLocalFile()));
     else if (file.scheme().isEmpty() && QDir::isAbsolutePath(file.path()))
-        finish(QDir::cleanPath(file.path()));
+        finish(QDir::toNativeSeparators(QDir::cleanPath(file.path())));
     else
         finish({});
 }
