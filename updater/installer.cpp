@@ -39,6 +39,25 @@ std::vector<std::uint8_t> readBytes(const fs::path& path)
     return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
+std::string utf8(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return {text.begin(), text.end()};
+}
+
+// Moves a file into place or aside. A file another program holds open gets a
+// few seconds to be let go (Windows), then the user is told what to do.
+void move(const fs::path& from, const fs::path& to)
+{
+    std::error_code error;
+    if (platform::native::moveFile(from, to, error))
+        return;
+    if (platform::native::heldOpen(error))
+        throw InstallError("Die Datei " + utf8(from) + " wird von einem anderen Programm benutzt und kann "
+                           "nicht ersetzt werden. Schließe das Programm und starte das Update erneut.");
+    throw fs::filesystem_error("rename", from, to, error);
+}
+
 std::int64_t microsSinceEpoch()
 {
     return std::chrono::duration_cast<std::chrono::microseconds>(
@@ -211,10 +230,10 @@ public:
                 fs::create_directories(saved.parent_path());
                 // A new file without its own mode keeps the old file's permissions.
                 fs::permissions(_staging / relative, status.permissions(), fs::perm_options::replace);
-                fs::rename(target, saved);
+                move(target, saved);
                 _moved.push_back({target, saved});
             }
-            fs::rename(_staging / relative, target);
+            move(_staging / relative, target);
             _placed.push_back(target);
         }
     }
@@ -249,7 +268,7 @@ private:
         for (const fs::path& relative : stale) {
             const fs::path saved = _backup / relative;
             fs::create_directories(saved.parent_path());
-            fs::rename(_program / relative, saved);
+            move(_program / relative, saved);
             _moved.push_back({_program / relative, saved});
         }
     }
@@ -298,7 +317,7 @@ void writeState(const Request& request)
         if (!out.flush())
             throw InstallError("update_state.json konnte nicht geschrieben werden.");
     }
-    fs::rename(temporary, path);
+    move(temporary, path);
 }
 
 } // namespace

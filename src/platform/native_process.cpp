@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <system_error>
 #include <thread>
 
 #ifdef _WIN32
@@ -96,6 +97,30 @@ std::vector<std::string> commandLineArguments(int, char*[])
     return out;
 }
 
+bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error)
+{
+    // About five seconds: long enough for a scanner to let go of a new file.
+    constexpr int attempts = 50;
+    for (int attempt = 1;; ++attempt) {
+        if (MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+            error.clear();
+            return true;
+        }
+        error = std::error_code(int(GetLastError()), std::system_category());
+        if (!heldOpen(error) || attempt == attempts)
+            return false;
+        Sleep(100);
+    }
+}
+
+bool heldOpen(const std::error_code& error)
+{
+    if (error.category() != std::system_category())
+        return false;
+    const DWORD code = DWORD(error.value());
+    return code == ERROR_SHARING_VIOLATION || code == ERROR_ACCESS_DENIED || code == ERROR_LOCK_VIOLATION;
+}
+
 bool sameName(const std::string& a, const std::string& b)
 {
     return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
@@ -182,6 +207,17 @@ std::string programFileName()
 std::vector<std::string> commandLineArguments(int argc, char* argv[])
 {
     return std::vector<std::string>(argv + std::min(argc, 1), argv + argc);
+}
+
+bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to, std::error_code& error)
+{
+    std::filesystem::rename(from, to, error);
+    return !error;
+}
+
+bool heldOpen(const std::error_code&)
+{
+    return false;  // an open file never keeps a rename from happening here
 }
 
 bool sameName(const std::string& a, const std::string& b)

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 namespace flirtdex::platform::native {
@@ -26,6 +27,17 @@ namespace flirtdex::platform::native {
 // The program's arguments after its name, as UTF-8 (Windows hands argv over in
 // the local code page, so there they come from the wide command line).
 [[nodiscard]] std::vector<std::string> commandLineArguments(int argc, char* argv[]);
+
+// Moves a file to a new name, replacing a file there. Windows refuses while
+// another program (a virus scanner, an indexer, an editor) holds either file
+// open without sharing its deletion: there the move is tried again for a few
+// seconds. False with the system's error when it still failed; elsewhere a
+// single rename.
+[[nodiscard]] bool moveFile(const std::filesystem::path& from, const std::filesystem::path& to,
+                            std::error_code& error);
+
+// True when moveFile failed because another program holds a file open.
+[[nodiscard]] bool heldOpen(const std::error_code& error);
 
 // Names are compared as the file system does: without regard to case on Windows.
 [[nodiscard]] bool sameName(const std::string& a, const std::string& b);
