@@ -290,6 +290,22 @@ private:
     std::vector<fs::path> _createdFolders;
 };
 
+// The replaced files of an earlier update that could not all be removed at its
+// end: Windows deletes no program that still runs (another instance, a copy
+// started from the old folder). They go now, as far as they can.
+void removeLeftovers(const fs::path& programFolder)
+{
+    std::error_code error;
+    std::vector<fs::path> leftovers;
+    for (fs::directory_iterator it(programFolder, error), end; !error && it != end; it.increment(error)) {
+        const std::string name = utf8(it->path().filename());
+        if (it->is_directory(error) && (name.starts_with("update_backup_") || name.starts_with("update_staging_")))
+            leftovers.push_back(it->path());
+    }
+    for (const fs::path& folder : leftovers)
+        fs::remove_all(folder, error);
+}
+
 void writeState(const Request& request)
 {
     const fs::path path = request.dataFolder / stateFileName;
@@ -370,6 +386,7 @@ void install(const Request& request)
     // The archive is read from the verified bytes in memory, never again from disk.
     Package package(bytes.data(), bytes.size());
 
+    removeLeftovers(request.programFolder);
     const std::string stamp = std::to_string(microsSinceEpoch());
     const fs::path staging = request.programFolder / ("update_staging_" + stamp);
     const fs::path backup = request.programFolder / ("update_backup_" + stamp);

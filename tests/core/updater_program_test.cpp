@@ -239,6 +239,19 @@ TEST_F(UpdaterBundle, KeepsTheFoldersAPackageDoesNotBring)
     EXPECT_EQ(readFile(program(u"qml/QtQuick/Controls/Old.qml"_s)), "old qml/QtQuick/Controls/Old.qml");
 }
 
+TEST_F(UpdaterBundle, RemovesWhatAnEarlierUpdateCouldNotRemove)
+{
+    // Windows keeps a program that still runs: the earlier update left it in its backup.
+    writeFile(program(u"update_backup_1/flirtdex.exe"_s), "old program, running back then");
+    writeFile(program(u"update_staging_2/lib/libQt6Core.so.6"_s), "half unpacked");
+    writeFile(program(u"updates_of_my_own/notes.txt"_s), "the user's");
+    const UpdaterRun run = install({{u"flirtdex"_s, markerScript(marker(), "new"), 0100755}});
+    ASSERT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_EQ(waitForMarker(marker()), "new");
+    EXPECT_EQ(QDir(program()).entryList({u"update_*"_s}, QDir::AllEntries | QDir::Hidden), QStringList());
+    EXPECT_EQ(readFile(program(u"updates_of_my_own/notes.txt"_s)), "the user's");
+}
+
 // ---- End to end: a copied portable folder updated by the real updater -------------------
 
 TEST(UpdaterEndToEnd, InstallsAHigherVersionIntoACopiedPortableFolder)
