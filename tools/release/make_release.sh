@@ -43,16 +43,8 @@ for group in xcbglintegrations wayland-shell-integration wayland-decoration-clie
   (cd "$qt_plugins/$group" && copy_plugins "$group" *.so)
 done
 
-# QML modules: each found module's own files, without the modules inside it
-# (those come along only when they are found themselves).
-python3 "$here/qml_modules.py" "$scanner" "$qt_qml" "$here/../../src" | while read -r module; do
-  mkdir -p "$folder/qml/$module"
-  (cd "$qt_qml/$module" && find . -type f | while read -r file; do
-    inner=$(dirname "$file")
-    while [ "$inner" != . ] && [ ! -e "$inner/qmldir" ]; do inner=$(dirname "$inner"); done
-    if [ "$inner" = . ]; then install -D -m 644 "$file" "$folder/qml/$module/$file"; fi
-  done)
-done
+# QML modules: each found module's own files.
+bash "$here/copy_qml_modules.sh" "$scanner" "$qt_qml" "$here/../../src" "$folder/qml"
 
 # A text font and a fontconfig setup of its own, used where the system has none
 # (src/platform/graphics.h): without them such a system draws no letter.
