@@ -9,6 +9,7 @@
 #include <QProcess>
 #include <QStandardPaths>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 
@@ -187,6 +188,15 @@ bool syncFolder(const QString& folder)
 #else
     return syncPath(folder, O_DIRECTORY, &::fsync);
 #endif
+}
+
+bool diskFullError(int osError)
+{
+#ifdef EDQUOT
+    if (osError == EDQUOT)
+        return true;
+#endif
+    return osError == ENOSPC;
 }
 
 qint64 processId()

@@ -57,6 +57,10 @@ namespace flirtdex::platform {
 // none: there a rename's entry is written with the rename. False when that failed.
 [[nodiscard]] bool syncFolder(const QString& folder);
 
+// True when osError, the errno of a failed write, says the disk is full or
+// the user's quota is used up (Windows knows no quotas of that kind).
+[[nodiscard]] bool diskFullError(int osError);
+
 // This process's id.
 [[nodiscard]] qint64 processId();
 

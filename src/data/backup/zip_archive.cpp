@@ -111,7 +111,7 @@ QString writeFailure(const QString& target, int osError, const QFileDevice& file
     std::error_code spaceError;
     const std::filesystem::space_info space =
         std::filesystem::space(platform::fsPath(QFileInfo(target).absolutePath()), spaceError);
-    if (osError == ENOSPC || osError == EDQUOT || (!spaceError && space.available == 0))
+    if (platform::diskFullError(osError) || (!spaceError && space.available == 0))
         return start + u", weil der Datenträger voll ist."_s;
     if (osError == EFBIG)
         return start + u", weil sie größer würde, als das System erlaubt."_s;
