@@ -1,9 +1,20 @@
-# Every dependency comes from Debian 12 packages (see the run script).
+# Every dependency comes from Debian 12 packages (see the run script); the
+# Windows build's are cross-built from their Debian source packages.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Gui Qml Quick QuickControls2 Test)
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
+if(WIN32)
+  # The Windows build links libcrypto, libsodium and libzip (with zlib) into
+  # each program: the updater's copy runs from the data folder, where no
+  # library lies beside it (tools/windows/cross_deps.sh builds them).
+  set(OPENSSL_USE_STATIC_LIBS TRUE)
+  find_package(ZLIB REQUIRED)
+  set_property(TARGET PkgConfig::LIBZIP APPEND PROPERTY INTERFACE_LINK_LIBRARIES ZLIB::ZLIB advapi32 bcrypt)
+  set_property(TARGET PkgConfig::LIBZIP APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS ZIP_STATIC)
+  set_property(TARGET PkgConfig::SODIUM APPEND PROPERTY INTERFACE_COMPILE_DEFINITIONS SODIUM_STATIC)
+endif()
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3.10 REQUIRED)
 qt_standard_project_setup()

@@ -14,10 +14,15 @@ set(FLIRTDEX_STRICT_WARNINGS -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual -W
 # start and then made read-only (-z relro -z now): an overwritten pointer in the
 # global offset table cannot redirect a call. The test "hardening" checks the
 # built programs.
-include(CheckPIESupported)
-check_pie_supported(OUTPUT_VARIABLE FLIRTDEX_PIE_OUTPUT LANGUAGES CXX)
-if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
-  message(FATAL_ERROR "The linker cannot build position-independent executables: ${FLIRTDEX_PIE_OUTPUT}")
+# Windows programs (PE files) get the same from address space layout
+# randomisation of a relocatable image (--dynamicbase, 64-bit addresses) and
+# data pages that never execute (--nxcompat).
+if(NOT WIN32)
+  include(CheckPIESupported)
+  check_pie_supported(OUTPUT_VARIABLE FLIRTDEX_PIE_OUTPUT LANGUAGES CXX)
+  if(NOT CMAKE_CXX_LINK_PIE_SUPPORTED)
+    message(FATAL_ERROR "The linker cannot build position-independent executables: ${FLIRTDEX_PIE_OUTPUT}")
+  endif()
 endif()
 
 function(flirtdex_target_defaults target)
@@ -28,14 +33,24 @@ function(flirtdex_target_defaults target)
   target_compile_definitions(${target} PRIVATE
     QT_NO_CAST_FROM_ASCII QT_NO_CAST_TO_ASCII QT_NO_URL_CAST_FROM_STRING
     QT_USE_QSTRINGBUILDER)
+  get_target_property(type ${target} TYPE)
   if(CMAKE_BUILD_TYPE MATCHES "Rel")
     target_compile_options(${target} PRIVATE -fstack-protector-strong)
     target_compile_definitions(${target} PRIVATE _FORTIFY_SOURCE=2)
+    # MinGW's stack protector and checked functions live in libssp.
+    if(WIN32 AND type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE -fstack-protector-strong)
+    endif()
   endif()
-  set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
-  get_target_property(type ${target} TYPE)
-  if(type STREQUAL "EXECUTABLE")
-    target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+  if(WIN32)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE LINKER:--dynamicbase LINKER:--high-entropy-va LINKER:--nxcompat)
+    endif()
+  else()
+    set_target_properties(${target} PROPERTIES POSITION_INDEPENDENT_CODE ON)
+    if(type STREQUAL "EXECUTABLE")
+      target_link_options(${target} PRIVATE LINKER:-z,relro LINKER:-z,now)
+    endif()
   endif()
 endfunction()
 

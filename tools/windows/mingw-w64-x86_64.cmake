@@ -1,0 +1,21 @@
+# Cross-compiles for 64-bit Windows with Debian's MinGW-w64 (GCC, POSIX
+# threads: std::thread and std::mutex need them). The libraries the build finds
+# come from the MinGW sysroot and the prefixes listed in
+# FLIRTDEX_WINDOWS_PREFIXES (a semicolon list, set by tools/windows/).
+set(CMAKE_SYSTEM_NAME Windows)
+set(CMAKE_SYSTEM_PROCESSOR AMD64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
+set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
+set(CMAKE_AR x86_64-w64-mingw32-gcc-ar-posix CACHE FILEPATH "")
+set(CMAKE_RANLIB x86_64-w64-mingw32-gcc-ranlib-posix CACHE FILEPATH "")
+
+if(NOT DEFINED FLIRTDEX_WINDOWS_PREFIXES AND DEFINED ENV{FLIRTDEX_WINDOWS_PREFIXES})
+  set(FLIRTDEX_WINDOWS_PREFIXES "$ENV{FLIRTDEX_WINDOWS_PREFIXES}")
+endif()
+list(APPEND CMAKE_TRY_COMPILE_PLATFORM_VARIABLES FLIRTDEX_WINDOWS_PREFIXES)
+set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32 ${FLIRTDEX_WINDOWS_PREFIXES})
+set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
+set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
+set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
