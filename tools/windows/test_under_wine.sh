@@ -165,8 +165,10 @@ for _ in $(seq 300); do pgrep -f hold_file.exe >/dev/null || break; sleep 0.1; d
 (cd "$work" && wine "$work/hold_file.exe" "$(winpath "$program/assets/update_manifest.json")" 2000 >"$work/hold.out" &)
 for _ in $(seq 100); do grep -q held "$work/hold.out" 2>/dev/null && break; sleep 0.1; done
 status=0
+started=$(date +%s%N)
 update "etag:\"wine\"" || status=$?
-echo "updater: status $status, $(tr -d '\r' <"$work/updater.out" "$work/updater.err" | paste -sd' ')"
+echo "updater: status $status after $((($(date +%s%N) - started) / 1000000)) ms (the file was held for 2000 ms)," \
+  "$(cat "$work/updater.out" "$work/updater.err" | tr -d '\r' | paste -sd' ')"
 check "the updater installs the package" test "$status" = 0
 check "the new manifest is in place" test "$(manifest_version)" = 9.9.9
 check "the running program's files were replaced" cmp -s "$package/flirtdex-cli.exe" "$program/flirtdex-cli.exe"
@@ -174,6 +176,8 @@ check "the updater recorded the package" \
   python3 -c 'import json,sys; s=json.load(open(sys.argv[1])); sys.exit(s["lastInstalledToken"] != "etag:\"wine\"")' "$data/update_state.json"
 check "the data folder kept the journal" test "$(sql "SELECT count(*) FROM persons WHERE name='Zoë Ünal'")" = 1
 check "the new command line runs" test -n "$(cli info)"
+# The window still runs the old flirtdex.exe: it was moved aside, not overwritten.
+check "the running program was moved aside" test -n "$(find "$program" -maxdepth 2 -path '*/update_backup_*/flirtdex.exe' -print -quit)"
 echo "left in the program folder: $(cd "$program" && find . -maxdepth 2 -path './update_*' | paste -sd' ')"
 
 # ---- A PIN through standard input ----------------------------------------------------------
