@@ -112,15 +112,21 @@ for _ in $(seq 600); do
   sleep 0.1
 done
 check "the program draws its first frame under Wine ($first)" test -n "$shown"
-# The main window follows the start-up screen: the picture changes.
+# The main window follows the start-up screen: the picture changes, and then
+# holds still (the start-up screen's fade is over).
 window=$out/wine-window.png
 changed=
+differs() { # differs A B PIXELS: more than PIXELS pixels differ (compare may print 1.2e+06)
+  awk -v count="$(compare -metric AE "$1" "$2" null: 2>&1 | cut -d' ' -f1)" -v most="$3" 'BEGIN { exit !(count + 0 > most) }'
+}
 for _ in $(seq 300); do
-  if frame "$window" && [ "$(compare -metric AE "$first" "$window" null: 2>&1 | cut -d' ' -f1)" -gt 20000 ] 2>/dev/null; then
+  if frame "$window" && differs "$first" "$window" 20000 && [ -e "$work/previous.png" ] &&
+     ! differs "$work/previous.png" "$window" 200; then
     changed=1
     break
   fi
-  sleep 0.1
+  [ -e "$window" ] && cp "$window" "$work/previous.png"
+  sleep 0.2
 done
 check "the start-up screen gives way to the window ($window)" test -n "$changed"
 
