@@ -27,16 +27,20 @@ void PinSetupState::save(const QString& pin, const QString& repeated)
         return;
     emit accepted();
     setBusy(true);
-    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<void> done) {
+    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<QString> done) {
         setBusy(false);
+        QString code;
         try {
-            done.waitForFinished();
+            code = done.result();
         } catch (const StoreError& failure) {
             emit message(failure.message());
             return;
         }
         emit configured();
-        emit message(u"PIN-Sperre ist aktiviert."_s);
+        if (code.isEmpty())
+            emit message(u"PIN-Sperre ist aktiviert."_s);
+        else
+            emit message(u"PIN-Sperre ist aktiviert, die Daten sind verschlüsselt. Wiederherstellungscode: "_s + code);
     });
 }
 
