@@ -55,13 +55,13 @@ void storeLock(AppDatabase& database, const QByteArray& salt, const QString& der
     database.setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)}, {keys::pinHash, derived}});
 }
 
-// Opens the key file's secret slot on a worker; on `context`'s thread, opened
+// Opens the key file's slot with the secret on a worker; on `context`'s thread, opened
 // gets the data key and the result is true, or false for a wrong secret.
-QFuture<bool> whenSecretOpens(AppDatabase& database, const QString& secret, QObject* context,
+QFuture<bool> whenSecretOpens(AppDatabase& database, crypto::Slot slot, const QString& secret, QObject* context,
                               std::function<void(std::shared_ptr<crypto::SecretKey>)> opened)
 {
     const crypto::KeyFile keys = crypto::KeyFile::read(database.keyFilePath());
-    return keys.unlockLater(crypto::Slot::Secret, secret)
+    return keys.unlockLater(slot, secret)
         .then(context, [opened = std::move(opened)](std::shared_ptr<crypto::SecretKey> key) {
             if (!key)
                 return false;
@@ -155,9 +155,11 @@ bool AppSecurity::isEncryptedLock(AppDatabase& database)
 QFuture<bool> AppSecurity::checkPin(AppDatabase& database, const QString& pin, QObject* context)
 {
     if (isEncryptedLock(database))
-        return whenSecretOpens(database, pin, context, [&database](std::shared_ptr<crypto::SecretKey> key) {
-            database.useDataKey(std::move(key));
-        });
+        return whenSecretOpens(database, crypto::Slot::Secret, pin, context,
+                               [&database](std::shared_ptr<crypto::SecretKey> key) {
+                                   if (!database.hasDataKey())
+                                       database.useDataKey(std::move(key));
+                               });
     const std::optional<StoredLock> lock = storedLock(database);
     if (!lock)
         return QtFuture::makeReadyFuture(false);
@@ -188,6 +190,18 @@ bool AppSecurity::unlockWithRecoveryCodeNow(AppDatabase& database, const QString
 {
     const std::optional<QString> code = crypto::recoverycode::normalize(typed);
     return code && unlockNow(database, crypto::Slot::RecoveryCode, *code);
+}
+
+QFuture<bool> AppSecurity::unlockWithRecoveryCode(AppDatabase& database, const QString& typed, QObject* context)
+{
+    const std::optional<QString> code = crypto::recoverycode::normalize(typed);
+    if (!code)
+        return QtFuture::makeReadyFuture(false);
+    return whenSecretOpens(database, crypto::Slot::RecoveryCode, *code, context,
+                           [&database](std::shared_ptr<crypto::SecretKey> key) {
+                               if (!database.hasDataKey())
+                                   database.useDataKey(std::move(key));
+                           });
 }
 
 QString AppSecurity::newRecoveryCode()
@@ -244,9 +258,8 @@ QString AppSecurity::migrateLegacyLockNow(AppDatabase& database, const QString& 
 QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)
 {
     if (isEncryptedLock(database))
-        return whenSecretOpens(database, pin, context, [&database](const std::shared_ptr<crypto::SecretKey>&) {
-            database.decryptWorld();
-        });
+        return whenSecretOpens(database, crypto::Slot::Secret, pin, context,
+                               [&database](const std::shared_ptr<crypto::SecretKey>&) { database.decryptWorld(); });
     return checkPin(database, pin, context).then(context, [&database](bool correct) {
         if (correct)
             deleteLock(database);

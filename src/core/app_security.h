@@ -74,7 +74,7 @@ public:
     [[nodiscard]] static bool checkPinNow(AppDatabase& database, const QString& pin);
 
     // True when the PIN opens the lock; for an encrypted world the store then
-    // has the data key (open it next). A missing lock, or a pin_salt that is
+    // has the data key (open it next; a store that has it already keeps it). A missing lock, or a pin_salt that is
     // not valid URL-safe Base64, gives false. Throws StoreError (in the
     // future) when the key file is missing or damaged.
     [[nodiscard]] static QFuture<bool> checkPin(AppDatabase& database, const QString& pin, QObject* context);
@@ -83,6 +83,9 @@ public:
     // (groups, lower case and the look-alike letters are accepted); the store
     // then has the data key. False for a wrong code. Blocks for a derivation.
     [[nodiscard]] static bool unlockWithRecoveryCodeNow(AppDatabase& database, const QString& typed);
+    // unlockWithRecoveryCodeNow with the derivation on a worker.
+    [[nodiscard]] static QFuture<bool> unlockWithRecoveryCode(AppDatabase& database, const QString& typed,
+                                                              QObject* context);
 
     // Sets the lock's secret. A plain normal world is encrypted in place and
     // the new recovery code is given back, to be shown once; an encrypted one

@@ -36,12 +36,19 @@ void PinSetupState::save(const QString& pin, const QString& repeated)
             emit message(failure.message());
             return;
         }
+        _recoveryCode = code;
+        emit recoveryCodeChanged();
         emit configured();
-        if (code.isEmpty())
-            emit message(u"PIN-Sperre ist aktiviert."_s);
-        else
-            emit message(u"PIN-Sperre ist aktiviert, die Daten sind verschlüsselt. Wiederherstellungscode: "_s + code);
+        emit message(u"PIN-Sperre ist aktiviert."_s);
     });
+}
+
+void PinSetupState::confirmRecoveryCodeNoted()
+{
+    if (_recoveryCode.isEmpty())
+        return;
+    _recoveryCode.clear();
+    emit recoveryCodeChanged();
 }
 
 } // namespace flirtdex

@@ -1,5 +1,6 @@
 // The states of the three PIN dialogs, without QML.
 #include "core/app_security.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/settings_keys.h"
 #include "screens/pin/pin_disable_state.h"
 #include "screens/pin/pin_prompt_state.h"
@@ -45,7 +46,13 @@ TEST_P(PinSetup, SaveDecidesAndStores)
     ASSERT_TRUE(message.wait(10000));
     EXPECT_EQ(message.first().at(0).toString(), u"PIN-Sperre ist aktiviert."_s);
     EXPECT_FALSE(setup.busy());
+    // The world is encrypted now: its recovery code shows until it was noted.
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_TRUE(crypto::recoverycode::normalize(setup.recoveryCode()).has_value()) << setup.recoveryCode().toStdString();
+    setup.confirmRecoveryCodeNoted();
+    EXPECT_TRUE(setup.recoveryCode().isEmpty());
     // The PIN exactly as typed unlocks.
+    world.reopen();
     EXPECT_TRUE(AppSecurity::checkPinNow(world.db(), GetParam().pin));
 }
 
