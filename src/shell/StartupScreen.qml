@@ -189,6 +189,21 @@ Rectangle {
                 screen.startup.unlock(secret.text, recovery.checked);
             }
 
+            onVisibleChanged: {
+                if (unlockForm.visible)
+                    secret.forceActiveFocus();
+            }
+            // After a wrong try the field takes the next one at once.
+            Connections {
+                target: screen.startup
+                function onLockedChanged(): void {
+                    if (screen.startup.locked && !screen.startup.unlocking) {
+                        secret.forceActiveFocus();
+                        secret.selectAll();
+                    }
+                }
+            }
+
             Label {
                 Layout.fillWidth: true
                 horizontalAlignment: Text.AlignHCenter
@@ -203,7 +218,6 @@ Rectangle {
                 echoMode: recovery.checked ? TextInput.Normal : TextInput.Password
                 passwordCharacter: "•"
                 enabled: !screen.startup.unlocking
-                focus: screen.startup.locked
                 Accessible.name: recovery.checked ? qsTr("Wiederherstellungscode") : qsTr("PIN")
                 onAccepted: unlockForm.submit()
             }
