@@ -225,11 +225,24 @@ QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString&
             return QString();
         });
     }
-    const QString code = newRecoveryCode();
-    return QtConcurrent::run([] {}).then(context, [&database, pin, code] {
-        database.encryptWorld(pin, *crypto::recoverycode::normalize(code));
-        return code;
-    });
+    // The key and the two derivations on a worker, the conversion on the
+    // store's thread.
+    struct Prepared {
+        std::shared_ptr<const crypto::SecretKey> key;
+        std::shared_ptr<const crypto::KeyFile> keyFile;
+        QString code;
+    };
+    return QtConcurrent::run([pin] {
+               const QString code = newRecoveryCode();
+               auto key = std::make_shared<const crypto::SecretKey>(crypto::SecretKey::random());
+               auto keyFile = std::make_shared<const crypto::KeyFile>(
+                   crypto::KeyFile::create(*key, pin, *crypto::recoverycode::normalize(code)));
+               return Prepared{std::move(key), std::move(keyFile), code};
+           })
+        .then(context, [&database](const Prepared& prepared) {
+            database.encryptWorld(prepared.key, *prepared.keyFile);
+            return prepared.code;
+        });
 }
 
 QString AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
@@ -248,9 +261,14 @@ QString AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
     return code;
 }
 
+bool AppSecurity::hasLegacyLock(AppDatabase& database)
+{
+    return !database.demoMode() && !database.isEncrypted() && storedLock(database).has_value();
+}
+
 QString AppSecurity::migrateLegacyLockNow(AppDatabase& database, const QString& pin)
 {
-    if (database.demoMode() || database.isEncrypted() || !storedLock(database))
+    if (!hasLegacyLock(database))
         return {};
     return configurePinNow(database, pin);
 }

@@ -96,6 +96,9 @@ public:
     // configurePin, blocking on the calling thread (for the command line).
     static QString configurePinNow(AppDatabase& database, const QString& pin);
 
+    // The normal world is plain and has the settings check of an older
+    // version: its next unlock encrypts it.
+    [[nodiscard]] static bool hasLegacyLock(AppDatabase& database);
     // After the PIN of an older version's world was checked: encrypts the
     // world with that PIN and removes the stored check. Gives the new recovery
     // code, or nothing when there was nothing to migrate.

@@ -33,6 +33,7 @@ struct ReadBackup;
 struct Sealing;
 }
 namespace crypto {
+class KeyFile;
 class SecretKey;
 }
 
@@ -191,6 +192,9 @@ public:
     // Removes the stored PIN check of older versions. Blocks for the backup
     // and two key derivations. Throws StoreError; the world stays plain then.
     void encryptWorld(const QString& secret, const QString& recoveryCode);
+    // The same with the key and its key file made beforehand (the two
+    // derivations off the store's thread).
+    void encryptWorld(std::shared_ptr<const crypto::SecretKey> key, const crypto::KeyFile& keyFile);
     // Wraps the data key of the open, encrypted normal world for a new
     // secret: only the key file is rewritten (atomically), never the
     // database. Blocks for one derivation. Throws StoreError.

@@ -558,6 +558,7 @@ constexpr DictionaryEntry additional[] = {
      u"Il tuo codice di recupero apre il diario se dimentichi il PIN. Viene mostrato solo ora: annotalo e conservalo "
      u"lontano dal computer."},
     {u"Ich habe den Wiederherstellungscode notiert.", u"Ho annotato il codice di recupero."},
+    {u"Verschlüsselt das Journal und fragt beim Start die PIN ab.", u"Cifra il diario e chiede il PIN all’avvio."},
     // The key file and the encryption of an encrypted world.
     {u"Die Schlüsseldatei des Journals fehlt.", u"Manca il file delle chiavi del diario."},
     {u"Die Schlüsseldatei des Journals konnte nicht gelesen werden.", u"Non è stato possibile leggere il file delle chiavi del diario."},

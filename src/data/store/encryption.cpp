@@ -144,14 +144,20 @@ void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function
 
 void AppDatabase::encryptWorld(const QString& secret, const QString& recoveryCode)
 {
+    auto key = std::make_shared<const crypto::SecretKey>(crypto::SecretKey::random());
+    encryptWorld(key, crypto::KeyFile::create(*key, secret, recoveryCode));
+}
+
+void AppDatabase::encryptWorld(std::shared_ptr<const crypto::SecretKey> key, const crypto::KeyFile& keyFile)
+{
     if (isEncrypted())
         throw StoreError(u"Diese Welt ist bereits verschlüsselt."_s);
+    if (!keyFile.fits(*key))
+        throw StoreError(crypto::message::keyMismatch());
     (void)db();
-    auto key = std::make_shared<crypto::SecretKey>(crypto::SecretKey::random());
-    const crypto::KeyFile keys = crypto::KeyFile::create(*key, secret, recoveryCode);
     // The key file is in place before the encrypted file is: an encrypted
     // file is never without its key file.
-    convertWorld(key.get(), [&] { keys.write(keyFilePath()); });
+    convertWorld(key.get(), [&] { keyFile.write(keyFilePath()); });
     useDataKey(std::move(key));
     // The check of older versions would let a copy of the file be tried
     // against every PIN; the key file's slots replace it. Inside the

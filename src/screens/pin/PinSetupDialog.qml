@@ -103,48 +103,13 @@ AppDialog {
         }
 
         // Shown once, after the lock encrypted the world.
-        ColumnLayout {
-            objectName: "pinRecovery"
+        RecoveryCodeView {
             Layout.fillWidth: true
-            spacing: 14
             visible: setup.recoveryCode !== ""
-
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Dein Wiederherstellungscode öffnet das Journal, wenn die PIN vergessen ist. Er wird nur jetzt angezeigt: Notiere ihn und bewahre ihn getrennt vom Rechner auf.")
-                wrapMode: Text.Wrap
-            }
-            TextEdit {
-                objectName: "pinRecoveryCode"
-                Layout.fillWidth: true
-                text: setup.recoveryCode
-                readOnly: true
-                selectByMouse: true
-                horizontalAlignment: Text.AlignHCenter
-                font.family: "monospace"
-                font.pixelSize: 18
-                color: dialog.palette.text
-                Accessible.name: qsTr("Wiederherstellungscode")
-            }
-            CheckBox {
-                id: noted
-                objectName: "pinRecoveryNoted"
-                text: qsTr("Ich habe den Wiederherstellungscode notiert.")
-                Accessible.name: qsTr("Ich habe den Wiederherstellungscode notiert.")
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Item { Layout.fillWidth: true }
-                DialogConfirmButton {
-                    objectName: "pinRecoveryDone"
-                    label: "Fertig"
-                    enabled: noted.checked
-                    onClicked: {
-                        setup.confirmRecoveryCodeNoted();
-                        noted.checked = false;
-                        dialog.close();
-                    }
-                }
+            code: setup.recoveryCode
+            onNoted: {
+                setup.confirmRecoveryCodeNoted();
+                dialog.close();
             }
         }
     }

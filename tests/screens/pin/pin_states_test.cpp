@@ -115,5 +115,31 @@ TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
     EXPECT_EQ(world.db().setting(keys::pinHash), u"abc="_s);
 }
 
+// An older version's lock: the right PIN encrypts the world, shows the new
+// recovery code, and opens the window only once the code was noted.
+TEST(PinPrompt, AnOlderLockIsEncryptedAndItsRecoveryCodeShownFirst)
+{
+    test::World world;
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)},
+                            {keys::pinHash, AppSecurity::deriveNow(u"4711"_s, salt)}});
+    PinPromptState prompt(world.db());
+    QSignalSpy unlocked(&prompt, &PinPromptState::unlocked);
+    QSignalSpy shown(&prompt, &PinPromptState::recoveryCodeChanged);
+    prompt.unlock(u"4711"_s);
+    ASSERT_TRUE(shown.wait(20000));
+    const QString code = prompt.recoveryCode();
+    EXPECT_TRUE(crypto::recoverycode::normalize(code).has_value());
+    EXPECT_EQ(unlocked.count(), 0);
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_FALSE(world.db().setting(keys::pinHash).has_value());
+
+    prompt.confirmRecoveryCodeNoted();
+    EXPECT_EQ(unlocked.count(), 1);
+    EXPECT_TRUE(prompt.recoveryCode().isEmpty());
+    world.reopen();
+    EXPECT_TRUE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), code));
+}
+
 } // namespace
 } // namespace flirtdex

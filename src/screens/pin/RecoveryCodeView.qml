@@ -1,0 +1,60 @@
+pragma ComponentBehavior: Bound
+import QtQuick
+import QtQuick.Controls
+import QtQuick.Layouts
+import Flirtdex
+
+// The recovery code of a world that was just encrypted, shown this once:
+// "Fertig" only after the user confirmed noting it.
+ColumnLayout {
+    id: view
+    objectName: "pinRecovery"
+
+    required property string code
+
+    signal noted()
+
+    spacing: 14
+
+    onVisibleChanged: notedBox.checked = false
+
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Dein Wiederherstellungscode öffnet das Journal, wenn die PIN vergessen ist. Er wird nur jetzt angezeigt: Notiere ihn und bewahre ihn getrennt vom Rechner auf.")
+        wrapMode: Text.Wrap
+    }
+    TextEdit {
+        objectName: "pinRecoveryCode"
+        Layout.fillWidth: true
+        text: view.code
+        readOnly: true
+        selectByMouse: true
+        horizontalAlignment: Text.AlignHCenter
+        font.family: "monospace"
+        font.pixelSize: 18
+        color: FlirtdexApp.theme.text
+        Accessible.name: qsTr("Wiederherstellungscode")
+    }
+    Label {
+        Layout.fillWidth: true
+        text: qsTr("Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.")
+        wrapMode: Text.Wrap
+        font.bold: true
+    }
+    CheckBox {
+        id: notedBox
+        objectName: "pinRecoveryNoted"
+        text: qsTr("Ich habe den Wiederherstellungscode notiert.")
+        Accessible.name: qsTr("Ich habe den Wiederherstellungscode notiert.")
+    }
+    RowLayout {
+        Layout.fillWidth: true
+        Item { Layout.fillWidth: true }
+        DialogConfirmButton {
+            objectName: "pinRecoveryDone"
+            label: "Fertig"
+            enabled: notedBox.checked
+            onClicked: view.noted()
+        }
+    }
+}
