@@ -158,7 +158,7 @@ QFuture<bool> AppSecurity::checkPin(AppDatabase& database, const QString& pin, Q
         return whenSecretOpens(database, crypto::Slot::Secret, pin, context,
                                [&database](std::shared_ptr<crypto::SecretKey> key) {
                                    if (!database.hasDataKey())
-                                       database.useDataKey(std::move(key));
+                                       database.useDataKey(std::move(*key));
                                });
     const std::optional<StoredLock> lock = storedLock(database);
     if (!lock)
@@ -182,7 +182,7 @@ bool AppSecurity::unlockNow(AppDatabase& database, crypto::Slot slot, const QStr
     std::optional<crypto::SecretKey> key = keys.unlock(slot, secret);
     if (!key)
         return false;
-    database.useDataKey(std::make_shared<crypto::SecretKey>(std::move(*key)));
+    database.useDataKey(std::move(*key));
     return true;
 }
 
@@ -200,7 +200,7 @@ QFuture<bool> AppSecurity::unlockWithRecoveryCode(AppDatabase& database, const Q
     return whenSecretOpens(database, crypto::Slot::RecoveryCode, *code, context,
                            [&database](std::shared_ptr<crypto::SecretKey> key) {
                                if (!database.hasDataKey())
-                                   database.useDataKey(std::move(key));
+                                   database.useDataKey(std::move(*key));
                            });
 }
 
@@ -228,19 +228,19 @@ QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString&
     // The key and the two derivations on a worker, the conversion on the
     // store's thread.
     struct Prepared {
-        std::shared_ptr<const crypto::SecretKey> key;
+        std::shared_ptr<crypto::SecretKey> key;
         std::shared_ptr<const crypto::KeyFile> keyFile;
         QString code;
     };
     return QtConcurrent::run([pin] {
                const QString code = newRecoveryCode();
-               auto key = std::make_shared<const crypto::SecretKey>(crypto::SecretKey::random());
+               auto key = std::make_shared<crypto::SecretKey>(crypto::SecretKey::random());
                auto keyFile = std::make_shared<const crypto::KeyFile>(
                    crypto::KeyFile::create(*key, pin, *crypto::recoverycode::normalize(code)));
                return Prepared{std::move(key), std::move(keyFile), code};
            })
         .then(context, [&database](const Prepared& prepared) {
-            database.encryptWorld(prepared.key, *prepared.keyFile);
+            database.encryptWorld(std::move(*prepared.key), *prepared.keyFile);
             return prepared.code;
         });
 }

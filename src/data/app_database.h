@@ -179,29 +179,33 @@ public:
     [[nodiscard]] bool isEncrypted() const;
     // The normal world's key file (beside its database).
     [[nodiscard]] QString keyFilePath() const;
-    // The data key that every connection to the normal world uses from now
-    // on; nullptr for none. The store must be closed: set it before the first
-    // db() of an encrypted world.
-    void useDataKey(std::shared_ptr<const crypto::SecretKey> key);
+    // Unlocks the encrypted normal world with its data key (from its key
+    // file's slot): every connection to it uses the key from now on, and
+    // worldKey() hands it to the pictures and the backups. Throws StoreError
+    // when the key does not fit the key file.
+    void useDataKey(crypto::SecretKey key);
+    // The normal world's data key is known (the world is unlocked).
     [[nodiscard]] bool hasDataKey() const;
     // Encrypts the open, plain normal world in place: a verified automatic
     // backup first, then an encrypted copy beside the file, flushed; the key
     // file with a slot for secret and one for recoveryCode; then the copy
     // renamed over the file. A kill at any moment leaves the plain world or
     // the encrypted one (the opening clears what a cut-short conversion left).
-    // Removes the stored PIN check of older versions. Blocks for the backup
-    // and two key derivations. Throws StoreError; the world stays plain then.
+    // Then every picture of the media folder is encrypted with the data key
+    // (the next unlock finishes it after a kill). Removes the stored PIN
+    // check of older versions. Blocks for the backup and two key
+    // derivations. Throws StoreError; the world stays plain then.
     void encryptWorld(const QString& secret, const QString& recoveryCode);
     // The same with the key and its key file made beforehand (the two
     // derivations off the store's thread).
-    void encryptWorld(std::shared_ptr<const crypto::SecretKey> key, const crypto::KeyFile& keyFile);
+    void encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile);
     // Wraps the data key of the open, encrypted normal world for a new
     // secret: only the key file is rewritten (atomically), never the
     // database. Blocks for one derivation. Throws StoreError.
     void rewrapSecret(const QString& secret);
-    // Decrypts the open, encrypted normal world in place the same way: backup,
-    // plain copy, rename, then the key file removed. Throws StoreError; the
-    // world stays encrypted then.
+    // Decrypts the open, encrypted normal world in place the same way: the
+    // pictures first, then backup, plain copy, rename, and the key file
+    // removed. Throws StoreError; the world stays encrypted then.
     void decryptWorld();
 
     // ---- Generic rows and settings -------------------------------------------
@@ -546,10 +550,18 @@ private:
     // Clears what a conversion cut short left beside a plain normal world: the
     // copy in progress and a key file that no longer belongs to the file.
     void clearUnfinishedConversion() const;
-    // Writes the current world into a copy (encrypted with key, or plain),
-    // renames it over the file and reopens it; between the copy's flush and
-    // the rename, beforeSwap runs.
-    void convertWorld(const crypto::SecretKey* key, const std::function<void()>& beforeSwap);
+    // The normal world's media folder.
+    [[nodiscard]] QString mediaFolderPath() const;
+    // Encrypts the pictures that are still plain, while the world is
+    // unlocked; a conversion cut short by a kill is finished by the next
+    // unlock. Throws StoreError.
+    void encryptPictures() const;
+    // Writes a verified backup, then the current world into a copy
+    // (encrypted with key, or plain), and renames it over the file; the store
+    // is closed then. afterBackup runs after the backup, beforeSwap between
+    // the copy's flush and the rename.
+    void convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
+                      const std::function<void()>& beforeSwap);
 
     // Default and demo data (seed.cpp)
     void seed(sqlite3* db);
@@ -600,8 +612,7 @@ private:
     bool _demoMode = false;
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
     QString _damagedFileAside;           // set by setDamagedFileAside
-    mutable QMutex _keyLock;  // guards _dataKey; a key is used by one thread at a time
-    std::shared_ptr<const crypto::SecretKey> _dataKey;  // of the normal world; null: plain
+    mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 
 } // namespace flirtdex

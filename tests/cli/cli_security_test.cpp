@@ -158,6 +158,8 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
     lockWith(u"2468"_s);
     // The lock's own safety backup, written before it encrypted the world.
     const qsizetype backups = QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size();
+    // The lock encrypted the picture too; nothing may replace it.
+    const QByteArray picture = readFile(program.dataFolder() + u"/media/private.jpg"_s);
     const QString target = program.folder() + u"/demo.kfxbackup"_s;
     const QList<QStringList> commands = {
         {u"--demo"_s, u"--pin-stdin"_s, u"info"_s},
@@ -174,7 +176,7 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
     }
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size(), backups);
-    EXPECT_EQ(readFile(program.dataFolder() + u"/media/private.jpg"_s), "private picture");
+    EXPECT_EQ(readFile(program.dataFolder() + u"/media/private.jpg"_s), picture);
 
     const auto unlocked = run({u"--demo"_s, u"--pin-stdin"_s, u"backup"_s, u"export"_s, target}, "2468\n");
     EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err.toStdString();

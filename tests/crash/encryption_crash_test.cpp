@@ -4,11 +4,14 @@
 #include "crash_support.h"
 
 #include "core/app_security.h"
+#include "data/crypto/file_cipher.h"
+#include "data/crypto/pictures.h"
 #include "data/store/page_cipher.h"
 #include "data/store/sqlite_wrap.h"
 #include "support/world.h"
 
 #include <QFileInfo>
+#include <QIODevice>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +31,13 @@ protected:
             csv += "Geheimnis " + QByteArray::number(row) + ",Dating,Ort " + QByteArray::number(row % 13) + '\n';
         writeFile(world.path(u"people.csv"_s), csv);
         (void)world.run({u"import-csv"_s, world.path(u"people.csv"_s)});
+        for (int i = 0; i < pictures; ++i)
+            writeFile(picturePath(i), pictureOf(i));
     }
+
+    static constexpr int pictures = 4;
+    QString picturePath(int i) const { return world.dataFolder() + u"/media/p"_s + QString::number(i) + u".jpg"_s; }
+    static QByteArray pictureOf(int i) { return QByteArray("picture ").append(char('0' + i)).repeated(30000); }
 
     // The state a kill left: whether the world is encrypted, after checking
     // that it opens (with the secret when encrypted) and holds every person.
@@ -44,6 +53,13 @@ protected:
             return encrypted;
         EXPECT_EQ(sql::scalarInt(database.db(), "SELECT count(*) FROM persons WHERE name LIKE 'Geheimnis %'"), persons);
         EXPECT_EQ(sql::scalarInt(database.db(), "SELECT count(DISTINCT location) FROM persons"), 13);
+        // Every picture shows as it was: plain in a plain world, either form
+        // in an encrypted one (the unlock encrypted what a kill left plain).
+        for (int i = 0; i < pictures; ++i) {
+            const std::unique_ptr<QIODevice> device = crypto::pictures::open(picturePath(i), database.worldKey().get());
+            EXPECT_TRUE(device && device->readAll() == pictureOf(i)) << "picture " << i << " does not show as it was";
+            EXPECT_EQ(crypto::filecipher::isEncryptedFile(picturePath(i)), encrypted) << "picture " << i;
+        }
         // The opening cleared what a cut-short conversion left beside the file.
         EXPECT_EQ(QFileInfo::exists(database.keyFilePath()), encrypted);
         EXPECT_FALSE(QFileInfo::exists(database.databasePath() + u".converting"_s));

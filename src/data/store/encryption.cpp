@@ -9,7 +9,12 @@
 // the copy over the file in one step. A kill before the rename leaves the old
 // file; a kill after it the new one. The opening then removes what no longer
 // belongs to the file: the copy, and a key file beside a plain file.
+//
+// The pictures follow the file, each one replaced whole: encrypted after the
+// rename (an unlock finishes what a kill left), decrypted before it. Reading
+// takes either form, so a kill never leaves a picture that cannot be shown.
 #include "data/app_database.h"
+#include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
 #include "data/store/data_folder.h"
 #include "data/store/page_cipher.h"
@@ -17,6 +22,7 @@
 #include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMutexLocker>
@@ -48,6 +54,22 @@ void removeFile(const QString& path)
         throw FileSystemError(u"Die Datei „"_s + path + u"“ konnte nicht entfernt werden."_s);
 }
 
+// Every picture of the media folder that is not in the wanted form yet,
+// converted in place; each file is replaced whole.
+void convertPictures(const QString& mediaFolder, const crypto::SecretKey& key, bool encrypt)
+{
+    const QFileInfoList files = QDir(mediaFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& file : files) {
+        const QString path = file.filePath();
+        if (crypto::filecipher::isEncryptedFile(path) == encrypt)
+            continue;
+        if (encrypt)
+            crypto::filecipher::encryptFile(key, path, path);
+        else
+            crypto::filecipher::decryptFile(key, path, path);
+    }
+}
+
 } // namespace
 
 bool AppDatabase::isEncrypted() const
@@ -62,27 +84,38 @@ QString AppDatabase::keyFilePath() const
     return crypto::KeyFile::pathFor(normalDatabasePath(_programFolder));
 }
 
-void AppDatabase::useDataKey(std::shared_ptr<const crypto::SecretKey> key)
+void AppDatabase::useDataKey(crypto::SecretKey key)
 {
-    Q_ASSERT(!isOpen() || _demoMode);
-    QMutexLocker lock(&_keyLock);
-    _dataKey = std::move(key);
+    _worldKey->unlock(crypto::KeyFile::read(keyFilePath()), std::move(key));
+    encryptPictures();
+}
+
+QString AppDatabase::mediaFolderPath() const
+{
+    return platform::joinPath(platform::joinPath(_programFolder, QString::fromUtf16(datafolder::folderName)),
+                              QString::fromUtf16(datafolder::mediaFolder));
+}
+
+void AppDatabase::encryptPictures() const
+{
+    if (const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key())
+        convertPictures(mediaFolderPath(), *key, true);
 }
 
 bool AppDatabase::hasDataKey() const
 {
-    QMutexLocker lock(&_keyLock);
-    return _dataKey && !_dataKey->isEmpty();
+    return _worldKey->key() != nullptr;
 }
 
 void AppDatabase::keyConnection(sqlite3* handle) const
 {
     if (_demoMode)
         return;
-    QMutexLocker lock(&_keyLock);
-    if (!_dataKey || _dataKey->isEmpty())
+    const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
+    if (!key || key->isEmpty())
         return;
-    _dataKey->withRawKeyLiteral([&](const char* text, int length) { pagecipher::useKey(handle, text, length); });
+    QMutexLocker lock(&_keyLock);
+    key->withRawKeyLiteral([&](const char* text, int length) { pagecipher::useKey(handle, text, length); });
 }
 
 void AppDatabase::clearUnfinishedConversion() const
@@ -97,7 +130,8 @@ void AppDatabase::clearUnfinishedConversion() const
         removeFile(keyFilePath());
 }
 
-void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function<void()>& beforeSwap)
+void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
+                               const std::function<void()>& beforeSwap)
 {
     if (_demoMode)
         throw StoreError(u"Die Demo-Welt bleibt unverschlüsselt."_s);
@@ -106,6 +140,7 @@ void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function
     // The safety net: a backup that was read back completely.
     const QString backupPath = exportBackup(BackupTarget{true, {}});
     (void)inspectBackup(backupPath);
+    afterBackup();
 
     waitForBackgroundReads();
     QWriteLocker switching(&_switchLock);
@@ -144,21 +179,23 @@ void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function
 
 void AppDatabase::encryptWorld(const QString& secret, const QString& recoveryCode)
 {
-    auto key = std::make_shared<const crypto::SecretKey>(crypto::SecretKey::random());
-    encryptWorld(key, crypto::KeyFile::create(*key, secret, recoveryCode));
+    crypto::SecretKey key = crypto::SecretKey::random();
+    const crypto::KeyFile keyFile = crypto::KeyFile::create(key, secret, recoveryCode);
+    encryptWorld(std::move(key), keyFile);
 }
 
-void AppDatabase::encryptWorld(std::shared_ptr<const crypto::SecretKey> key, const crypto::KeyFile& keyFile)
+void AppDatabase::encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile)
 {
     if (isEncrypted())
         throw StoreError(u"Diese Welt ist bereits verschlüsselt."_s);
-    if (!keyFile.fits(*key))
+    if (!keyFile.fits(key))
         throw StoreError(crypto::message::keyMismatch());
     (void)db();
     // The key file is in place before the encrypted file is: an encrypted
     // file is never without its key file.
-    convertWorld(key.get(), [&] { keyFile.write(keyFilePath()); });
-    useDataKey(std::move(key));
+    convertWorld(&key, [] {}, [&] { keyFile.write(keyFilePath()); });
+    _worldKey->unlock(keyFile, std::move(key));
+    encryptPictures();
     // The check of older versions would let a copy of the file be tried
     // against every PIN; the key file's slots replace it. Inside the
     // encrypted file its rows are overwritten (secure delete).
@@ -171,16 +208,14 @@ void AppDatabase::encryptWorld(std::shared_ptr<const crypto::SecretKey> key, con
 
 void AppDatabase::rewrapSecret(const QString& secret)
 {
-    std::shared_ptr<const crypto::SecretKey> key;
-    {
-        QMutexLocker lock(&_keyLock);
-        key = _dataKey;
-    }
+    const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
     if (!key || key->isEmpty() || !isEncrypted())
         throw StoreError(u"Diese Welt ist nicht verschlüsselt."_s);
-    crypto::KeyFile keys = crypto::KeyFile::read(keyFilePath());
-    keys.rewrap(crypto::Slot::Secret, *key, secret);
-    keys.write(keyFilePath());
+    crypto::KeyFile keyFile = crypto::KeyFile::read(keyFilePath());
+    keyFile.rewrap(crypto::Slot::Secret, *key, secret);
+    keyFile.write(keyFilePath());
+    // Backups from now on carry the new slot.
+    _worldKey->unlock(keyFile, crypto::SecretKey::fromBytes(key->data()));
 }
 
 void AppDatabase::decryptWorld()
@@ -188,8 +223,17 @@ void AppDatabase::decryptWorld()
     if (!isEncrypted())
         throw StoreError(u"Diese Welt ist nicht verschlüsselt."_s);
     (void)db();
-    convertWorld(nullptr, [] {});
-    useDataKey(nullptr);
+    // The pictures after the backup (which takes them encrypted) and before
+    // the rename: until then the world is encrypted, and its key reads both
+    // forms; an unlock after a kill encrypts them again.
+    convertWorld(
+        nullptr,
+        [this] {
+            if (const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key())
+                convertPictures(mediaFolderPath(), *key, false);
+        },
+        [] {});
+    _worldKey->clear();
     // The key file last: a plain file beside it is the finished state, and
     // the opening removes it when a kill came first.
     removeFile(keyFilePath());

@@ -466,6 +466,9 @@ QString AppDatabase::setDamagedFileAside()
             throw FileSystemError(u"Die beschädigte Datenbank „"_s + path + u"“ konnte nicht beiseitegelegt werden."_s);
     }
     _damagedFileAside = aside;
+    // What follows starts from a new, plain file.
+    if (!_demoMode)
+        _worldKey->clear();
     return aside;
 }
 
@@ -498,8 +501,12 @@ void AppDatabase::openNow()
         clearUnfinishedConversion();
         // Without its key an encrypted file reads as no database at all: it
         // is locked, not damaged, and must never be set aside as damaged.
-        if (isEncrypted() && !hasDataKey())
+        // The pictures and the backups learn that it is encrypted; the
+        // unlock and the conversions tell them the rest.
+        if (isEncrypted() && !hasDataKey()) {
+            _worldKey->setLocked(crypto::KeyFile::read(keyFilePath()));
             throw LockedWorldError(u"Diese Welt ist verschlüsselt und mit einer PIN gesperrt."_s);
+        }
     }
     sqlite3* handle = openFile(path);
     if (_readOnly) {

@@ -1,6 +1,7 @@
 // Encryption at rest of the normal world: what lands on the disk, which
 // secrets open it, and the conversions in both directions.
 #include "core/app_security.h"
+#include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
@@ -44,13 +45,18 @@ protected:
     static constexpr char16_t secret[] = u"Sommer am Meer";
     static constexpr char16_t firstName[] = u"Zebulonia Quaxtrel";
     static constexpr char16_t laterName[] = u"Walterinchen Prunk";
+    const QByteArray picture = QByteArray("JFIF picture of Zebulonia Quaxtrel ").repeated(3000);
 
     QString databasePath() const { return world.path(u"portable_data/flirtdex.sqlite"_s); }
 
-    // A journal with one person, then locked: the recovery code it showed.
+    QString picturePath() const { return world.path(u"portable_data/media/p1.jpg"_s); }
+
+    // A journal with one person and a picture, then locked: the recovery
+    // code it showed.
     QString lock()
     {
         world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+        test::writeFile(picturePath(), picture);
         const QString code = AppSecurity::configurePinNow(world.db(), QString::fromUtf16(secret));
         EXPECT_FALSE(code.isEmpty());
         return code;
@@ -78,6 +84,9 @@ TEST_F(Encryption, NoNameReachesTheFileOrItsLog)
     for (const char16_t* name : {firstName, laterName})
         EXPECT_FALSE(disk.contains(QString::fromUtf16(name).toUtf8())) << QString::fromUtf16(name).toStdString();
     EXPECT_FALSE(disk.contains("CREATE TABLE"));
+    const QByteArray stored = bytesOf(picturePath());
+    EXPECT_FALSE(stored.contains("Zebulonia"));
+    EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
     EXPECT_FALSE(bytesOf(databasePath()).startsWith("SQLite format 3"));
     EXPECT_TRUE(world.db().isEncrypted());
 }
@@ -139,6 +148,8 @@ TEST_F(Encryption, ClearingTheLockDecryptsInPlace)
 
     ASSERT_TRUE(AppSecurity::disablePinNow(world.db(), QString::fromUtf16(secret)));
     EXPECT_FALSE(world.db().isEncrypted());
+    EXPECT_FALSE(world.db().worldKey()->isEncrypted());
+    EXPECT_EQ(bytesOf(picturePath()), picture);
     EXPECT_FALSE(QFileInfo::exists(world.db().keyFilePath()));
     EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
     EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
@@ -198,6 +209,18 @@ TEST_F(Encryption, TheOpeningClearsAnUnfinishedConversion)
     EXPECT_FALSE(QFileInfo::exists(databasePath() + u".converting"_s));
     EXPECT_FALSE(QFileInfo::exists(keys));
     EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
+}
+
+// A picture a kill left plain in an encrypted world is encrypted by the
+// next unlock.
+TEST_F(Encryption, TheUnlockFinishesThePictures)
+{
+    lock();
+    world.reopen();
+    test::writeFile(picturePath(), picture);
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
+    EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
 }
 
 // The demo world stays plain: its lock is the settings check of its own.
