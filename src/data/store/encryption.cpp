@@ -109,7 +109,8 @@ bool AppDatabase::hasDataKey() const
 
 void AppDatabase::keyConnection(sqlite3* handle) const
 {
-    if (_demoMode)
+    // The file decides: a plain file is read plain, whatever key is known.
+    if (_demoMode || !isEncrypted())
         return;
     const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key();
     if (!key || key->isEmpty())
