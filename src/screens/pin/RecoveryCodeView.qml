@@ -23,17 +23,15 @@ ColumnLayout {
         text: qsTr("Dein Wiederherstellungscode öffnet das Journal, wenn die PIN vergessen ist. Er wird nur jetzt angezeigt: Notiere ihn und bewahre ihn getrennt vom Rechner auf.")
         wrapMode: Text.Wrap
     }
-    TextEdit {
+    // The code is its own accessible name: a screen reader reads it out.
+    Label {
         objectName: "pinRecoveryCode"
         Layout.fillWidth: true
         text: view.code
-        readOnly: true
-        selectByMouse: true
         horizontalAlignment: Text.AlignHCenter
         font.family: "monospace"
         font.pixelSize: 18
-        color: FlirtdexApp.theme.text
-        Accessible.name: qsTr("Wiederherstellungscode")
+        Accessible.name: view.code
     }
     Label {
         Layout.fillWidth: true
