@@ -23,7 +23,12 @@ work = sys.argv[1]
 sys.path.insert(0, sys.argv[2])
 import sqlite_tool
 
+import re
 cpu, wall = sqlite_tool.best_runs(f"{work}/encryption.json")
+# The opening and the first read run a fixed number of times: their names
+# carry it.
+cpu = {re.sub(r"/iterations:\d+$", "", name): ms for name, ms in cpu.items()}
+wall = {re.sub(r"/iterations:\d+$", "", name): ms for name, ms in wall.items()}
 print(f"{'operation':<18}{'plain ms':>10}{'encrypted ms':>14}{'ratio':>8}  goal <= 1.5")
 for name in ["persons", "persons_ranking", "events", "flirtdex", "search",
              "compatibility", "ranking_30", "interview", "first_read", "opening"]:
