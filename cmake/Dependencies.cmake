@@ -1,8 +1,8 @@
-# Every dependency comes from Debian 12 packages (see the run script); the
+# Every dependency comes from Debian 12 packages (see the run script), except
+# SQLite, which is built from the pinned amalgamation (cmake/Sqlite.cmake); the
 # Windows build's are cross-built from their Debian source packages.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Gui Qml Quick QuickControls2 Test)
 find_package(PkgConfig REQUIRED)
-pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)
 if(WIN32)
@@ -17,4 +17,5 @@ if(WIN32)
 endif()
 find_package(OpenSSL REQUIRED COMPONENTS Crypto)
 find_package(nlohmann_json 3.10 REQUIRED)
+include(${CMAKE_CURRENT_LIST_DIR}/Sqlite.cmake)
 qt_standard_project_setup()

@@ -68,7 +68,7 @@ struct Context {
     // The PIN the world was opened with; nothing when it has no lock.
     std::optional<QString> currentPin;
     // Only with Access::Restore: the world's file could not be opened because
-    // it is damaged; the store is closed.
+    // it is damaged, or encrypted and its secret not given; the store is closed.
     bool damagedWorld = false;
 };
 

@@ -71,8 +71,12 @@ int runBackup(Context& context)
         if (context.damagedWorld) {
             // Only once the backup passed every check: the damaged file is
             // kept, and the restore starts from a new one.
+            const bool encrypted = context.database.isEncrypted();
             (void)context.database.setDamagedFileAside();
-            context.out << context.database.damagedFileNotice() << u'\n';
+            context.out << (encrypted ? u"Die verschlüsselte Datenbank liegt jetzt mit ihrer Schlüsseldatei unter „"_s
+                                            + context.database.damagedFileAside() + u"“."_s
+                                      : context.database.damagedFileNotice())
+                        << u'\n';
         }
         context.database.restoreBackup(path, secret);
         context.out << u"Backup wiederhergestellt: "_s << info.recordCount << u" Datensätze, "_s << info.mediaCount

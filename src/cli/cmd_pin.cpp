@@ -28,8 +28,14 @@ int runPin(Context& context)
         const QString repeated = readNewPin(context.secrets, u"Neue PIN wiederholen: "_s);
         if (const std::optional<QString> refusal = AppSecurity::refuseNewPin(pin, repeated))
             throw StoreError(*refusal);
-        AppSecurity::configurePinNow(database, pin);
+        const QString code = AppSecurity::configurePinNow(database, pin);
         context.out << u"PIN-Sperre ist aktiviert.\n"_s;
+        if (!code.isEmpty()) {
+            // Shown this once: the key file keeps only what the code opens.
+            context.out << u"Die Daten dieser Welt sind jetzt verschlüsselt.\n"_s
+                        << u"Wiederherstellungscode (nur jetzt angezeigt, bitte notieren): "_s << code << u'\n'
+                        << u"Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.\n"_s;
+        }
         return 0;
     }
     if (action == u"clear"_s) {
@@ -46,6 +52,21 @@ int runPin(Context& context)
 }
 
 const Registrar pin({u"pin"_s, u"set | clear"_s, runPin});
+
+// How a world is opened when its PIN is lost. The code itself is shown once,
+// when the lock is set; nothing keeps it.
+int runRecoveryCode(Context& context)
+{
+    context.arguments.expectEnd();
+    context.out << u"Der Wiederherstellungscode wurde beim Einrichten der PIN-Sperre einmal angezeigt.\n"_s
+                << u"Mit ihm öffnet jeder Befehl die verschlüsselte Welt ohne PIN, zum Beispiel:\n"_s
+                << u"  flirtdex-cli --recovery-stdin pin set\n"_s
+                << u"liest den Code aus der ersten Zeile der Standardeingabe (ohne Terminal) und setzt danach eine neue PIN.\n"_s;
+    return 0;
+}
+
+const Registrar recoveryCode({u"recovery-code"_s, QString(), runRecoveryCode,
+                              [](const QStringList&) { return Access::None; }});
 
 } // namespace
 } // namespace flirtdex::cli

@@ -15,51 +15,110 @@ namespace {
 
 void printUsage(QTextStream& err)
 {
-    err << "Aufruf: flirtdex-cli [--demo] [--pin-stdin] BEFEHL …\n"
-           "  --pin-stdin  liest PINs zeilenweise aus der Standardeingabe, zuerst die PIN der Welt\n"
-           "               (mit --demo zuerst die PIN der normalen Welt, dann die der Demo-Welt)\n"
+    err << "Aufruf: flirtdex-cli [--demo] [--pin-stdin] [--recovery-stdin] BEFEHL …\n"
+           "  --pin-stdin       liest PINs zeilenweise aus der Standardeingabe, zuerst die PIN der Welt\n"
+           "                    (mit --demo zuerst die PIN der normalen Welt, dann die der Demo-Welt)\n"
+           "  --recovery-stdin  öffnet die verschlüsselte Welt mit dem Wiederherstellungscode statt der\n"
+           "                    PIN; er steht in der ersten Zeile der Standardeingabe\n"
            "Befehle:\n";
     for (const cli::Command& command : cli::commands())
         err << "  " << command.name << (command.usage.isEmpty() ? QString() : u" "_s + command.usage) << '\n';
 }
 
-// Asks for the PIN when the open world has a lock and gives it back; nothing
-// without a lock. Throws StoreError when the command must not run.
-std::optional<QString> unlock(AppDatabase& database, const cli::SecretInput& secrets)
+// The PIN prompt's sentence when no terminal can ask.
+QString noTerminalForPin()
+{
+    return u"Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein."_s;
+}
+
+// Tells once, on standard error, the recovery code of a world that was just
+// encrypted.
+void tellRecoveryCode(const QString& code, QTextStream& err)
+{
+    if (code.isEmpty())
+        return;
+    err << "Die Daten dieser Welt sind jetzt verschlüsselt. Wiederherstellungscode (nur jetzt angezeigt, bitte "
+           "notieren): "
+        << code << '\n'
+        << "Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.\n";
+    err.flush();
+}
+
+// Asks for the PIN and checks it; throws StoreError when none comes or it is
+// wrong.
+QString askPin(AppDatabase& database, const cli::SecretInput& secrets)
+{
+    std::optional<QString> pin = secrets.read(u"PIN: "_s);
+    if (!pin)
+        throw StoreError(noTerminalForPin());
+    if (!AppSecurity::checkPinNow(database, *pin))
+        throw StoreError(u"PIN ist nicht korrekt."_s);
+    return *pin;
+}
+
+// Asks for the PIN (or, with fromRecovery, the recovery code) of an encrypted
+// world and gives the store its key, before anything of it is read.
+std::optional<QString> unlockEncrypted(AppDatabase& database, const cli::SecretInput& secrets, bool fromRecovery)
+{
+    if (fromRecovery) {
+        const std::optional<QString> code = secrets.read(u"Wiederherstellungscode: "_s);
+        if (!code)
+            throw StoreError(u"Ohne Terminal gib den Wiederherstellungscode mit --recovery-stdin ein."_s);
+        if (!AppSecurity::unlockWithRecoveryCodeNow(database, *code))
+            throw StoreError(u"Der Wiederherstellungscode ist nicht korrekt."_s);
+        return std::nullopt;
+    }
+    return askPin(database, secrets);
+}
+
+// Asks for the PIN when the open, plain world has a lock and gives it back;
+// nothing without a lock. The lock of an older version's normal world is
+// turned into the encryption on this first unlock. Throws StoreError when
+// the command must not run.
+std::optional<QString> unlock(AppDatabase& database, const cli::SecretInput& secrets, QTextStream& err)
 {
     if (!AppSecurity::isLockSet(database))
         return std::nullopt;
-    std::optional<QString> pin = secrets.read(u"PIN: "_s);
-    if (!pin)
-        throw StoreError(u"Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein."_s);
-    if (!AppSecurity::checkPinNow(database, *pin))
-        throw StoreError(u"PIN ist nicht korrekt."_s);
+    const QString pin = askPin(database, secrets);
+    tellRecoveryCode(AppSecurity::migrateLegacyLockNow(database, pin), err);
     return pin;
 }
 
 // Opens the world the command runs on and gives back its PIN (nothing when it
-// has no lock). The normal world's lock comes first, also for the demo world:
-// both share the pictures and the backups folder, so the demo world would hand
-// them out without the normal world's PIN. A demo world with a lock of its own
-// asks for that one next. Throws StoreError when the command must not run.
-std::optional<QString> openWorld(AppDatabase& database, bool demo, const cli::SecretInput& secrets)
+// has no lock, or was opened with the recovery code). The normal world's lock
+// comes first, also for the demo world: both share the pictures and the
+// backups folder, so the demo world would hand them out without the normal
+// world's PIN. A demo world with a lock of its own asks for that one next.
+// Throws StoreError when the command must not run.
+std::optional<QString> openWorld(AppDatabase& database, bool demo, const cli::SecretInput& secrets,
+                                 bool fromRecovery, QTextStream& err)
 {
-    (void)database.db();
-    std::optional<QString> pin = unlock(database, secrets);
+    std::optional<QString> pin;
+    if (AppSecurity::isEncryptedLock(database)) {
+        pin = unlockEncrypted(database, secrets, fromRecovery);
+        (void)database.db();
+    } else {
+        (void)database.db();
+        pin = unlock(database, secrets, err);
+    }
     if (!demo)
         return pin;
     database.useDemoMode(true);
-    return unlock(database, secrets);
+    return unlock(database, secrets, err);
 }
 
 // Opens the normal world for a restore, without its PIN; false when its file
-// is damaged.
+// is damaged or encrypted.
 bool openForRestore(AppDatabase& database)
 {
     try {
         (void)database.db();
         return true;
     } catch (const DamagedDatabaseError&) {
+        return false;
+    } catch (const LockedWorldError&) {
+        // Encrypted and its secret not given: the restore sets it aside with
+        // its key file, as a damaged one, and starts from a new file.
         return false;
     }
 }
@@ -90,12 +149,15 @@ int main(int argc, char* argv[])
     QStringList words = QCoreApplication::arguments().mid(1);
     bool demo = false;
     bool pinFromStdin = false;
+    bool recoveryFromStdin = false;
     while (!words.isEmpty() && words.first().startsWith(u"--"_s)) {
         const QString option = words.takeFirst();
         if (option == u"--demo"_s) {
             demo = true;
         } else if (option == u"--pin-stdin"_s) {
             pinFromStdin = true;
+        } else if (option == u"--recovery-stdin"_s) {
+            recoveryFromStdin = true;
         } else if (option == u"--help"_s) {
             printUsage(out);
             return 0;
@@ -121,7 +183,7 @@ int main(int argc, char* argv[])
     AppDatabase database(platform::programFolder());
     AppDatabase::setInstance(&database);
     cli::Arguments arguments(words);
-    const cli::SecretInput secrets(pinFromStdin);
+    const cli::SecretInput secrets(pinFromStdin || recoveryFromStdin);
     cli::Context context{database, arguments, out, secrets, std::nullopt};
     try {
         cli::Access access = command->access ? command->access(words) : cli::Access::Unlocked;
@@ -131,7 +193,7 @@ int main(int argc, char* argv[])
             access = cli::Access::Unlocked;
         switch (access) {
         case cli::Access::Unlocked:
-            context.currentPin = openWorld(database, demo, secrets);
+            context.currentPin = openWorld(database, demo, secrets, recoveryFromStdin, err);
             break;
         case cli::Access::Restore:
             context.damagedWorld = !openForRestore(database);

@@ -1,6 +1,9 @@
-// PIN key derivation and the PIN operations on the settings.
+// PIN key derivation and the lock operations: the key file of an encrypted
+// world, and the settings check of older versions and of the demo world.
 #include "core/app_security.h"
 #include "data/app_database.h"
+#include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/pin_lock.h"
 #include "data/store/settings_keys.h"
 #include "data/store/store_types.h"
@@ -50,6 +53,21 @@ std::optional<StoredLock> storedLock(AppDatabase& database)
 void storeLock(AppDatabase& database, const QByteArray& salt, const QString& derived)
 {
     database.setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)}, {keys::pinHash, derived}});
+}
+
+// Opens the key file's slot with the secret on a worker; on `context`'s thread, opened
+// gets the data key and the result is true, or false for a wrong secret.
+QFuture<bool> whenSecretOpens(AppDatabase& database, crypto::Slot slot, const QString& secret, QObject* context,
+                              std::function<void(std::shared_ptr<crypto::SecretKey>)> opened)
+{
+    const crypto::KeyFile keys = crypto::KeyFile::read(database.keyFilePath());
+    return keys.unlockLater(slot, secret)
+        .then(context, [opened = std::move(opened)](std::shared_ptr<crypto::SecretKey> key) {
+            if (!key)
+                return false;
+            opened(std::move(key));
+            return true;
+        });
 }
 
 void deleteLock(AppDatabase& database)
@@ -124,11 +142,24 @@ bool AppSecurity::sameText(const QString& a, const QString& b)
 
 bool AppSecurity::isLockSet(AppDatabase& database)
 {
+    if (!database.demoMode() && database.isEncrypted())
+        return true;
     return database.setting(keys::pinHash).has_value() && database.setting(keys::pinSalt).has_value();
+}
+
+bool AppSecurity::isEncryptedLock(AppDatabase& database)
+{
+    return !database.demoMode() && database.isEncrypted();
 }
 
 QFuture<bool> AppSecurity::checkPin(AppDatabase& database, const QString& pin, QObject* context)
 {
+    if (isEncryptedLock(database))
+        return whenSecretOpens(database, crypto::Slot::Secret, pin, context,
+                               [&database](std::shared_ptr<crypto::SecretKey> key) {
+                                   if (!database.hasDataKey())
+                                       database.useDataKey(std::move(*key));
+                               });
     const std::optional<StoredLock> lock = storedLock(database);
     if (!lock)
         return QtFuture::makeReadyFuture(false);
@@ -139,26 +170,114 @@ QFuture<bool> AppSecurity::checkPin(AppDatabase& database, const QString& pin, Q
 
 bool AppSecurity::checkPinNow(AppDatabase& database, const QString& pin)
 {
+    if (isEncryptedLock(database))
+        return unlockNow(database, crypto::Slot::Secret, pin);
     const std::optional<StoredLock> lock = storedLock(database);
     return lock && sameText(deriveNow(pin, lock->salt), lock->hash);
 }
 
-QFuture<void> AppSecurity::configurePin(AppDatabase& database, const QString& pin, QObject* context)
+bool AppSecurity::unlockNow(AppDatabase& database, crypto::Slot slot, const QString& secret)
 {
-    const QByteArray salt = newSalt();
-    return derive(pin, salt).then(context, [&database, salt](const QString& derived) {
-        storeLock(database, salt, derived);
-    });
+    const crypto::KeyFile keys = crypto::KeyFile::read(database.keyFilePath());
+    std::optional<crypto::SecretKey> key = keys.unlock(slot, secret);
+    if (!key)
+        return false;
+    database.useDataKey(std::move(*key));
+    return true;
 }
 
-void AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
+bool AppSecurity::unlockWithRecoveryCodeNow(AppDatabase& database, const QString& typed)
 {
-    const QByteArray salt = newSalt();
-    storeLock(database, salt, deriveNow(pin, salt));
+    const std::optional<QString> code = crypto::recoverycode::normalize(typed);
+    return code && unlockNow(database, crypto::Slot::RecoveryCode, *code);
+}
+
+QFuture<bool> AppSecurity::unlockWithRecoveryCode(AppDatabase& database, const QString& typed, QObject* context)
+{
+    const std::optional<QString> code = crypto::recoverycode::normalize(typed);
+    if (!code)
+        return QtFuture::makeReadyFuture(false);
+    return whenSecretOpens(database, crypto::Slot::RecoveryCode, *code, context,
+                           [&database](std::shared_ptr<crypto::SecretKey> key) {
+                               if (!database.hasDataKey())
+                                   database.useDataKey(std::move(*key));
+                           });
+}
+
+QString AppSecurity::newRecoveryCode()
+{
+    return crypto::recoverycode::generate();
+}
+
+QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString& pin, QObject* context)
+{
+    if (database.demoMode()) {
+        const QByteArray salt = newSalt();
+        return derive(pin, salt).then(context, [&database, salt](const QString& derived) {
+            storeLock(database, salt, derived);
+            return QString();
+        });
+    }
+    if (database.isEncrypted()) {
+        // A new secret for the same data key: only the key file changes.
+        return QtConcurrent::run([] {}).then(context, [&database, pin] {
+            database.rewrapSecret(pin);
+            return QString();
+        });
+    }
+    // The key and the two derivations on a worker, the conversion on the
+    // store's thread.
+    struct Prepared {
+        std::shared_ptr<crypto::SecretKey> key;
+        std::shared_ptr<const crypto::KeyFile> keyFile;
+        QString code;
+    };
+    return QtConcurrent::run([pin] {
+               const QString code = newRecoveryCode();
+               auto key = std::make_shared<crypto::SecretKey>(crypto::SecretKey::random());
+               auto keyFile = std::make_shared<const crypto::KeyFile>(
+                   crypto::KeyFile::create(*key, pin, *crypto::recoverycode::normalize(code)));
+               return Prepared{std::move(key), std::move(keyFile), code};
+           })
+        .then(context, [&database](const Prepared& prepared) {
+            database.encryptWorld(std::move(*prepared.key), *prepared.keyFile);
+            return prepared.code;
+        });
+}
+
+QString AppSecurity::configurePinNow(AppDatabase& database, const QString& pin)
+{
+    if (database.demoMode()) {
+        const QByteArray salt = newSalt();
+        storeLock(database, salt, deriveNow(pin, salt));
+        return {};
+    }
+    if (database.isEncrypted()) {
+        database.rewrapSecret(pin);
+        return {};
+    }
+    const QString code = newRecoveryCode();
+    database.encryptWorld(pin, *crypto::recoverycode::normalize(code));
+    return code;
+}
+
+bool AppSecurity::hasLegacyLock(AppDatabase& database)
+{
+    return !database.demoMode() && !database.isEncrypted() && storedLock(database).has_value();
+}
+
+QString AppSecurity::migrateLegacyLockNow(AppDatabase& database, const QString& pin)
+{
+    if (!hasLegacyLock(database))
+        return {};
+    return configurePinNow(database, pin);
 }
 
 QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin, QObject* context)
 {
+    if (isEncryptedLock(database))
+        return whenSecretOpens(database, crypto::Slot::Secret, pin, context,
+                               [&database](const std::shared_ptr<crypto::SecretKey>&) { database.decryptWorld(); });
     return checkPin(database, pin, context).then(context, [&database](bool correct) {
         if (correct)
             deleteLock(database);
@@ -168,6 +287,13 @@ QFuture<bool> AppSecurity::disablePin(AppDatabase& database, const QString& pin,
 
 bool AppSecurity::disablePinNow(AppDatabase& database, const QString& pin)
 {
+    if (isEncryptedLock(database)) {
+        const crypto::KeyFile keys = crypto::KeyFile::read(database.keyFilePath());
+        if (!keys.unlock(crypto::Slot::Secret, pin))
+            return false;
+        database.decryptWorld();
+        return true;
+    }
     const bool correct = checkPinNow(database, pin);
     if (correct)
         deleteLock(database);

@@ -32,6 +32,10 @@ namespace backup {
 struct ReadBackup;
 struct Sealing;
 }
+namespace crypto {
+class KeyFile;
+class SecretKey;
+}
 
 // The records, rewards and analyses headers (data/records/records.h,
 // data/rewards/rewards.h, data/analyses/analyses.h) declare the types the
@@ -145,7 +149,9 @@ public:
     // Moves the current world's database file (with its companion files) aside
     // as "<name>_beschaedigt_<milliseconds>.sqlite" in the data folder, so a
     // restore can start from a new file after the opening failed with
-    // DamagedDatabaseError. Returns the new path. The store must be closed.
+    // DamagedDatabaseError or LockedWorldError (an encrypted file keeps its
+    // key file beside it, under the new name). Returns the new path. The
+    // store must be closed.
     QString setDamagedFileAside();
     // Where this process set a damaged file aside (empty when it did not),
     // and the same as one sentence.
@@ -160,6 +166,47 @@ public:
     [[nodiscard]] const Clock& clock() const { return *_clock; }
     [[nodiscard]] TimePoint now() const { return _clock->now(); }
     [[nodiscard]] QString nowText() const { return timestamp(_clock->now()); }
+
+    // ---- Encryption at rest (encryption.cpp) ----------------------------------
+    // A world with a lock keeps its database, and its log, encrypted with a
+    // random data key (data/store/page_cipher.h); the key file beside the
+    // database (crypto::KeyFile) wraps that key for the lock's secret and the
+    // recovery code. The demo world is always plain.
+
+    // True when the normal world's database file is encrypted: not a plain
+    // SQLite file, and its key file beside it. Reads the file's first bytes
+    // only; the store may be closed.
+    [[nodiscard]] bool isEncrypted() const;
+    // The normal world's key file (beside its database).
+    [[nodiscard]] QString keyFilePath() const;
+    // Unlocks the encrypted normal world with its data key (from its key
+    // file's slot): every connection to it uses the key from now on, and
+    // worldKey() hands it to the pictures and the backups. Throws StoreError
+    // when the key does not fit the key file.
+    void useDataKey(crypto::SecretKey key);
+    // The normal world's data key is known (the world is unlocked).
+    [[nodiscard]] bool hasDataKey() const;
+    // Encrypts the open, plain normal world in place: a verified automatic
+    // backup first, then an encrypted copy beside the file, flushed; the key
+    // file with a slot for secret and one for recoveryCode; then the copy
+    // renamed over the file. A kill at any moment leaves the plain world or
+    // the encrypted one (the opening clears what a cut-short conversion left).
+    // Then every picture of the media folder is encrypted with the data key
+    // (the next unlock finishes it after a kill). Removes the stored PIN
+    // check of older versions. Blocks for the backup and two key
+    // derivations. Throws StoreError; the world stays plain then.
+    void encryptWorld(const QString& secret, const QString& recoveryCode);
+    // The same with the key and its key file made beforehand (the two
+    // derivations off the store's thread).
+    void encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile);
+    // Wraps the data key of the open, encrypted normal world for a new
+    // secret: only the key file is rewritten (atomically), never the
+    // database. Blocks for one derivation. Throws StoreError.
+    void rewrapSecret(const QString& secret);
+    // Decrypts the open, encrypted normal world in place the same way: the
+    // pictures first, then backup, plain copy, rename, and the key file
+    // removed. Throws StoreError; the world stays encrypted then.
+    void decryptWorld();
 
     // ---- Generic rows and settings -------------------------------------------
 
@@ -497,6 +544,25 @@ private:
     static void upgradeSchema(sqlite3* db, int oldVersion);
     static void createNegativeEvents(sqlite3* db);
 
+    // Gives a new connection to the current world its key, when the world is
+    // the encrypted normal one (encryption.cpp). Throws StoreError.
+    void keyConnection(sqlite3* handle) const;
+    // Clears what a conversion cut short left beside a plain normal world: the
+    // copy in progress and a key file that no longer belongs to the file.
+    void clearUnfinishedConversion() const;
+    // The normal world's media folder.
+    [[nodiscard]] QString mediaFolderPath() const;
+    // Encrypts the pictures that are still plain, while the world is
+    // unlocked; a conversion cut short by a kill is finished by the next
+    // unlock. Throws StoreError.
+    void encryptPictures() const;
+    // Writes a verified backup, then the current world into a copy
+    // (encrypted with key, or plain), and renames it over the file; the store
+    // is closed then. afterBackup runs after the backup, beforeSwap between
+    // the copy's flush and the rename.
+    void convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
+                      const std::function<void()>& beforeSwap);
+
     // Default and demo data (seed.cpp)
     void seed(sqlite3* db);
     static void seedInterviewQuestions(sqlite3* db);
@@ -546,6 +612,7 @@ private:
     bool _demoMode = false;
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
     QString _damagedFileAside;           // set by setDamagedFileAside
+    mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 
 } // namespace flirtdex

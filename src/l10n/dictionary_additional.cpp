@@ -527,6 +527,38 @@ constexpr DictionaryEntry additional[] = {
     {u"Die beschädigte Datenbank „", u"Il database danneggiato «"},
     {u"“ konnte nicht beiseitegelegt werden.", u"» non può essere messo da parte."},
     {u"Die beschädigte Datenbank liegt jetzt unter „", u"Il database danneggiato si trova ora in «"},
+    // Turning the encryption of a world on and off, and unlocking it.
+    {u"Die verschlüsselte Datenbank liegt jetzt mit ihrer Schlüsseldatei unter „",
+     u"Il database cifrato si trova ora, con il suo file delle chiavi, in «"},
+    {u"Der Wiederherstellungscode ist nicht korrekt.", u"Il codice di recupero non è corretto."},
+    {u"Diese Welt ist verschlüsselt und mit einer PIN gesperrt.", u"Questo mondo è cifrato e bloccato con un PIN."},
+    {u"Die Verschlüsselung der Datenbank ließ sich nicht einrichten.",
+     u"Non è stato possibile impostare la cifratura del database."},
+    {u"Die Datenbank ließ sich nicht umschreiben.", u"Non è stato possibile riscrivere il database."},
+    {u"Die Demo-Welt bleibt unverschlüsselt.", u"Il mondo demo resta non cifrato."},
+    {u"Die Datenbank lässt sich nur lesen.", u"Il database si può solo leggere."},
+    {u"Die umgeschriebene Datenbank konnte nicht an ihren Platz gelegt werden.",
+     u"Non è stato possibile mettere al suo posto il database riscritto."},
+    {u"Diese Welt ist bereits verschlüsselt.", u"Questo mondo è già cifrato."},
+    {u"Diese Welt ist nicht verschlüsselt.", u"Questo mondo non è cifrato."},
+    {u"Gib den Wiederherstellungscode ein.", u"Inserisci il codice di recupero."},
+    {u"Gib deine PIN ein.", u"Inserisci il tuo PIN."},
+    {u"Wiederherstellungscode", u"Codice di recupero"},
+    {u"Mit dem Wiederherstellungscode öffnen", u"Apri con il codice di recupero"},
+    {u"Die PIN verschlüsselt das ganze Journal und wird niemals gespeichert.",
+     u"Il PIN cifra l’intero diario e non viene mai salvato."},
+    {u"Eine PIN aus 4 Ziffern hat nur 10.000 Möglichkeiten: Wer die Dateien kopiert, hat sie auf einem gewöhnlichen "
+     u"Rechner in wenigen Stunden alle durchprobiert. Besser ist eine Passphrase aus mehreren Wörtern.",
+     u"Un PIN di 4 cifre ha solo 10.000 combinazioni: chi copia i file le prova tutte in poche ore su un computer "
+     u"comune. Meglio una frase segreta di più parole."},
+    {u"Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.",
+     u"Senza PIN e senza codice di recupero i dati sono persi."},
+    {u"Dein Wiederherstellungscode öffnet das Journal, wenn die PIN vergessen ist. Er wird nur jetzt angezeigt: "
+     u"Notiere ihn und bewahre ihn getrennt vom Rechner auf.",
+     u"Il tuo codice di recupero apre il diario se dimentichi il PIN. Viene mostrato solo ora: annotalo e conservalo "
+     u"lontano dal computer."},
+    {u"Ich habe den Wiederherstellungscode notiert.", u"Ho annotato il codice di recupero."},
+    {u"Verschlüsselt das Journal und fragt beim Start die PIN ab.", u"Cifra il diario e chiede il PIN all’avvio."},
     // The key file and the encryption of an encrypted world.
     {u"Die Schlüsseldatei des Journals fehlt.", u"Manca il file delle chiavi del diario."},
     {u"Die Schlüsseldatei des Journals konnte nicht gelesen werden.", u"Non è stato possibile leggere il file delle chiavi del diario."},

@@ -5,8 +5,9 @@ import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Flirtdex
 
-// The start-up screen: always dark, shown while the store opens. When the
-// opening fails it shows the reason, stops its messages and offers to quit.
+// The start-up screen: always dark, shown while the store opens. An encrypted
+// world asks for its PIN (or the recovery code) first. When the opening
+// fails it shows the reason, stops its messages and offers to quit.
 Rectangle {
     id: screen
 
@@ -75,7 +76,7 @@ Rectangle {
             objectName: "startupWait"
             Layout.fillWidth: true
             Layout.topMargin: 8
-            visible: !screen.startup.failed
+            visible: !screen.startup.failed && !screen.startup.locked
             horizontalAlignment: Text.AlignHCenter
             text: qsTr("Einen kleinen Moment …")
             color: screen.theme.startupText
@@ -95,7 +96,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 22
             implicitHeight: 44
-            visible: !screen.startup.failed
+            visible: !screen.startup.failed && !screen.startup.locked
 
             // Set once, not bound: the label in front keeps its message while
             // it fades out.
@@ -144,7 +145,7 @@ Rectangle {
             Layout.fillWidth: true
             Layout.topMargin: 18
             implicitHeight: 8
-            visible: !screen.startup.failed
+            visible: !screen.startup.failed && !screen.startup.locked
             radius: 4
             color: screen.theme.startupTrack
 
@@ -173,6 +174,78 @@ Rectangle {
                         fill.complete();
                     }
                 }
+            }
+        }
+        // The encrypted world's lock: nothing of it can be read before this.
+        ColumnLayout {
+            id: unlockForm
+            objectName: "startupUnlock"
+            Layout.fillWidth: true
+            Layout.topMargin: 22
+            visible: screen.startup.locked && !screen.startup.failed
+            spacing: 10
+
+            function submit(): void {
+                screen.startup.unlock(secret.text, recovery.checked);
+            }
+
+            onVisibleChanged: {
+                if (unlockForm.visible)
+                    secret.forceActiveFocus();
+            }
+            // After a wrong try the field takes the next one at once.
+            Connections {
+                target: screen.startup
+                function onLockedChanged(): void {
+                    if (screen.startup.locked && !screen.startup.unlocking) {
+                        secret.forceActiveFocus();
+                        secret.selectAll();
+                    }
+                }
+            }
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: recovery.checked ? qsTr("Gib den Wiederherstellungscode ein.") : qsTr("Gib deine PIN ein.")
+                color: screen.theme.startupText
+            }
+            TextField {
+                id: secret
+                objectName: "startupSecret"
+                Layout.fillWidth: true
+                echoMode: recovery.checked ? TextInput.Normal : TextInput.Password
+                passwordCharacter: "•"
+                enabled: !screen.startup.unlocking
+                Accessible.name: recovery.checked ? qsTr("Wiederherstellungscode") : qsTr("PIN")
+                onAccepted: unlockForm.submit()
+            }
+            CheckBox {
+                id: recovery
+                objectName: "startupRecovery"
+                text: qsTr("Mit dem Wiederherstellungscode öffnen")
+                enabled: !screen.startup.unlocking
+                Accessible.name: qsTr("Mit dem Wiederherstellungscode öffnen")
+            }
+            Label {
+                objectName: "startupUnlockError"
+                Layout.fillWidth: true
+                visible: screen.startup.unlockError !== ""
+                horizontalAlignment: Text.AlignHCenter
+                wrapMode: Text.Wrap
+                text: qsTr(screen.startup.unlockError)
+                color: screen.theme.startupError
+            }
+            Button {
+                objectName: "startupUnlockButton"
+                Layout.alignment: Qt.AlignHCenter
+                text: qsTr("Entsperren")
+                font.capitalization: Font.MixedCase
+                highlighted: true
+                enabled: !screen.startup.unlocking && secret.text !== ""
+                Accessible.name: qsTr("Entsperren")
+                onClicked: unlockForm.submit()
             }
         }
         Label {

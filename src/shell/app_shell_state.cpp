@@ -190,7 +190,13 @@ void AppShellState::decideLock()
     // A store that cannot tell whether a lock is set keeps the window locked:
     // the prompt then refuses every PIN, and no content shows.
     bool locked = true;
-    catchStoreError([&] { locked = AppSecurity::isLockSet(_database); }, [](const StoreError&) {});
+    // An encrypted world that is open was unlocked at the start already.
+    catchStoreError(
+        [&] {
+            locked = AppSecurity::isLockSet(_database)
+                     && !(AppSecurity::isEncryptedLock(_database) && _database.hasDataKey());
+        },
+        [](const StoreError&) {});
     if (locked != _locked) {
         _locked = locked;
         emit lockedChanged();

@@ -1,5 +1,6 @@
 #include "shell/startup_state.h"
 
+#include "core/app_security.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "shell/file_dialogs.h"
@@ -59,9 +60,51 @@ bool StartupState::failed(QFuture<T> step)
 
 void StartupState::start()
 {
+    if (AppSecurity::isEncryptedLock(_database)) {
+        _locked = true;
+        emit lockedChanged();
+        return;
+    }
+    open();
+}
+
+void StartupState::open()
+{
     whenDone(_database.openAsync(), this, [this](const QFuture<void>& opening) {
         if (!failed(opening))
             readStoredLook();
+    });
+}
+
+void StartupState::unlock(const QString& secret, bool recoveryCode)
+{
+    if (!_locked || _unlocking)
+        return;
+    _unlocking = true;
+    emit lockedChanged();
+    QFuture<bool> trying;
+    try {
+        trying = recoveryCode ? AppSecurity::unlockWithRecoveryCode(_database, secret, this)
+                              : AppSecurity::checkPin(_database, secret, this);
+    } catch (const StoreError& failure) {
+        // A key file that is missing or damaged: no secret can help.
+        trying = QtFuture::makeExceptionalFuture<bool>(failure);
+    }
+    whenDone(trying, this, [this, recoveryCode](QFuture<bool> done) {
+        _unlocking = false;
+        if (failed(done)) {
+            emit lockedChanged();
+            return;
+        }
+        if (!done.result()) {
+            _unlockError = recoveryCode ? u"Der Wiederherstellungscode ist nicht korrekt."_s : u"PIN ist nicht korrekt."_s;
+            emit lockedChanged();
+            return;
+        }
+        _locked = false;
+        _unlockError.clear();
+        emit lockedChanged();
+        open();
     });
 }
 

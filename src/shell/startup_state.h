@@ -27,6 +27,10 @@ class AppDatabase;
 // are read (both off the GUI thread): from then on the window may build the
 // application in the background while the start-up screen still shows.
 //
+// An encrypted world opens only after its secret: locked is true until
+// unlock() was given the lock's PIN or the recovery code, and the opening
+// starts then.
+//
 // When the store cannot be opened, failed turns true, errorText holds the
 // German sentence and errorDetail the technical cause (possibly empty); ready
 // stays false: the screen shows them with a way to quit instead of waiting
@@ -48,6 +52,9 @@ class StartupState : public QObject {
     Q_PROPERTY(int messageIndex READ messageIndex NOTIFY messageIndexChanged)
     Q_PROPERTY(QString message READ message NOTIFY messageIndexChanged)
     Q_PROPERTY(int minimumMs READ minimumMs CONSTANT)
+    Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
+    Q_PROPERTY(bool unlocking READ unlocking NOTIFY lockedChanged)
+    Q_PROPERTY(QString unlockError READ unlockError NOTIFY lockedChanged)
 
 public:
     StartupState(AppDatabase& database, FlirtdexApp& app, int minimumMs = 3000, QObject* parent = nullptr);
@@ -79,6 +86,14 @@ public:
     // After a damaged database: asks for a backup file and restores it.
     Q_INVOKABLE void restoreBackup();
 
+    [[nodiscard]] bool locked() const { return _locked; }
+    [[nodiscard]] bool unlocking() const { return _unlocking; }
+    [[nodiscard]] const QString& unlockError() const { return _unlockError; }
+    // Tries the secret (the PIN, or with recoveryCode the recovery code) on
+    // the encrypted world's key file off the GUI thread; the right one starts
+    // the opening, a wrong one sets unlockError. Ignored while a try runs.
+    Q_INVOKABLE void unlock(const QString& secret, bool recoveryCode);
+
 signals:
     void readyChanged();
     void openedChanged();
@@ -86,8 +101,10 @@ signals:
     void countingChanged();
     void messageIndexChanged();
     void restoringChanged();
+    void lockedChanged();
 
 private:
+    void open();
     void readStoredLook();
     // Shows the failure of a finished step; false when it succeeded.
     template <typename T>
@@ -110,6 +127,9 @@ private:
     bool _canRestore = false;
     bool _restoring = false;
     int _messageIndex = 0;
+    bool _locked = false;
+    bool _unlocking = false;
+    QString _unlockError;
 };
 
 } // namespace flirtdex

@@ -12,6 +12,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -32,7 +33,7 @@ protected:
     {
         AppDatabase database(program.folder());
         QObject context;
-        QFuture<void> done = AppSecurity::configurePin(database, pin, &context);
+        QFuture<QString> done = AppSecurity::configurePin(database, pin, &context);
         ASSERT_TRUE(waitFor(done));
     }
 
@@ -155,6 +156,10 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
     const auto exported = run({u"backup"_s, u"export"_s, program.folder() + u"/before.kfxbackup"_s});
     ASSERT_EQ(exported.exitCode, 0) << exported.err.toStdString();
     lockWith(u"2468"_s);
+    // The lock's own safety backup, written before it encrypted the world.
+    const qsizetype backups = QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size();
+    // The lock encrypted the picture too; nothing may replace it.
+    const QByteArray picture = readFile(program.dataFolder() + u"/media/private.jpg"_s);
     const QString target = program.folder() + u"/demo.kfxbackup"_s;
     const QList<QStringList> commands = {
         {u"--demo"_s, u"--pin-stdin"_s, u"info"_s},
@@ -170,8 +175,8 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
         }
     }
     EXPECT_FALSE(QFile::exists(target));
-    EXPECT_EQ(QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size(), 0);
-    EXPECT_EQ(readFile(program.dataFolder() + u"/media/private.jpg"_s), "private picture");
+    EXPECT_EQ(QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size(), backups);
+    EXPECT_EQ(readFile(program.dataFolder() + u"/media/private.jpg"_s), picture);
 
     const auto unlocked = run({u"--demo"_s, u"--pin-stdin"_s, u"backup"_s, u"export"_s, target}, "2468\n");
     EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err.toStdString();
@@ -244,12 +249,14 @@ TEST_F(Cli, PinSetFromStandardInputNeedsTwoEqualLinesOfFourCharacters)
         {"1234\n12345\n", 1, {}, refused},
         {"1234\n1234 \n", 1, {}, refused},  // exactly as typed: the blank counts
         {"1234\n", 1, {}, refused},         // the repetition is missing
-        {"1234\n1234\n", 0, "PIN-Sperre ist aktiviert.\n", {}},
+        {"1234\n1234\n", 0, "PIN-Sperre ist aktiviert.\nDie Daten dieser Welt sind jetzt verschlüsselt.\n", {}},
     };
     for (const auto& c : cases) {
         const auto result = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, c.input);
         EXPECT_EQ(result.exitCode, c.exitCode) << c.input.toStdString();
-        EXPECT_EQ(result.out, c.out) << c.input.toStdString();
+        // After the two sentences: the recovery code, shown this once.
+        EXPECT_EQ(result.out.left(c.out.size()), c.out) << c.input.toStdString();
+        EXPECT_EQ(result.out.contains("Wiederherstellungscode"), c.exitCode == 0) << result.out.toStdString();
         EXPECT_EQ(result.err, c.err) << c.input.toStdString();
     }
     EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "1234\n").exitCode, 0);
@@ -292,6 +299,83 @@ TEST_F(Cli, PinSetAndClearOnALockedWorldNeedTheCurrentPin)
     for (const QStringList& words : {QStringList{u"pin"_s}, QStringList{u"pin"_s, u"reset"_s},
                                      QStringList{u"pin"_s, u"set"_s, u"1234"_s}})
         EXPECT_EQ(run(words).exitCode, 2) << words.join(u' ').toStdString();
+}
+
+// The recovery code that "pin set" showed, from its output.
+QByteArray recoveryCodeIn(const QByteArray& out)
+{
+    const QByteArray label = "bitte notieren): ";
+    const qsizetype at = out.indexOf(label);
+    return at < 0 ? QByteArray() : out.mid(at + label.size(), out.indexOf('\n', at) - at - label.size());
+}
+
+// "pin set" encrypts the world: every command then opens it with the PIN or
+// the recovery code and with nothing else, and "pin clear" decrypts it.
+TEST_F(Cli, EncryptedWorldOpensWithThePinOrTheRecoveryCode)
+{
+    ASSERT_EQ(run({u"add-person"_s, u"--name"_s, u"Quirinella"_s}).exitCode, 0);
+    const auto set = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "Lange Nacht\nLange Nacht\n");
+    ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
+    const QByteArray code = recoveryCodeIn(set.out);
+    ASSERT_EQ(code.size(), 35) << set.out.toStdString();
+    EXPECT_FALSE(databaseBytes().contains("Quirinella"));
+
+    const struct {
+        QStringList options;
+        QByteArray input;
+        QByteArray err;  // empty: the command runs
+    } cases[] = {
+        {{u"--pin-stdin"_s}, "Lange Nacht\n", {}},
+        {{u"--pin-stdin"_s}, "lange Nacht\n", "PIN ist nicht korrekt.\n"},
+        {{u"--pin-stdin"_s}, code + '\n', "PIN ist nicht korrekt.\n"},
+        {{u"--recovery-stdin"_s}, code + '\n', {}},
+        {{u"--recovery-stdin"_s}, code.toLower().replace('-', ' ') + '\n', {}},
+        {{u"--recovery-stdin"_s}, "Lange Nacht\n", "Der Wiederherstellungscode ist nicht korrekt.\n"},
+        {{}, {}, "Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein.\n"},
+    };
+    for (const auto& c : cases) {
+        const auto result = run(c.options + QStringList{u"persons"_s}, c.input);
+        EXPECT_EQ(result.err, c.err) << c.input.toStdString();
+        EXPECT_EQ(result.exitCode, c.err.isEmpty() ? 0 : 1) << c.input.toStdString();
+        EXPECT_EQ(result.out.contains("Quirinella"), c.err.isEmpty()) << c.input.toStdString();
+    }
+
+    // A lost PIN: the recovery code sets a new one, and the old one is gone.
+    const auto reset = run({u"--recovery-stdin"_s, u"pin"_s, u"set"_s}, code + "\nneue PIN\nneue PIN\n");
+    ASSERT_EQ(reset.exitCode, 0) << reset.err.toStdString();
+    EXPECT_EQ(reset.out, "PIN-Sperre ist aktiviert.\n");  // re-wrapped: no new code
+    EXPECT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "Lange Nacht\n").exitCode, 1);
+    EXPECT_EQ(run({u"--recovery-stdin"_s, u"info"_s}, code + '\n').exitCode, 0);
+
+    const auto cleared = run({u"--pin-stdin"_s, u"pin"_s, u"clear"_s}, "neue PIN\n");
+    ASSERT_EQ(cleared.exitCode, 0) << cleared.err.toStdString();
+    EXPECT_TRUE(databaseBytes().startsWith("SQLite format 3"));
+    const auto plain = run({u"persons"_s});
+    EXPECT_EQ(plain.exitCode, 0) << plain.err.toStdString();
+    EXPECT_TRUE(plain.out.contains("Quirinella"));
+}
+
+// Without the PIN a restore still brings a backup back: the encrypted file
+// is set aside with its key file, not destroyed.
+TEST_F(Cli, RestoreOverAnEncryptedWorldSetsItAsideWithItsKeys)
+{
+    ASSERT_EQ(run({u"add-person"_s, u"--name"_s, u"Anna"_s}).exitCode, 0);
+    const QString backup = program.folder() + u"/journal.kfxbackup"_s;
+    ASSERT_EQ(run({u"backup"_s, u"export"_s, backup}).exitCode, 0);
+    ASSERT_EQ(run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "2468\n2468\n").exitCode, 0);
+    const QByteArray encrypted = databaseBytes();
+
+    const auto restored = run({u"backup"_s, u"restore"_s, backup});
+    ASSERT_EQ(restored.exitCode, 0) << restored.err.toStdString();
+    const QStringList aside = QDir(program.dataFolder()).entryList({u"flirtdex_beschaedigt_*"_s});
+    ASSERT_EQ(aside.size(), 2) << aside.join(u' ').toStdString();  // the file and its key file
+    EXPECT_TRUE(restored.out.contains("verschlüsselte Datenbank")) << restored.out.toStdString();
+    const QString asideFile = aside.filter(QRegularExpression(u"\\.sqlite$"_s)).value(0);
+    EXPECT_EQ(readFile(program.dataFolder() + u'/' + asideFile), encrypted);
+    EXPECT_TRUE(aside.contains(asideFile + u".keys"_s)) << aside.join(u' ').toStdString();
+    const auto persons = run({u"persons"_s});
+    EXPECT_EQ(persons.exitCode, 0) << persons.err.toStdString();
+    EXPECT_TRUE(persons.out.contains("Anna"));
 }
 
 TEST_F(Cli, CheckUpdateAgainstALocalServer)

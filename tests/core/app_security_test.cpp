@@ -68,8 +68,12 @@ TEST(AppSecurityCompare, EqualOnlyForTheSameText)
     EXPECT_FALSE(AppSecurity::sameText(u"abc="_s, u"abc"_s));
 }
 
+// The lock of the demo world, which stays plain: salt and hash in its
+// settings. The normal world's encrypted lock has tests of its own
+// (tests/data/store/encryption_test.cpp).
 class PinLock : public ::testing::Test {
 protected:
+    PinLock() { world.db().useDemoMode(true); }
     bool check(const QString& pin)
     {
         QFuture<bool> future = AppSecurity::checkPin(world.db(), pin, &context);
@@ -78,9 +82,9 @@ protected:
     }
     void configure(const QString& pin)
     {
-        QFuture<void> future = AppSecurity::configurePin(world.db(), pin, &context);
+        QFuture<QString> future = AppSecurity::configurePin(world.db(), pin, &context);
         ASSERT_TRUE(test::waitFor(future));
-        future.waitForFinished();
+        EXPECT_TRUE(future.result().isEmpty());  // no recovery code: nothing is encrypted
     }
     bool disable(const QString& pin)
     {
@@ -107,6 +111,7 @@ TEST_F(PinLock, SetUpStoresSaltAndHashAndTheRightPinUnlocksAfterRestart)
     EXPECT_EQ(*hash(), AppSecurity::deriveNow(u"4711"_s, *AppSecurity::decodeBase64Url(*salt())));
 
     world.reopen();
+    world.db().useDemoMode(true);
     EXPECT_TRUE(check(u"4711"_s));
     EXPECT_FALSE(check(u"4712"_s));
     EXPECT_FALSE(check(u"4711 "_s));
@@ -140,7 +145,7 @@ TEST_F(PinLock, AFailedSetUpLeavesTheLockAsItWas)
                                  "WHEN NEW.key='pin_hash' BEGIN SELECT RAISE(ABORT, 'disk full'); END";
     sql::exec(world.db().db(), failHashWrites);
     const auto failingSetUp = [&](const QString& pin) {
-        QFuture<void> future = AppSecurity::configurePin(world.db(), pin, &context);
+        QFuture<QString> future = AppSecurity::configurePin(world.db(), pin, &context);
         ASSERT_TRUE(test::waitFor(future));
         EXPECT_THROW(future.waitForFinished(), StoreError);
         EXPECT_THROW(AppSecurity::configurePinNow(world.db(), pin), StoreError);

@@ -340,6 +340,8 @@ TEST_F(CrashInjection, PinSetKeepsTheOldOrTheNewPin)
     const PortableCopy::Result locked = world.program().cli({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, QByteArray("1111\n1111\n"));
     ASSERT_EQ(locked.exitCode, 0) << locked.err.toStdString();
     world.save();
+    // The lock encrypted the world: a new PIN only re-wraps its key.
+    world.setSecrets({u"1111"_s, u"2222"_s});
 
     const auto opensWith = [&](const QByteArray& pin) {
         const PortableCopy::Result run = world.program().cli({u"--pin-stdin"_s, u"info"_s}, QByteArray(pin + '\n'));

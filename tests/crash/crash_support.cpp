@@ -35,7 +35,7 @@ void killOnce(const ProgramWorld& world, const QStringList& arguments, const Por
     const PortableCopy::Result run = world.program().cli(arguments, options);
     killed = run.killed;
     ASSERT_TRUE(run.killed || run.exitCode == 0) << run.err.toStdString();
-    ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
+    ASSERT_EQ(integrityOf(world.databaseFile(), world.secrets()), u"ok"_s);
     afterKill();
     if (::testing::Test::HasFailure())
         return;
@@ -43,7 +43,7 @@ void killOnce(const ProgramWorld& world, const QStringList& arguments, const Por
     next.input = input ? input(true) : QByteArray();
     const PortableCopy::Result again = world.program().cli(arguments, next);
     ASSERT_EQ(again.exitCode, 0) << "the next run failed: " << again.err.toStdString();
-    ASSERT_EQ(integrityOf(world.databaseFile()), u"ok"_s);
+    ASSERT_EQ(integrityOf(world.databaseFile(), world.secrets()), u"ok"_s);
     afterRerun(again.out);
 }
 

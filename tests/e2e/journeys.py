@@ -212,6 +212,7 @@ class Journey(unittest.TestCase):
     def test_pin_lock(self):
         program = self.program
         program.start()
+        program.add_person("Quirinella Sturm")
         program.nav("Einstellungen")
         page = program.find("heading", "Einstellungen").parent
         program.press(program.reach("push button", "App-Sperre einrichten", over=page))
@@ -222,10 +223,20 @@ class Journey(unittest.TestCase):
         program.type_into(fields[0], "4711")
         program.type_into(fields[1], "4711")
         program.press(program.find("push button", "PIN speichern", under=dialog))
+        # The world is encrypted now; its recovery code shows until it is noted.
+        noted = program.find("check box", "Ich habe den Wiederherstellungscode notiert.", under=dialog, timeout=60)
+        code = program.find("label", re.compile(r"[0-9A-Z]{5}(-[0-9A-Z]{5}){5}$"), under=dialog).name
+        program.press(noted)
+        program.press(program.find("push button", "Fertig", under=dialog))
         program.gone("dialog", "PIN-Sperre einrichten")
-        program.wait_for(lambda: settings(program, "pin_hash"), "the stored lock")
         program.stop()
+        with open(program.database, "rb") as database:
+            content = database.read()
+        self.assertFalse(content.startswith(b"SQLite format 3"))
+        self.assertNotIn(b"Quirinella", content)
+        self.assertTrue(os.path.exists(program.database + ".keys"))
 
+        # The start asks before anything of the journal is read.
         program.start(answer_welcome=False)
         field = program.find("password text", None, timeout=30)
         program.type_into(field, "1234")
@@ -235,6 +246,15 @@ class Journey(unittest.TestCase):
         program.type_into(field, "4711")
         program.key("Return")
         program.find("list item", "Personen", timeout=30)
+        program.stop()
+
+        # A lost PIN: the recovery code opens it as well.
+        program.start(answer_welcome=False)
+        program.press(program.find("check box", "Mit dem Wiederherstellungscode öffnen", timeout=30))
+        program.type_into(program.find("text", "Wiederherstellungscode", timeout=10), code.lower())
+        program.key("Return")
+        program.find("list item", "Personen", timeout=30)
+        self.open_person("Quirinella Sturm")
 
     def test_italian_at_once(self):
         program = self.program

@@ -1,3 +1,4 @@
+#include "core/app_security.h"
 #include "data/store/settings_keys.h"
 #include "shell/flirtdex_app.h"
 #include "shell/startup_state.h"
@@ -167,6 +168,40 @@ TEST(StartupState, ADamagedDatabaseIsReplacedByAChosenBackup)
     EXPECT_EQ(world.db().damagedFileAside(), world.dataFolder() + u'/' + asideFiles().first());
     EXPECT_EQ(QFile(world.db().damagedFileAside()).size(), 4096);
     FileDialogs::setInstance(nullptr);
+}
+
+// An encrypted world opens only after its secret: nothing is read before,
+// a wrong secret says so and the right one (or the recovery code) opens it.
+TEST(StartupState, AnEncryptedWorldWaitsForItsSecret)
+{
+    test::World world;
+    world.db().savePerson({{u"name"_s, u"Anna"_s}});
+    const QString code = AppSecurity::configurePinNow(world.db(), u"Kiwi-93"_s);
+    for (const bool withCode : {false, true}) {
+        world.reopen();
+        FlirtdexApp app{nullptr};
+        StartupState startup(world.db(), app, 0);
+        QSignalSpy lockChanges(&startup, &StartupState::lockedChanged);
+        startup.start();
+        startup.beginCounting();
+        EXPECT_TRUE(startup.locked());
+        EXPECT_FALSE(world.db().isOpen());
+
+        startup.unlock(u"Kiwi-94"_s, withCode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !startup.unlocking(); }, 20000));
+        EXPECT_EQ(startup.unlockError(),
+                  withCode ? u"Der Wiederherstellungscode ist nicht korrekt."_s : u"PIN ist nicht korrekt."_s);
+        EXPECT_TRUE(startup.locked());
+        EXPECT_FALSE(world.db().isOpen());
+
+        startup.unlock(withCode ? code : u"Kiwi-93"_s, withCode);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return startup.ready() || startup.failed(); }, 20000));
+        EXPECT_TRUE(startup.ready()) << startup.errorText().toStdString();
+        EXPECT_FALSE(startup.locked());
+        EXPECT_TRUE(startup.unlockError().isEmpty());
+        EXPECT_EQ(world.db().table(u"persons"_s).size(), 1);
+        EXPECT_GE(lockChanges.count(), 4);
+    }
 }
 
 TEST(StartupState, MessagesRotateAndWrapAround)

@@ -382,6 +382,15 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
         key(Qt::Key_Backspace);
     type("1234");
     key(Qt::Key_Return);
+    // This older lock kept its check in the clear: the unlock encrypts the
+    // world and shows its recovery code, and the window opens once it is noted.
+    const auto codeShows = [&] { return find("pinRecoveryNoted") && find("pinRecoveryNoted")->property("visible").toBool(); };
+    ASSERT_TRUE(QTest::qWaitFor(codeShows, 20000));
+    EXPECT_TRUE(opened("pinPrompt"));
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_FALSE(item("pinRecoveryDone")->isEnabled());
+    click(item("pinRecoveryNoted"));
+    click(item("pinRecoveryDone"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !opened("pinPrompt"); }, 10000));
     EXPECT_FALSE(item("lockCover")->isVisible());
     EXPECT_TRUE(item("pageStack")->isVisible());

@@ -1,7 +1,9 @@
 #include "support/program_world.h"
 
 #include "data/app_database.h"
+#include "data/crypto/key_file.h"
 #include "data/store/data_folder.h"
+#include "data/store/page_cipher.h"
 
 #include <QDir>
 
@@ -12,13 +14,42 @@ namespace flirtdex::test {
 
 using namespace Qt::StringLiterals;
 
-QString integrityOf(const QString& databaseFile)
+namespace {
+
+// Gives the connection the data key of an encrypted file; false when no
+// secret opens its key file.
+bool keyFor(sqlite3* db, const QString& databaseFile, const QStringList& secrets)
+{
+    if (pagecipher::isPlainFile(databaseFile))
+        return true;
+    const crypto::KeyFile keys = crypto::KeyFile::read(crypto::KeyFile::pathFor(databaseFile));
+    for (const QString& secret : secrets) {
+        if (const std::optional<crypto::SecretKey> key = keys.unlock(crypto::Slot::Secret, secret)) {
+            key->withRawKeyLiteral([&](const char* text, int length) { pagecipher::useKey(db, text, length); });
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+QString integrityOf(const QString& databaseFile, const QStringList& secrets)
 {
     sqlite3* db = nullptr;
     if (sqlite3_open_v2(databaseFile.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
         const QString message = QString::fromUtf8(sqlite3_errmsg(db));
         sqlite3_close(db);
         return u"cannot open: "_s + message;
+    }
+    try {
+        if (!keyFor(db, databaseFile, secrets)) {
+            sqlite3_close(db);
+            return u"no secret opens the key file"_s;
+        }
+    } catch (const StoreError& error) {
+        sqlite3_close(db);
+        return u"key file: "_s + error.message();
     }
     QStringList lines;
     sqlite3_stmt* statement = nullptr;

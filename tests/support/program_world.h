@@ -13,7 +13,9 @@ namespace flirtdex::test {
 
 // "ok", or what PRAGMA integrity_check reports for the database file (opening
 // it read-write first rolls back what a killed process left in its journal).
-[[nodiscard]] QString integrityOf(const QString& databaseFile);
+// An encrypted file is opened with the first of secrets that opens its key
+// file.
+[[nodiscard]] QString integrityOf(const QString& databaseFile, const QStringList& secrets = {});
 
 class ProgramWorld {
 public:
@@ -32,10 +34,16 @@ public:
     void save(const QStringList& alsoFolders = {});
     void restore() const;
 
+    // The lock's secrets the world may have; the checks after a kill open an
+    // encrypted world with them.
+    void setSecrets(QStringList secrets) { _secrets = std::move(secrets); }
+    [[nodiscard]] const QStringList& secrets() const { return _secrets; }
+
 private:
     PortableCopy _program;
     QTemporaryDir _saved;
     QStringList _savedFolders;
+    QStringList _secrets;
 };
 
 } // namespace flirtdex::test

@@ -1,6 +1,7 @@
 // Opening the database file of the current world, and switching worlds.
 #include "data/app_database.h"
 #include "data/backup/media_swap.h"
+#include "data/crypto/key_file.h"
 #include "data/store/data_folder.h"
 #include "data/store/schema_catalog.h"
 #include "data/store/sqlite_wrap.h"
@@ -18,6 +19,8 @@
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <sqlite3.h>
+
+#include <functional>
 
 namespace flirtdex {
 
@@ -85,9 +88,13 @@ QString AppDatabase::databasePath() const
 
 namespace {
 
+// What a new connection needs before its first statement: the key of an
+// encrypted world (AppDatabase::keyConnection).
+using Prepare = std::function<void(sqlite3*)>;
+
 // A connection to the file with extended result codes. Another program
 // holding the file briefly must not fail it at once.
-sqlite3* openConnection(const QString& path, int flags)
+sqlite3* openConnection(const QString& path, int flags, const Prepare& prepare)
 {
     sqlite3* handle = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &handle, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
@@ -95,6 +102,12 @@ sqlite3* openConnection(const QString& path, int flags)
         const QString message = handle ? QString::fromUtf8(sqlite3_errmsg(handle)) : QString::fromUtf8(sqlite3_errstr(rc));
         sqlite3_close_v2(handle);
         throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s, message);
+    }
+    try {
+        prepare(handle);
+    } catch (...) {
+        sqlite3_close_v2(handle);
+        throw;
     }
     sqlite3_extended_result_codes(handle, 1);
     // Another program holding the file briefly must not fail the opening at once.
@@ -109,9 +122,9 @@ sqlite3* openConnection(const QString& path, int flags)
 }
 
 // A read-write connection to the file with the program's foreign-key rule on.
-sqlite3* openWritable(const QString& path, int extraFlags = 0)
+sqlite3* openWritable(const QString& path, const Prepare& prepare, int extraFlags = 0)
 {
-    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | extraFlags);
+    sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | extraFlags, prepare);
     try {
         sql::exec(handle, "PRAGMA foreign_keys = ON");
     } catch (const StoreError& error) {
@@ -138,12 +151,23 @@ bool isWriteFailure(int code)
     return code == SQLITE_FULL || code == SQLITE_IOERR || code == SQLITE_READONLY || code == SQLITE_CANTOPEN;
 }
 
+// Runs prepare on a new connection; false when it fails.
+bool prepares(sqlite3* handle, const Prepare& prepare)
+{
+    try {
+        prepare(handle);
+        return true;
+    } catch (const StoreError&) {
+        return false;
+    }
+}
+
 // A connection that only reads the file. It shares the write-ahead log when
 // SQLite can (the log and its index exist or can be made); otherwise, when no
 // log is left beside the file, the file alone holds every committed change
 // and is read as unchanging, with nothing made beside it. Nothing when
 // neither works.
-sqlite3* openReadOnly(const QString& path)
+sqlite3* openReadOnly(const QString& path, const Prepare& prepare)
 {
     const QString uri = QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded);
     QStringList ways = {uri + u"?mode=ro"_s};
@@ -154,6 +178,7 @@ sqlite3* openReadOnly(const QString& path)
         if (sqlite3_open_v2(way.toUtf8().constData(), &handle,
                             SQLITE_OPEN_READONLY | SQLITE_OPEN_URI | SQLITE_OPEN_FULLMUTEX, nullptr)
                 == SQLITE_OK
+            && prepares(handle, prepare)
             && sqlite3_exec(handle, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr) == SQLITE_OK) {
             sqlite3_extended_result_codes(handle, 1);
             sqlite3_busy_timeout(handle, 5000);
@@ -188,7 +213,7 @@ AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database, Access access
             _connection = _database.takeReadConnection();
         } else {
             (void)_database.db();  // the file exists, is current and in write-ahead-log mode
-            _connection = openWritable(_database.databasePath());
+            _connection = openWritable(_database.databasePath(), [this](sqlite3* handle) { _database.keyConnection(handle); });
         }
     } catch (...) {
         _database._switchLock.unlock();
@@ -222,12 +247,13 @@ sqlite3* AppDatabase::takeReadConnection()
             return _idleReadConnections.takeLast();
     }
     sqlite3* handle = nullptr;
+    const Prepare prepare = [this](sqlite3* connection) { keyConnection(connection); };
     if (_readOnly) {
-        handle = openReadOnly(databasePath());
+        handle = openReadOnly(databasePath(), prepare);
         if (!handle)
             throw StoreError(u"Die Datenbank „"_s + databasePath() + u"“ konnte nicht geöffnet werden."_s);
     } else {
-        handle = openConnection(databasePath(), SQLITE_OPEN_READONLY);
+        handle = openConnection(databasePath(), SQLITE_OPEN_READONLY, prepare);
     }
     sqlite3_exec(handle, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
     return handle;
@@ -339,6 +365,7 @@ void createReadIndexes(sqlite3* handle)
 sqlite3* AppDatabase::openFile(const QString& path)
 {
     _readOnly = false;
+    const Prepare prepare = [this](sqlite3* connection) { keyConnection(connection); };
     const QString failed = u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s;
     // An existing file that cannot be written is still read: the user can
     // look at the journal and export it elsewhere.
@@ -346,7 +373,7 @@ sqlite3* AppDatabase::openFile(const QString& path)
         const QFileInfo file(path);
         if (!isWriteFailure(code) || !file.isFile() || file.size() == 0)
             return nullptr;
-        sqlite3* reading = openReadOnly(path);
+        sqlite3* reading = openReadOnly(path, prepare);
         if (!reading)
             return nullptr;
         // Only a file this version can use as it is: an older one needs its
@@ -364,7 +391,7 @@ sqlite3* AppDatabase::openFile(const QString& path)
 
     sqlite3* handle = nullptr;
     try {
-        handle = openWritable(path, SQLITE_OPEN_CREATE);
+        handle = openWritable(path, prepare, SQLITE_OPEN_CREATE);
     } catch (const StoreError&) {
         if (sqlite3* reading = readOnlyInstead(SQLITE_CANTOPEN))
             return reading;
@@ -429,13 +456,19 @@ QString AppDatabase::setDamagedFileAside()
     const QString aside = base + u"_beschaedigt_"_s + QString::number(QDateTime::currentMSecsSinceEpoch()) + u".sqlite"_s;
     // The companion files first: a log left beside a new file would be read
     // into it.
-    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, QString()}) {
+    // An encrypted file keeps its key file beside it: with the secret it
+    // still opens where it lies.
+    const QString keys = crypto::KeyFile::pathFor(path).mid(path.size());
+    for (const QString& suffix : {u"-wal"_s, u"-shm"_s, keys, QString()}) {
         if (!QFileInfo::exists(path + suffix))
             continue;
         if (!QFile::rename(path + suffix, aside + suffix))
             throw FileSystemError(u"Die beschädigte Datenbank „"_s + path + u"“ konnte nicht beiseitegelegt werden."_s);
     }
     _damagedFileAside = aside;
+    // What follows starts from a new, plain file.
+    if (!_demoMode)
+        _worldKey->clear();
     return aside;
 }
 
@@ -464,6 +497,17 @@ void AppDatabase::openNow()
     // before either world reads a picture path.
     backup::recoverMediaSwap(dataFolder);
     const QString path = databasePath();
+    if (!_demoMode) {
+        clearUnfinishedConversion();
+        // Without its key an encrypted file reads as no database at all: it
+        // is locked, not damaged, and must never be set aside as damaged.
+        // The pictures and the backups learn that it is encrypted; the
+        // unlock and the conversions tell them the rest.
+        if (isEncrypted() && !hasDataKey()) {
+            _worldKey->setLocked(crypto::KeyFile::read(keyFilePath()));
+            throw LockedWorldError(u"Diese Welt ist verschlüsselt und mit einer PIN gesperrt."_s);
+        }
+    }
     sqlite3* handle = openFile(path);
     if (_readOnly) {
         // Nothing is written: the seeding steps found everything in place

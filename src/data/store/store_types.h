@@ -49,6 +49,16 @@ public:
     [[nodiscard]] DamagedDatabaseError* clone() const override { return new DamagedDatabaseError(*this); }
 };
 
+// The world's database is encrypted and its key has not been given
+// (AppDatabase::useDataKey): it opens after the lock's secret or the recovery
+// code unlocked its key file.
+class LockedWorldError : public StoreError {
+public:
+    using StoreError::StoreError;
+    void raise() const override { throw *this; }
+    [[nodiscard]] LockedWorldError* clone() const override { return new LockedWorldError(*this); }
+};
+
 // What a change of stored data touched. Every changing operation names its
 // topics when it raises the change counter, so a view reloads only when
 // something it shows may have changed. Activity points add Rewards by

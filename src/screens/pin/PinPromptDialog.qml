@@ -29,39 +29,54 @@ AppDialog {
         }
     }
 
+    // The dialog takes its size from its first child: both views sit in one.
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
-        spacing: 14
+        spacing: 0
 
-        Label {
+        ColumnLayout {
             Layout.fillWidth: true
-            horizontalAlignment: Text.AlignHCenter
-            text: qsTr("Gib deine lokale PIN ein.")
-            wrapMode: Text.Wrap
-        }
-        LabeledField {
-            id: pinField
-            objectName: "pinField"
-            Layout.fillWidth: true
-            label: "PIN"
-            echoMode: TextInput.Password
-            error: prompt.error
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            BusyIndicator {
-                implicitWidth: 32
-                implicitHeight: 32
-                running: prompt.busy
-                visible: prompt.busy
+            spacing: 14
+            visible: prompt.recoveryCode === ""
+
+            Label {
+                Layout.fillWidth: true
+                horizontalAlignment: Text.AlignHCenter
+                text: qsTr("Gib deine lokale PIN ein.")
+                wrapMode: Text.Wrap
             }
-            Item { Layout.fillWidth: true }
-            DialogConfirmButton {
-                objectName: "unlockButton"
-                label: "Entsperren"
-                enabled: !prompt.busy
-                onClicked: prompt.unlock(pinField.text)
+            LabeledField {
+                id: pinField
+                objectName: "pinField"
+                Layout.fillWidth: true
+                label: "PIN"
+                echoMode: TextInput.Password
+                error: prompt.error
             }
+            RowLayout {
+                Layout.fillWidth: true
+                BusyIndicator {
+                    implicitWidth: 32
+                    implicitHeight: 32
+                    running: prompt.busy
+                    visible: prompt.busy
+                }
+                Item { Layout.fillWidth: true }
+                DialogConfirmButton {
+                    objectName: "unlockButton"
+                    label: "Entsperren"
+                    enabled: !prompt.busy
+                    onClicked: prompt.unlock(pinField.text)
+                }
+            }
+        }
+
+        // The lock of an older version was just turned into the encryption.
+        RecoveryCodeView {
+            Layout.fillWidth: true
+            visible: prompt.recoveryCode !== ""
+            code: prompt.recoveryCode
+            onNoted: prompt.confirmRecoveryCodeNoted()
         }
     }
 }

@@ -14,8 +14,10 @@ AppDialog {
     title: "PIN-Sperre einrichten"
     width: Math.min(440, parent ? parent.width - 32 : 440)
 
-    // Once a PIN is typed, a click outside leaves the dialog open.
+    // Once a PIN is typed, a click outside leaves the dialog open; while the
+    // recovery code shows, only "Fertig" closes it.
     edited: formState.edited
+    barrierDismissible: setup.recoveryCode === "" && !setup.busy
     onAboutToShow: {
         first.text = "";
         second.text = "";
@@ -34,45 +36,80 @@ AppDialog {
     PinSetupState {
         id: setup
         objectName: "pinSetupState"
-        onAccepted: dialog.close()
         onMessage: (text) => dialog.message(text)
+        // A world the lock encrypted shows its recovery code first.
+        onConfigured: {
+            if (setup.recoveryCode === "")
+                dialog.close();
+        }
     }
 
+    // The dialog takes its size from its first child: both views sit in one.
     ColumnLayout {
         width: parent ? parent.width : implicitWidth
-        spacing: 14
+        spacing: 0
 
-        Label {
+        ColumnLayout {
             Layout.fillWidth: true
-            text: qsTr("Die PIN wird niemals im Klartext gespeichert.")
-            wrapMode: Text.Wrap
-        }
-        LabeledField {
-            id: first
-            objectName: "pinFirst"
-            Layout.fillWidth: true
-            label: "PIN (mindestens 4 Zeichen)"
-            echoMode: TextInput.Password
-            error: setup.error
-        }
-        LabeledField {
-            id: second
-            objectName: "pinSecond"
-            Layout.fillWidth: true
-            label: "PIN wiederholen"
-            echoMode: TextInput.Password
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            TextButton {
-                label: "Abbrechen"
-                onClicked: dialog.close()
+            spacing: 14
+            visible: setup.recoveryCode === ""
+
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Die PIN verschlüsselt das ganze Journal und wird niemals gespeichert.")
+                wrapMode: Text.Wrap
             }
-            DialogConfirmButton {
-                objectName: "pinSaveButton"
-                label: "PIN speichern"
-                onClicked: setup.save(first.text, second.text)
+            Label {
+                objectName: "pinStrengthNote"
+                Layout.fillWidth: true
+                text: qsTr("Eine PIN aus 4 Ziffern hat nur 10.000 Möglichkeiten: Wer die Dateien kopiert, hat sie auf einem gewöhnlichen Rechner in wenigen Stunden alle durchprobiert. Besser ist eine Passphrase aus mehreren Wörtern.")
+                wrapMode: Text.Wrap
+            }
+            Label {
+                Layout.fillWidth: true
+                text: qsTr("Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.")
+                wrapMode: Text.Wrap
+                font.bold: true
+            }
+            LabeledField {
+                id: first
+                objectName: "pinFirst"
+                Layout.fillWidth: true
+                label: "PIN (mindestens 4 Zeichen)"
+                echoMode: TextInput.Password
+                error: setup.error
+            }
+            LabeledField {
+                id: second
+                objectName: "pinSecond"
+                Layout.fillWidth: true
+                label: "PIN wiederholen"
+                echoMode: TextInput.Password
+            }
+            RowLayout {
+                Layout.fillWidth: true
+                Item { Layout.fillWidth: true }
+                TextButton {
+                    label: "Abbrechen"
+                    onClicked: dialog.close()
+                }
+                DialogConfirmButton {
+                    objectName: "pinSaveButton"
+                    label: "PIN speichern"
+                    enabled: !setup.busy
+                    onClicked: setup.save(first.text, second.text)
+                }
+            }
+        }
+
+        // Shown once, after the lock encrypted the world.
+        RecoveryCodeView {
+            Layout.fillWidth: true
+            visible: setup.recoveryCode !== ""
+            code: setup.recoveryCode
+            onNoted: {
+                setup.confirmRecoveryCodeNoted();
+                dialog.close();
             }
         }
     }

@@ -23,15 +23,44 @@ void PinPromptState::unlock(const QString& pin)
     setBusy(true);
     // A salt that is not valid URL-safe Base64 (the program never writes one)
     // counts as a wrong PIN and leaves the settings alone.
-    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this](QFuture<bool> done) {
+    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this, pin](QFuture<bool> done) {
         setBusy(false);
-        if (resultOf(done).value_or(false)) {
-            setError({});
-            emit unlocked();
-        } else {
+        if (!resultOf(done).value_or(false)) {
             setError(wrongPin);
+            return;
         }
+        setError({});
+        if (AppSecurity::hasLegacyLock(_database))
+            migrate(pin);
+        else
+            emit unlocked();
     });
+}
+
+void PinPromptState::migrate(const QString& pin)
+{
+    setBusy(true);
+    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<QString> done) {
+        setBusy(false);
+        try {
+            _recoveryCode = done.result();
+        } catch (const StoreError& failure) {
+            // The PIN was right: the window opens, and the next unlock tries again.
+            emit message(failure.message());
+            emit unlocked();
+            return;
+        }
+        emit recoveryCodeChanged();
+    });
+}
+
+void PinPromptState::confirmRecoveryCodeNoted()
+{
+    if (_recoveryCode.isEmpty())
+        return;
+    _recoveryCode.clear();
+    emit recoveryCodeChanged();
+    emit unlocked();
 }
 
 } // namespace flirtdex

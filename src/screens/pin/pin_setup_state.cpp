@@ -27,17 +27,28 @@ void PinSetupState::save(const QString& pin, const QString& repeated)
         return;
     emit accepted();
     setBusy(true);
-    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<void> done) {
+    whenDone(AppSecurity::configurePin(_database, pin, this), this, [this](QFuture<QString> done) {
         setBusy(false);
+        QString code;
         try {
-            done.waitForFinished();
+            code = done.result();
         } catch (const StoreError& failure) {
             emit message(failure.message());
             return;
         }
+        _recoveryCode = code;
+        emit recoveryCodeChanged();
         emit configured();
         emit message(u"PIN-Sperre ist aktiviert."_s);
     });
+}
+
+void PinSetupState::confirmRecoveryCodeNoted()
+{
+    if (_recoveryCode.isEmpty())
+        return;
+    _recoveryCode.clear();
+    emit recoveryCodeChanged();
 }
 
 } // namespace flirtdex

@@ -13,5 +13,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/pin/PinDisableDialog.qml
   screens/pin/PinPromptDialog.qml
   screens/pin/PinSetupDialog.qml
+  screens/pin/RecoveryCodeView.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/pin)

@@ -201,7 +201,7 @@ PageFrame {
                     objectName: "settings.pinSetup"
                     iconName: "lock_outline"
                     label: "App-Sperre einrichten"
-                    detail: "PIN lokal speichern und beim Start abfragen."
+                    detail: "Verschlüsselt das Journal und fragt beim Start die PIN ab."
                     arrow: true
                     onClicked: (pinSetup.made() as PinSetupDialog).open()
                 }

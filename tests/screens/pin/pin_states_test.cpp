@@ -1,5 +1,6 @@
 // The states of the three PIN dialogs, without QML.
 #include "core/app_security.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/settings_keys.h"
 #include "screens/pin/pin_disable_state.h"
 #include "screens/pin/pin_prompt_state.h"
@@ -45,7 +46,13 @@ TEST_P(PinSetup, SaveDecidesAndStores)
     ASSERT_TRUE(message.wait(10000));
     EXPECT_EQ(message.first().at(0).toString(), u"PIN-Sperre ist aktiviert."_s);
     EXPECT_FALSE(setup.busy());
+    // The world is encrypted now: its recovery code shows until it was noted.
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_TRUE(crypto::recoverycode::normalize(setup.recoveryCode()).has_value()) << setup.recoveryCode().toStdString();
+    setup.confirmRecoveryCodeNoted();
+    EXPECT_TRUE(setup.recoveryCode().isEmpty());
     // The PIN exactly as typed unlocks.
+    world.reopen();
     EXPECT_TRUE(AppSecurity::checkPinNow(world.db(), GetParam().pin));
 }
 
@@ -106,6 +113,32 @@ TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
     EXPECT_EQ(unlocked.count(), 0);
     EXPECT_EQ(world.db().setting(keys::pinSalt), u"***"_s);
     EXPECT_EQ(world.db().setting(keys::pinHash), u"abc="_s);
+}
+
+// An older version's lock: the right PIN encrypts the world, shows the new
+// recovery code, and opens the window only once the code was noted.
+TEST(PinPrompt, AnOlderLockIsEncryptedAndItsRecoveryCodeShownFirst)
+{
+    test::World world;
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)},
+                            {keys::pinHash, AppSecurity::deriveNow(u"4711"_s, salt)}});
+    PinPromptState prompt(world.db());
+    QSignalSpy unlocked(&prompt, &PinPromptState::unlocked);
+    QSignalSpy shown(&prompt, &PinPromptState::recoveryCodeChanged);
+    prompt.unlock(u"4711"_s);
+    ASSERT_TRUE(shown.wait(20000));
+    const QString code = prompt.recoveryCode();
+    EXPECT_TRUE(crypto::recoverycode::normalize(code).has_value());
+    EXPECT_EQ(unlocked.count(), 0);
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_FALSE(world.db().setting(keys::pinHash).has_value());
+
+    prompt.confirmRecoveryCodeNoted();
+    EXPECT_EQ(unlocked.count(), 1);
+    EXPECT_TRUE(prompt.recoveryCode().isEmpty());
+    world.reopen();
+    EXPECT_TRUE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), code));
 }
 
 } // namespace

@@ -1,0 +1,241 @@
+// Encryption at rest of the normal world: what lands on the disk, which
+// secrets open it, and the conversions in both directions.
+#include "core/app_security.h"
+#include "data/crypto/file_cipher.h"
+#include "data/crypto/key_file.h"
+#include "data/store/page_cipher.h"
+#include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
+#include "support/world.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+namespace flirtdex {
+namespace {
+
+using namespace Qt::StringLiterals;
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+qint64 personsNamed(AppDatabase& database, const QString& name)
+{
+    return sql::scalarInt(database.db(), "SELECT count(*) FROM persons WHERE name = ?", {name});
+}
+
+// The library the program links: the build with page encryption, full-text
+// search and temporary data in memory, not the system's SQLite.
+TEST(PageCipherEngine, IsTheEncryptingBuildWithItsOptions)
+{
+    EXPECT_NE(sqlite3mc_version(), nullptr);
+    EXPECT_TRUE(sqlite3_compileoption_used("TEMP_STORE=3"));
+    EXPECT_TRUE(sqlite3_compileoption_used("ENABLE_FTS5"));
+    EXPECT_TRUE(sqlite3_compileoption_used("SECURE_DELETE"));
+}
+
+class Encryption : public ::testing::Test {
+protected:
+    static constexpr char16_t secret[] = u"Sommer am Meer";
+    static constexpr char16_t firstName[] = u"Zebulonia Quaxtrel";
+    static constexpr char16_t laterName[] = u"Walterinchen Prunk";
+    const QByteArray picture = QByteArray("JFIF picture of Zebulonia Quaxtrel ").repeated(3000);
+
+    QString databasePath() const { return world.path(u"portable_data/flirtdex.sqlite"_s); }
+
+    QString picturePath() const { return world.path(u"portable_data/media/p1.jpg"_s); }
+
+    // A journal with one person and a picture, then locked: the recovery
+    // code it showed.
+    QString lock()
+    {
+        world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+        test::writeFile(picturePath(), picture);
+        const QString code = AppSecurity::configurePinNow(world.db(), QString::fromUtf16(secret));
+        EXPECT_FALSE(code.isEmpty());
+        return code;
+    }
+
+    // Every file the store left in the data folder's top level, concatenated.
+    QByteArray dataFolderBytes() const
+    {
+        QByteArray all;
+        for (const QString& suffix : {u""_s, u"-wal"_s, u"-shm"_s, u".keys"_s})
+            all += bytesOf(databasePath() + suffix);
+        return all;
+    }
+
+    test::World world;
+};
+
+TEST_F(Encryption, NoNameReachesTheFileOrItsLog)
+{
+    lock();
+    // Written after the lock, while the connection is open: it sits in the log.
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(laterName)}});
+    ASSERT_GT(QFileInfo(databasePath() + u"-wal"_s).size(), 0);
+    const QByteArray disk = dataFolderBytes();
+    for (const char16_t* name : {firstName, laterName})
+        EXPECT_FALSE(disk.contains(QString::fromUtf16(name).toUtf8())) << QString::fromUtf16(name).toStdString();
+    EXPECT_FALSE(disk.contains("CREATE TABLE"));
+    const QByteArray stored = bytesOf(picturePath());
+    EXPECT_FALSE(stored.contains("Zebulonia"));
+    EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
+    EXPECT_FALSE(bytesOf(databasePath()).startsWith("SQLite format 3"));
+    EXPECT_TRUE(world.db().isEncrypted());
+}
+
+TEST_F(Encryption, OnlyTheSecretOrTheRecoveryCodeOpensIt)
+{
+    const QString code = lock();
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(laterName)}});
+
+    world.reopen();
+    // Locked, not damaged: nothing may offer to set the file aside.
+    EXPECT_THROW((void)world.db().db(), LockedWorldError);
+    EXPECT_TRUE(AppSecurity::isLockSet(world.db()));
+    for (const QString& wrong : {u"Sommer am meer"_s, u"Sommer am Meer "_s, u"1234"_s, QString()})
+        EXPECT_FALSE(AppSecurity::checkPinNow(world.db(), wrong)) << wrong.toStdString();
+    EXPECT_FALSE(world.db().hasDataKey());
+    EXPECT_FALSE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), u"00000-00000-00000-00000-00000-00000"_s));
+    // The secret is no recovery code, nor the code a secret.
+    EXPECT_FALSE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_FALSE(AppSecurity::checkPinNow(world.db(), code));
+
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(laterName)), 1);
+
+    world.reopen();
+    // As a person copies it: lower case, without the hyphens.
+    ASSERT_TRUE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), code.toLower().remove(u'-')));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(laterName)), 1);
+}
+
+TEST_F(Encryption, ANewSecretRewrapsTheKeyAndLeavesTheFile)
+{
+    const QString code = lock();
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    (void)world.db().db();
+    sql::exec(world.db().db(), "PRAGMA wal_checkpoint(TRUNCATE)");
+    const QByteArray before = bytesOf(databasePath());
+
+    EXPECT_TRUE(AppSecurity::configurePinNow(world.db(), u"neu und länger"_s).isEmpty());
+    EXPECT_EQ(bytesOf(databasePath()), before);
+
+    world.reopen();
+    EXPECT_FALSE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_TRUE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), code));
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), u"neu und länger"_s));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+}
+
+TEST_F(Encryption, ClearingTheLockDecryptsInPlace)
+{
+    lock();
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_FALSE(AppSecurity::disablePinNow(world.db(), u"falsch"_s));
+    EXPECT_TRUE(world.db().isEncrypted());
+
+    ASSERT_TRUE(AppSecurity::disablePinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_FALSE(world.db().isEncrypted());
+    EXPECT_FALSE(world.db().worldKey()->isEncrypted());
+    EXPECT_EQ(bytesOf(picturePath()), picture);
+    EXPECT_FALSE(QFileInfo::exists(world.db().keyFilePath()));
+    EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    world.reopen();
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    EXPECT_TRUE(bytesOf(databasePath()).startsWith("SQLite format 3"));
+}
+
+// Each conversion leaves a verified backup first, and the encrypted file
+// keeps the schema version and every table.
+TEST_F(Encryption, ConversionWritesABackupAndKeepsTheSchema)
+{
+    const int backups = world.db().backupCount();
+    const auto counts = (world.db().savePerson({{u"name"_s, u"Anna"_s}}), world.db().tableCounts());
+    const int version = world.db().databaseSchemaVersion();
+    (void)AppSecurity::configurePinNow(world.db(), QString::fromUtf16(secret));
+    EXPECT_EQ(world.db().backupCount(), backups + 1);
+    EXPECT_EQ(world.db().databaseSchemaVersion(), version);
+    EXPECT_EQ(world.db().tableCounts(), counts);
+}
+
+// A world of an older version keeps its PIN as salt and hash in the clear:
+// its first unlock turns that into the encryption and removes them.
+TEST_F(Encryption, AnOlderLockIsMigratedOnItsFirstUnlock)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    const QByteArray salt = AppSecurity::newSalt();
+    world.db().setSettings({{keys::pinSalt, AppSecurity::encodeBase64Url(salt)},
+                            {keys::pinHash, AppSecurity::deriveNow(u"4711"_s, salt)}});
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::isLockSet(world.db()));
+    EXPECT_FALSE(AppSecurity::isEncryptedLock(world.db()));
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), u"4711"_s));
+    const QString code = AppSecurity::migrateLegacyLockNow(world.db(), u"4711"_s);
+    EXPECT_FALSE(code.isEmpty());
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_FALSE(world.db().setting(keys::pinHash).has_value());
+    EXPECT_FALSE(world.db().setting(keys::pinSalt).has_value());
+    // Nothing more to migrate once encrypted.
+    EXPECT_TRUE(AppSecurity::migrateLegacyLockNow(world.db(), u"4711"_s).isEmpty());
+
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), u"4711"_s));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+}
+
+// What a conversion cut short leaves beside a plain file is cleared at the
+// next opening: the copy, and a key file that no longer fits the file.
+TEST_F(Encryption, TheOpeningClearsAnUnfinishedConversion)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    const QString keys = world.db().keyFilePath();
+    world.reopen();
+    test::writeFile(databasePath() + u".converting"_s, QByteArray("half a copy"));
+    test::writeFile(keys, QByteArray("stale"));
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    EXPECT_FALSE(QFileInfo::exists(databasePath() + u".converting"_s));
+    EXPECT_FALSE(QFileInfo::exists(keys));
+    EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
+}
+
+// A picture a kill left plain in an encrypted world is encrypted by the
+// next unlock.
+TEST_F(Encryption, TheUnlockFinishesThePictures)
+{
+    lock();
+    world.reopen();
+    test::writeFile(picturePath(), picture);
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
+    EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
+}
+
+// The demo world stays plain: its lock is the settings check of its own.
+TEST_F(Encryption, TheDemoWorldStaysPlain)
+{
+    lock();
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    world.db().useDemoMode(true);
+    EXPECT_TRUE(AppSecurity::configurePinNow(world.db(), u"demo"_s).isEmpty());
+    EXPECT_TRUE(bytesOf(world.db().databasePath()).startsWith("SQLite format 3"));
+    EXPECT_TRUE(world.db().setting(keys::pinHash).has_value());
+    world.db().useDemoMode(false);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+}
+
+} // namespace
+} // namespace flirtdex
