@@ -221,7 +221,15 @@ public:
     // encrypted world the copy is encrypted with the data key as it is written
     // (StoreError while the world is locked).
     QString copyAvatar(const QString& pictureFile, const QString& personId);
-    // Hits with kind ("Person", "Flirtdex", "Timeline"), id, title and detail.
+    // The full-text search (search_index.cpp): every record one of whose texts
+    // holds words beginning with each word of text, accents and umlauts
+    // folded ("Aerger" and "Arger" find "Ärger"). One hit per record, at its
+    // first matching text: kind ("Person", "Flirtdex", "Timeline", "Insider",
+    // "Negatives Ereignis", "Interview"; insiders and negative events only
+    // while switched on), id, title, detail, person_id (the active person it
+    // opens, or NULL), field (where it was found: "Name", "Titel", …),
+    // snippet (a part of that text around the words) and marked (the same as
+    // rich text, the words in bold). Kinds in that order, then by title.
     [[nodiscard]] Rows searchAll(const QString& text);
 
     // ---- Timeline and goals (timeline.cpp, goal_migration.cpp) ---------------

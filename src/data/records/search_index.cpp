@@ -1,0 +1,342 @@
+// The full-text index over every text of the journal and the search that
+// reads it.
+#include "data/records/search_index.h"
+
+#include "data/app_database.h"
+#include "data/records/record_queries.h"
+#include "data/store/settings_keys.h"
+#include "data/store/sqlite_wrap.h"
+
+#include <array>
+
+#include <sqlite3.h>
+
+namespace flirtdex {
+
+using namespace Qt::StringLiterals;
+
+namespace search {
+
+namespace {
+
+// The indexed texts, by kind of record: one index row per record, its texts
+// in the columns t1 to t3 and their German spelling without umlauts in a1 to
+// a3. The row's rowid is the record's rowid times 8 plus its kind, so a
+// trigger finds a record's row through the rowid alone. The order of the
+// kinds and columns is the file format of the index.
+struct Source {
+    const char* table;
+    std::array<const char*, 3> columns;  // nullptr after the last
+};
+
+constexpr std::array<Source, 6> sources{{
+    {"persons", {"name", "location", "notes"}},
+    {"events", {"title", "description", nullptr}},
+    {"flirtdex_entries", {"title", "description", nullptr}},
+    {"personal_insiders", {"title", "content", nullptr}},
+    {"negative_events", {"title", "content", nullptr}},
+    {"interview_answers", {"answer", nullptr, nullptr}},
+}};
+
+// The second set of columns holds a text's German spelling without umlauts
+// (only where it differs), so "Aerger" finds "Ärger" as "Arger" does through
+// the first one, whose accents the tokenizer removes. Written in SQL so that
+// the triggers work on every connection, the program's own or not.
+QString transcribedSql(const QString& value)
+{
+    QString sql = value;
+    for (const auto& [from, to] : {std::pair{u"ä", u"ae"}, {u"ö", u"oe"}, {u"ü", u"ue"}, {u"Ä", u"Ae"},
+                                   {u"Ö", u"Oe"}, {u"Ü", u"Ue"}, {u"ß", u"ss"}})
+        sql = u"replace("_s + sql + u",'"_s + QStringView(from) + u"','"_s + QStringView(to) + u"')"_s;
+    return u"nullif("_s + sql + u',' + value + u')';
+}
+
+// The statement that adds the index rows of a record (row "new.") or, with
+// row empty, of every record of the table.
+QString insertRow(const Source& source, int kind, const QString& row)
+{
+    QStringList texts;
+    QStringList transcriptions;
+    QStringList present;
+    for (const char* column : source.columns) {
+        if (!column) {
+            texts << u"NULL"_s;
+            transcriptions << u"NULL"_s;
+            continue;
+        }
+        const QString value = row + QString::fromLatin1(column);
+        texts << value;
+        transcriptions << transcribedSql(value);
+        present << u"trim(coalesce("_s + value + u",''))<>''"_s;
+    }
+    const QString from = row.isEmpty() ? u" FROM "_s + QString::fromLatin1(source.table) : QString();
+    return u"INSERT INTO search_index(rowid,t1,t2,t3,a1,a2,a3) SELECT "_s + row + u"rowid*8+"_s
+           + QString::number(kind) + u',' + texts.join(u',') + u',' + transcriptions.join(u',') + from
+           + u" WHERE "_s + present.join(u" OR "_s) + u';';
+}
+
+QString removeRow(int kind, const char* which)
+{
+    return u"DELETE FROM search_index WHERE rowid="_s + QString::fromLatin1(which) + u".rowid*8+"_s
+           + QString::number(kind) + u';';
+}
+
+void createTriggers(sqlite3* handle)
+{
+    for (int kind = 0; kind < int(sources.size()); ++kind) {
+        const Source& source = sources.at(kind);
+        const QString table = QString::fromLatin1(source.table);
+        QStringList columns;
+        for (const char* column : source.columns) {
+            if (column)
+                columns << QString::fromLatin1(column);
+        }
+        // A row that takes the rowid of one whose index row is still there
+        // (written by a connection without recursive triggers, whose REPLACE
+        // fires no deletion trigger) replaces it.
+        sql::exec(handle, u"CREATE TRIGGER IF NOT EXISTS search_index_"_s + table + u"_insert AFTER INSERT ON "_s
+                              + table + u" BEGIN "_s + removeRow(kind, "new") + insertRow(source, kind, u"new."_s)
+                              + u" END"_s);
+        sql::exec(handle, u"CREATE TRIGGER IF NOT EXISTS search_index_"_s + table + u"_update AFTER UPDATE OF "_s
+                              + columns.join(u',') + u" ON "_s + table + u" BEGIN "_s + removeRow(kind, "old")
+                              + removeRow(kind, "new") + insertRow(source, kind, u"new."_s) + u" END"_s);
+        sql::exec(handle, u"CREATE TRIGGER IF NOT EXISTS search_index_"_s + table + u"_delete AFTER DELETE ON "_s
+                              + table + u" BEGIN "_s + removeRow(kind, "old") + u" END"_s);
+    }
+}
+
+bool isWordChar(QChar c)
+{
+    return c.isLetterOrNumber() || c.isMark();
+}
+
+} // namespace
+
+bool hasIndex(sqlite3* handle)
+{
+    return sql::scalarInt(handle, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name='search_index'") > 0;
+}
+
+void createIndex(sqlite3* handle)
+{
+    sql::Transaction transaction(handle);
+    if (!hasIndex(handle)) {
+        // remove_diacritics 2 also removes the accents of letters composed of
+        // several code points; the prefix indexes answer the first letters
+        // typed without reading every word of the index.
+        sql::exec(handle, "CREATE VIRTUAL TABLE search_index USING fts5(t1, t2, t3, a1, a2, a3, "
+                          "tokenize='unicode61 remove_diacritics 2', prefix='1 2 3')");
+        for (int kind = 0; kind < int(sources.size()); ++kind)
+            sql::exec(handle, insertRow(sources.at(kind), kind, QString()));
+    }
+    createTriggers(handle);
+    transaction.commit();
+}
+
+QStringList words(const QString& text)
+{
+    QStringList result;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool inWord = i < text.size() && isWordChar(text.at(i));
+        if (inWord && start < 0)
+            start = i;
+        else if (!inWord && start >= 0) {
+            result << text.mid(start, i - start);
+            start = -1;
+        }
+    }
+    return result;
+}
+
+QString matchQuery(const QStringList& searchWords)
+{
+    QStringList terms;
+    for (const QString& word : searchWords)
+        terms << u'"' + word + u"\"*"_s;  // a word has no quote to escape
+    return terms.join(u' ');
+}
+
+QString folded(const QString& word)
+{
+    const QString decomposed = word.normalized(QString::NormalizationForm_D);
+    QString result;
+    result.reserve(decomposed.size());
+    for (const QChar c : decomposed) {
+        if (!c.isMark())
+            result += c;
+    }
+    return result.toLower();
+}
+
+QString transcribed(const QString& word)
+{
+    QString text = word.toLower();
+    text.replace(u"ä"_s, u"ae"_s).replace(u"ö"_s, u"oe"_s).replace(u"ü"_s, u"ue"_s).replace(u"ß"_s, u"ss"_s);
+    return folded(text);
+}
+
+QList<Mark> marks(const QString& text, const QStringList& searchWords)
+{
+    QStringList wanted;
+    for (const QString& word : searchWords)
+        wanted << folded(word);
+    QList<Mark> result;
+    qsizetype start = -1;
+    for (qsizetype i = 0; i <= text.size(); ++i) {
+        const bool inWord = i < text.size() && isWordChar(text.at(i));
+        if (inWord && start < 0) {
+            start = i;
+        } else if (!inWord && start >= 0) {
+            const QString word = text.mid(start, i - start);
+            const QString plain = folded(word);
+            const QString german = transcribed(word);
+            for (const QString& prefix : std::as_const(wanted)) {
+                if (plain.startsWith(prefix) || german.startsWith(prefix)) {
+                    result.append({start, i - start});
+                    break;
+                }
+            }
+            start = -1;
+        }
+    }
+    return result;
+}
+
+Excerpt excerpt(const QString& text, const QStringList& searchWords, qsizetype width)
+{
+    QString flat = text;
+    for (QChar& c : flat) {
+        if (c == u'\n' || c == u'\r' || c == u'\t')
+            c = u' ';
+    }
+    const QList<Mark> found = marks(flat, searchWords);
+    qsizetype begin = 0;
+    if (!found.isEmpty() && found.first().start + found.first().length > width) {
+        // The first mark a third into the excerpt, which begins with a word.
+        begin = std::max<qsizetype>(0, found.first().start - width / 3);
+        const qsizetype space = flat.indexOf(u' ', begin);
+        if (space >= 0 && space < found.first().start)
+            begin = space + 1;
+    }
+    qsizetype end = std::min(flat.size(), begin + width);
+    if (end < flat.size()) {
+        const qsizetype space = flat.lastIndexOf(u' ', end);
+        if (space > begin + width / 2)
+            end = space;
+    }
+    const QString head = begin > 0 ? u"…"_s : QString();
+    const QString tail = end < flat.size() ? u"…"_s : QString();
+    Excerpt result;
+    result.plain = head + flat.mid(begin, end - begin).trimmed() + tail;
+    QString marked = head;
+    qsizetype at = begin;
+    for (const Mark& mark : found) {
+        if (mark.start < begin || mark.start + mark.length > end)
+            continue;
+        marked += flat.mid(at, mark.start - at).toHtmlEscaped() + u"<b>"_s
+                  + flat.mid(mark.start, mark.length).toHtmlEscaped() + u"</b>"_s;
+        at = mark.start + mark.length;
+    }
+    result.marked = marked + flat.mid(at, end - at).toHtmlEscaped() + tail;
+    return result;
+}
+
+} // namespace search
+
+namespace {
+
+// Where a hit was found: the names of a kind's texts, in the index's order.
+QStringList fieldsOf(const QString& kind)
+{
+    if (kind == u"Person"_s)
+        return {u"Name"_s, u"Ort"_s, u"Notizen"_s};
+    if (kind == u"Interview"_s)
+        return {u"Antwort"_s};
+    if (kind == u"Insider"_s || kind == u"Negatives Ereignis"_s)
+        return {u"Titel"_s, u"Inhalt"_s};
+    return {u"Titel"_s, u"Beschreibung"_s};
+}
+
+// Kinds in the order of the old search (Person, Flirtdex, Timeline), then the
+// texts only the index finds; then by title. Each hit carries its texts in
+// the index's order as t1 to t3. ?1 = the index's query, ?2 = the text for a
+// person without a name, ?3 = 1 when insiders are shown, ?4 = 1 when
+// negative events are.
+constexpr const char* indexSearch =
+    "WITH h AS MATERIALIZED (SELECT rowid/8 AS r, rowid%8 AS k FROM search_index WHERE search_index MATCH ?1) "
+    "SELECT kind,id,title,detail,person_id,t1,t2,t3 FROM ("
+    "SELECT 0 AS o,'Person' AS kind,p.id AS id,coalesce(nullif(p.name,''),?2) AS title,"
+    "coalesce(p.notes,'') AS detail,p.id AS person_id,p.name AS t1,p.location AS t2,p.notes AS t3 "
+    "FROM h JOIN persons p ON p.rowid=h.r WHERE h.k=0 AND p.deleted_at IS NULL "
+    "UNION ALL "
+    "SELECT 1,'Flirtdex',g.id,g.title,coalesce(g.description,''),"
+    "(SELECT id FROM persons WHERE id=g.person_id AND deleted_at IS NULL),g.title,g.description,NULL "
+    "FROM h JOIN flirtdex_entries g ON g.rowid=h.r WHERE h.k=2 "
+    "UNION ALL "
+    "SELECT 2,'Timeline',e.id,e.title,coalesce(p.name,?2) || ' · ' || coalesce(e.description,''),"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,e.title,e.description,NULL "
+    "FROM h JOIN events e ON e.rowid=h.r JOIN persons p ON p.id=e.person_id WHERE h.k=1 "
+    "UNION ALL "
+    "SELECT 3,'Insider',i.id,i.title,coalesce(nullif(p.name,''),?2) || ' · ' || i.content,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,i.title,i.content,NULL "
+    "FROM h JOIN personal_insiders i ON i.rowid=h.r JOIN persons p ON p.id=i.person_id WHERE h.k=3 AND ?3 "
+    "UNION ALL "
+    "SELECT 4,'Negatives Ereignis',n.id,n.title,coalesce(nullif(p.name,''),?2) || ' · ' || n.content,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,n.title,n.content,NULL "
+    "FROM h JOIN negative_events n ON n.rowid=h.r JOIN persons p ON p.id=n.person_id WHERE h.k=4 AND ?4 "
+    "UNION ALL "
+    "SELECT 5,'Interview',a.id,q.question,coalesce(nullif(p.name,''),?2) || ' · ' || a.answer,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,a.answer,NULL,NULL "
+    "FROM h JOIN interview_answers a ON a.rowid=h.r JOIN interview_questions q ON q.id=a.question_id "
+    "JOIN persons p ON p.id=a.person_id WHERE h.k=5"
+    ") ORDER BY o,title";
+
+} // namespace
+
+Rows AppDatabase::searchAll(const QString& text)
+{
+    sqlite3* const handle = db();
+    if (!search::hasIndex(handle)) {
+        // A file opened read-only before this version made its index.
+        sql::Statement statement(handle, queries::searchAll());
+        statement.bind(1, u'%' + text.trimmed() + u'%').bind(2, queries::withoutName.toString());
+        return statement.rows();
+    }
+    const QStringList searchWords = search::words(text);
+    if (searchWords.isEmpty())
+        return {};
+    sql::Statement statement(handle, indexSearch);
+    statement.bind(1, search::matchQuery(searchWords))
+        .bind(2, queries::withoutName.toString())
+        .bind(3, setting(keys::personalInsidersEnabled) == u"true"_s ? 1 : 0)
+        .bind(4, setting(keys::negativeEventsEnabled) == u"true"_s ? 1 : 0);
+    const Rows rows = statement.rows();
+    const QStringList textColumns{u"t1"_s, u"t2"_s, u"t3"_s};
+    Rows hits;
+    hits.reserve(rows.size());
+    for (const Row& row : rows) {
+        // The first text that holds one of the words is where the hit was found.
+        const QString kind = row.value(u"kind").toString();
+        const QStringList fields = fieldsOf(kind);
+        qsizetype at = 0;
+        for (qsizetype column = 0; column < fields.size(); ++column) {
+            if (!search::marks(row.value(textColumns.at(column)).toString(), searchWords).isEmpty()) {
+                at = column;
+                break;
+            }
+        }
+        const search::Excerpt found = search::excerpt(row.value(textColumns.at(at)).toString(), searchWords);
+        hits.append(Row{{u"kind"_s, kind},
+                        {u"id"_s, row.value(u"id")},
+                        {u"title"_s, row.value(u"title")},
+                        {u"detail"_s, row.value(u"detail")},
+                        {u"person_id"_s, row.value(u"person_id")},
+                        {u"field"_s, fields.at(at)},
+                        {u"snippet"_s, found.plain},
+                        {u"marked"_s, found.marked}});
+    }
+    return hits;
+}
+
+} // namespace flirtdex
