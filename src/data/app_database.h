@@ -353,6 +353,16 @@ public:
     struct CsvImportResult {
         int imported = 0;
         int skipped = 0;
+        // A row that was skipped, or imported with a doubt: its line in the
+        // file (from 1, where the row begins) and the reason, one German
+        // sentence. The first maxIssues of them, in file order.
+        struct Issue {
+            qint64 line = 0;
+            QString reason;
+            bool skipped = true;
+        };
+        QList<Issue> issues;
+        static constexpr qsizetype maxIssues = 500;
     };
 
     // Writes a backup file and returns its path. The archive is written to a

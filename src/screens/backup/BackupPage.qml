@@ -23,9 +23,8 @@ PageFrame {
         onMessageParts: (parts) => messageBar.show(Translated.line(parts))
         onRestoreConfirmationRequested: (restoreDialog.made() as BackupConfirmDialog).ask(backup.summaryParts)
         onSecretRequested: (secretDialog.made() as BackupSecretDialog).ask()
-        onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask([
-            "CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."
-        ])
+        onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask(backup.importParts)
+        onImportIssues: (parts) => (issuesDialog.made() as BackupConfirmDialog).ask(parts)
     }
 
     PageScroller {
@@ -171,6 +170,12 @@ PageFrame {
         target: importDialog.item as BackupConfirmDialog
         function onConfirmed() { backup.confirmImport(); }
         function onCancelled() { backup.cancelImport(); }
+    }
+    // The rows an import skipped or doubted, each with its line.
+    DialogLoader {
+        id: issuesDialog
+        file: "BackupConfirmDialog.qml"
+        initial: ({ key: "issues", title: "Übersprungene und fragliche Zeilen", confirmLabel: "OK" })
     }
     ShortMessage {
         id: messageBar

@@ -87,6 +87,57 @@ QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
             u"Speicherstand ersetzt."_s};
 }
 
+QStringList BackupPageState::importPartsOf(const PersonListFile& list)
+{
+    const QString delimiter = list.delimiter == u';' ? u"Semikolon"_s : list.delimiter == u'\t' ? u"Tabulator"_s
+                                                                                               : u"Komma"_s;
+    QStringList columns;
+    if (list.nameColumn >= 0)
+        columns << u"Name"_s;
+    if (list.aliasColumn >= 0)
+        columns << u"Alias"_s;
+    if (list.statusColumn >= 0)
+        columns << u"Status"_s;
+    if (list.placeColumn >= 0)
+        columns << u"Ort"_s;
+    // The warning the question always gave, then what the check found.
+    const QString warning =
+        u"CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."_s;
+    QStringList parts{warning,
+                      u"\n\n"_s, u"Erkannt: "_s, encodingName(list.encoding), u", "_s, delimiter, u" als Trennzeichen"_s,
+                      u" · "_s, QString::number(list.dataRows), u" Datenzeilen"_s, u"\n"_s, u"Spalten: "_s};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            parts << u", "_s;
+        parts << columns.at(i);
+    }
+    if (!list.preview.isEmpty())
+        parts << u"\n\n"_s << u"Vorschau:"_s;
+    for (const PersonListRow& row : list.preview) {
+        parts << u"\n"_s << u"Zeile "_s << QString::number(row.line) << u": "_s
+              << (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name.simplified());
+        if (!row.status.isEmpty())
+            parts << u" · "_s << row.status.simplified();
+        if (!row.place.isEmpty())
+            parts << u" · "_s << row.place.simplified();
+    }
+    for (const qint64 line : list.openQuoteLines)
+        parts << u"\n"_s << u"Zeile "_s << QString::number(line) << u": "_s
+              << u"Ein Anführungszeichen wird nicht geschlossen."_s;
+    return parts;
+}
+
+QStringList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
+{
+    QStringList parts;
+    for (const auto& issue : result.issues) {
+        if (!parts.isEmpty())
+            parts << u"\n"_s;
+        parts << u"Zeile "_s << QString::number(issue.line) << u": "_s << issue.reason;
+    }
+    return parts;
+}
+
 bool BackupPageState::start(const QString& action)
 {
     if (busy()) {
@@ -267,44 +318,50 @@ void BackupPageState::importCsv()
                      finish();
                      return;
                  }
-                 _chosen = path;
-                 emit importConfirmationRequested();
+                 // The file is checked on a worker before anything is asked:
+                 // the question shows what was recognised and the first rows.
+                 whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
+                          [this](const QFuture<PersonListFile>& read) {
+                              const QString failure = errorText(QFuture<void>(read));
+                              if (!failure.isEmpty()) {
+                                  endImport({u"Import fehlgeschlagen: "_s + failure});
+                                  return;
+                              }
+                              _list = read.result();
+                              _importParts = importPartsOf(*_list);
+                              emit summaryChanged();
+                              emit importConfirmationRequested();
+                          });
              });
 }
 
 void BackupPageState::cancelImport()
 {
-    if (_running != u"import"_s || _chosen.isEmpty())
+    if (_running != u"import"_s || !_list)
         return;
-    _chosen.clear();
+    _list.reset();
+    _importParts.clear();
+    emit summaryChanged();
     finish();
 }
 
 void BackupPageState::confirmImport()
 {
-    if (_running != u"import"_s || _chosen.isEmpty())
+    if (_running != u"import"_s || !_list)
         return;
-    const QString path = std::exchange(_chosen, QString());
-    // The file is read on a worker; the rows are stored through the store's
-    // one connection, which belongs to this thread, a few at a time between
-    // frames.
-    whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
-             [this](const QFuture<PersonListFile>& read) {
-                 QString failure = errorText(QFuture<void>(read));
-                 if (failure.isEmpty()) {
-                     try {
-                         _import = std::make_unique<PersonListImport>(database(), read.result());
-                     } catch (const StoreError& error) {
-                         failure = error.message();
-                     }
-                 }
-                 if (!failure.isEmpty()) {
-                     endImport({u"Import fehlgeschlagen: "_s + failure});
-                     return;
-                 }
-                 setProgress(0);
-                 storeImportStep();
-             });
+    const PersonListFile list = *std::exchange(_list, std::nullopt);
+    _importParts.clear();
+    emit summaryChanged();
+    // The rows are stored through the store's one connection, which belongs
+    // to this thread, a few at a time between frames.
+    try {
+        _import = std::make_unique<PersonListImport>(database(), list);
+    } catch (const StoreError& error) {
+        endImport({u"Import fehlgeschlagen: "_s + error.message()});
+        return;
+    }
+    setProgress(0);
+    storeImportStep();
 }
 
 void BackupPageState::storeImportStep()
@@ -326,6 +383,8 @@ void BackupPageState::storeImportStep()
     const AppDatabase::CsvImportResult result = _import->result();
     endImport({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
                u" übersprungen."_s});
+    if (!result.issues.isEmpty() && active())
+        emit importIssues(issuePartsOf(result));
 }
 
 void BackupPageState::endImport(const QStringList& parts)

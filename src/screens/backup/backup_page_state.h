@@ -40,6 +40,9 @@ class BackupPageState : public flirtdex::PageState {
     // Why the secret given for an encrypted backup did not open it; empty
     // before the first try.
     Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged)
+    // The import confirmation's text in pieces, while it is open: what was
+    // recognised (encoding, delimiter, columns) and the first rows.
+    Q_PROPERTY(QStringList importParts READ importParts NOTIFY summaryChanged)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);
@@ -52,6 +55,7 @@ public:
     [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
     [[nodiscard]] const QString& secretError() const { return _secretError; }
+    [[nodiscard]] const QStringList& importParts() const { return _importParts; }
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
     [[nodiscard]] static QString withExtension(const QString& path);
@@ -59,6 +63,10 @@ public:
     [[nodiscard]] static QString suggestedName(qint64 msecsSinceEpoch);
     // The confirmation text of a verified backup, in translatable pieces.
     [[nodiscard]] static QStringList summaryPartsOf(const AppDatabase::BackupInfo& info);
+    // The import confirmation of a checked person list, in translatable pieces.
+    [[nodiscard]] static QStringList importPartsOf(const PersonListFile& list);
+    // Every skipped or doubtful row of an import, one line each ("Zeile 4: …").
+    [[nodiscard]] static QStringList issuePartsOf(const AppDatabase::CsvImportResult& result);
 
     // "Backup-Datei speichern": save dialog, then the backup is written on a worker.
     Q_INVOKABLE void backup();
@@ -73,8 +81,8 @@ public:
     Q_INVOKABLE void cancelSecret();
     Q_INVOKABLE void confirmRestore();
     Q_INVOKABLE void cancelRestore();
-    // "Alte Personenliste aus CSV importieren": open dialog, then it asks
-    // (importConfirmationRequested).
+    // "Alte Personenliste aus CSV importieren": open dialog, then the file is
+    // checked on a worker and it asks with a preview (importConfirmationRequested).
     Q_INVOKABLE void importCsv();
     Q_INVOKABLE void confirmImport();
     Q_INVOKABLE void cancelImport();
@@ -88,6 +96,8 @@ signals:
     void secretRequested();
     void secretChanged();
     void importConfirmationRequested();
+    // The rows an import skipped or doubted, after its end (issuePartsOf).
+    void importIssues(const QStringList& parts);
 
 private:
     // False, with a message, while an action runs.
@@ -113,6 +123,8 @@ private:
     QStringList _summaryParts;
     std::optional<AppDatabase::BackupSecret> _secret;  // for the chosen file, until it is restored
     QString _secretError;
+    QStringList _importParts;
+    std::optional<PersonListFile> _list;  // the checked file waiting for its confirmation
     double _progress = -1;
     std::unique_ptr<PersonListImport> _import;
 };

@@ -233,15 +233,25 @@ TEST_F(BackupWindow, CancellingTheSecretEndsTheRestore)
 TEST_F(BackupWindow, TheCsvImportShowsItsCounts)
 {
     world.db().savePerson({{u"name"_s, u"Lena"_s}});
-    test::writeFile(world.path(u"old.csv"_s), "name,ort\nLena,Wien\nMia,Graz\nNora,Linz\n");
+    // A German spreadsheet's export: semicolons, Windows-1252.
+    test::writeFile(world.path(u"old.csv"_s), "name;ort\r\nLena;Wien\r\nMia;Graz\r\nNora;Link\xF6ping\r\n");
     openBackup();
     dialogs.answer = world.path(u"old.csv"_s);
     click(inPage(Page::Backup, "backup.importCsv"));
     ASSERT_TRUE(waitDialog("backup.importDialog", true));
+    // The preview before anything is stored.
+    const QString preview = item("backup.importText")->property("text").toString();
+    EXPECT_TRUE(preview.contains(u"Erkannt: Windows-1252, Semikolon als Trennzeichen · 3 Datenzeilen\nSpalten: Name, Ort"_s))
+        << preview.toStdString();
+    EXPECT_TRUE(preview.contains(u"Zeile 4: Nora · Linköping"_s)) << preview.toStdString();
+    EXPECT_EQ(world.db().persons().size(), 1);
     click(item("backup.importConfirm"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
     EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
     EXPECT_EQ(world.db().persons().size(), 3);
+    ASSERT_TRUE(waitDialog("backup.issuesDialog", true));
+    EXPECT_EQ(item("backup.issuesText")->property("text").toString(),
+              u"Zeile 2: Ein aktives Profil mit diesem Namen gibt es schon."_s);
 }
 
 // A long list is stored a few rows at a time: the bar counts the rows up, the
