@@ -113,7 +113,7 @@ QString searchIndex()
 {
     return QString::fromUtf8(
     "WITH h AS MATERIALIZED (SELECT rowid/8 AS r, rowid%8 AS k FROM search_index WHERE search_index MATCH ?1) "
-    "SELECT kind,id,title,detail,person_id,t1,t2,t3 FROM ("
+    "SELECT kind,id,title,detail,person_id,t1 AS field,t2 AS snippet,t3 AS marked FROM ("
     "SELECT 0 AS o,'Person' AS kind,p.id AS id,coalesce(nullif(p.name,''),?2) AS title,"
     "coalesce(p.notes,'') AS detail,p.id AS person_id,p.name AS t1,p.location AS t2,p.notes AS t3 "
     "FROM h JOIN persons p ON p.rowid=h.r WHERE h.k=0 AND p.deleted_at IS NULL "

@@ -105,6 +105,16 @@ void createTriggers(sqlite3* handle)
     }
 }
 
+// The first letter of a word as both foldings begin it ("Ä" and "ä": "a";
+// "ß", which the German spelling writes "ss": "s").
+QChar initial(QChar c)
+{
+    if (c == u'ß')
+        return u's';
+    const QString decomposed = c.unicode() < 0x80 ? QString(c) : QString(c).normalized(QString::NormalizationForm_D);
+    return decomposed.isEmpty() ? c : decomposed.at(0).toLower();
+}
+
 bool isWordChar(QChar c)
 {
     return c.isLetterOrNumber() || c.isMark();
@@ -159,6 +169,8 @@ QString matchQuery(const QStringList& searchWords)
 
 QString folded(const QString& word)
 {
+    if (std::all_of(word.cbegin(), word.cend(), [](QChar c) { return c.unicode() < 0x80; }))
+        return word.toLower();
     const QString decomposed = word.normalized(QString::NormalizationForm_D);
     QString result;
     result.reserve(decomposed.size());
@@ -188,6 +200,14 @@ QList<Mark> marks(const QString& text, const QStringList& searchWords)
         if (inWord && start < 0) {
             start = i;
         } else if (!inWord && start >= 0) {
+            // Most words begin with another letter than every search word:
+            // they are passed over without folding the whole word.
+            const QChar first = initial(text.at(start));
+            if (std::none_of(wanted.cbegin(), wanted.cend(),
+                             [&](const QString& prefix) { return prefix.isEmpty() || initial(prefix.at(0)) == first; })) {
+                start = -1;
+                continue;
+            }
             const QString word = text.mid(start, i - start);
             const QString plain = folded(word);
             const QString german = transcribed(word);
@@ -205,12 +225,17 @@ QList<Mark> marks(const QString& text, const QStringList& searchWords)
 
 Excerpt excerpt(const QString& text, const QStringList& searchWords, qsizetype width)
 {
+    return excerpt(text, marks(text, searchWords), width);
+}
+
+Excerpt excerpt(const QString& text, const QList<Mark>& found, qsizetype width)
+{
+    // Line breaks and tabs are no word characters: the marks stay where they are.
     QString flat = text;
     for (QChar& c : flat) {
         if (c == u'\n' || c == u'\r' || c == u'\t')
             c = u' ';
     }
-    const QList<Mark> found = marks(flat, searchWords);
     qsizetype begin = 0;
     if (!found.isEmpty() && found.first().start + found.first().length > width) {
         // The first mark a third into the excerpt, which begins with a word.
@@ -277,30 +302,27 @@ Rows AppDatabase::searchAll(const QString& text)
         .bind(2, queries::withoutName.toString())
         .bind(3, setting(keys::personalInsidersEnabled) == u"true"_s ? 1 : 0)
         .bind(4, setting(keys::negativeEventsEnabled) == u"true"_s ? 1 : 0);
-    const Rows rows = statement.rows();
-    const QStringList textColumns{u"t1"_s, u"t2"_s, u"t3"_s};
-    Rows hits;
-    hits.reserve(rows.size());
-    for (const Row& row : rows) {
+    Rows hits = statement.rows();
+    const QStringList textColumns{u"field"_s, u"snippet"_s, u"marked"_s};
+    for (Row& hit : hits) {
         // The first text that holds one of the words is where the hit was found.
-        const QString kind = row.value(u"kind").toString();
-        const QStringList fields = fieldsOf(kind);
+        const QStringList fields = fieldsOf(hit.value(u"kind").toString());
+        QString where;
+        QList<search::Mark> marked;
         qsizetype at = 0;
         for (qsizetype column = 0; column < fields.size(); ++column) {
-            if (!search::marks(row.value(textColumns.at(column)).toString(), searchWords).isEmpty()) {
+            QString candidate = hit.value(textColumns.at(column)).toString();
+            marked = search::marks(candidate, searchWords);
+            if (!marked.isEmpty()) {
+                where = std::move(candidate);
                 at = column;
                 break;
             }
         }
-        const search::Excerpt found = search::excerpt(row.value(textColumns.at(at)).toString(), searchWords);
-        hits.append(Row{{u"kind"_s, kind},
-                        {u"id"_s, row.value(u"id")},
-                        {u"title"_s, row.value(u"title")},
-                        {u"detail"_s, row.value(u"detail")},
-                        {u"person_id"_s, row.value(u"person_id")},
-                        {u"field"_s, fields.at(at)},
-                        {u"snippet"_s, found.plain},
-                        {u"marked"_s, found.marked}});
+        const search::Excerpt found = search::excerpt(where, marked);
+        hit[textColumns.at(0)] = fields.at(at);
+        hit[textColumns.at(1)] = found.plain;
+        hit[textColumns.at(2)] = found.marked;
     }
     return hits;
 }

@@ -51,5 +51,7 @@ struct Excerpt {
     QString marked;
 };
 [[nodiscard]] Excerpt excerpt(const QString& text, const QStringList& searchWords, qsizetype width = 140);
+// The same with the marks of text found already.
+[[nodiscard]] Excerpt excerpt(const QString& text, const QList<Mark>& found, qsizetype width = 140);
 
 } // namespace flirtdex::search
