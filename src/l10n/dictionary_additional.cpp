@@ -174,6 +174,7 @@ constexpr DictionaryEntry additional[] = {
     {u" Profile importiert, ", u" profili importati, "},
     {u"Erkannt: ", u"Riconosciuto: "},
     {u"Inhalt", u"Contenuto"},
+    {u"Insider", u"Insider"},
     {u"Antwort", u"Risposta"},
     {u"Negatives Ereignis", u"Evento negativo"},
     {u"Semikolon", u"punto e virgola"},
