@@ -129,7 +129,8 @@ TEST_F(BackupCli, ImportsCsv)
     writeFile(path(u"list.csv"_s), "Name,Ort\nAnna,Berlin\nanna,Bonn\n");
     const CliRun run = cli({u"import-csv"_s, path(u"list.csv"_s)});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, uR"({"imported":1,"skipped":1})"_s);
+    EXPECT_EQ(run.out,
+              uR"({"imported":1,"skipped":1,"issues":[{"line":3,"reason":"Der Name steht schon in einer früheren Zeile.","skipped":true}]})"_s);
 }
 
 struct Failure {
@@ -145,7 +146,7 @@ class BackupCliFailure : public BackupCli, public ::testing::WithParamInterface<
 TEST_P(BackupCliFailure, ReportsOnStandardError)
 {
     writeFile(path(u"garbage.kfxbackup"_s), "no archive");
-    writeFile(path(u"semicolons.csv"_s), "NAME;ORT\nAnna;Berlin\n");
+    writeFile(path(u"nameless.csv"_s), "Vorname;Ort\nAnna;Berlin\n");
     QStringList arguments;
     for (const QString& word : GetParam().arguments)
         arguments << (word.contains(u'.') ? path(word) : word);
@@ -160,7 +161,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure{"InspectNoArchive", {u"backup"_s, u"inspect"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
         Failure{"RestoreNoArchive", {u"backup"_s, u"restore"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
-        Failure{"CsvWithoutName", {u"import-csv"_s, u"semicolons.csv"_s}, 1,
+        Failure{"CsvWithoutName", {u"import-csv"_s, u"nameless.csv"_s}, 1,
                 u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Failure{"NoAction", {u"backup"_s}, 2, u"Aufruf: backup"_s},
         Failure{"InspectWithoutPath", {u"backup"_s, u"inspect"_s}, 2, u"Der Pfad der Backup-Datei fehlt."_s}),
