@@ -420,6 +420,16 @@ public:
     // one person was created.
     CsvImportResult importPersonsCsv(const QString& path);
 
+    // Writes the journal in open formats (data_export.cpp): the active
+    // persons, their ratings and custom fields, the timeline and the goals as
+    // CSV files (personen.csv, bewertungen.csv, eigene_felder.csv,
+    // timeline.csv, ziele.csv; UTF-8 with a byte order mark and a header row)
+    // and the persons as vCards 4.0 with their pictures (personen.vcf). Into
+    // a ZIP archive when target ends with ".zip", else into the folder target
+    // (made when missing). Only reads the store: may run as a background read.
+    // Returns the files written. Throws StoreError. The files are not encrypted.
+    QStringList exportOpenFormats(const QString& target);
+
 private:
     // The "backup.json" text of the current database, written at createdAt.
     [[nodiscard]] QByteArray backupJson(TimePoint createdAt);

@@ -173,6 +173,21 @@ constexpr DictionaryEntry additional[] = {
      u"Prima viene creato automaticamente un backup di sicurezza completo. Poi i dati attuali vengono sostituiti."},
     {u" Profile importiert, ", u" profili importati, "},
     {u"Erkannt: ", u"Riconosciuto: "},
+    {u"Daten werden exportiert …", u"Esportazione dei dati …"},
+    {u"Daten exportieren", u"Esporta dati"},
+    {u"Export fehlgeschlagen: ", u"Esportazione non riuscita: "},
+    {u"Export erstellt: ", u"Esportazione creata: "},
+    {u"Daten exportieren?", u"Esportare i dati?"},
+    {u"Exportieren", u"Esporta"},
+    {u"Export in offene Formate", u"Esportazione in formati aperti"},
+    {u"CSV-Dateien für Tabellen und vCards für Adressbücher, zum Weitergeben und Auswerten.",
+     u"File CSV per i fogli di calcolo e vCard per le rubriche, da condividere e analizzare."},
+    {u"Daten exportieren (CSV, vCard)", u"Esporta dati (CSV, vCard)"},
+    {u"Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die "
+     u"Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher "
+     u"auf.",
+     u"L'esportazione scrive persone, valutazioni, campi personalizzati, cronologia e obiettivi come file CSV e le "
+     u"persone come vCard in un file ZIP. I file esportati non sono cifrati: conservali al sicuro."},
     {u"Inhalt", u"Contenuto"},
     {u"Insider", u"Insider"},
     {u"Antwort", u"Risposta"},

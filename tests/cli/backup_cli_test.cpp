@@ -133,6 +133,18 @@ TEST_F(BackupCli, ImportsCsv)
               uR"({"imported":1,"skipped":1,"issues":[{"line":3,"reason":"Der Name steht schon in einer früheren Zeile.","skipped":true}]})"_s);
 }
 
+TEST_F(BackupCli, ExportsCsvAndVCardsIntoAFolder)
+{
+    ASSERT_EQ(cli({u"add-person"_s, u"--name"_s, u"Anna"_s}).status, 0);
+    const CliRun run = cli({u"export"_s, path(u"out"_s)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList files = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(files.size(), 6);
+    EXPECT_TRUE(files.contains(path(u"out/personen.vcf"_s)));
+    EXPECT_TRUE(readFile(path(u"out/personen.csv"_s)).contains("Anna"));
+    EXPECT_EQ(cli({u"export"_s}).status, 2);
+}
+
 struct Failure {
     const char* name;
     QStringList arguments;

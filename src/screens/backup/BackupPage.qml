@@ -24,6 +24,9 @@ PageFrame {
         onRestoreConfirmationRequested: (restoreDialog.made() as BackupConfirmDialog).ask(backup.summaryParts)
         onSecretRequested: (secretDialog.made() as BackupSecretDialog).ask()
         onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask(backup.importParts)
+        onExportConfirmationRequested: (exportDialog.made() as BackupConfirmDialog).ask([
+            "Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher auf."
+        ])
         onImportIssues: (parts) => (issuesDialog.made() as BackupConfirmDialog).ask(parts)
     }
 
@@ -101,6 +104,24 @@ PageFrame {
                     onClicked: backup.importCsv()
                 }
             }
+            BackupCard {
+                plain: true
+                heading: "Export in offene Formate"
+                text: "CSV-Dateien für Tabellen und vCards für Adressbücher, zum Weitergeben und Auswerten."
+                Button {
+                    objectName: "backup.exportData"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Daten exportieren (CSV, vCard)")
+                    Accessible.name: qsTr("Daten exportieren (CSV, vCard)")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "download"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Daten exportieren (CSV, vCard)"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.exportData()
+                }
+            }
             ColumnLayout {
                 objectName: "backup.progress"
                 Layout.fillWidth: true
@@ -170,6 +191,16 @@ PageFrame {
         target: importDialog.item as BackupConfirmDialog
         function onConfirmed() { backup.confirmImport(); }
         function onCancelled() { backup.cancelImport(); }
+    }
+    DialogLoader {
+        id: exportDialog
+        file: "BackupConfirmDialog.qml"
+        initial: ({ key: "export", title: "Daten exportieren?", confirmLabel: "Exportieren" })
+    }
+    Connections {
+        target: exportDialog.item as BackupConfirmDialog
+        function onConfirmed() { backup.confirmExport(); }
+        function onCancelled() { backup.cancelExport(); }
     }
     // The rows an import skipped or doubted, each with its line.
     DialogLoader {

@@ -20,6 +20,7 @@ namespace {
 const QString extension = u".kfxbackup"_s;
 const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
+const QStringList zipFilter = {u"ZIP (*.zip)"_s};
 // What the store says when the secret does not open an encrypted backup.
 const QString wrongSecret = u"PIN ist nicht korrekt."_s;
 
@@ -60,6 +61,8 @@ QString BackupPageState::busyText() const
         return u"Backup wird geprüft und wiederhergestellt …"_s;
     if (_running == u"import"_s)
         return u"CSV wird importiert …"_s;
+    if (_running == u"export"_s)
+        return u"Daten werden exportiert …"_s;
     return {};
 }
 
@@ -362,6 +365,52 @@ void BackupPageState::confirmImport()
     }
     setProgress(0);
     storeImportStep();
+}
+
+QString BackupPageState::suggestedExportName(qint64 msecsSinceEpoch)
+{
+    return u"kavalor_flirtdex_export_"_s + QString::number(msecsSinceEpoch) + u".zip"_s;
+}
+
+void BackupPageState::exportData()
+{
+    if (!start(u"export"_s))
+        return;
+    emit exportConfirmationRequested();
+}
+
+void BackupPageState::cancelExport()
+{
+    if (_running == u"export"_s && _choosing)
+        finish();
+}
+
+void BackupPageState::confirmExport()
+{
+    if (_running != u"export"_s || !_choosing)
+        return;
+    const QString name = suggestedExportName(QDateTime::currentMSecsSinceEpoch());
+    whenDone(FileDialogs::instance().saveFile(u"Daten exportieren"_s, zipFilter, name), this,
+             [this](const QFuture<QString>& chosen) {
+                 QString path = chosenPath(chosen);
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 if (!path.toLower().endsWith(u".zip"_s))
+                     path += u".zip"_s;
+                 // Only reads: a background read, so the window goes on drawing.
+                 auto written = database().readInBackground(
+                     [path](AppDatabase& store) { return store.exportOpenFormats(path); });
+                 whenDone(written, this, [this, path](const QFuture<QStringList>& done) {
+                     const QString failure = errorText(QFuture<void>(done));
+                     finish();
+                     if (!failure.isEmpty())
+                         report({u"Export fehlgeschlagen: "_s + failure});
+                     else
+                         report({u"Export erstellt: "_s + path});
+                 });
+             });
 }
 
 void BackupPageState::storeImportStep()

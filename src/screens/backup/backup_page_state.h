@@ -24,7 +24,7 @@ namespace flirtdex {
 class BackupPageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
-    // "backup", "restore", "import" while that action runs, else empty.
+    // "backup", "restore", "import", "export" while that action runs, else empty.
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
     // The progress line is shown: an action runs and its file dialog has
@@ -86,6 +86,14 @@ public:
     Q_INVOKABLE void importCsv();
     Q_INVOKABLE void confirmImport();
     Q_INVOKABLE void cancelImport();
+    // "Daten exportieren (CSV, vCard)": asks first (exportConfirmationRequested:
+    // the files are not encrypted), then the save dialog, then the ZIP is
+    // written on a worker.
+    Q_INVOKABLE void exportData();
+    Q_INVOKABLE void confirmExport();
+    Q_INVOKABLE void cancelExport();
+    // "kavalor_flirtdex_export_" + milliseconds since 1970 + ".zip".
+    [[nodiscard]] static QString suggestedExportName(qint64 msecsSinceEpoch);
 
 signals:
     void runningChanged();
@@ -96,6 +104,7 @@ signals:
     void secretRequested();
     void secretChanged();
     void importConfirmationRequested();
+    void exportConfirmationRequested();
     // The rows an import skipped or doubted, after its end (issuePartsOf).
     void importIssues(const QStringList& parts);
 

@@ -135,6 +135,29 @@ TEST_F(BackupWindow, SavingAddsTheExtensionAndSaysWhere)
     EXPECT_FALSE(QFileInfo::exists(world.path(u"LOUD.KFXBACKUP.kfxbackup"_s)));
 }
 
+// The export says first that its files are not encrypted; cancelling writes nothing.
+TEST_F(BackupWindow, TheExportAsksFirstThenWritesTheZip)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    openBackup();
+    dialogs.answer = world.path(u"daten"_s);
+    click(inPage(Page::Backup, "backup.exportData"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", true));
+    EXPECT_TRUE(item("backup.exportText")->property("text").toString().contains(u"nicht verschlüsselt"_s));
+    click(item("backup.exportCancel"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", false));
+    EXPECT_FALSE(state->busy());
+    EXPECT_TRUE(dialogs.titles.isEmpty() || dialogs.titles.last() != u"Daten exportieren"_s);
+
+    click(inPage(Page::Backup, "backup.exportData"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", true));
+    click(item("backup.exportConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"Export erstellt: "_s + world.path(u"daten.zip"_s));
+    EXPECT_TRUE(dialogs.suggestedName.startsWith(u"kavalor_flirtdex_export_"_s));
+    EXPECT_GT(QFileInfo(world.path(u"daten.zip"_s)).size(), 0);
+}
+
 // A backup that could not be written is reported, never passed off as made.
 TEST_F(BackupWindow, AFailedExportSaysSo)
 {
