@@ -32,6 +32,9 @@ namespace backup {
 struct ReadBackup;
 struct Sealing;
 }
+namespace vcard {
+struct Contact;
+}
 
 // The records, rewards and analyses headers (data/records/records.h,
 // data/rewards/rewards.h, data/analyses/analyses.h) declare the types the
@@ -419,6 +422,23 @@ public:
     // before a failing row stay stored. Raises the change counter when at least
     // one person was created.
     CsvImportResult importPersonsCsv(const QString& path);
+
+    // One card of a vCard file as the contact import shows it: its line, name
+    // and place, and why it may be a duplicate ("Gleicher Name", "Gleicher
+    // Name und Ort": an active person or an earlier card; empty when none).
+    struct ContactPreview {
+        qint64 line = 0;
+        QString name;
+        QString place;
+        QString duplicate;
+    };
+    // The preview of the cards read by vcard::readFile (contact_import.cpp).
+    [[nodiscard]] QList<ContactPreview> previewContacts(const QList<vcard::Contact>& contacts);
+    // Adds a person per card with its place, notes, categories as tags and
+    // picture, each with the points of a new person; a card without a name
+    // is skipped, and so is a duplicate of the preview unless its position
+    // is in addAnyway. Throws StoreError; the persons added before stay.
+    CsvImportResult importContacts(const QList<vcard::Contact>& contacts, const QSet<qsizetype>& addAnyway);
 
     // Writes the journal in open formats (data_export.cpp): the active
     // persons, their ratings and custom fields, the timeline and the goals as
