@@ -145,6 +145,20 @@ TEST_F(BackupCli, ExportsCsvAndVCardsIntoAFolder)
     EXPECT_EQ(cli({u"export"_s}).status, 2);
 }
 
+TEST_F(BackupCli, ImportsVCardsSkippingDuplicatesUnlessNamed)
+{
+    ASSERT_EQ(cli({u"add-person"_s, u"--name"_s, u"Anna"_s}).status, 0);
+    writeFile(path(u"k.vcf"_s), "BEGIN:VCARD\nVERSION:4.0\nFN:Anna\nEND:VCARD\n"
+                                "BEGIN:VCARD\nVERSION:4.0\nFN:Bea\nEND:VCARD\n"
+                                "BEGIN:VCARD\nVERSION:4.0\nFN:anna\nEND:VCARD\n");
+    const CliRun preview = cli({u"import-vcard"_s, u"--preview"_s, path(u"k.vcf"_s)});
+    EXPECT_EQ(preview.out.split(u'\n', Qt::SkipEmptyParts).first(),
+              uR"({"card":1,"line":1,"name":"Anna","place":"","duplicate":"Gleicher Name"})"_s);
+    const CliRun run = cli({u"import-vcard"_s, u"--add-anyway"_s, u"3"_s, path(u"k.vcf"_s)});
+    EXPECT_EQ(run.out, uR"({"imported":2,"skipped":1})"_s) << run.err.toStdString();
+    EXPECT_EQ(cli({u"import-vcard"_s, u"--add-anyway"_s, u"x"_s, path(u"k.vcf"_s)}).status, 2);
+}
+
 struct Failure {
     const char* name;
     QStringList arguments;
