@@ -14,21 +14,6 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
-namespace {
-
-// The database's lower(): only A to Z are folded, as the CSV import compares.
-QString asciiLower(const QString& text)
-{
-    QString result = text;
-    for (QChar& c : result) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return result;
-}
-
-} // namespace
-
 QList<AppDatabase::ContactPreview> AppDatabase::previewContacts(const QList<vcard::Contact>& contacts)
 {
     sqlite3* const handle = db();
@@ -45,8 +30,8 @@ QList<AppDatabase::ContactPreview> AppDatabase::previewContacts(const QList<vcar
             rows << row;
             continue;
         }
-        const QString name = asciiLower(contact.name);
-        const QString both = name + u'\n' + asciiLower(contact.place);
+        const QString name = sql::lower(contact.name);
+        const QString both = name + u'\n' + sql::lower(contact.place);
         sameName.reset();
         sameName.bind(1, contact.name);
         bool named = sameName.step() && sameName.int64(0) > 0;

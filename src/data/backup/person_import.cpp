@@ -70,17 +70,6 @@ private:
     QString _prefix;
 };
 
-// The database's lower(): only A to Z are folded.
-QString asciiLower(const QString& text)
-{
-    QString result = text;
-    for (QChar& c : result) {
-        if (c >= u'A' && c <= u'Z')
-            c = QChar(c.unicode() + 32);
-    }
-    return result;
-}
-
 } // namespace
 
 namespace {
@@ -500,7 +489,7 @@ void PersonListImport::storeNext(qsizetype count)
                 note(person.line, reasons::longerRow, false);
             QVariant statusId;
             if (!person.status.isEmpty()) {
-                const QString key = asciiLower(person.status);
+                const QString key = sql::lower(person.status);
                 auto known = _statusIds.constFind(key);
                 if (known == _statusIds.constEnd()) {
                     statusLookup.reset();

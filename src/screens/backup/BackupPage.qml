@@ -27,6 +27,7 @@ PageFrame {
         onExportConfirmationRequested: (exportDialog.made() as BackupConfirmDialog).ask([
             "Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher auf."
         ])
+        onContactsConfirmationRequested: (contactsDialog.made() as ContactImportDialog).open()
         onImportIssues: (parts) => (issuesDialog.made() as BackupConfirmDialog).ask(parts)
     }
 
@@ -102,6 +103,19 @@ PageFrame {
                         Label { text: qsTr("Alte Personenliste aus CSV importieren"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onClicked: backup.importCsv()
+                }
+                Button {
+                    objectName: "backup.importVCard"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Kontakte aus vCard importieren")
+                    Accessible.name: qsTr("Kontakte aus vCard importieren")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "contacts"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Kontakte aus vCard importieren"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.importVCard()
                 }
             }
             BackupCard {
@@ -201,6 +215,16 @@ PageFrame {
         target: exportDialog.item as BackupConfirmDialog
         function onConfirmed() { backup.confirmExport(); }
         function onCancelled() { backup.cancelExport(); }
+    }
+    DialogLoader {
+        id: contactsDialog
+        file: "ContactImportDialog.qml"
+        initial: ({ backup: backup })
+    }
+    Connections {
+        target: contactsDialog.item as ContactImportDialog
+        function onConfirmed() { backup.confirmVCard(); }
+        function onCancelled() { backup.cancelVCard(); }
     }
     // The rows an import skipped or doubted, each with its line.
     DialogLoader {

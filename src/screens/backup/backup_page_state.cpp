@@ -21,6 +21,7 @@ const QString extension = u".kfxbackup"_s;
 const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
 const QStringList zipFilter = {u"ZIP (*.zip)"_s};
+const QStringList vcardFilter = {u"vCard (*.vcf *.vcard)"_s};
 // What the store says when the secret does not open an encrypted backup.
 const QString wrongSecret = u"PIN ist nicht korrekt."_s;
 
@@ -63,6 +64,8 @@ QString BackupPageState::busyText() const
         return u"CSV wird importiert …"_s;
     if (_running == u"export"_s)
         return u"Daten werden exportiert …"_s;
+    if (_running == u"vcard"_s)
+        return u"Kontakte werden importiert …"_s;
     return {};
 }
 
@@ -411,6 +414,106 @@ void BackupPageState::confirmExport()
                          report({u"Export erstellt: "_s + path});
                  });
              });
+}
+
+QVariantList BackupPageState::contactRows() const
+{
+    QVariantList rows;
+    for (qsizetype i = 0; i < _contactPreview.size(); ++i) {
+        const AppDatabase::ContactPreview& row = _contactPreview.at(i);
+        QString text = u"Zeile "_s + QString::number(row.line) + u": "_s
+                       + (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name);
+        if (!row.place.isEmpty())
+            text += u" · "_s + row.place;
+        rows << QVariantMap{{u"text"_s, text},
+                            {u"duplicate"_s, row.duplicate},
+                            {u"canChoose"_s, !row.duplicate.isEmpty() && !row.name.isEmpty()},
+                            {u"addAnyway"_s, _addAnyway.contains(i)}};
+    }
+    return rows;
+}
+
+QStringList BackupPageState::contactSummary() const
+{
+    const auto duplicates = std::count_if(_contactPreview.cbegin(), _contactPreview.cend(),
+                                          [](const auto& row) { return !row.duplicate.isEmpty(); });
+    return {QString::number(_contactPreview.size()), u" Karten, davon "_s, QString::number(duplicates),
+            u" mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s};
+}
+
+void BackupPageState::importVCard()
+{
+    if (!start(u"vcard"_s))
+        return;
+    whenDone(FileDialogs::instance().openFile(u"vCard-Datei auswählen"_s, vcardFilter), this,
+             [this](const QFuture<QString>& chosen) {
+                 const QString path = chosenPath(chosen);
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 whenDone(QtConcurrent::run([path] { return vcard::readFile(path); }), this,
+                          [this](const QFuture<QList<vcard::Contact>>& read) {
+                              QString failure = errorText(QFuture<void>(read));
+                              if (failure.isEmpty()) {
+                                  try {
+                                      _contacts = read.result();
+                                      _contactPreview = database().previewContacts(_contacts);
+                                  } catch (const StoreError& error) {
+                                      failure = error.message();
+                                  }
+                              }
+                              if (!failure.isEmpty()) {
+                                  _contacts.clear();
+                                  finish();
+                                  report({u"Import fehlgeschlagen: "_s + failure});
+                                  return;
+                              }
+                              _addAnyway.clear();
+                              emit contactsChanged();
+                              emit contactsConfirmationRequested();
+                          });
+             });
+}
+
+void BackupPageState::setAddAnyway(int row, bool add)
+{
+    if (row < 0 || row >= _contactPreview.size())
+        return;
+    if (add)
+        _addAnyway.insert(row);
+    else
+        _addAnyway.remove(row);
+    emit contactsChanged();
+}
+
+void BackupPageState::cancelVCard()
+{
+    if (_running != u"vcard"_s)
+        return;
+    _contacts.clear();
+    _contactPreview.clear();
+    emit contactsChanged();
+    finish();
+}
+
+void BackupPageState::confirmVCard()
+{
+    if (_running != u"vcard"_s || _contactPreview.isEmpty())
+        return;
+    const QList<vcard::Contact> contacts = std::exchange(_contacts, {});
+    const QSet<qsizetype> chosen = std::exchange(_addAnyway, {});
+    _contactPreview.clear();
+    emit contactsChanged();
+    try {
+        const AppDatabase::CsvImportResult result = database().importContacts(contacts, chosen);
+        finish();
+        report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
+                u" übersprungen."_s});
+    } catch (const StoreError& failure) {
+        finish();
+        report({u"Import fehlgeschlagen: "_s + failure.message()});
+    }
 }
 
 void BackupPageState::storeImportStep()

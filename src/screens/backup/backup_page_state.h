@@ -4,6 +4,7 @@
 #include "controls/page_state.h"
 #include "data/app_database.h"
 #include "data/backup/person_import.h"
+#include "data/backup/vcard.h"
 
 #include <QString>
 #include <QStringList>
@@ -43,6 +44,12 @@ class BackupPageState : public flirtdex::PageState {
     // The import confirmation's text in pieces, while it is open: what was
     // recognised (encoding, delimiter, columns) and the first rows.
     Q_PROPERTY(QStringList importParts READ importParts NOTIFY summaryChanged)
+    // The cards of the vCard file waiting for its confirmation, one map each:
+    // text ("Zeile 4: Name · Ort"), duplicate (why it may be one, or empty),
+    // canChoose (a duplicate that may be added anyway), addAnyway.
+    Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged)
+    // "%1 Karten, davon %2 mögliche Doppelte" in pieces.
+    Q_PROPERTY(QStringList contactSummary READ contactSummary NOTIFY contactsChanged)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);
@@ -56,6 +63,8 @@ public:
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
     [[nodiscard]] const QString& secretError() const { return _secretError; }
     [[nodiscard]] const QStringList& importParts() const { return _importParts; }
+    [[nodiscard]] QVariantList contactRows() const;
+    [[nodiscard]] QStringList contactSummary() const;
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
     [[nodiscard]] static QString withExtension(const QString& path);
@@ -92,6 +101,13 @@ public:
     Q_INVOKABLE void exportData();
     Q_INVOKABLE void confirmExport();
     Q_INVOKABLE void cancelExport();
+    // "Kontakte aus vCard importieren": open dialog, then the file is read on
+    // a worker and the cards are shown with their duplicates
+    // (contactsConfirmationRequested); duplicates are skipped unless chosen.
+    Q_INVOKABLE void importVCard();
+    Q_INVOKABLE void setAddAnyway(int row, bool add);
+    Q_INVOKABLE void confirmVCard();
+    Q_INVOKABLE void cancelVCard();
     // "kavalor_flirtdex_export_" + milliseconds since 1970 + ".zip".
     [[nodiscard]] static QString suggestedExportName(qint64 msecsSinceEpoch);
 
@@ -105,6 +121,8 @@ signals:
     void secretChanged();
     void importConfirmationRequested();
     void exportConfirmationRequested();
+    void contactsConfirmationRequested();
+    void contactsChanged();
     // The rows an import skipped or doubted, after its end (issuePartsOf).
     void importIssues(const QStringList& parts);
 
@@ -134,6 +152,9 @@ private:
     QString _secretError;
     QStringList _importParts;
     std::optional<PersonListFile> _list;  // the checked file waiting for its confirmation
+    QList<vcard::Contact> _contacts;     // the cards waiting for their confirmation
+    QList<AppDatabase::ContactPreview> _contactPreview;
+    QSet<qsizetype> _addAnyway;
     double _progress = -1;
     std::unique_ptr<PersonListImport> _import;
 };

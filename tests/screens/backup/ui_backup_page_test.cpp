@@ -158,6 +158,30 @@ TEST_F(BackupWindow, TheExportAsksFirstThenWritesTheZip)
     EXPECT_GT(QFileInfo(world.path(u"daten.zip"_s)).size(), 0);
 }
 
+// The cards are shown with their duplicates; a duplicate is added only when ticked.
+TEST_F(BackupWindow, TheVCardImportShowsDuplicatesWithAChoice)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    test::writeFile(world.path(u"k.vcf"_s), "BEGIN:VCARD\nVERSION:3.0\nFN:Lena\nEND:VCARD\n"
+                                            "BEGIN:VCARD\nVERSION:3.0\nFN:Mia\nEND:VCARD\n"
+                                            "BEGIN:VCARD\nVERSION:3.0\nFN:lena\nEND:VCARD\n");
+    openBackup();
+    dialogs.answer = world.path(u"k.vcf"_s);
+    click(inPage(Page::Backup, "backup.importVCard"));
+    ASSERT_TRUE(waitDialog("backup.contactsDialog", true));
+    EXPECT_TRUE(item("backup.contactsSummary")->property("text").toString().startsWith(
+        u"3 Karten, davon 2 mögliche Doppelte."_s));
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (first = item("backup.contactAdd.0")) != nullptr; }, 2000));
+    EXPECT_TRUE(first->isVisible());
+    click(first);
+    EXPECT_TRUE(state->contactRows().at(0).toMap().value(u"addAnyway"_s).toBool());
+    click(item("backup.contactsConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
+    EXPECT_EQ(world.db().persons().size(), 3);
+}
+
 // A backup that could not be written is reported, never passed off as made.
 TEST_F(BackupWindow, AFailedExportSaysSo)
 {
