@@ -174,6 +174,8 @@ constexpr DictionaryEntry additional[] = {
     {u" Profile importiert, ", u" profili importati, "},
     {u"Erkannt: ", u"Riconosciuto: "},
     {u"Kontakte werden importiert …", u"Importazione dei contatti …"},
+    {u"Profil als PDF speichern", u"Salva profilo come PDF"},
+    {u"PDF gespeichert: ", u"PDF salvato: "},
     {u"Die vCard-Datei enthält mehr als 100.000 Karten.", u"Il file vCard contiene più di 100.000 schede."},
     {u"Die letzte vCard der Datei wird nicht beendet (END:VCARD fehlt).",
      u"L'ultima vCard del file non viene chiusa (manca END:VCARD)."},
