@@ -45,6 +45,12 @@ QString mimeTypeOf(const QString& path)
     return u"image/jpeg"_s;
 }
 
+bool isPicture(const QByteArray& bytes)
+{
+    return bytes.startsWith("\xFF\xD8\xFF") || bytes.startsWith("\x89PNG\r\n\x1A\n")
+           || (bytes.size() >= 12 && bytes.startsWith("RIFF") && bytes.mid(8, 4) == "WEBP");
+}
+
 struct ExportFile {
     QString name;
     QByteArray bytes;
@@ -123,8 +129,11 @@ QStringList AppDatabase::exportOpenFormats(const QString& target)
         const QFileInfo picture(person.at(9));
         if (!person.at(9).isEmpty() && picture.isFile() && picture.size() <= maxPhotoBytes) {
             QFile photo(picture.filePath());
-            if (photo.open(QIODevice::ReadOnly)) {
-                card.photo = photo.readAll();
+            // Only a picture as it is: the pictures of an encrypted world are
+            // stored encrypted and stay out of the unencrypted export.
+            const QByteArray bytes = photo.open(QIODevice::ReadOnly) ? photo.readAll() : QByteArray();
+            if (isPicture(bytes)) {
+                card.photo = bytes;
                 card.photoMimeType = mimeTypeOf(picture.filePath());
             }
         }
