@@ -111,7 +111,7 @@ void searchLike(benchmark::State& state)
 {
     timeOperation(state, *journal, [](AppDatabase& db) {
         sql::Statement statement(db.db(), queries::searchAll());
-        statement.bind(1, QString(u'%' + searchText + u'%')).bind(2, queries::withoutName.toString());
+        statement.bind(1, QString(u'%' + searchText.toLower() + u'%')).bind(2, queries::withoutName.toString());
         return statement.rows();
     });
 }

@@ -6,6 +6,7 @@
 #include "data/records/record_queries.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
+#include "l10n/name_order.h"
 
 #include <array>
 
@@ -291,7 +292,8 @@ Rows AppDatabase::searchAll(const QString& text)
     if (!search::hasIndex(handle)) {
         // A file opened read-only before this version made its index.
         sql::Statement statement(handle, queries::searchAll());
-        statement.bind(1, u'%' + text.trimmed() + u'%').bind(2, queries::withoutName.toString());
+        statement.bind(1, u'%' + l10n::foldedForSearch(text.trimmed()) + u'%')
+            .bind(2, queries::withoutName.toString());
         return statement.rows();
     }
     const QStringList searchWords = search::words(text);
