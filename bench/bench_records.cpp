@@ -58,10 +58,12 @@ int printSql(const QString& name)
         {u"persons_ranking"_s, u".param set ?1 '%%'\n.param set ?2 0\n"_s + queries::persons(true)},
         {u"events"_s, u".param set ?1 0\n.param set ?2 'Ohne Namen'\n"_s + queries::events(false)},
         {u"flirtdex"_s, queries::flirtdex(false)},
-        // The tool lacks the program's fold(); it runs the search with SQLite's
-        // lower() in its place, which folds A to Z only and costs less.
-        {u"search"_s, u".param set ?1 '%"_s + searchText.toLower() + u"%'\n.param set ?2 'Ohne Namen'\n"_s
-                          + queries::searchAll().replace(u"fold("_s, u"lower("_s)},
+        {u"search"_s, u".param set ?1 '\"bar\"*'\n.param set ?2 'Ohne Namen'\n.param set ?3 1\n.param set ?4 1\n"_s
+                          + queries::searchIndex()},
+        // The tool lacks the program's fold(); it runs the search by LIKE with
+        // SQLite's lower() in its place, which folds A to Z only and costs less.
+        {u"search_like"_s, u".param set ?1 '%"_s + searchText.toLower() + u"%'\n.param set ?2 'Ohne Namen'\n"_s
+                               + queries::searchAll().replace(u"fold("_s, u"lower("_s)},
         {u"rewards"_s, queries::earnedPoints() + u";\nSELECT item_id FROM store_purchases;\n"
                                                 "SELECT value FROM settings WHERE key='equipped_emblem_id'"_s},
     };
@@ -103,6 +105,16 @@ void search(benchmark::State& state)
 {
     timeOperation(state, *journal, [](AppDatabase& db) { return db.searchAll(searchText); });
 }
+// The search before the full-text index: LIKE over names, notes, titles and
+// descriptions, every row of those tables read.
+void searchLike(benchmark::State& state)
+{
+    timeOperation(state, *journal, [](AppDatabase& db) {
+        sql::Statement statement(db.db(), queries::searchAll());
+        statement.bind(1, QString(u'%' + searchText.toLower() + u'%')).bind(2, queries::withoutName.toString());
+        return statement.rows();
+    });
+}
 void rewardSummary(benchmark::State& state)
 {
     timeOperation(state, *journal, [](AppDatabase& db) { return db.rewardSummary().ownedIds; });
@@ -133,7 +145,7 @@ void eventsValuesOnly(benchmark::State& state)
 }
 void searchValuesOnly(benchmark::State& state)
 {
-    valuesOnly(state, queries::searchAll(), {QString(u'%' + searchText.toLower() + u'%'), queries::withoutName.toString()});
+    valuesOnly(state, queries::searchIndex(), {u"\"bar\"*"_s, queries::withoutName.toString(), 1, 1});
 }
 void personsValuesOnly(benchmark::State& state)
 {
@@ -160,6 +172,7 @@ BENCHMARK(personsRanking)->Name("persons_ranking")->Unit(benchmark::kMillisecond
 BENCHMARK(events)->Name("events")->Unit(benchmark::kMillisecond);
 BENCHMARK(flirtdexList)->Name("flirtdex")->Unit(benchmark::kMillisecond);
 BENCHMARK(search)->Name("search")->Unit(benchmark::kMillisecond);
+BENCHMARK(searchLike)->Name("search_like")->Unit(benchmark::kMillisecond);
 BENCHMARK(rewardSummary)->Name("rewards")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsDefaultLarge)->Name("persons_x10")->Unit(benchmark::kMillisecond);
 BENCHMARK(personsRankingLarge)->Name("persons_ranking_x10")->Unit(benchmark::kMillisecond);

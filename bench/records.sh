@@ -18,7 +18,7 @@ export FLIRTDEX_BENCH_JOURNAL="$work/standard" FLIRTDEX_BENCH_JOURNAL_LARGE="$wo
 "$bench" --benchmark_min_time=0.5 --benchmark_repetitions=3 --benchmark_format=json \
   --benchmark_out="$work/store.json" --benchmark_out_format=json >/dev/null
 
-for name in persons persons_ranking events flirtdex search rewards; do
+for name in persons persons_ranking events flirtdex search search_like rewards; do
   "$bench" --sql "$name" >"$work/$name.sql"
 done
 
@@ -40,7 +40,8 @@ def tool_ms(name, database=database):
     return sqlite_tool.tool_ms(database, params, query, 200)
 
 print(f"{'operation':<18}{'store ms':>10}{'sqlite3 ms':>12}{'ratio':>8}  goal <= 1.5   (store wall ms)")
-tool = {name: tool_ms(name) for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "rewards"]}
+tool = {name: tool_ms(name) for name in ["persons", "persons_ranking", "events", "flirtdex", "search", "search_like",
+                                        "rewards"]}
 for name, theirs in tool.items():
     ours = store[name]
     ratio = ours / theirs if theirs > 0 else float("inf")

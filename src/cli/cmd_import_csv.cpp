@@ -16,6 +16,10 @@ int runImportCsv(Context& context)
     Json object = Json::object();
     object["imported"] = result.imported;
     object["skipped"] = result.skipped;
+    Json issues = Json::array();
+    for (const auto& issue : result.issues)
+        issues.push_back({{"line", issue.line}, {"reason", issue.reason.toStdString()}, {"skipped", issue.skipped}});
+    object["issues"] = issues;
     printJson(context.out, object);
     return 0;
 }

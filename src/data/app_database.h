@@ -36,6 +36,9 @@ namespace crypto {
 class KeyFile;
 class SecretKey;
 }
+namespace vcard {
+struct Contact;
+}
 
 // The records, rewards and analyses headers (data/records/records.h,
 // data/rewards/rewards.h, data/analyses/analyses.h) declare the types the
@@ -268,7 +271,15 @@ public:
     // encrypted world the copy is encrypted with the data key as it is written
     // (StoreError while the world is locked).
     QString copyAvatar(const QString& pictureFile, const QString& personId);
-    // Hits with kind ("Person", "Flirtdex", "Timeline"), id, title and detail.
+    // The full-text search (search_index.cpp): every record one of whose texts
+    // holds words beginning with each word of text, accents and umlauts
+    // folded ("Aerger" and "Arger" find "Ärger"). One hit per record, at its
+    // first matching text: kind ("Person", "Flirtdex", "Timeline", "Insider",
+    // "Negatives Ereignis", "Interview"; insiders and negative events only
+    // while switched on), id, title, detail, person_id (the active person it
+    // opens, or NULL), field (where it was found: "Name", "Titel", …),
+    // snippet (a part of that text around the words) and marked (the same as
+    // rich text, the words in bold). Kinds in that order, then by title.
     [[nodiscard]] Rows searchAll(const QString& text);
 
     // ---- Timeline and goals (timeline.cpp, goal_migration.cpp) ---------------
@@ -392,6 +403,16 @@ public:
     struct CsvImportResult {
         int imported = 0;
         int skipped = 0;
+        // A row that was skipped, or imported with a doubt: its line in the
+        // file (from 1, where the row begins) and the reason, one German
+        // sentence. The first maxIssues of them, in file order.
+        struct Issue {
+            qint64 line = 0;
+            QString reason;
+            bool skipped = true;
+        };
+        QList<Issue> issues;
+        static constexpr qsizetype maxIssues = 500;
     };
 
     // Writes a backup file and returns its path. The archive is written to a
@@ -448,6 +469,33 @@ public:
     // before a failing row stay stored. Raises the change counter when at least
     // one person was created.
     CsvImportResult importPersonsCsv(const QString& path);
+
+    // One card of a vCard file as the contact import shows it: its line, name
+    // and place, and why it may be a duplicate ("Gleicher Name", "Gleicher
+    // Name und Ort": an active person or an earlier card; empty when none).
+    struct ContactPreview {
+        qint64 line = 0;
+        QString name;
+        QString place;
+        QString duplicate;
+    };
+    // The preview of the cards read by vcard::readFile (contact_import.cpp).
+    [[nodiscard]] QList<ContactPreview> previewContacts(const QList<vcard::Contact>& contacts);
+    // Adds a person per card with its place, notes, categories as tags and
+    // picture, each with the points of a new person; a card without a name
+    // is skipped, and so is a duplicate of the preview unless its position
+    // is in addAnyway. Throws StoreError; the persons added before stay.
+    CsvImportResult importContacts(const QList<vcard::Contact>& contacts, const QSet<qsizetype>& addAnyway);
+
+    // Writes the journal in open formats (data_export.cpp): the active
+    // persons, their ratings and custom fields, the timeline and the goals as
+    // CSV files (personen.csv, bewertungen.csv, eigene_felder.csv,
+    // timeline.csv, ziele.csv; UTF-8 with a byte order mark and a header row)
+    // and the persons as vCards 4.0 with their pictures (personen.vcf). Into
+    // a ZIP archive when target ends with ".zip", else into the folder target
+    // (made when missing). Only reads the store: may run as a background read.
+    // Returns the files written. Throws StoreError. The files are not encrypted.
+    QStringList exportOpenFormats(const QString& target);
 
 private:
     // The "backup.json" text of the current database, written at createdAt.

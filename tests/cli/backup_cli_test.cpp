@@ -129,7 +129,34 @@ TEST_F(BackupCli, ImportsCsv)
     writeFile(path(u"list.csv"_s), "Name,Ort\nAnna,Berlin\nanna,Bonn\n");
     const CliRun run = cli({u"import-csv"_s, path(u"list.csv"_s)});
     EXPECT_EQ(run.status, 0) << run.err.toStdString();
-    EXPECT_EQ(run.out, uR"({"imported":1,"skipped":1})"_s);
+    EXPECT_EQ(run.out,
+              uR"({"imported":1,"skipped":1,"issues":[{"line":3,"reason":"Der Name steht schon in einer früheren Zeile.","skipped":true}]})"_s);
+}
+
+TEST_F(BackupCli, ExportsCsvAndVCardsIntoAFolder)
+{
+    ASSERT_EQ(cli({u"add-person"_s, u"--name"_s, u"Anna"_s}).status, 0);
+    const CliRun run = cli({u"export"_s, path(u"out"_s)});
+    EXPECT_EQ(run.status, 0) << run.err.toStdString();
+    const QStringList files = run.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(files.size(), 6);
+    EXPECT_TRUE(files.contains(path(u"out/personen.vcf"_s)));
+    EXPECT_TRUE(readFile(path(u"out/personen.csv"_s)).contains("Anna"));
+    EXPECT_EQ(cli({u"export"_s}).status, 2);
+}
+
+TEST_F(BackupCli, ImportsVCardsSkippingDuplicatesUnlessNamed)
+{
+    ASSERT_EQ(cli({u"add-person"_s, u"--name"_s, u"Anna"_s}).status, 0);
+    writeFile(path(u"k.vcf"_s), "BEGIN:VCARD\nVERSION:4.0\nFN:Anna\nEND:VCARD\n"
+                                "BEGIN:VCARD\nVERSION:4.0\nFN:Bea\nEND:VCARD\n"
+                                "BEGIN:VCARD\nVERSION:4.0\nFN:anna\nEND:VCARD\n");
+    const CliRun preview = cli({u"import-vcard"_s, u"--preview"_s, path(u"k.vcf"_s)});
+    EXPECT_EQ(preview.out.split(u'\n', Qt::SkipEmptyParts).first(),
+              uR"({"card":1,"line":1,"name":"Anna","place":"","duplicate":"Gleicher Name"})"_s);
+    const CliRun run = cli({u"import-vcard"_s, u"--add-anyway"_s, u"3"_s, path(u"k.vcf"_s)});
+    EXPECT_EQ(run.out, uR"({"imported":2,"skipped":1})"_s) << run.err.toStdString();
+    EXPECT_EQ(cli({u"import-vcard"_s, u"--add-anyway"_s, u"x"_s, path(u"k.vcf"_s)}).status, 2);
 }
 
 struct Failure {
@@ -145,7 +172,7 @@ class BackupCliFailure : public BackupCli, public ::testing::WithParamInterface<
 TEST_P(BackupCliFailure, ReportsOnStandardError)
 {
     writeFile(path(u"garbage.kfxbackup"_s), "no archive");
-    writeFile(path(u"semicolons.csv"_s), "NAME;ORT\nAnna;Berlin\n");
+    writeFile(path(u"nameless.csv"_s), "Vorname;Ort\nAnna;Berlin\n");
     QStringList arguments;
     for (const QString& word : GetParam().arguments)
         arguments << (word.contains(u'.') ? path(word) : word);
@@ -160,7 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         Failure{"InspectNoArchive", {u"backup"_s, u"inspect"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
         Failure{"RestoreNoArchive", {u"backup"_s, u"restore"_s, u"garbage.kfxbackup"_s}, 1, u"Die Datei „"_s},
-        Failure{"CsvWithoutName", {u"import-csv"_s, u"semicolons.csv"_s}, 1,
+        Failure{"CsvWithoutName", {u"import-csv"_s, u"nameless.csv"_s}, 1,
                 u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Failure{"NoAction", {u"backup"_s}, 2, u"Aufruf: backup"_s},
         Failure{"InspectWithoutPath", {u"backup"_s, u"inspect"_s}, 2, u"Der Pfad der Backup-Datei fehlt."_s}),

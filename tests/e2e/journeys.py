@@ -1,10 +1,13 @@
 """Journeys through the built program, each as a person takes it, each
 checked against what the journal and the disk hold afterwards."""
 
+import csv
+import io
 import os
 import re
 import struct
 import unittest
+import zipfile
 import zlib
 
 import pyatspi
@@ -195,8 +198,9 @@ class Journey(unittest.TestCase):
     def test_csv_import(self):
         program = self.program
         csv = os.path.join(program.root, "alte_liste.csv")
-        with open(csv, "w", encoding="utf-8") as out:
-            out.write("name,status,ort\nJörg Weiß,Kennenlernen,Hamburg\nLena Krüger,,Köln\n")
+        # A German spreadsheet's export: semicolons, Windows-1252, CR LF.
+        with open(csv, "wb") as out:
+            out.write("Name;Status;Ort\r\nJörg Weiß;Kennenlernen;Hamburg\r\nLena Krüger;;Köln\r\n".encode("cp1252"))
         program.add_person("Lena Krüger")
         program.start()
         program.nav("Backup & Daten")
@@ -204,10 +208,41 @@ class Journey(unittest.TestCase):
         self.choose_file(csv, "Öffnen")
         confirm = program.dialog()
         self.assertEqual(confirm.name, "CSV importieren?")
+        # The preview names what was recognised and the first rows; nothing is stored yet.
+        program.find("label", re.compile("(?s).*Erkannt: Windows-1252, Semikolon als Trennzeichen · 2 Datenzeilen"),
+                     under=confirm)
+        program.find("label", re.compile("(?s).*Zeile 2: Jörg Weiß · Kennenlernen · Hamburg"), under=confirm)
+        self.assertEqual(program.query("select count(*) from persons")[0][0], 1)
         program.press(program.find("push button", "Importieren", under=confirm))
         self.message(r"1 Profile importiert, 1 übersprungen\.")
+        # Beside the level reached with the new person, the rows it skipped.
+        issues = program.find("dialog", "Übersprungene und fragliche Zeilen")
+        program.find("label", "Zeile 3: Ein aktives Profil mit diesem Namen gibt es schon.", under=issues)
+        program.press(program.find("push button", "OK", under=issues))
+        program.gone("dialog", issues.name)
         rows = program.query("select name, location from persons order by name")
         self.assertEqual(rows, [("Jörg Weiß", "Hamburg"), ("Lena Krüger", None)])
+
+    def test_export(self):
+        program = self.program
+        program.add_person("Jörg Weiß", location="Hamburg")
+        program.start()
+        program.nav("Backup & Daten")
+        page = program.find("heading", "Backup & Daten").parent
+        program.press(program.reach("push button", "Daten exportieren (CSV, vCard)", over=page))
+        confirm = program.dialog()
+        self.assertEqual(confirm.name, "Daten exportieren?")
+        program.find("label", re.compile("(?s).*nicht verschlüsselt"), under=confirm)
+        program.press(program.find("push button", "Exportieren", under=confirm))
+        target = os.path.join(program.root, "daten")
+        self.choose_file(target, "Speichern")
+        self.message("Export erstellt: ")
+        with zipfile.ZipFile(target + ".zip") as archive:
+            self.assertEqual(sorted(archive.namelist()), ["bewertungen.csv", "eigene_felder.csv", "personen.csv",
+                                                         "personen.vcf", "timeline.csv", "ziele.csv"])
+            rows = list(csv.reader(io.TextIOWrapper(archive.open("personen.csv"), encoding="utf-8-sig")))
+            self.assertEqual(rows[1][1:4], ["Jörg Weiß", "", "Hamburg"])
+            self.assertIn("FN:Jörg Weiß", archive.read("personen.vcf").decode("utf-8"))
 
     def test_pin_lock(self):
         program = self.program

@@ -329,7 +329,7 @@ inline constexpr std::array<std::u16string_view, 204> secondaryInterfaceKeys{{
     u"Weiterziehen",
     u"Willkommen",
     u"Suchergebnisse",
-    u"Durchsucht Personen, Notizen, Timeline und Flirtdex.",
+    u"Durchsucht Personen, Notizen, Timeline, Flirtdex, Insider, negative Ereignisse und Interview-Antworten.",
     u"Keine passenden Einträge gefunden.",
     u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät.",
     u"Deine Begegnungen und besonderen Momente – nach Jahren sortiert.",

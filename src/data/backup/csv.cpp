@@ -10,17 +10,28 @@ namespace csv {
 void Parser::closeLine(const RowFn& onRow)
 {
     _row.append(std::exchange(_cell, QString()));
+    _rowLiteral = std::exchange(_currentLiteral, false);
     if (std::any_of(_row.cbegin(), _row.cend(), [](const QString& c) { return !c.isEmpty(); }))
         onRow(std::exchange(_row, QStringList()));
     else
         _row.clear();
+    _rowStarted = false;
 }
 
 void Parser::feed(QStringView piece, const RowFn& onRow)
 {
     for (const QChar c : piece) {
+        const qint64 position = _position++;
+        // Lines of the file, inside quotes too; a CR LF counts once.
+        if (c == u'\r' || (c == u'\n' && !_lineAfterCr))
+            ++_line;
+        _lineAfterCr = c == u'\r';
         if (std::exchange(_afterCr, false) && c == u'\n')
             continue;
+        if (!_rowStarted) {
+            _rowStarted = true;
+            _rowLine = _line - (c == u'\r' || c == u'\n' ? 1 : 0);
+        }
         if (std::exchange(_quoteInQuotes, false)) {
             if (c == u'"') {
                 _cell += u'"';
@@ -28,12 +39,23 @@ void Parser::feed(QStringView piece, const RowFn& onRow)
             }
             _quoted = false;  // the quote ended the stretch; c is read outside it
         }
+        if (c == u'"' && !_quoted) {
+            while (_nextLiteral < _literalQuotes.size() && _literalQuotes.at(_nextLiteral) < position)
+                ++_nextLiteral;
+            if (_nextLiteral < _literalQuotes.size() && _literalQuotes.at(_nextLiteral) == position) {
+                _currentLiteral = true;
+                _cell += c;
+                continue;
+            }
+        }
         if (c == u'"') {
-            if (_quoted)
+            if (_quoted) {
                 _quoteInQuotes = true;
-            else
+            } else {
                 _quoted = true;
-        } else if (!_quoted && c == u',') {
+                _quoteStart = position;
+            }
+        } else if (!_quoted && c == _delimiter) {
             _row.append(std::exchange(_cell, QString()));
         } else if (!_quoted && (c == u'\n' || c == u'\r')) {
             _afterCr = c == u'\r';
@@ -46,10 +68,35 @@ void Parser::feed(QStringView piece, const RowFn& onRow)
 
 void Parser::finish(const RowFn& onRow)
 {
+    if (_quoted && !_quoteInQuotes) {
+        _openQuote = _quoteStart;
+        _openQuoteLine = _rowLine;
+    }
     _quoteInQuotes = false;
     _quoted = false;
     _afterCr = false;
     closeLine(onRow);
+}
+
+QChar detectDelimiter(QStringView head)
+{
+    const QChar candidates[] = {u',', u';', u'\t'};
+    int counts[] = {0, 0, 0};
+    bool quoted = false;
+    for (const QChar c : head) {
+        if (c == u'"')
+            quoted = !quoted;  // a doubled quote toggles twice
+        else if (!quoted && (c == u'\n' || c == u'\r'))
+            break;
+        for (int i = 0; i < 3; ++i)
+            counts[i] += !quoted && c == candidates[i] ? 1 : 0;
+    }
+    int best = 0;
+    for (int i = 1; i < 3; ++i) {
+        if (counts[i] > counts[best])
+            best = i;
+    }
+    return candidates[best];
 }
 
 QList<QStringList> rows(const QString& text)

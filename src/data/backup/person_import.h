@@ -17,25 +17,56 @@
 
 namespace flirtdex {
 
-// A checked person list file: valid UTF-8 throughout, with a header that
-// names the columns. Only the positions of the columns are kept; the rows are
-// read again, a block at a time, while they are stored.
+// How a person list's bytes are text.
+enum class TextEncoding { Utf8, Utf16LittleEndian, Utf16BigEndian, Windows1252 };
+
+// "UTF-8", "UTF-16" or "Windows-1252".
+[[nodiscard]] QString encodingName(TextEncoding encoding);
+
+// One data row of a person list as the import reads it.
+struct PersonListRow {
+    qint64 line = 0;  // where the row begins, from 1
+    QString name;     // the name, or the alias when the name is empty
+    QString status;
+    QString place;
+};
+
+// A checked person list file: readable throughout in the encoding found, with
+// a header that names the columns. Only the positions of the columns and the
+// first rows are kept; the rows are read again, a block at a time, while they
+// are stored.
 struct PersonListFile {
     QString path;
     qint64 size = 0;             // bytes, for the progress
+    TextEncoding encoding = TextEncoding::Utf8;
+    qint64 encodingBytes = 0;    // the byte order mark's, skipped
+    QChar delimiter = u',';
+    qsizetype columns = 0;       // cells of the header
     qsizetype nameColumn = -1;   // -1: the column is absent
     qsizetype aliasColumn = -1;
     qsizetype statusColumn = -1;
     qsizetype placeColumn = -1;
+    // Quotes whose stretch would run to the end of the file (positions in the
+    // text), and the lines of their rows, which are skipped.
+    QList<qint64> openQuotes;
+    QList<qint64> openQuoteLines;
+    qint64 dataRows = 0;
+    QList<PersonListRow> preview;  // the first data rows
 };
 
+inline constexpr qsizetype personListPreviewRows = 5;
+
 // Checks a person list (columns "name"/"alias", "status", "ort", in any order
-// and letter case) in one pass of bounded memory. Touches no database and is
-// safe on any thread. Throws StoreError for a file that cannot be read, text
-// that is not UTF-8, or a list with neither a name nor an alias column.
+// and letter case, separated by ",", ";" or tabs) in passes of bounded
+// memory: UTF-8 with or without byte order mark, UTF-16 with a byte order
+// mark or recognisable by its zero bytes, and otherwise Windows-1252. A quote
+// that is never closed makes its row a skipped one instead of swallowing the
+// rest of the file. Touches no database and is safe on any thread. Throws
+// StoreError for a file that cannot be read, text that is not valid in its
+// encoding, or a list with neither a name nor an alias column.
 [[nodiscard]] PersonListFile readPersonList(const QString& path);
 
-class Utf8Blocks;
+class TextBlocks;
 
 // Stores a person list in steps: one person per row unless an active person of
 // that name exists or an earlier row had that name. Each step is one
@@ -67,10 +98,9 @@ public:
     [[nodiscard]] const AppDatabase::CsvImportResult& result() const { return _result; }
 
 private:
-    struct Person {
-        QString name;
-        QString status;
-        QString place;
+    struct Person : PersonListRow {
+        bool openQuote = false;  // the row holds a quote never closed
+        bool longer = false;     // more cells than the header
     };
     void end();
     // Reads blocks until a row is ready or the file has ended. Throws StoreError.
@@ -80,14 +110,20 @@ private:
     // fit, then throws the step's error naming the rows imported.
     [[noreturn]] void keepWhatFits(const StoreError& failure, const QList<QVariantList>& pending);
     void insertRows(const QList<QVariantList>& rows, qsizetype from, qsizetype count);
+    void note(qint64 line, const QString& reason, bool skipped);
 
     AppDatabase& _database;
     bool _demo;  // the world the import began in
     PersonListFile _list;
     QFile _file;
-    std::unique_ptr<Utf8Blocks> _blocks;
+    std::unique_ptr<TextBlocks> _blocks;
     csv::Parser _parser;
-    QList<QStringList> _ready;  // rows of the last block read, not yet handled
+    struct ReadyRow {
+        QStringList cells;
+        qint64 line = 0;
+        bool openQuote = false;
+    };
+    QList<ReadyRow> _ready;  // rows of the last block read, not yet handled
     qsizetype _readyNext = 0;
     bool _headerSkipped = false;
     bool _atEnd = false;

@@ -1,5 +1,5 @@
-// The persons repository: person rows with their computed columns, the
-// profile's tags and picture, and the search over persons, goals and events.
+// The persons repository: person rows with their computed columns and the
+// profile's tags and picture.
 #include "data/app_database.h"
 #include "data/crypto/file_cipher.h"
 #include "data/records/records.h"
@@ -231,11 +231,5 @@ QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& perso
     return target;
 }
 
-Rows AppDatabase::searchAll(const QString& text)
-{
-    sql::Statement statement(db(), queries::searchAll());
-    statement.bind(1, likePattern(text)).bind(2, queries::withoutName.toString());
-    return statement.rows();
-}
 
 } // namespace flirtdex

@@ -109,6 +109,38 @@ QString searchAll()
            ") ORDER BY CASE kind WHEN 'Person' THEN 0 WHEN 'Flirtdex' THEN 1 ELSE 2 END, title"_s;
 }
 
+QString searchIndex()
+{
+    return QString::fromUtf8(
+    "WITH h AS MATERIALIZED (SELECT rowid/8 AS r, rowid%8 AS k FROM search_index WHERE search_index MATCH ?1) "
+    "SELECT kind,id,title,detail,person_id,t1 AS field,t2 AS snippet,t3 AS marked FROM ("
+    "SELECT 0 AS o,'Person' AS kind,p.id AS id,coalesce(nullif(p.name,''),?2) AS title,"
+    "coalesce(p.notes,'') AS detail,p.id AS person_id,p.name AS t1,p.location AS t2,p.notes AS t3 "
+    "FROM h JOIN persons p ON p.rowid=h.r WHERE h.k=0 AND p.deleted_at IS NULL "
+    "UNION ALL "
+    "SELECT 1,'Flirtdex',g.id,g.title,coalesce(g.description,''),"
+    "(SELECT id FROM persons WHERE id=g.person_id AND deleted_at IS NULL),g.title,g.description,NULL "
+    "FROM h JOIN flirtdex_entries g ON g.rowid=h.r WHERE h.k=2 "
+    "UNION ALL "
+    "SELECT 2,'Timeline',e.id,e.title,coalesce(p.name,?2) || ' · ' || coalesce(e.description,''),"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,e.title,e.description,NULL "
+    "FROM h JOIN events e ON e.rowid=h.r JOIN persons p ON p.id=e.person_id WHERE h.k=1 "
+    "UNION ALL "
+    "SELECT 3,'Insider',i.id,i.title,coalesce(nullif(p.name,''),?2) || ' · ' || i.content,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,i.title,i.content,NULL "
+    "FROM h JOIN personal_insiders i ON i.rowid=h.r JOIN persons p ON p.id=i.person_id WHERE h.k=3 AND ?3 "
+    "UNION ALL "
+    "SELECT 4,'Negatives Ereignis',n.id,n.title,coalesce(nullif(p.name,''),?2) || ' · ' || n.content,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,n.title,n.content,NULL "
+    "FROM h JOIN negative_events n ON n.rowid=h.r JOIN persons p ON p.id=n.person_id WHERE h.k=4 AND ?4 "
+    "UNION ALL "
+    "SELECT 5,'Interview',a.id,q.question,coalesce(nullif(p.name,''),?2) || ' · ' || a.answer,"
+    "CASE WHEN p.deleted_at IS NULL THEN p.id END,a.answer,NULL,NULL "
+    "FROM h JOIN interview_answers a ON a.rowid=h.r JOIN interview_questions q ON q.id=a.question_id "
+    "JOIN persons p ON p.id=a.person_id WHERE h.k=5"
+    ") ORDER BY o,title");
+}
+
 QString earnedPoints()
 {
     return u"SELECT coalesce(sum(points),0) FROM activity_log"_s;

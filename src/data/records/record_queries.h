@@ -39,6 +39,15 @@ inline constexpr QStringView withoutName = u"Ohne Namen";
 // ?1 = pattern, ?2 = the text for a person without a name.
 [[nodiscard]] QString searchAll();
 
+// The full-text search: the records whose index row matches ?1 (the index's
+// query), one row per record with kind, id, title, detail, person_id (the
+// active person it opens, or NULL) and its indexed texts in the index's
+// order as field, snippet and marked (to be replaced by what they say). Kinds in the order Person, Flirtdex, Timeline, Insider,
+// Negatives Ereignis, Interview, then by title. ?2 = the text for a person
+// without a name, ?3 = 1 when insiders are shown, ?4 = 1 when negative
+// events are.
+[[nodiscard]] QString searchIndex();
+
 // Sum of all earned points.
 [[nodiscard]] QString earnedPoints();
 

@@ -4,6 +4,7 @@
 #include "data/crypto/key_file.h"
 #include "data/store/data_folder.h"
 #include "data/store/schema_catalog.h"
+#include "data/records/search_index.h"
 #include "data/store/sqlite_wrap.h"
 #include "platform/platform.h"
 
@@ -127,6 +128,9 @@ sqlite3* openWritable(const QString& path, const Prepare& prepare, int extraFlag
     sqlite3* handle = openConnection(path, SQLITE_OPEN_READWRITE | extraFlags, prepare);
     try {
         sql::exec(handle, "PRAGMA foreign_keys = ON");
+        // A row that INSERT OR REPLACE replaces fires its deletion trigger, so
+        // the search index drops its texts (the store has no other triggers).
+        sql::exec(handle, "PRAGMA recursive_triggers = ON");
     } catch (const StoreError& error) {
         sqlite3_close_v2(handle);
         throw StoreError(u"Die Datenbank „"_s + path + u"“ konnte nicht geöffnet werden."_s,
@@ -522,6 +526,7 @@ void AppDatabase::openNow()
         if (_demoMode)
             seedDemo(handle);
         createReadIndexes(handle);
+        search::createIndex(handle);
         // The start bonus raises no change counter: nobody observes a store that
         // is still opening, and a new journal starts at 0 changes.
         backfillRewardPoints(handle);

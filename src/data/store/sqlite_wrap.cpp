@@ -291,6 +291,16 @@ void addProgramFunctions(sqlite3* db)
         fail(db);
 }
 
+QString lower(const QString& text)
+{
+    QString result = text;
+    for (QChar& c : result) {
+        if (c >= u'A' && c <= u'Z')
+            c = QChar(c.unicode() + 32);
+    }
+    return result;
+}
+
 QString quoted(const QString& identifier)
 {
     QString escaped = identifier;

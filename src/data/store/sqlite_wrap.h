@@ -85,6 +85,9 @@ void addProgramFunctions(sqlite3* db);
 // schema lists; outside input never becomes an identifier.
 [[nodiscard]] QString quoted(const QString& identifier);
 
+// The text as the database's lower() gives it: only A to Z are folded.
+[[nodiscard]] QString lower(const QString& text);
+
 // A transaction that rolls back unless it was committed.
 class Transaction {
 public:

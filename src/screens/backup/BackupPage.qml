@@ -23,9 +23,12 @@ PageFrame {
         onMessageParts: (parts) => messageBar.show(Translated.line(parts))
         onRestoreConfirmationRequested: (restoreDialog.made() as BackupConfirmDialog).ask(backup.summaryParts)
         onSecretRequested: (secretDialog.made() as BackupSecretDialog).ask()
-        onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask([
-            "CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."
+        onImportConfirmationRequested: (importDialog.made() as BackupConfirmDialog).ask(backup.importParts)
+        onExportConfirmationRequested: (exportDialog.made() as BackupConfirmDialog).ask([
+            "Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher auf."
         ])
+        onContactsConfirmationRequested: (contactsDialog.made() as ContactImportDialog).open()
+        onImportIssues: (parts) => (issuesDialog.made() as BackupConfirmDialog).ask(parts)
     }
 
     PageScroller {
@@ -101,6 +104,37 @@ PageFrame {
                     }
                     onClicked: backup.importCsv()
                 }
+                Button {
+                    objectName: "backup.importVCard"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Kontakte aus vCard importieren")
+                    Accessible.name: qsTr("Kontakte aus vCard importieren")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "contacts"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Kontakte aus vCard importieren"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.importVCard()
+                }
+            }
+            BackupCard {
+                plain: true
+                heading: "Export in offene Formate"
+                text: "CSV-Dateien für Tabellen und vCards für Adressbücher, zum Weitergeben und Auswerten."
+                Button {
+                    objectName: "backup.exportData"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Daten exportieren (CSV, vCard)")
+                    Accessible.name: qsTr("Daten exportieren (CSV, vCard)")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "download"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Daten exportieren (CSV, vCard)"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.exportData()
+                }
             }
             ColumnLayout {
                 objectName: "backup.progress"
@@ -171,6 +205,32 @@ PageFrame {
         target: importDialog.item as BackupConfirmDialog
         function onConfirmed() { backup.confirmImport(); }
         function onCancelled() { backup.cancelImport(); }
+    }
+    DialogLoader {
+        id: exportDialog
+        file: "BackupConfirmDialog.qml"
+        initial: ({ key: "export", title: "Daten exportieren?", confirmLabel: "Exportieren" })
+    }
+    Connections {
+        target: exportDialog.item as BackupConfirmDialog
+        function onConfirmed() { backup.confirmExport(); }
+        function onCancelled() { backup.cancelExport(); }
+    }
+    DialogLoader {
+        id: contactsDialog
+        file: "ContactImportDialog.qml"
+        initial: ({ backup: backup })
+    }
+    Connections {
+        target: contactsDialog.item as ContactImportDialog
+        function onConfirmed() { backup.confirmVCard(); }
+        function onCancelled() { backup.cancelVCard(); }
+    }
+    // The rows an import skipped or doubted, each with its line.
+    DialogLoader {
+        id: issuesDialog
+        file: "BackupConfirmDialog.qml"
+        initial: ({ key: "issues", title: "Übersprungene und fragliche Zeilen", confirmLabel: "OK" })
     }
     ShortMessage {
         id: messageBar

@@ -20,6 +20,8 @@ namespace {
 const QString extension = u".kfxbackup"_s;
 const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
+const QStringList zipFilter = {u"ZIP (*.zip)"_s};
+const QStringList vcardFilter = {u"vCard (*.vcf *.vcard)"_s};
 // What the store says when the secret does not open an encrypted backup.
 const QString wrongSecret = u"PIN ist nicht korrekt."_s;
 
@@ -60,6 +62,10 @@ QString BackupPageState::busyText() const
         return u"Backup wird geprüft und wiederhergestellt …"_s;
     if (_running == u"import"_s)
         return u"CSV wird importiert …"_s;
+    if (_running == u"export"_s)
+        return u"Daten werden exportiert …"_s;
+    if (_running == u"vcard"_s)
+        return u"Kontakte werden importiert …"_s;
     return {};
 }
 
@@ -85,6 +91,57 @@ QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
             u"Schema-Version "_s, QString::number(info.schemaVersion), u"\n\n"_s,
             u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "
             u"Speicherstand ersetzt."_s};
+}
+
+QStringList BackupPageState::importPartsOf(const PersonListFile& list)
+{
+    const QString delimiter = list.delimiter == u';' ? u"Semikolon"_s : list.delimiter == u'\t' ? u"Tabulator"_s
+                                                                                               : u"Komma"_s;
+    QStringList columns;
+    if (list.nameColumn >= 0)
+        columns << u"Name"_s;
+    if (list.aliasColumn >= 0)
+        columns << u"Alias"_s;
+    if (list.statusColumn >= 0)
+        columns << u"Status"_s;
+    if (list.placeColumn >= 0)
+        columns << u"Ort"_s;
+    // The warning the question always gave, then what the check found.
+    const QString warning =
+        u"CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."_s;
+    QStringList parts{warning,
+                      u"\n\n"_s, u"Erkannt: "_s, encodingName(list.encoding), u", "_s, delimiter, u" als Trennzeichen"_s,
+                      u" · "_s, QString::number(list.dataRows), u" Datenzeilen"_s, u"\n"_s, u"Spalten: "_s};
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+        if (i > 0)
+            parts << u", "_s;
+        parts << columns.at(i);
+    }
+    if (!list.preview.isEmpty())
+        parts << u"\n\n"_s << u"Vorschau:"_s;
+    for (const PersonListRow& row : list.preview) {
+        parts << u"\n"_s << u"Zeile "_s << QString::number(row.line) << u": "_s
+              << (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name.simplified());
+        if (!row.status.isEmpty())
+            parts << u" · "_s << row.status.simplified();
+        if (!row.place.isEmpty())
+            parts << u" · "_s << row.place.simplified();
+    }
+    for (const qint64 line : list.openQuoteLines)
+        parts << u"\n"_s << u"Zeile "_s << QString::number(line) << u": "_s
+              << u"Ein Anführungszeichen wird nicht geschlossen."_s;
+    return parts;
+}
+
+QStringList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
+{
+    QStringList parts;
+    for (const auto& issue : result.issues) {
+        if (!parts.isEmpty())
+            parts << u"\n"_s;
+        parts << u"Zeile "_s << QString::number(issue.line) << u": "_s << issue.reason;
+    }
+    return parts;
 }
 
 bool BackupPageState::start(const QString& action)
@@ -267,44 +324,196 @@ void BackupPageState::importCsv()
                      finish();
                      return;
                  }
-                 _chosen = path;
-                 emit importConfirmationRequested();
+                 // The file is checked on a worker before anything is asked:
+                 // the question shows what was recognised and the first rows.
+                 whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
+                          [this](const QFuture<PersonListFile>& read) {
+                              const QString failure = errorText(QFuture<void>(read));
+                              if (!failure.isEmpty()) {
+                                  endImport({u"Import fehlgeschlagen: "_s + failure});
+                                  return;
+                              }
+                              _list = read.result();
+                              _importParts = importPartsOf(*_list);
+                              emit summaryChanged();
+                              emit importConfirmationRequested();
+                          });
              });
 }
 
 void BackupPageState::cancelImport()
 {
-    if (_running != u"import"_s || _chosen.isEmpty())
+    if (_running != u"import"_s || !_list)
         return;
-    _chosen.clear();
+    _list.reset();
+    _importParts.clear();
+    emit summaryChanged();
     finish();
 }
 
 void BackupPageState::confirmImport()
 {
-    if (_running != u"import"_s || _chosen.isEmpty())
+    if (_running != u"import"_s || !_list)
         return;
-    const QString path = std::exchange(_chosen, QString());
-    // The file is read on a worker; the rows are stored through the store's
-    // one connection, which belongs to this thread, a few at a time between
-    // frames.
-    whenDone(QtConcurrent::run([path] { return readPersonList(path); }), this,
-             [this](const QFuture<PersonListFile>& read) {
-                 QString failure = errorText(QFuture<void>(read));
-                 if (failure.isEmpty()) {
-                     try {
-                         _import = std::make_unique<PersonListImport>(database(), read.result());
-                     } catch (const StoreError& error) {
-                         failure = error.message();
-                     }
-                 }
-                 if (!failure.isEmpty()) {
-                     endImport({u"Import fehlgeschlagen: "_s + failure});
+    const PersonListFile list = *std::exchange(_list, std::nullopt);
+    _importParts.clear();
+    emit summaryChanged();
+    // The rows are stored through the store's one connection, which belongs
+    // to this thread, a few at a time between frames.
+    try {
+        _import = std::make_unique<PersonListImport>(database(), list);
+    } catch (const StoreError& error) {
+        endImport({u"Import fehlgeschlagen: "_s + error.message()});
+        return;
+    }
+    setProgress(0);
+    storeImportStep();
+}
+
+QString BackupPageState::suggestedExportName(qint64 msecsSinceEpoch)
+{
+    return u"kavalor_flirtdex_export_"_s + QString::number(msecsSinceEpoch) + u".zip"_s;
+}
+
+void BackupPageState::exportData()
+{
+    if (!start(u"export"_s))
+        return;
+    emit exportConfirmationRequested();
+}
+
+void BackupPageState::cancelExport()
+{
+    if (_running == u"export"_s && _choosing)
+        finish();
+}
+
+void BackupPageState::confirmExport()
+{
+    if (_running != u"export"_s || !_choosing)
+        return;
+    const QString name = suggestedExportName(QDateTime::currentMSecsSinceEpoch());
+    whenDone(FileDialogs::instance().saveFile(u"Daten exportieren"_s, zipFilter, name), this,
+             [this](const QFuture<QString>& chosen) {
+                 QString path = chosenPath(chosen);
+                 if (path.isEmpty()) {
+                     finish();
                      return;
                  }
-                 setProgress(0);
-                 storeImportStep();
+                 if (!path.toLower().endsWith(u".zip"_s))
+                     path += u".zip"_s;
+                 // Only reads: a background read, so the window goes on drawing.
+                 auto written = database().readInBackground(
+                     [path](AppDatabase& store) { return store.exportOpenFormats(path); });
+                 whenDone(written, this, [this, path](const QFuture<QStringList>& done) {
+                     const QString failure = errorText(QFuture<void>(done));
+                     finish();
+                     if (!failure.isEmpty())
+                         report({u"Export fehlgeschlagen: "_s + failure});
+                     else
+                         report({u"Export erstellt: "_s + path});
+                 });
              });
+}
+
+QVariantList BackupPageState::contactRows() const
+{
+    QVariantList rows;
+    for (qsizetype i = 0; i < _contactPreview.size(); ++i) {
+        const AppDatabase::ContactPreview& row = _contactPreview.at(i);
+        QString text = u"Zeile "_s + QString::number(row.line) + u": "_s
+                       + (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name);
+        if (!row.place.isEmpty())
+            text += u" · "_s + row.place;
+        rows << QVariantMap{{u"text"_s, text},
+                            {u"duplicate"_s, row.duplicate},
+                            {u"canChoose"_s, !row.duplicate.isEmpty() && !row.name.isEmpty()},
+                            {u"addAnyway"_s, _addAnyway.contains(i)}};
+    }
+    return rows;
+}
+
+QStringList BackupPageState::contactSummary() const
+{
+    const auto duplicates = std::count_if(_contactPreview.cbegin(), _contactPreview.cend(),
+                                          [](const auto& row) { return !row.duplicate.isEmpty(); });
+    return {QString::number(_contactPreview.size()), u" Karten, davon "_s, QString::number(duplicates),
+            u" mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s};
+}
+
+void BackupPageState::importVCard()
+{
+    if (!start(u"vcard"_s))
+        return;
+    whenDone(FileDialogs::instance().openFile(u"vCard-Datei auswählen"_s, vcardFilter), this,
+             [this](const QFuture<QString>& chosen) {
+                 const QString path = chosenPath(chosen);
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 whenDone(QtConcurrent::run([path] { return vcard::readFile(path); }), this,
+                          [this](const QFuture<QList<vcard::Contact>>& read) {
+                              QString failure = errorText(QFuture<void>(read));
+                              if (failure.isEmpty()) {
+                                  try {
+                                      _contacts = read.result();
+                                      _contactPreview = database().previewContacts(_contacts);
+                                  } catch (const StoreError& error) {
+                                      failure = error.message();
+                                  }
+                              }
+                              if (!failure.isEmpty()) {
+                                  _contacts.clear();
+                                  finish();
+                                  report({u"Import fehlgeschlagen: "_s + failure});
+                                  return;
+                              }
+                              _addAnyway.clear();
+                              emit contactsChanged();
+                              emit contactsConfirmationRequested();
+                          });
+             });
+}
+
+void BackupPageState::setAddAnyway(int row, bool add)
+{
+    if (row < 0 || row >= _contactPreview.size())
+        return;
+    if (add)
+        _addAnyway.insert(row);
+    else
+        _addAnyway.remove(row);
+    emit contactsChanged();
+}
+
+void BackupPageState::cancelVCard()
+{
+    if (_running != u"vcard"_s)
+        return;
+    _contacts.clear();
+    _contactPreview.clear();
+    emit contactsChanged();
+    finish();
+}
+
+void BackupPageState::confirmVCard()
+{
+    if (_running != u"vcard"_s || _contactPreview.isEmpty())
+        return;
+    const QList<vcard::Contact> contacts = std::exchange(_contacts, {});
+    const QSet<qsizetype> chosen = std::exchange(_addAnyway, {});
+    _contactPreview.clear();
+    emit contactsChanged();
+    try {
+        const AppDatabase::CsvImportResult result = database().importContacts(contacts, chosen);
+        finish();
+        report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
+                u" übersprungen."_s});
+    } catch (const StoreError& failure) {
+        finish();
+        report({u"Import fehlgeschlagen: "_s + failure.message()});
+    }
 }
 
 void BackupPageState::storeImportStep()
@@ -326,6 +535,8 @@ void BackupPageState::storeImportStep()
     const AppDatabase::CsvImportResult result = _import->result();
     endImport({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
                u" übersprungen."_s});
+    if (!result.issues.isEmpty() && active())
+        emit importIssues(issuePartsOf(result));
 }
 
 void BackupPageState::endImport(const QStringList& parts)

@@ -4,6 +4,7 @@
 #include "controls/page_state.h"
 #include "data/app_database.h"
 #include "data/backup/person_import.h"
+#include "data/backup/vcard.h"
 
 #include <QString>
 #include <QStringList>
@@ -24,7 +25,7 @@ namespace flirtdex {
 class BackupPageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
-    // "backup", "restore", "import" while that action runs, else empty.
+    // "backup", "restore", "import", "export" while that action runs, else empty.
     Q_PROPERTY(QString running READ running NOTIFY runningChanged)
     Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
     // The progress line is shown: an action runs and its file dialog has
@@ -40,6 +41,15 @@ class BackupPageState : public flirtdex::PageState {
     // Why the secret given for an encrypted backup did not open it; empty
     // before the first try.
     Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged)
+    // The import confirmation's text in pieces, while it is open: what was
+    // recognised (encoding, delimiter, columns) and the first rows.
+    Q_PROPERTY(QStringList importParts READ importParts NOTIFY summaryChanged)
+    // The cards of the vCard file waiting for its confirmation, one map each:
+    // text ("Zeile 4: Name · Ort"), duplicate (why it may be one, or empty),
+    // canChoose (a duplicate that may be added anyway), addAnyway.
+    Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged)
+    // "%1 Karten, davon %2 mögliche Doppelte" in pieces.
+    Q_PROPERTY(QStringList contactSummary READ contactSummary NOTIFY contactsChanged)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);
@@ -52,6 +62,9 @@ public:
     [[nodiscard]] double progress() const { return _progress; }
     [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
     [[nodiscard]] const QString& secretError() const { return _secretError; }
+    [[nodiscard]] const QStringList& importParts() const { return _importParts; }
+    [[nodiscard]] QVariantList contactRows() const;
+    [[nodiscard]] QStringList contactSummary() const;
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
     [[nodiscard]] static QString withExtension(const QString& path);
@@ -59,6 +72,10 @@ public:
     [[nodiscard]] static QString suggestedName(qint64 msecsSinceEpoch);
     // The confirmation text of a verified backup, in translatable pieces.
     [[nodiscard]] static QStringList summaryPartsOf(const AppDatabase::BackupInfo& info);
+    // The import confirmation of a checked person list, in translatable pieces.
+    [[nodiscard]] static QStringList importPartsOf(const PersonListFile& list);
+    // Every skipped or doubtful row of an import, one line each ("Zeile 4: …").
+    [[nodiscard]] static QStringList issuePartsOf(const AppDatabase::CsvImportResult& result);
 
     // "Backup-Datei speichern": save dialog, then the backup is written on a worker.
     Q_INVOKABLE void backup();
@@ -73,11 +90,26 @@ public:
     Q_INVOKABLE void cancelSecret();
     Q_INVOKABLE void confirmRestore();
     Q_INVOKABLE void cancelRestore();
-    // "Alte Personenliste aus CSV importieren": open dialog, then it asks
-    // (importConfirmationRequested).
+    // "Alte Personenliste aus CSV importieren": open dialog, then the file is
+    // checked on a worker and it asks with a preview (importConfirmationRequested).
     Q_INVOKABLE void importCsv();
     Q_INVOKABLE void confirmImport();
     Q_INVOKABLE void cancelImport();
+    // "Daten exportieren (CSV, vCard)": asks first (exportConfirmationRequested:
+    // the files are not encrypted), then the save dialog, then the ZIP is
+    // written on a worker.
+    Q_INVOKABLE void exportData();
+    Q_INVOKABLE void confirmExport();
+    Q_INVOKABLE void cancelExport();
+    // "Kontakte aus vCard importieren": open dialog, then the file is read on
+    // a worker and the cards are shown with their duplicates
+    // (contactsConfirmationRequested); duplicates are skipped unless chosen.
+    Q_INVOKABLE void importVCard();
+    Q_INVOKABLE void setAddAnyway(int row, bool add);
+    Q_INVOKABLE void confirmVCard();
+    Q_INVOKABLE void cancelVCard();
+    // "kavalor_flirtdex_export_" + milliseconds since 1970 + ".zip".
+    [[nodiscard]] static QString suggestedExportName(qint64 msecsSinceEpoch);
 
 signals:
     void runningChanged();
@@ -88,6 +120,11 @@ signals:
     void secretRequested();
     void secretChanged();
     void importConfirmationRequested();
+    void exportConfirmationRequested();
+    void contactsConfirmationRequested();
+    void contactsChanged();
+    // The rows an import skipped or doubted, after its end (issuePartsOf).
+    void importIssues(const QStringList& parts);
 
 private:
     // False, with a message, while an action runs.
@@ -113,6 +150,11 @@ private:
     QStringList _summaryParts;
     std::optional<AppDatabase::BackupSecret> _secret;  // for the chosen file, until it is restored
     QString _secretError;
+    QStringList _importParts;
+    std::optional<PersonListFile> _list;  // the checked file waiting for its confirmation
+    QList<vcard::Contact> _contacts;     // the cards waiting for their confirmation
+    QList<AppDatabase::ContactPreview> _contactPreview;
+    QSet<qsizetype> _addAnyway;
     double _progress = -1;
     std::unique_ptr<PersonListImport> _import;
 };

@@ -8,5 +8,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/backup/BackupConfirmDialog.qml
   screens/backup/BackupPage.qml
   screens/backup/BackupSecretDialog.qml
+  screens/backup/ContactImportDialog.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/backup)

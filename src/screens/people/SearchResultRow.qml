@@ -4,8 +4,9 @@ import QtQuick.Controls
 import QtQuick.Layouts
 import Flirtdex
 
-// One hit of the search: an icon by its kind, its title and kind · detail.
-// Only persons react to a tap.
+// One hit of the search: an icon by its kind, its title, kind · where it was
+// found, and the text around the words with the words in bold. A hit of a
+// person who is not in the trash opens that person.
 ItemDelegate {
     id: row
 
@@ -13,6 +14,7 @@ ItemDelegate {
     required property string title
     required property string iconName
     required property var detailParts
+    required property string marked
     required property bool opensPerson
     required property string personId
 
@@ -26,7 +28,7 @@ ItemDelegate {
     padding: 12
     leftPadding: 16
     text: qsTr(row.title)
-    Accessible.name: qsTr(row.title) + ", " + row.detailParts.map(part => qsTr(part)).join("")
+    Accessible.name: qsTr(row.title) + ", " + row.detailParts.map(part => qsTr(part)).join("") + ", " + row.marked.replace(/<\/?b>/g, "")
 
     background: Rectangle {
         radius: FlirtdexApp.theme.cardRadius
@@ -62,6 +64,17 @@ ItemDelegate {
                 elide: Text.ElideRight
                 maximumLineCount: 1
                 color: FlirtdexApp.theme.textMuted
+            }
+            Label {
+                objectName: "people.resultExcerpt"
+                Layout.fillWidth: true
+                visible: row.marked.length > 0
+                text: row.marked
+                textFormat: Text.StyledText
+                wrapMode: Text.Wrap
+                maximumLineCount: 2
+                elide: Text.ElideRight
+                color: FlirtdexApp.theme.text
             }
         }
     }

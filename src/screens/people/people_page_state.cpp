@@ -20,8 +20,8 @@ namespace {
 // Persons and their own columns, ratings and statuses (score, status name),
 // and the contact-ended switch among the settings.
 constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
-// The search also finds timeline entries and goals.
-constexpr ChangeTopics searchTopics = listTopics | ChangeTopic::Events | ChangeTopic::Goals;
+// The search also finds timeline entries, goals and interview answers.
+constexpr ChangeTopics searchTopics = listTopics | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Interview;
 
 // An optional text of the person editor: absent when invalid or null.
 std::optional<QString> optionalText(const QVariant& value)
@@ -100,7 +100,7 @@ QString PeoplePageState::title() const
 
 QString PeoplePageState::subtitle() const
 {
-    return searching() ? u"Durchsucht Personen, Notizen, Timeline und Flirtdex."_s
+    return searching() ? u"Durchsucht Personen, Notizen, Timeline, Flirtdex, Insider, negative Ereignisse und Interview-Antworten."_s
                        : u"Profile, Notizen und Bewertungen bleiben nur auf diesem Gerät."_s;
 }
 
@@ -254,13 +254,7 @@ void PeoplePageState::startRead()
         try {
             Read result = takeResult(done);
             _all = std::move(result.persons);
-            QSet<QString> ids;
-            if (search) {
-                ids.reserve(_all.size());
-                for (const Row& person : std::as_const(_all))
-                    ids.insert(person.value(u"id").toString());
-            }
-            _results->setResults(std::move(result.hits), std::move(ids));
+            _results->setResults(std::move(result.hits));
         } catch (const StoreError& failure) {
             emit message(failure.message());
         }

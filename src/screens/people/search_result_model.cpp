@@ -6,7 +6,9 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-const QStringList roles{u"kind"_s, u"id"_s, u"title"_s, u"detail"_s, u"iconName"_s, u"detailParts"_s, u"opensPerson"_s, u"personId"_s};
+const QStringList roles{u"kind"_s,     u"id"_s,          u"title"_s,       u"detail"_s,   u"field"_s,
+                        u"marked"_s,   u"person_id"_s,   u"iconName"_s,    u"detailParts"_s,
+                        u"opensPerson"_s, u"personId"_s};
 
 } // namespace
 
@@ -14,7 +16,9 @@ SearchResultModel::SearchResultModel(QObject* parent)
     : RowListModel(roles, u"id"_s, parent)
     , _iconRole(role(u"iconName"))
 {
-    setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"detail"_s, Privacy::Content::Text}, {u"detailParts"_s, Privacy::Content::Text}});
+    setPrivateRoles({{u"title"_s, Privacy::Content::Name},
+                     {u"detail"_s, Privacy::Content::Text},
+                     {u"marked"_s, Privacy::Content::Text}});
 }
 
 QString SearchResultModel::iconOf(const QString& kind)
@@ -23,12 +27,13 @@ QString SearchResultModel::iconOf(const QString& kind)
         return u"person_outline"_s;
     if (kind == u"Timeline"_s)
         return u"timeline"_s;
+    if (kind == u"Insider"_s)
+        return u"lock"_s;
+    if (kind == u"Negatives Ereignis"_s)
+        return u"report"_s;
+    if (kind == u"Interview"_s)
+        return u"forum"_s;
     return u"flag_outlined"_s;
-}
-
-bool SearchResultModel::opens(const Row& hit) const
-{
-    return hit.value(u"kind").toString() == u"Person"_s && _personIds.contains(hit.value(u"id").toString());
 }
 
 QVariant SearchResultModel::rowData(const QModelIndex& index, int role) const
@@ -37,28 +42,24 @@ QVariant SearchResultModel::rowData(const QModelIndex& index, int role) const
         return RowListModel::rowData(index, role);
     const Row& hit = rows().at(index.row());
     const QString kind = hit.value(u"kind").toString();
+    const QString person = hit.value(u"person_id").toString();
     switch (role - _iconRole) {
     case 0:
         return iconOf(kind);
     case 1:
-        return QStringList{kind, u" · "_s, hit.value(u"detail").toString()};
+        return QStringList{kind, u" · "_s, hit.value(u"field").toString()};
     case 2:
-        return opens(hit);
+        return !person.isEmpty();
     case 3:
-        return opens(hit) ? hit.value(u"id").toString() : QString();
+        return person;
     default:
         return {};
     }
 }
 
-void SearchResultModel::setResults(Rows hits, QSet<QString> personIds)
+void SearchResultModel::setResults(Rows hits)
 {
-    const bool openable = personIds != _personIds;
-    _personIds = std::move(personIds);
     setRows(std::move(hits));
-    // A hit kept in place may have become openable or not.
-    if (openable && count() > 0)
-        emit dataChanged(index(0), index(count() - 1), {_iconRole + 2, _iconRole + 3});
 }
 
 } // namespace flirtdex

@@ -2,19 +2,20 @@
 
 #include "controls/row_list_model.h"
 
-#include <QSet>
 
 namespace flirtdex {
 
-// The hits of the search over persons, timeline and goals (kind, id, title,
-// detail), plus what a result row shows:
-// - iconName: person_outline for "Person", timeline for "Timeline", flag_outlined
-//   for any other kind (the goals, "Flirtdex");
-// - detailParts: kind, " · ", detail: the second line in pieces that are
-//   translated one by one;
-// - opensPerson: true for a person that the person list of the same search
-//   holds; only such rows react to a tap;
-// - personId: the id of such a person, else empty.
+// The hits of the full-text search (AppDatabase::searchAll), plus what a
+// result row shows:
+// - iconName: person_outline for "Person", timeline for "Timeline", lock for
+//   "Insider", report for "Negatives Ereignis", forum for "Interview",
+//   flag_outlined for the goals ("Flirtdex");
+// - detailParts: kind, " · ", where it was found ("Titel", "Notizen", …): the
+//   second line in pieces that are translated one by one;
+// - marked: the part of the text around the words, the words in bold (rich text);
+// - opensPerson: true for a hit of a person who is not in the trash; only
+//   such rows react to a tap;
+// - personId: the id of that person, else empty.
 class SearchResultModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT
@@ -25,15 +26,11 @@ public:
 
     [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override;
 
-    // Replaces the hits; personIds are the persons a tap may open.
-    void setResults(Rows hits, QSet<QString> personIds);
+    void setResults(Rows hits);
 
     [[nodiscard]] static QString iconOf(const QString& kind);
 
 private:
-    [[nodiscard]] bool opens(const Row& hit) const;
-
-    QSet<QString> _personIds;
     int _iconRole = -1;
 };
 

@@ -43,6 +43,14 @@ OverlayFrame {
             FocusRing {}
         },
         ToolButton {
+            objectName: "personDetail.pdfButton"
+            enabled: detail.available
+            contentItem: Icon { name: "picture_as_pdf"; color: FlirtdexApp.theme.text }
+            IconTip { text: "Profil als PDF speichern" }
+            Accessible.name: qsTr("Profil als PDF speichern")
+            onClicked: detail.savePdf()
+        },
+        ToolButton {
             objectName: "personDetail.favoriteButton"
             enabled: detail.available
             contentItem: Icon { name: "star"; size: 28; color: detail.starColor }

@@ -1,5 +1,7 @@
 #include "screens/person_detail/person_detail_state.h"
 
+#include "screens/person_detail/profile_pdf.h"
+
 #include "controls/common.h"
 #include "controls/picture_images.h"
 #include "controls/when_done.h"
@@ -373,6 +375,27 @@ void PersonDetailState::pickPicture()
         const QString file = chosen.resultCount() > 0 ? chosen.result() : QString();
         if (!file.isEmpty())
             setPicture(file);
+    });
+}
+
+void PersonDetailState::savePdf()
+{
+    if (!_person)
+        return;
+    const QString name = _person->value(u"name"_s).toString().trimmed();
+    QString suggested;
+    for (const QChar c : name)
+        suggested += c.isLetterOrNumber() ? c : QChar(u'_');
+    suggested = (suggested.isEmpty() ? u"profil"_s : suggested) + u".pdf"_s;
+    whenDone(FileDialogs::instance().saveFile(u"Profil als PDF speichern"_s, {u"PDF (*.pdf)"_s}, suggested), this,
+             [this](const QFuture<QString>& chosen) {
+        QString file = chosen.resultCount() > 0 ? chosen.result() : QString();
+        if (file.isEmpty())
+            return;
+        if (!file.toLower().endsWith(u".pdf"_s))
+            file += u".pdf"_s;
+        if (attempt([&] { writeProfilePdf(database(), _personId, file); }))
+            emit message(u"PDF gespeichert: "_s + file);
     });
 }
 

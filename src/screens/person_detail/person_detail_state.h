@@ -107,6 +107,9 @@ public:
     Q_INVOKABLE void saveProfile(const QVariantMap& values);
     // Asks for a picture with the native dialog, then takes it (setPicture).
     Q_INVOKABLE void pickPicture();
+    // "Profil als PDF speichern": the save dialog, then the printable profile
+    // (writeProfilePdf); says where it was written.
+    Q_INVOKABLE void savePdf();
     // Copies a picture file into the media folder as the person's picture.
     // A file the image reader cannot read is refused with a message and
     // nothing is copied. True when the picture was taken.

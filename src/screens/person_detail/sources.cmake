@@ -8,6 +8,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/person_detail/event_dialog_state.h
   screens/person_detail/person_detail_state.cpp
   screens/person_detail/person_detail_state.h
+  screens/person_detail/profile_pdf.cpp
+  screens/person_detail/profile_pdf.h
   screens/person_detail/person_notes_state.cpp
   screens/person_detail/person_notes_state.h
   screens/person_detail/person_tab_state.cpp

@@ -83,6 +83,19 @@ protected:
     World world;
 };
 
+// The text as UTF-16 bytes, little or big endian, with or without byte order mark.
+QByteArray utf16(const QString& text, bool bigEndian, bool mark)
+{
+    QByteArray bytes;
+    const QString marked = (mark ? QString(QChar(0xFEFF)) : QString()) + text;
+    for (const QChar c : marked) {
+        const char high = char(c.unicode() >> 8);
+        const char low = char(c.unicode() & 0xFF);
+        bytes += bigEndian ? QByteArray{&high, 1} + QByteArray{&low, 1} : QByteArray{&low, 1} + QByteArray{&high, 1};
+    }
+    return bytes;
+}
+
 struct ImportCase {
     const char* name;
     QByteArray file;
@@ -117,7 +130,19 @@ INSTANTIATE_TEST_SUITE_P(
         ImportCase{"BlankRowHasNoName", "Name\n \nAnna\n", 1, 1, {u"Anna|-|-"_s}},
         ImportCase{"QuotedNameWithCommaAndLineBreak", "Name,Ort\n\"Doe, \"\"J\"\"\nJr\",x\n", 1, 0,
                    {u"Doe, \"J\"\nJr|x|-"_s}},
-        ImportCase{"HeaderOnly", "Name\n", 0, 0, {}}),
+        ImportCase{"HeaderOnly", "Name\n", 0, 0, {}},
+        // What spreadsheets write: semicolons or tabs, and encodings other than UTF-8.
+        ImportCase{"SemicolonsOfAGermanSpreadsheet", "NAME;Ort;Status\r\n\"M\xC3\xBCller; A\";K\xC3\xB6ln, Nord;dating\r\n", 1, 0,
+                   {u"Müller; A|Köln, Nord|Dating"_s}},
+        ImportCase{"Tabs", "Name\tOrt\nAnna\tRom, Italien\n", 1, 0, {u"Anna|Rom, Italien|-"_s}},
+        ImportCase{"Windows1252", "Name;Ort\nJ\xFCrgen \x80;K\xF6ln\n", 1, 0, {u"Jürgen €|Köln|-"_s}},
+        ImportCase{"CutOffSequenceIsWindows1252", "Name\nAnna\nB\xC3", 2, 0, {u"Anna|-|-"_s, u"BÃ|-|-"_s}},
+        ImportCase{"Utf16WithMark", utf16(u"Name;Ort\r\nAnna;Köln\r\n"_s, false, true), 1, 0, {u"Anna|Köln|-"_s}},
+        ImportCase{"Utf16BigEndianWithoutMark", utf16(u"Name,Ort\nZoë,Genève\n"_s, true, false), 1, 0,
+                   {u"Zoë|Genève|-"_s}},
+        // A quote never closed costs its own row only.
+        ImportCase{"UnclosedQuote", "Name,Ort\nAnna,\"Berlin\nBea,Rom\nCara,\"\"Wien\n", 2, 1,
+                   {u"Bea|Rom|-"_s, u"Cara|Wien|-"_s}}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 struct Broken {
@@ -145,11 +170,10 @@ TEST_P(CsvImportRefused, FailsBeforeStoringAnything)
 INSTANTIATE_TEST_SUITE_P(
     Cases, CsvImportRefused,
     ::testing::Values(
-        Broken{"SemicolonHeader", "NAME;ORT\nAnna;Berlin\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
+        Broken{"NoNameInTheSemicolonHeader", "Vorname;Ort\nAnna;Berlin\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"NoNameColumn", "Ort,Status\nBerlin,Dating\n", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
         Broken{"EmptyFile", "", u"Die CSV-Datei benötigt mindestens die Spalte „Name“."_s},
-        Broken{"InvalidUtf8", "Name\nAnna\nB\xFF\xFEo\n", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s},
-        Broken{"CutOffSequenceAtTheEnd", "Name\nAnna\nB\xC3", u"Die CSV-Datei ist kein gültiger UTF-8-Text."_s}),
+        Broken{"OddUtf16", QByteArray("\xFF\xFEN\0a\0m\0e\0\n", 11), u"Die CSV-Datei ist kein gültiger UTF-16-Text."_s}),
     [](const auto& tested) { return std::string(tested.param.name); });
 
 // A database error in the middle of a long file: every row before the failing
@@ -235,6 +259,37 @@ TEST_F(CsvImport, AnotherWorldEndsTheImport)
     EXPECT_EQ(sql::scalarInt(world.db().db(), "SELECT count(*) FROM persons WHERE name IN ('Anna','Nora')"), 0);
     world.db().useDemoMode(false);
     EXPECT_EQ(imported(), QStringList({u"Anna|-|-"_s}));
+}
+
+// Every skipped or doubtful row is named with the line it begins on, also
+// behind a quoted line break and a quote never closed.
+TEST_F(CsvImport, NamesEverySkippedAndDoubtfulRowWithItsLine)
+{
+    const QString path = world.path(u"list.csv"_s);
+    writeFile(path, "Name;Status\r\n\"Ann\r\na\";dating\r\n;dating\r\ncleo\r\n\"ann\r\na\"\r\n"
+                    "Nora;Unbekannt\r\nBea;dating;zu viel\r\nEva;\"offen\r\nIda\r\n");
+    const PersonListFile list = readPersonList(path);
+    EXPECT_EQ(list.delimiter, u';');
+    EXPECT_EQ(list.dataRows, 8);
+    ASSERT_EQ(list.preview.size(), personListPreviewRows);
+    EXPECT_EQ(list.preview.at(0).line, 2);
+    EXPECT_EQ(list.preview.at(0).name, u"Ann\r\na"_s);
+    EXPECT_EQ(list.preview.at(0).status, u"dating"_s);
+    EXPECT_EQ(list.preview.at(4).line, 8);
+
+    const AppDatabase::CsvImportResult result = world.db().importPersonsCsv(path);
+    QStringList issues;
+    for (const auto& issue : result.issues)
+        issues << QString::number(issue.line) + (issue.skipped ? u" skipped: "_s : u" imported: "_s) + issue.reason;
+    EXPECT_EQ(issues, (QStringList{u"4 skipped: Die Zeile hat keinen Namen."_s,
+                                   u"5 skipped: Ein aktives Profil mit diesem Namen gibt es schon."_s,
+                                   u"6 skipped: Der Name steht schon in einer früheren Zeile."_s,
+                                   u"8 imported: Diesen Status gibt es nicht; das Profil wird ohne Status importiert."_s,
+                                   u"9 imported: Die Zeile hat mehr Zellen als die Kopfzeile."_s,
+                                   u"10 skipped: Ein Anführungszeichen wird nicht geschlossen."_s}));
+    EXPECT_EQ(result.imported, 4);
+    EXPECT_EQ(result.skipped, 4);
+    EXPECT_EQ(imported(), (QStringList{u"Ann\r\na|-|Dating"_s, u"Nora|-|-"_s, u"Bea|-|Dating"_s, u"Ida|-|-"_s}));
 }
 
 } // namespace

@@ -35,7 +35,8 @@ TEST(Opening, FirstStartCreatesEverythingAtVersion13)
         for (const QString& column : table.columns)
             EXPECT_TRUE(hasColumn(handle, table.name, column)) << QString(table.name + u'.' + column).toStdString();
     }
-    EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%'"), 24);
+    EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' "
+                        "AND name NOT LIKE 'search_index%'"), 24);
     EXPECT_EQ(count(db, "SELECT count(*) FROM sqlite_master WHERE type='index' AND name IN ('persons_alias_idx',"
                         "'events_happened_idx','ranking_snapshots_date_idx','personal_insiders_person_idx',"
                         "'negative_events_person_idx','ratings_person_value_idx',"

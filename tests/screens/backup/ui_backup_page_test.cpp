@@ -135,6 +135,53 @@ TEST_F(BackupWindow, SavingAddsTheExtensionAndSaysWhere)
     EXPECT_FALSE(QFileInfo::exists(world.path(u"LOUD.KFXBACKUP.kfxbackup"_s)));
 }
 
+// The export says first that its files are not encrypted; cancelling writes nothing.
+TEST_F(BackupWindow, TheExportAsksFirstThenWritesTheZip)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    openBackup();
+    dialogs.answer = world.path(u"daten"_s);
+    click(inPage(Page::Backup, "backup.exportData"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", true));
+    EXPECT_TRUE(item("backup.exportText")->property("text").toString().contains(u"nicht verschlüsselt"_s));
+    click(item("backup.exportCancel"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", false));
+    EXPECT_FALSE(state->busy());
+    EXPECT_TRUE(dialogs.titles.isEmpty() || dialogs.titles.last() != u"Daten exportieren"_s);
+
+    click(inPage(Page::Backup, "backup.exportData"));
+    ASSERT_TRUE(waitDialog("backup.exportDialog", true));
+    click(item("backup.exportConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"Export erstellt: "_s + world.path(u"daten.zip"_s));
+    EXPECT_TRUE(dialogs.suggestedName.startsWith(u"kavalor_flirtdex_export_"_s));
+    EXPECT_GT(QFileInfo(world.path(u"daten.zip"_s)).size(), 0);
+}
+
+// The cards are shown with their duplicates; a duplicate is added only when ticked.
+TEST_F(BackupWindow, TheVCardImportShowsDuplicatesWithAChoice)
+{
+    world.db().savePerson({{u"name"_s, u"Lena"_s}});
+    test::writeFile(world.path(u"k.vcf"_s), "BEGIN:VCARD\nVERSION:3.0\nFN:Lena\nEND:VCARD\n"
+                                            "BEGIN:VCARD\nVERSION:3.0\nFN:Mia\nEND:VCARD\n"
+                                            "BEGIN:VCARD\nVERSION:3.0\nFN:lena\nEND:VCARD\n");
+    openBackup();
+    dialogs.answer = world.path(u"k.vcf"_s);
+    click(inPage(Page::Backup, "backup.importVCard"));
+    ASSERT_TRUE(waitDialog("backup.contactsDialog", true));
+    EXPECT_TRUE(item("backup.contactsSummary")->property("text").toString().startsWith(
+        u"3 Karten, davon 2 mögliche Doppelte."_s));
+    QQuickItem* first = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (first = item("backup.contactAdd.0")) != nullptr; }, 2000));
+    EXPECT_TRUE(first->isVisible());
+    click(first);
+    EXPECT_TRUE(state->contactRows().at(0).toMap().value(u"addAnyway"_s).toBool());
+    click(item("backup.contactsConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
+    EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
+    EXPECT_EQ(world.db().persons().size(), 3);
+}
+
 // A backup that could not be written is reported, never passed off as made.
 TEST_F(BackupWindow, AFailedExportSaysSo)
 {
@@ -233,15 +280,25 @@ TEST_F(BackupWindow, CancellingTheSecretEndsTheRestore)
 TEST_F(BackupWindow, TheCsvImportShowsItsCounts)
 {
     world.db().savePerson({{u"name"_s, u"Lena"_s}});
-    test::writeFile(world.path(u"old.csv"_s), "name,ort\nLena,Wien\nMia,Graz\nNora,Linz\n");
+    // A German spreadsheet's export: semicolons, Windows-1252.
+    test::writeFile(world.path(u"old.csv"_s), "name;ort\r\nLena;Wien\r\nMia;Graz\r\nNora;Link\xF6ping\r\n");
     openBackup();
     dialogs.answer = world.path(u"old.csv"_s);
     click(inPage(Page::Backup, "backup.importCsv"));
     ASSERT_TRUE(waitDialog("backup.importDialog", true));
+    // The preview before anything is stored.
+    const QString preview = item("backup.importText")->property("text").toString();
+    EXPECT_TRUE(preview.contains(u"Erkannt: Windows-1252, Semikolon als Trennzeichen · 3 Datenzeilen\nSpalten: Name, Ort"_s))
+        << preview.toStdString();
+    EXPECT_TRUE(preview.contains(u"Zeile 4: Nora · Linköping"_s)) << preview.toStdString();
+    EXPECT_EQ(world.db().persons().size(), 1);
     click(item("backup.importConfirm"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
     EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
     EXPECT_EQ(world.db().persons().size(), 3);
+    ASSERT_TRUE(waitDialog("backup.issuesDialog", true));
+    EXPECT_EQ(item("backup.issuesText")->property("text").toString(),
+              u"Zeile 2: Ein aktives Profil mit diesem Namen gibt es schon."_s);
 }
 
 // A long list is stored a few rows at a time: the bar counts the rows up, the

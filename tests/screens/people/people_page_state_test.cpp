@@ -331,7 +331,8 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     settle(page);
     EXPECT_TRUE(page.searching());
     EXPECT_EQ(page.title(), u"Suchergebnisse"_s);
-    EXPECT_EQ(page.subtitle(), u"Durchsucht Personen, Notizen, Timeline und Flirtdex."_s);
+    EXPECT_EQ(page.subtitle(),
+              u"Durchsucht Personen, Notizen, Timeline, Flirtdex, Insider, negative Ereignisse und Interview-Antworten."_s);
     EXPECT_EQ(page.persons()->count(), 0) << "the list gives way to the results";
     ASSERT_EQ(page.results()->count(), 2);
     SearchResultModel& results = *page.results();
@@ -348,9 +349,17 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     const QModelIndex timeline = results.index(2);
     EXPECT_EQ(results.data(timeline, results.role(u"iconName")), u"timeline"_s);
     EXPECT_EQ(results.data(timeline, results.role(u"detailParts")).toStringList(),
-              (QStringList{u"Timeline"_s, u" · "_s, u"Mia · "_s}));
-    EXPECT_FALSE(results.data(timeline, opens).toBool());
-    EXPECT_EQ(results.data(timeline, results.role(u"personId")).toString(), QString());
+              (QStringList{u"Timeline"_s, u" · "_s, u"Titel"_s}));
+    EXPECT_EQ(results.data(timeline, results.role(u"marked")).toString(), u"Kino mit <b>Mia</b>"_s);
+    // The entry opens its person, but not from the trash.
+    EXPECT_TRUE(results.data(timeline, opens).toBool());
+    EXPECT_EQ(results.data(timeline, results.role(u"personId")).toString(), mia);
+    world.db().softDeletePerson(mia);
+    settle(page);
+    ASSERT_EQ(results.count(), 2);
+    EXPECT_EQ(results.data(results.index(1), results.role(u"kind")), u"Timeline"_s);
+    EXPECT_FALSE(results.data(results.index(1), opens).toBool());
+    EXPECT_EQ(results.data(results.index(1), results.role(u"personId")).toString(), QString());
 
     page.setQuery(u"xyz"_s);
     settle(page);
@@ -361,7 +370,7 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     page.setQuery(QString());
     settle(page);
     EXPECT_FALSE(page.searching());
-    EXPECT_EQ(page.persons()->count(), 2);
+    EXPECT_EQ(page.persons()->count(), 1) << "Mia is in the trash";
     EXPECT_EQ(page.results()->count(), 0);
 }
 
