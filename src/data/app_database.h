@@ -111,6 +111,23 @@ public:
         });
     }
 
+    // Runs write(*this) on a worker thread, for a write of many rows that the
+    // user does not wait for and no page observes (raises no change). Inside
+    // write, db() is a read-write connection of its own, opened for it and
+    // closed after: its transaction holds the file's write lock, and a write
+    // of the store's thread meanwhile waits for it (up to the busy timeout).
+    // Switching worlds and destroying the store wait for it, as for a read.
+    // The future carries write's result or failure.
+    template <typename Write>
+    [[nodiscard]] auto writeInBackground(Write write) -> QFuture<std::invoke_result_t<Write&, AppDatabase&>>
+    {
+        beginBackgroundRead();
+        return QtConcurrent::run([this, write = std::move(write)]() mutable {
+            const BackgroundRead writing(*this, BackgroundRead::Access::Write);
+            return write(*this);
+        });
+    }
+
     // Switches between the normal and the demo database. The same value twice
     // does nothing. Raises the change counter after opening the other file.
     void useDemoMode(bool enabled);
