@@ -831,6 +831,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 QObject::disconnect(drawAlways);
                 // FRAME_PROBE_START_ONLY=1 stops after the start-up's figures.
                 if (qEnvironmentVariableIntValue("FRAME_PROBE_START_ONLY") != 0) {
+                    printPeakMemory();
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
