@@ -246,8 +246,9 @@ public:
     // Events with person_name, contact_ended, type_name and tag_names, newest
     // first; all events, or those of one person (trashed persons included).
     [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
-    // The rating, happened_at and person_name of every event, in the order of
-    // events(): the columns the statistics read, at a third of the time.
+    // The person_id, title, rating, happened_at, person_name and contact_ended
+    // of every event, in the order of events(): the columns the statistics
+    // and the dashboard read, without the tags' lookup per event.
     [[nodiscard]] Rows eventFacts();
     // Inserts the event, then its tag links one by one, then its points: one
     // transaction.
