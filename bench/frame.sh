@@ -38,14 +38,19 @@
 #   time within that block (goal: at most 16 ms; 0 skips it). The page is drawn
 #   frame after frame; the same figures for 10 seconds of it alone come first,
 #   as what drawing costs on this machine without any work beside it.
+# With LARGE=1 the interactions are measured once more over a journal ten
+# times as large, 20,000 persons and 400,000 events (goal: at most 48 ms of
+# GUI thread time, three frames); generating it and the run take minutes.
+# Each run ends with the process's peak memory, after every page was visited.
 # The start-up runs RUNS times (default 5) on copies of the same world, each
 # copy twice: its first start (welcome dialog, first body count check with its
 # write) and the next, normal start. The gaps are given as lowest, median and
 # highest run, since the machine's other work shows in single runs.
 # FRAME_PROBE_GAPS=1 lists every gap above 16 ms; with FRAME_PROBE_START_ONLY=1 the
 # probe stops after the start-up figures, and with FRAME_PROBE_ONLY=overlays
-# (rankings, timeline, charts) it measures only the pages opened on top (the
-# rankings with a period, the timeline, the statistics charts' drawing).
+# (rankings, timeline, charts, pages, people) it measures only the pages opened
+# on top (the rankings with a period, the timeline, the statistics charts'
+# drawing, the first visits, the people page).
 set -euo pipefail
 build=${1:?build folder}
 runs=${RUNS:-5}
@@ -55,6 +60,11 @@ trap 'rm -rf "$work"' EXIT
 mkdir "$work/model"
 cp -r "$build/portable/assets" "$work/model/assets"
 QT_QPA_PLATFORM=offscreen "$probe" generate "$work/model" 2>/dev/null
+if [[ ${LARGE:-0} == 1 ]]; then
+  mkdir "$work/large"
+  cp -r "$build/portable/assets" "$work/large/assets"
+  QT_QPA_PLATFORM=offscreen "$probe" generate "$work/large" 20000 2>/dev/null
+fi
 backup_mb=${BACKUP_MB:-300}
 if ((backup_mb > 0)); then
   cp -r "$work/model" "$work/pictures"
@@ -97,22 +107,36 @@ for start in first next; do
   echo "  $start start, through the hand-over:       $(spread $start handover_gap_ms)"
   echo "  $start start, longest GUI thread block:    $(spread $start longest_stall_ms) (4 ms heartbeat)"
 done
-echo "people page with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-awk '/^scroll_ms/ {printf "  scrolled %s rows at 60 a second: %s frames, longest gap %s ms, longest GUI block %s ms (goal: at most 25 ms)\n", $3, $5, $7, $9}' "$work/next0.txt"
-echo "timeline with 40,000 events over 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-echo "rankings with a period over 365 daily snapshots of 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^rankings_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-echo "interview page switching between persons with 50 and 25 answers (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^interview_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-echo "first visit of the other pages with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-echo "pages opened on top of the window, with 2,000 persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most 16 ms)"
-awk '/^overlay_ms/ {printf "  %-30s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$work/next0.txt"
-echo "one saved rating with 2,000 persons, by page shown (GUI thread ms, wall ms; goal: at most 16 ms)"
-awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$work/next0.txt"
-awk '/^chart_ms/ {printf "drawing the statistics charts with 2,000 persons: %.2f ms per frame (%.2f with them, %.2f without; goal: under 4 ms)\n", $3, $5, $9}' "$work/next0.txt"
+# The interactions' figures of one run: FILE, the journal's persons and events.
+interactions() {
+  local file=$1 persons=$2 events=$3 goal=$4
+  echo "people page with $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^people_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  awk '/^scroll_ms/ {printf "  scrolled %s rows at 60 a second: %s frames, longest gap %s ms, longest GUI block %s ms (goal: at most 25 ms)\n", $3, $5, $7, $9}' "$file"
+  echo "timeline with $events events over $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  echo "rankings with a period over 365 daily snapshots of $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^rankings_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  echo "interview page switching between persons with 50 and 25 answers (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^interview_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  echo "first visit of the other pages with $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^open_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  echo "pages opened on top of the window, with $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
+  awk '/^overlay_ms/ {printf "  %-30s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  echo "one saved rating with $persons persons, by page shown (GUI thread ms, wall ms; goal: at most $goal ms)"
+  awk '/^change_cost_ms/ {printf "  %-13s %6.2f  %6.2f\n", $2, $3, $5}' "$file"
+  awk -v persons="$persons" '/^chart_ms/ {printf "drawing the statistics charts with %s persons: %.2f ms per frame (%.2f with them, %.2f without; goal: under 4 ms)\n", persons, $3, $5, $9}' "$file"
+  awk '/^peak_memory_mb/ {printf "peak memory after visiting every page: %d MB\n", $2}' "$file"
+}
+interactions "$work/next0.txt" 2,000 40,000 16
+if [[ -d "$work/large" ]]; then
+  # The ten times larger journal: its first start writes the marks of a
+  # first start, the next one is measured.
+  for start in first next; do
+    "$probe" app "$work/large" >"$work/large_$start.txt" 2>/dev/null
+  done
+  interactions "$work/large_next.txt" 20,000 400,000 48
+fi
 EOF
 cat >> "$work/inside.sh" <<'EOF'
 if [[ -d "$work/pictures" ]]; then

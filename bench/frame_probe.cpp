@@ -1,6 +1,8 @@
 // Measures the window for bench/frame.sh:
 //   frame_probe minimal            a Qt Quick window with one text (the reference)
-//   frame_probe generate FOLDER    writes a journal of 2,000 persons into FOLDER
+//   frame_probe generate FOLDER [PERSONS]
+//                                  writes a journal of 2,000 (or PERSONS)
+//                                  persons into FOLDER
 //   frame_probe app FOLDER         the program's start-up on FOLDER
 //   frame_probe media FOLDER MB    writes MB megabytes of pictures (random
 //                                  bytes, which do not compress) into FOLDER
@@ -54,6 +56,7 @@
 #include <QtQml/qqmlextensionplugin.h>
 
 #include <pthread.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
@@ -769,6 +772,14 @@ int writeMedia(const QString& folder, int megabytes)
     return 0;
 }
 
+// The process's largest resident size so far, in megabytes.
+void printPeakMemory()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    std::printf("peak_memory_mb %ld\n", usage.ru_maxrss / 1024);
+}
+
 int run(QGuiApplication&, const QString& folder, bool backup)
 {
     Recorder recorder;
@@ -820,6 +831,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 QObject::disconnect(drawAlways);
                 // FRAME_PROBE_START_ONLY=1 stops after the start-up's figures.
                 if (qEnvironmentVariableIntValue("FRAME_PROBE_START_ONLY") != 0) {
+                    printPeakMemory();
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
@@ -831,17 +843,19 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 }
                 // FRAME_PROBE_ONLY=overlays measures the pages on top alone,
                 // rankings the rankings with a period, timeline the timeline,
-                // charts what drawing the statistics charts costs, people the
-                // people page.
+                // charts what drawing the statistics charts costs, pages
+                // the first visits, people the people page.
                 const std::map<QString, std::function<void()>> single{
                     {u"people"_s, [&] { measurePeoplePage(window); }},
                     {u"overlays"_s, [&] { measureOverlayOpenings(database, window); }},
                     {u"rankings"_s, [&] { measureRankingsPeriod(database, window); }},
                     {u"timeline"_s, [&] { measureTimelinePage(database, window); }},
                     {u"charts"_s, [&] { measureChartCost(window); }},
+                    {u"pages"_s, [&] { measurePageOpenings(window); }},
                 };
                 if (const auto only = single.find(qEnvironmentVariable("FRAME_PROBE_ONLY")); only != single.end()) {
                     only->second();
+                    printPeakMemory();
                     std::fflush(stdout);
                     QCoreApplication::quit();
                     return;
@@ -855,6 +869,7 @@ int run(QGuiApplication&, const QString& folder, bool backup)
                 measureInterviewPerson(database, window);
                 measureChangeCost(database, window);
                 measureChartCost(window);
+                printPeakMemory();
                 std::fflush(stdout);
                 QCoreApplication::quit();
             });
@@ -880,7 +895,9 @@ int main(int argc, char* argv[])
     if (args.size() >= 3 && args.at(1) == u"generate"_s) {
         AppDatabase database(args.at(2));
         database.openAsync().waitForFinished();
-        bench::JournalSize size;
+        // The standard journal, or PERSONS / 2,000 times as large.
+        const int persons = args.size() >= 4 ? args.at(3).toInt() : 2000;
+        bench::JournalSize size = bench::JournalSize::scaled(std::max(1, persons / 2000));
         size.snapshotDays = 365;
         bench::generateJournal(database, size);
         return 0;
@@ -891,6 +908,6 @@ int main(int argc, char* argv[])
         return run(app, args.at(2), true);
     if (args.size() >= 4 && args.at(1) == u"media"_s)
         return writeMedia(args.at(2), args.at(3).toInt());
-    std::fputs("usage: frame_probe minimal | generate FOLDER | app FOLDER | media FOLDER MB | backup FOLDER\n", stderr);
+    std::fputs("usage: frame_probe minimal | generate FOLDER [PERSONS] | app FOLDER | media FOLDER MB | backup FOLDER\n", stderr);
     return 2;
 }

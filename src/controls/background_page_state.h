@@ -48,6 +48,7 @@ protected:
         auto future = database().readInBackground(std::move(work));
         whenDone(future, this, [this, generation, apply = std::move(apply)](const auto& done) mutable {
             if (generation != _generation) {
+                dropElsewhere(done);
                 startRead();
                 return;
             }

@@ -5,6 +5,7 @@
 #include <QObject>
 #include <QThreadPool>
 
+#include <type_traits>
 #include <utility>
 
 namespace flirtdex {
@@ -43,6 +44,22 @@ template <typename T>
 void freeElsewhere(T value)
 {
     QThreadPool::globalInstance()->start([value = std::move(value)]() mutable { value = T(); });
+}
+
+// A finished future's result that nobody will use (a read made stale by a
+// newer one) freed on a worker: the watcher would free it on this thread,
+// and for 40,000 rows that took 30 ms. A failure the future carries is
+// dropped with it.
+template <typename T>
+void dropElsewhere(const QFuture<T>& future)
+{
+    if constexpr (!std::is_void_v<T>) {
+        try {
+            freeElsewhere(takeResult(future));
+        } catch (...) {
+            // What a stale read threw is of no use either.
+        }
+    }
 }
 
 } // namespace flirtdex

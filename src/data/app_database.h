@@ -118,6 +118,23 @@ public:
         });
     }
 
+    // Runs write(*this) on a worker thread, for a write of many rows that the
+    // user does not wait for and no page observes (raises no change). Inside
+    // write, db() is a read-write connection of its own, opened for it and
+    // closed after: its transaction holds the file's write lock, and a write
+    // of the store's thread meanwhile waits for it (up to the busy timeout).
+    // Switching worlds and destroying the store wait for it, as for a read.
+    // The future carries write's result or failure.
+    template <typename Write>
+    [[nodiscard]] auto writeInBackground(Write write) -> QFuture<std::invoke_result_t<Write&, AppDatabase&>>
+    {
+        beginBackgroundRead();
+        return QtConcurrent::run([this, write = std::move(write)]() mutable {
+            const BackgroundRead writing(*this, BackgroundRead::Access::Write);
+            return write(*this);
+        });
+    }
+
     // Switches between the normal and the demo database. The same value twice
     // does nothing. Raises the change counter after opening the other file.
     void useDemoMode(bool enabled);
@@ -287,8 +304,9 @@ public:
     // Events with person_name, contact_ended, type_name and tag_names, newest
     // first; all events, or those of one person (trashed persons included).
     [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
-    // The rating, happened_at and person_name of every event, in the order of
-    // events(): the columns the statistics read, at a third of the time.
+    // The person_id, title, rating, happened_at, person_name and contact_ended
+    // of every event, in the order of events(): the columns the statistics
+    // and the dashboard read, without the tags' lookup per event.
     [[nodiscard]] Rows eventFacts();
     // Inserts the event, then its tag links one by one, then its points: one
     // transaction.

@@ -226,6 +226,14 @@ void tuneAllocator()
     // lets every reload reuse the pages of the one before.
     mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    // Each thread that allocates first gets a heap ("arena") of its own, up
+    // to eight per processor, and what one thread's list freed there serves
+    // no other thread's next list, while each keeps its free memory. Lists
+    // are built on one worker and freed on another, so the program held
+    // several copies of its largest lists: two heaps, the main one and one
+    // the workers share, took the peak after visiting every page with 2,000
+    // persons from 555 to 475 MB, at the same processor times.
+    mallopt(M_ARENA_MAX, 2);
 #endif
 }
 

@@ -51,6 +51,11 @@ QString snapshotRanks()
     return u"SELECT person_id,rank FROM ranking_snapshots WHERE snapshot_date=?1"_s;
 }
 
+QString snapshotRows()
+{
+    return u"SELECT person_id,rank,score FROM ranking_snapshots WHERE snapshot_date=?1"_s;
+}
+
 QString personSnapshots()
 {
     return u"SELECT snapshot_date,rank FROM ranking_snapshots WHERE person_id=?1 AND snapshot_date>=?2 "

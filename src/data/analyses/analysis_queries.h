@@ -28,6 +28,8 @@ struct CompatibilityReads {
 [[nodiscard]] QString newestSnapshotDay();
 // person_id and rank of the snapshot day ?1.
 [[nodiscard]] QString snapshotRanks();
+// person_id, rank and score of the snapshot day ?1.
+[[nodiscard]] QString snapshotRows();
 // snapshot_date and rank of the person ?1 from the day ?2 to the day ?3, oldest first.
 [[nodiscard]] QString personSnapshots();
 

@@ -75,7 +75,8 @@ struct DashboardFigures {
 };
 
 // counts: the dashboard counts; persons: the persons query in ranking order;
-// goals and events: all of them, newest first; now: the current local time.
+// goals and events: all of them, newest first (eventFacts is enough); now:
+// the current local time.
 [[nodiscard]] DashboardFigures dashboardFigures(const Counts& counts, const Rows& persons, const Rows& goals,
                                                 const Rows& events, TimePoint now, bool privacy);
 

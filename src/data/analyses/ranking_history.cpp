@@ -31,10 +31,32 @@ void writeRankingSnapshot(AppDatabase& database, const Rows& ranked)
         return;
     sqlite3* handle = database.db();
     const QString today = dateKey(database.now());
+    // Only the rows whose place or score moved since the day's last write are
+    // written: the transaction holds the file's write lock, which the other
+    // connection's writes wait for, and most reloads move nothing or a few.
+    struct Stored {
+        qint64 rank;
+        QVariant score;
+    };
+    QHash<QString, Stored> stored;
+    {
+        sql::Statement rows(handle, queries::snapshotRows());
+        rows.bind(1, today);
+        while (rows.step())
+            stored.insert(rows.text(0), {rows.int64(1), rows.value(2)});
+    }
+    QList<qsizetype> moved;
+    for (qsizetype i = 0; i < ranked.size(); ++i) {
+        const auto found = stored.constFind(ranked[i].value(u"id"_s).toString());
+        if (found == stored.cend() || found->rank != i + 1 || found->score != ranked[i].value(u"score"_s))
+            moved.append(i);
+    }
+    if (moved.isEmpty())
+        return;
     // One batch: the last computation of a day wins for every person in it.
     sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
     sql::Statement insert(handle, queries::snapshotInsert());
-    for (qsizetype i = 0; i < ranked.size(); ++i) {
+    for (const qsizetype i : std::as_const(moved)) {
         insert.reset();
         insert.bindAll({today, ranked[i].value(u"id"_s), qint64(i + 1), ranked[i].value(u"score"_s)}).run();
     }

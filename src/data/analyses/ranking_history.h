@@ -2,7 +2,7 @@
 
 // The steps of AppDatabase::rankingWithChanges one by one, so a page can read
 // the ranking and its comparison on a worker (read-only) and write today's
-// snapshot on the GUI thread, and a person's place over time from the stored
+// snapshot on another, and a person's place over time from the stored
 // daily snapshots.
 
 #include "data/store/clock.h"
@@ -24,7 +24,9 @@ class AppDatabase;
 [[nodiscard]] Rows rankedPersons(AppDatabase& database);
 
 // Replaces today's snapshot rows of the ranked rows (place = position) in one
-// transaction. Needs the writing connection (GUI thread). Throws StoreError.
+// transaction, writing only those whose place or score moved since the day's
+// last write (none: no transaction at all). Needs a writing connection: the
+// store's own or a background write's. Throws StoreError.
 void writeRankingSnapshot(AppDatabase& database, const Rows& ranked);
 
 // Copies of the ranked rows with previous_rank and history_date from the

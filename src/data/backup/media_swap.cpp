@@ -122,6 +122,28 @@ void removeLeftovers(const QString& dataFolder)
         (void)platform::syncFolder(dataFolder);
 }
 
+// Whether the data folder holds what a restore's swap leaves while it runs
+// or when it is cut short: the journal, the lock (a stale one is removed by
+// taking it), or a prepared or old media folder.
+// One plain listing, so that an opening with nothing to recover writes no
+// lock file (created, synced and removed at every opening before). What
+// another process's restore creates after the listing is its own to finish.
+// A folder that cannot be listed counts as holding something: the careful
+// way then decides.
+bool swapLeftSomething(const QString& dataFolder)
+{
+    std::error_code error;
+    fs::directory_iterator entry(platform::fsPath(dataFolder), error);
+    for (const fs::directory_iterator end; !error && entry != end; entry.increment(error)) {
+        const std::u16string name = entry->path().filename().u16string();
+        const QStringView view(name.data(), qsizetype(name.size()));
+        if (view == QStringView(mediaSwapJournal) || view == QStringView(mediaSwapLock)
+            || view.startsWith(QStringView(preparedMediaPrefix)) || view.startsWith(QStringView(oldMediaPrefix)))
+            return true;
+    }
+    return bool(error);
+}
+
 // Takes the swap's lock if no live process holds it. A lock whose process
 // has ended is stale; so is a lock file without its owner's details, which a
 // process killed between creating the file and writing into it leaves
@@ -223,7 +245,7 @@ void abandonSwap(const QString& dataFolder)
 
 void recoverMediaSwap(const QString& dataFolder)
 {
-    if (!QFileInfo(dataFolder).isDir())
+    if (!QFileInfo(dataFolder).isDir() || !swapLeftSomething(dataFolder))
         return;
     QLockFile lock(inData(dataFolder, mediaSwapLock));
     if (!takeLock(lock))

@@ -77,7 +77,8 @@ QString events(bool forPerson)
 
 QString eventFacts()
 {
-    return u"SELECT e.rating,e.happened_at,coalesce(p.name,?1) AS person_name "
+    return u"SELECT e.person_id,e.title,e.rating,e.happened_at,coalesce(p.name,?1) AS person_name,"
+           "CASE WHEN ?2 THEN p.contact_ended ELSE 0 END AS contact_ended "
            "FROM events e JOIN persons p ON p.id=e.person_id ORDER BY e.happened_at DESC"_s;
 }
 

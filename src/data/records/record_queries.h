@@ -26,8 +26,9 @@ inline constexpr QStringView withoutName = u"Ohne Namen";
 // ?1 = enabled flag, ?2 = the text for a person without a name,
 // ?3 = person id (only when forPerson).
 [[nodiscard]] QString events(bool forPerson);
-// Of every timeline event only its rating, its time and its person's name
-// (?1 for a person without a name), newest first.
+// Of every timeline event only its person, title, rating and time, its
+// person's name (?1 for a person without a name) and the contact-ended mark
+// (0 unless ?2), newest first: no tags and no description.
 [[nodiscard]] QString eventFacts();
 
 // Goal entries with category, person and tag names, newest first. With

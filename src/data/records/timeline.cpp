@@ -60,8 +60,10 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
 
 Rows AppDatabase::eventFacts()
 {
-    sql::Statement statement(db(), queries::eventFacts());
-    statement.bind(1, queries::withoutName.toString());
+    sqlite3* handle = db();
+    const bool enabled = flag(keys::negativeEventsEnabled);
+    sql::Statement statement(handle, queries::eventFacts());
+    statement.bind(1, queries::withoutName.toString()).bind(2, enabled ? 1 : 0);
     return statement.rows();
 }
 

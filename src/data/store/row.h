@@ -80,6 +80,9 @@ public:
 
     [[nodiscard]] QStringList keys() const { return _header ? _header->names : QStringList(); }
     [[nodiscard]] const QList<QVariant>& values() const { return _values; }
+    // The shared header: rows of one result have the same one, so a loop over
+    // many rows can look a column's position up once.
+    [[nodiscard]] const HeaderPointer& header() const { return _header; }
     [[nodiscard]] qsizetype size() const { return _values.size(); }
     [[nodiscard]] qsizetype count() const { return size(); }
     [[nodiscard]] bool isEmpty() const { return _values.isEmpty(); }

@@ -164,6 +164,14 @@ void AppDatabase::seed(sqlite3* db)
 
 void AppDatabase::seedInterviewQuestions(sqlite3* db)
 {
+    // Once every question of the questionnaire is there, one count says so:
+    // the 50 INSERT OR IGNOREs in a write transaction at every opening were
+    // a tenth of a reopening. A question deleted since is still added back.
+    const qint64 present = sql::scalarInt(db, "SELECT count(*) FROM interview_questions "
+                                              "WHERE id GLOB 'interview_[0-9][0-9]' "
+                                              "AND id BETWEEN 'interview_01' AND 'interview_50'");
+    if (present == qint64(questionnaire.size()))
+        return;
     sql::Transaction transaction(db);
     sql::Statement statement(db, "INSERT OR IGNORE INTO interview_questions(id,category,question,position) VALUES(?,?,?,?)");
     for (int index = 0; index < int(questionnaire.size()); ++index) {

@@ -81,7 +81,7 @@ void DashboardState::startRead()
             DashboardRead result;
             result.counts = store.dashboard();
             const Rows persons = store.persons({}, true);
-            result.figures = dashboardFigures(result.counts, persons, store.flirtdex(), store.events(), now, false);
+            result.figures = dashboardFigures(result.counts, persons, store.flirtdex(), store.eventFacts(), now, false);
             result.remindersShown = store.setting(keys::remindersHidden) != keys::flagTrue;
             if (result.remindersShown) {
                 ReminderSettings settings;

@@ -10,6 +10,7 @@
 #include "shell/flirtdex_app.h"
 
 #include <QSet>
+#include <QtConcurrent/QtConcurrentRun>
 
 namespace flirtdex {
 
@@ -248,19 +249,22 @@ void PeoplePageState::startRead()
     whenDone(read, this, [this, generation, search](const QFuture<Read>& done) {
         // One read at a time: a load during this one reads again now.
         if (generation != _generation) {
+            dropElsewhere(done);
             startRead();
             return;
         }
         try {
             Read result = takeResult(done);
-            _all = std::move(result.persons);
+            // The last read's rows go on a worker: freeing thousands of
+            // rows is as long as reading them.
+            freeElsewhere(std::exchange(_all, std::move(result.persons)));
             _results->setResults(std::move(result.hits));
         } catch (const StoreError& failure) {
             emit message(failure.message());
         }
-        _read = true;
-        setReading(false);
+        // Arranging before the read ends, so that the page stays loading.
         show();
+        setReading(false);
     });
 }
 
@@ -272,11 +276,37 @@ void PeoplePageState::setReading(bool reading)
     emit loadingChanged();
 }
 
+void PeoplePageState::setArranging(bool arranging)
+{
+    if (arranging == _arranging)
+        return;
+    _arranging = arranging;
+    emit loadingChanged();
+}
+
 void PeoplePageState::show()
 {
     _persons->setToday(localDate(database().now()));
-    _persons->setRows(searching() ? Rows() : filteredAndSorted(_all, _filter, _sortMode, FlirtdexApp::currentLanguage()));
-    emit listChanged();
+    const int arrangement = ++_arrangement;
+    setArranging(true);
+    // Filtering, sorting and comparing with the rows shown run on a worker,
+    // so that the GUI thread only applies the changes: for 20,000 persons
+    // they took it 30-40 ms.
+    auto work = QtConcurrent::run([all = searching() ? Rows() : _all, filter = _filter, mode = _sortMode,
+                                   language = FlirtdexApp::currentLanguage(), key = _persons->keyColumn(),
+                                   shown = _persons->shown()] {
+        return RowListModel::prepare(filteredAndSorted(all, filter, mode, language), key, shown);
+    });
+    whenDone(work, this, [this, arrangement](const QFuture<RowListModel::Prepared>& done) {
+        if (arrangement != _arrangement) {
+            dropElsewhere(done);  // a newer arrangement follows
+            return;
+        }
+        _persons->setRows(takeResult(done));
+        _arranged = true;
+        setArranging(false);
+        emit listChanged();
+    });
 }
 
 void PeoplePageState::openFilterSheet()

@@ -35,9 +35,10 @@ class PeoplePageState : public flirtdex::PageState {
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
     // The search text is not blank after trimming: the results view shows.
     Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
-    // A read runs.
+    // A read runs, or the list is being filtered and sorted.
     Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
-    // A read runs and nothing has been read yet: the page shows a progress indicator.
+    // Nothing has been shown yet and a read or its arrangement runs: the page
+    // shows a progress indicator.
     Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
     Q_PROPERTY(QString title READ title NOTIFY queryChanged)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged)
@@ -75,8 +76,8 @@ public:
     [[nodiscard]] bool privacy() const;
     void setPrivacy(bool on);
     [[nodiscard]] bool searching() const;
-    [[nodiscard]] bool loading() const { return _reading; }
-    [[nodiscard]] bool busy() const { return _reading && !_read; }
+    [[nodiscard]] bool loading() const { return _reading || _arranging; }
+    [[nodiscard]] bool busy() const { return !_arranged && loading(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] PersonListModel* persons() const { return _persons; }
@@ -154,8 +155,10 @@ private:
     // Starts a read of the persons (and the search hits) for the current text.
     void startRead();
     void setReading(bool reading);
-    // Filters and sorts the rows already read into the list.
+    // Filters and sorts the rows already read into the list, on a worker;
+    // the newest arrangement is applied, an older one dropped.
     void show();
+    void setArranging(bool arranging);
 
     QString _query;
     QString _sortMode;
@@ -164,7 +167,9 @@ private:
     QString _trashedId;
     int _generation = 0;  // raised by every load; a read of an older one is stale
     bool _reading = false;
-    bool _read = false;  // a result was shown
+    bool _arranging = false;
+    bool _arranged = false;  // a list was shown
+    int _arrangement = 0;  // raised by every show(); an older arrangement is stale
     PersonListModel* _persons;
     SearchResultModel* _results;
     RowListModel* _savedFilters;

@@ -12,11 +12,12 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// What a read hands to the GUI thread: the ranked persons and the list's
-// rows made from them.
+// What a read hands to the GUI thread: the ranked persons (for today's
+// snapshot), the list's rows made from them and the commentary.
 struct RankingRead {
     Rows ranked;
     RowListModel::Prepared list;
+    ChartCommentary commentary;
 };
 
 // Scores come from ratings and categories (Details); the contact-ended mark
@@ -120,31 +121,67 @@ void RankingsPageState::startRead()
 {
     const int days = _period;
     read(
-        // The list's rows are made on the worker too, against the rows shown
-        // (a person whose row did not change keeps it): for 2,000 persons
-        // that took the GUI thread milliseconds.
+        // The list's rows and the commentary are made on the worker too,
+        // against the rows shown (a person whose row did not change keeps
+        // it): for 2,000 persons that took the GUI thread milliseconds.
         [days, key = _rows->keyColumn(), shown = _rows->shown()](AppDatabase& store) {
             Rows ranked = rankedPersons(store);
             if (days > 0)
                 ranked = withPreviousRanks(store, std::move(ranked), days);
             RowListModel::Prepared list = RowListModel::prepare(listRows(ranked, days), key, shown);
-            return RankingRead{std::move(ranked), std::move(list)};
+            ChartCommentary commentary = days > 0 && !ranked.isEmpty() ? chartCommentary(ranked, days)
+                                                                       : ChartCommentary();
+            return RankingRead{std::move(ranked), std::move(list), std::move(commentary)};
         },
         [this, days](RankingRead result) {
-            // The snapshot of today, from the rows shown; the comparison day
-            // lies before today, so the order of read and write is the same
-            // as in one call of rankingWithChanges.
+            show(std::move(result.list), result.commentary);
+            // Today's snapshot, from the rows shown; the comparison day lies
+            // before today, so the order of read and write is the same as in
+            // one call of rankingWithChanges.
             if (days > 0)
-                writeRankingSnapshot(database(), result.ranked);
-            show(result.ranked, std::move(result.list));
+                writeSnapshot(std::move(result.ranked));
+            else
+                freeElsewhere(std::move(result.ranked));
         });
 }
 
-void RankingsPageState::show(const Rows& ranked, RowListModel::Prepared list)
+void RankingsPageState::writeSnapshot(Rows ranked)
+{
+    if (database().readOnly()) {
+        freeElsewhere(std::move(ranked));
+        return;
+    }
+    // One write at a time, the newest ranking last: a write still running
+    // is followed by the newest of the rankings shown meanwhile only.
+    if (_writingSnapshot) {
+        if (_nextSnapshot)
+            freeElsewhere(std::exchange(*_nextSnapshot, std::move(ranked)));
+        else
+            _nextSnapshot = std::move(ranked);
+        return;
+    }
+    _writingSnapshot = true;
+    // The rows are freed on the worker with the closure.
+    auto writing = database().writeInBackground(
+        [ranked = std::move(ranked)](AppDatabase& store) { writeRankingSnapshot(store, ranked); });
+    whenDone(writing, this, [this](const QFuture<void>& done) {
+        try {
+            QFuture<void>(done).waitForFinished();
+        } catch (const StoreError&) {
+            // The snapshot only feeds later comparisons; the next reload
+            // writes the day again.
+        }
+        _writingSnapshot = false;
+        if (_nextSnapshot)
+            writeSnapshot(*std::exchange(_nextSnapshot, std::nullopt));
+        else
+            emit snapshotWritten();
+    });
+}
+
+void RankingsPageState::show(RowListModel::Prepared list, const ChartCommentary& commentary)
 {
     _rows->setRows(std::move(list));
-    const ChartCommentary commentary = _period > 0 && !ranked.isEmpty() ? chartCommentary(ranked, _period)
-                                                                        : ChartCommentary();
     _commentaryHasComparison = commentary.hasComparison;
     _commentaryHeading = commentary.heading;
     _commentaryPieces = commentary.pieces;

@@ -7,7 +7,11 @@
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
+#include <optional>
+
 namespace flirtdex {
+
+struct ChartCommentary;
 
 // The rankings page: the scored persons in ranking order, with medals for the
 // first three and, while a comparison period is chosen, each row's movement
@@ -15,7 +19,8 @@ namespace flirtdex {
 //
 // The period lasts as long as the page; it is never stored. The ranking and
 // its comparison are read on a worker; with a period, today's snapshot is then
-// written on the GUI thread from the same rows. Reloads on changes of persons,
+// written from the same rows on a worker's connection of its own, one write
+// at a time. Reloads on changes of persons,
 // ratings and categories, and settings.
 class RankingsPageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
@@ -64,21 +69,29 @@ public:
     // (0: none): place, medal, subtitle and score text.
     [[nodiscard]] static Rows listRows(const Rows& ranked, int period);
 
+    // Today's snapshot of a ranking shown is still being written.
+    [[nodiscard]] bool writingSnapshot() const { return _writingSnapshot; }
+
 signals:
     void periodChanged();
     void rowsChanged();
+    // The last snapshot asked for is written (or its write failed).
+    void snapshotWritten();
 
 protected:
     void startRead() override;
 
 private:
-    void show(const Rows& ranked, RowListModel::Prepared list);
+    void show(RowListModel::Prepared list, const ChartCommentary& commentary);
+    void writeSnapshot(Rows ranked);
 
     int _period = 0;
     RowListModel* _rows;
     bool _commentaryHasComparison = false;
     QString _commentaryHeading;
     QStringList _commentaryPieces;
+    bool _writingSnapshot = false;
+    std::optional<Rows> _nextSnapshot;  // the newest ranking shown while a write ran
 };
 
 } // namespace flirtdex

@@ -6,6 +6,8 @@
 #include <QDateTime>
 #include <QHash>
 
+#include <array>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
@@ -41,22 +43,46 @@ Row yearRow(const QString& year, qsizetype count, bool collapsed)
     return Row(sharedHeader(), std::move(values));
 }
 
+// The positions of the columns a card shows in the rows of one result,
+// looked up once per header: by name, 400,000 rows took nine lookups each.
+class EventColumns {
+public:
+    [[nodiscard]] QVariant value(const Row& event, int column)
+    {
+        if (event.header() != _header) {
+            _header = event.header();
+            for (int i = 0; i < int(names.size()); ++i)
+                _positions[std::size_t(i)] = _header ? _header->indexOf(names.at(std::size_t(i))) : -1;
+        }
+        const qsizetype position = _positions.at(std::size_t(column));
+        return position < 0 ? QVariant() : event.values().at(position);
+    }
+    enum { ContactEnded, Description, HappenedAt, Id, PersonName, Rating, TagNames, Title, TypeName, Count };
+
+private:
+    static constexpr std::array<QStringView, Count> names{u"contact_ended", u"description", u"happened_at", u"id",
+                                                          u"person_name",   u"rating",      u"tag_names",   u"title",
+                                                          u"type_name"};
+    Row::HeaderPointer _header;
+    std::array<qsizetype, Count> _positions{};
+};
+
 // Only what a card shows is copied: a change of anything else leaves the row
 // as it is, and a change of what it shows updates it in place.
-Row eventRow(const Row& event, const QString& year)
+Row eventRow(const Row& event, const QString& year, EventColumns& shows)
 {
     QList<QVariant> values(ColumnCount);
     values[Collapsed] = false;
-    values[ContactEnded] = event.value(u"contact_ended");
-    values[Description] = event.value(u"description");
-    values[HappenedAt] = event.value(u"happened_at");
-    values[Key] = event.value(u"id");
+    values[ContactEnded] = shows.value(event, EventColumns::ContactEnded);
+    values[Description] = shows.value(event, EventColumns::Description);
+    values[HappenedAt] = shows.value(event, EventColumns::HappenedAt);
+    values[Key] = shows.value(event, EventColumns::Id);
     values[Kind] = u"event"_s;
-    values[PersonName] = event.value(u"person_name");
-    values[Rating] = event.value(u"rating");
-    values[TagNames] = event.value(u"tag_names");
-    values[Title] = event.value(u"title");
-    values[TypeName] = event.value(u"type_name");
+    values[PersonName] = shows.value(event, EventColumns::PersonName);
+    values[Rating] = shows.value(event, EventColumns::Rating);
+    values[TagNames] = shows.value(event, EventColumns::TagNames);
+    values[Title] = shows.value(event, EventColumns::Title);
+    values[TypeName] = shows.value(event, EventColumns::TypeName);
     values[Year] = year;
     return Row(sharedHeader(), std::move(values));
 }
@@ -72,10 +98,11 @@ TimelineListModel::TimelineListModel(QObject* parent)
 
 Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& collapsed)
 {
+    EventColumns shows;
     QStringList order;
     QHash<QString, QList<qsizetype>> members;
     for (qsizetype i = 0; i < arranged.size(); ++i) {
-        const QString year = timeline::yearOf(arranged.at(i));
+        const QString year = shows.value(arranged.at(i), EventColumns::HappenedAt).toString().left(4);
         auto it = members.find(year);
         if (it == members.end()) {
             order.append(year);
@@ -92,7 +119,7 @@ Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& colla
         if (closed)
             continue;
         for (const qsizetype i : group)
-            rows.append(eventRow(arranged.at(i), year));
+            rows.append(eventRow(arranged.at(i), year, shows));
     }
     return rows;
 }

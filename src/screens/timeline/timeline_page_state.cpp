@@ -270,6 +270,7 @@ void TimelinePageState::startRead()
         [language = FlirtdexApp::currentLanguage()](AppDatabase& store) { return readEvents(store, language); });
     whenDone(read, this, [this, generation](const QFuture<ReadEvents>& done) {
         if (generation != _generation) {
+            dropElsewhere(done);
             startRead();
             return;
         }
@@ -324,8 +325,10 @@ void TimelinePageState::show(Apply apply)
                         arranged.size()};
     });
     whenDone(work, this, [this, arrangement, apply](const QFuture<Arranged>& done) {
-        if (arrangement != _arrangement)
-            return;  // a newer arrangement follows
+        if (arrangement != _arrangement) {
+            dropElsewhere(done);  // a newer arrangement follows
+            return;
+        }
         Arranged result = takeResult(done);
         _shown = result.shown;
         if (apply == Apply::Reset)

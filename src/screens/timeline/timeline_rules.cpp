@@ -75,11 +75,20 @@ Rows arrange(const Rows& events, const Filter& filter, bool byRating)
         if (filter.passes(event))
             passing.append(event);
     }
-    if (byRating) {
-        std::stable_sort(passing.begin(), passing.end(),
-                         [](const Row& a, const Row& b) { return ratingOf(a) > ratingOf(b); });
-    }
-    return passing;
+    if (!byRating)
+        return passing;
+    // Each rating read once, not twice per comparison: 400,000 entries made
+    // millions of lookups by name.
+    QList<std::pair<int, qsizetype>> order;
+    order.reserve(passing.size());
+    for (qsizetype i = 0; i < passing.size(); ++i)
+        order.append({ratingOf(passing.at(i)), i});
+    std::stable_sort(order.begin(), order.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    Rows sorted;
+    sorted.reserve(passing.size());
+    for (const auto& [rating, at] : std::as_const(order))
+        sorted.append(std::move(passing[at]));
+    return sorted;
 }
 
 QString yearOf(const Row& event)

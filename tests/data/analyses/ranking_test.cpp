@@ -1,7 +1,10 @@
 // Places, daily snapshots, movement texts and the chart commentary.
 #include "data/analyses/analysis_fixture.h"
+#include "data/analyses/ranking_history.h"
 #include "data/store/sqlite_wrap.h"
 #include "l10n/localized_text.h"
+
+#include <sqlite3.h>
 
 namespace flirtdex::test {
 namespace {
@@ -135,6 +138,37 @@ TEST_F(RankingTest, TheLastComputationOfADayWinsAndOldRowsStay)
 
     db().purgePerson(anna);
     EXPECT_EQ(snapshotRows(), 1);
+}
+
+// The snapshot's write holds the file's write lock, which the other
+// connection's writes wait for: a ranking that did not move since the day's
+// last write must not take it at all, one that did must write its rows.
+TEST_F(RankingTest, AWriteOfAnUnmovedRankingTakesNoWriteLock)
+{
+    const QString anna = addPerson(u"Anna"_s);
+    const QString berta = addPerson(u"Berta"_s);
+    rate(anna, 8);
+    rate(berta, 5);
+    writeRankingSnapshot(db(), rankedPersons(db()));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(db().databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    sqlite3_busy_timeout(db().db(), 0);  // a wait for the lock fails at once
+    EXPECT_NO_THROW(writeRankingSnapshot(db(), rankedPersons(db())));
+    sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(other);
+    sqlite3_busy_timeout(db().db(), 5000);
+
+    rate(berta, 9);
+    writeRankingSnapshot(db(), rankedPersons(db()));
+    const Rows stored = sql::Statement(db().db(), "SELECT person_id,rank,score FROM ranking_snapshots ORDER BY rank")
+                            .rows();
+    ASSERT_EQ(stored.size(), 2);
+    EXPECT_EQ(stored[0].value(u"person_id"_s).toString(), berta);
+    EXPECT_DOUBLE_EQ(stored[0].value(u"score"_s).toDouble(), 9.0);
+    EXPECT_EQ(stored[1].value(u"person_id"_s).toString(), anna);
+    EXPECT_EQ(stored[1].value(u"rank"_s).toInt(), 2);
 }
 
 struct MovementCase {

@@ -46,13 +46,14 @@ TEST_F(TimelineTest, EventsCarryNamesTagsAndComeNewestFirstAlsoForTrashedPersons
     EXPECT_EQ(db().events(anna).first().value(u"contact_ended"_s).toInt(), 1);
     EXPECT_EQ(earned(), 2 * 25 + 6 + 2 * 10);
 
-    // The statistics' short form: the same events in the same order, with
-    // the columns it reads and their values.
+    // The short form of the statistics and the dashboard: the same events in
+    // the same order, with the columns they read and their values.
     const Rows facts = db().eventFacts();
     ASSERT_EQ(facts.size(), db().events().size());
     for (qsizetype i = 0; i < facts.size(); ++i) {
         const Row full = db().events().at(i);
-        EXPECT_EQ(facts.at(i).keys(), (QStringList{u"happened_at"_s, u"person_name"_s, u"rating"_s}));
+        EXPECT_EQ(facts.at(i).keys(), (QStringList{u"contact_ended"_s, u"happened_at"_s, u"person_id"_s,
+                                                   u"person_name"_s, u"rating"_s, u"title"_s}));
         for (const QString& column : facts.at(i).keys())
             EXPECT_EQ(facts.at(i).value(column), full.value(column)) << column.toStdString();
     }

@@ -3,8 +3,11 @@
 // while reads run. Short enough for every run of the tests; the
 // ThreadSanitizer build (./run sanitize) runs it to find races.
 #include "data/rewards/rewards.h"
+#include "data/store/sqlite_wrap.h"
 #include "support/world.h"
 
+#include <QCoreApplication>
+#include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <gtest/gtest.h>
@@ -49,4 +52,31 @@ TEST(BackgroundReadThreads, ReadsBesideWritesAndWorldSwitchesAllEnd)
     EXPECT_GT(answered, 0);
     db.useDemoMode(false);
     EXPECT_EQ(db.activePersonCount(), written);
+}
+
+// A background write commits through a connection of its own on a worker:
+// the store's thread sees the row once the future is done, and a failure
+// inside comes back through the future as the store's error.
+TEST(BackgroundWrite, CommitsOnItsOwnConnectionAndCarriesItsFailure)
+{
+    World world;
+    AppDatabase& db = world.db();
+    ASSERT_TRUE(waitFor(db.openAsync()));
+    sqlite3* own = db.db();
+    const QFuture<bool> writing = db.writeInBackground([own](AppDatabase& store) {
+        sql::exec(store.db(), "INSERT INTO settings(key,value) VALUES('probe','written')");
+        return store.db() != own && QThread::currentThread() != qApp->thread();
+    });
+    ASSERT_TRUE(waitFor(writing));
+    EXPECT_TRUE(QFuture<bool>(writing).result()) << "the store's own connection or thread was used";
+    EXPECT_EQ(db.setting(u"probe"_s).value_or(QString()), u"written"_s);
+
+    QFuture<void> failing = db.writeInBackground([](AppDatabase& store) {
+        sql::exec(store.db(), "INSERT INTO no_such_table VALUES(1)");
+    });
+    ASSERT_TRUE(waitFor(failing));
+    EXPECT_THROW(failing.waitForFinished(), StoreError);
+    db.useDemoMode(true);  // no write left holding the world
+    db.useDemoMode(false);
+    EXPECT_EQ(db.setting(u"probe"_s).value_or(QString()), u"written"_s);
 }

@@ -89,24 +89,47 @@ TEST_F(PeopleState, AFilterNarrowsTheCountAndOnlyItMakesTheFilterActive)
     PeoplePageState page(world.db());
     show(page);
     page.setSortMode(u"name"_s);
+    settle(page);
     EXPECT_FALSE(page.filterActive()) << "a sort order is no filter";
     EXPECT_EQ(titles(page), (QStringList{u"Lena"_s, u"Mia"_s}));
 
     page.setFilter({std::nullopt, true, false, 0});
+    settle(page);
     EXPECT_TRUE(page.filterActive());
     EXPECT_EQ(page.filterLabel(), u"Filter aktiv"_s);
     EXPECT_EQ(page.shownCount(), 1);
     EXPECT_EQ(page.totalCount(), 2);
 
     page.setFilter({std::nullopt, false, false, 0.5});
+    settle(page);
     EXPECT_TRUE(page.empty()) << "nobody is rated";
     EXPECT_EQ(page.emptyText(), u"Noch keine Personen angelegt. Starte mit einem Namen."_s);
 
     page.resetFilter();
+    settle(page);
     EXPECT_FALSE(page.filterActive());
     EXPECT_EQ(page.sortMode(), u"name"_s) << "resetting keeps the sort order";
     EXPECT_EQ(page.shownCount(), 2);
     EXPECT_EQ(page.totalCount(), 2);
+}
+
+// The list is arranged on a worker: changes in quick succession show the
+// last arrangement, never an older one that finished later.
+TEST_F(PeopleState, ChangesInQuickSuccessionShowTheLastArrangement)
+{
+    addPerson(u"Mia"_s, {{u"favorite"_s, 1}});
+    addPerson(u"Lena"_s);
+    addPerson(u"Anna"_s, {{u"favorite"_s, 1}});
+    PeoplePageState page(world.db());
+    show(page);
+    QSignalSpy lists(&page, &PeoplePageState::listChanged);
+    page.setSortMode(u"name"_s);
+    page.setFilter({std::nullopt, true, false, 0});
+    page.setSortMode(u"newest"_s);
+    settle(page);
+    EXPECT_EQ(titles(page), (QStringList{u"Anna"_s, u"Mia"_s}));
+    EXPECT_EQ(lists.count(), 1) << "an arrangement made stale was shown";
+    EXPECT_EQ(page.shownCount(), 2);
 }
 
 TEST_F(PeopleState, TheFilterSheetWorksOnACopyUntilApplied)
@@ -130,6 +153,7 @@ TEST_F(PeopleState, TheFilterSheetWorksOnACopyUntilApplied)
 
     sheet.setFavoritesOnly(true);
     page.applyFilterSheet();
+    settle(page);
     EXPECT_TRUE(page.filter().favoritesOnly);
     EXPECT_EQ(titles(page), QStringList{u"Mia"_s});
 }
@@ -140,6 +164,7 @@ TEST_F(PeopleState, AVanishedStatusIsShownAsSuchAndMatchesNobodyUntilChanged)
     PeoplePageState page(world.db());
     show(page);
     page.setFilter({u"deleted-status"_s, false, false, 0});
+    settle(page);
     EXPECT_TRUE(page.empty());
 
     FilterSheetState& sheet = *page.filterSheet();
@@ -153,6 +178,7 @@ TEST_F(PeopleState, AVanishedStatusIsShownAsSuchAndMatchesNobodyUntilChanged)
 
     sheet.setStatusIndex(2);
     page.applyFilterSheet();
+    settle(page);
     EXPECT_EQ(page.filter().statusId, firstStatus);
     EXPECT_EQ(titles(page), QStringList{u"Mia"_s});
     // A status that exists lists no stand-in.
@@ -311,6 +337,7 @@ TEST_F(PeopleState, TheTrashQuestionNamesThePerson)
     PeoplePageState page(world.db());
     show(page);
     page.setSortMode(u"name"_s);
+    settle(page);
     EXPECT_EQ(page.trashQuestion(0), u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
     EXPECT_EQ(page.trashQuestion(1), u"„Ohne Namen“ kann später im Papierkorb wiederhergestellt werden."_s);
 }
@@ -443,6 +470,7 @@ TEST_F(PeopleFocus, EveryPersonFigureOpensTheListOfWhatItCounted)
     PeoplePageState page(world.db());
     show(page);
     page.setSortMode(u"name"_s);
+    settle(page);
 
     const DashboardFigures dashboard = dashboardFigures(world.db().dashboard(), world.db().persons({}, true),
                                                         world.db().flirtdex(), world.db().events(),
@@ -462,6 +490,7 @@ TEST_F(PeopleFocus, EveryPersonFigureOpensTheListOfWhatItCounted)
     ASSERT_GE(figures.size(), 12);
     for (const auto& [people, value] : std::as_const(figures)) {
         page.focusOn(people);
+        settle(page);
         EXPECT_EQ(QString::number(page.shownCount()), value) << people.toStdString();
     }
 
@@ -481,6 +510,7 @@ TEST_F(PeopleFocus, EveryPersonFigureOpensTheListOfWhatItCounted)
     };
     for (const auto& c : cases) {
         page.focusOn(c.focus);
+        settle(page);
         EXPECT_EQ(titles(page), c.shown) << c.focus.toStdString();
         EXPECT_EQ(page.filterParts().join(QString()), c.card) << c.focus.toStdString();
         EXPECT_EQ(page.filterActive(), !c.card.isEmpty()) << c.focus.toStdString();
@@ -489,8 +519,10 @@ TEST_F(PeopleFocus, EveryPersonFigureOpensTheListOfWhatItCounted)
     // An unknown text leaves the filter as it is; resetting clears a focus.
     page.focusOn(u"ended"_s);
     page.focusOn(u"nonsense"_s);
+    settle(page);
     EXPECT_EQ(titles(page), QStringList{u"⛔ Lena"_s});
     page.resetFilter();
+    settle(page);
     EXPECT_EQ(page.shownCount(), 3);
 }
 

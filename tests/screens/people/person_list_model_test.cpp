@@ -82,6 +82,7 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
 
     page.setSortMode(u"name"_s);
     page.setFilter({std::nullopt, true, false, 0});
+    settle();
     page.setPrivacy(false);
     QStringList shown;
     for (int i = 0; i < model.rowCount(); ++i)
@@ -94,6 +95,7 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
     settle();
     EXPECT_EQ(model.rowCount(), 1);
     page.resetFilter();
+    settle();
     EXPECT_EQ(model.rowCount(), 3);
 }
 

@@ -38,7 +38,7 @@ protected:
     }
     static void settle(RankingsPageState& page)
     {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading() && !page.writingSnapshot(); }, 10000));
     }
     [[nodiscard]] static QStringList column(const RankingsPageState& page, QStringView name)
     {
