@@ -2,6 +2,7 @@
 // world beside the program.
 #include "cli/cli.h"
 #include "core/app_security.h"
+#include "core/unlock_attempts.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -29,11 +30,18 @@ std::optional<QString> unlock(AppDatabase& database, const cli::SecretInput& sec
 {
     if (!AppSecurity::isLockSet(database))
         return std::nullopt;
+    // The same count of wrong PINs as the window's prompt: a script cannot
+    // guess faster than a person at the window.
+    UnlockAttempts attempts(UnlockAttempts::fileBeside(database.databasePath()), database.clock());
+    if (const std::chrono::seconds wait = attempts.remaining(); wait > std::chrono::seconds{0})
+        throw StoreError(u"Zu viele Fehlversuche. Nächster Versuch in %1."_s.arg(unlockCountdown(wait)));
     std::optional<QString> pin = secrets.read(u"PIN: "_s);
     if (!pin)
         throw StoreError(u"Diese Welt ist mit einer PIN gesperrt. Ohne Terminal gib die PIN mit --pin-stdin ein."_s);
+    attempts.recordFailure();
     if (!AppSecurity::checkPinNow(database, *pin))
         throw StoreError(u"PIN ist nicht korrekt."_s);
+    attempts.recordSuccess();
     return pin;
 }
 

@@ -7,6 +7,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Zurück", u"Indietro"},
     // The file dialogs where the platform has none of its own.
     {u"Öffnen", u"Apri"},
+    // The lock.
+    {u"Zu viele Fehlversuche. Nächster Versuch in %1.", u"Troppi tentativi errati. Prossimo tentativo tra %1."},
     // The person page, its tabs and dialogs.
     {u"Privater Eintrag", u"Voce privata"},
     {u"Persönliche Insider", u"Insider personali"},

@@ -17,7 +17,10 @@ AppDialog {
     width: Math.min(420, parent ? parent.width - 32 : 420)
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
 
-    onOpened: pinField.forceActiveFocus()
+    onOpened: {
+        prompt.refreshWait();
+        pinField.forceActiveFocus();
+    }
 
     PinPromptState {
         id: prompt
@@ -47,6 +50,16 @@ AppDialog {
             echoMode: TextInput.Password
             error: prompt.error
         }
+        Label {
+            objectName: "pinWait"
+            Layout.fillWidth: true
+            visible: prompt.waiting
+            text: qsTr("Zu viele Fehlversuche. Nächster Versuch in %1.").arg(prompt.countdown)
+            color: FlirtdexApp.theme.error
+            wrapMode: Text.Wrap
+            Accessible.role: Accessible.StaticText
+            Accessible.name: text
+        }
         RowLayout {
             Layout.fillWidth: true
             BusyIndicator {
@@ -59,7 +72,7 @@ AppDialog {
             DialogConfirmButton {
                 objectName: "unlockButton"
                 label: "Entsperren"
-                enabled: !prompt.busy
+                enabled: !prompt.busy && !prompt.waiting
                 onClicked: prompt.unlock(pinField.text)
             }
         }

@@ -108,5 +108,51 @@ TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
     EXPECT_EQ(world.db().setting(keys::pinHash), u"abc="_s);
 }
 
+// Five wrong PINs make the next try wait, shown as a countdown that a new
+// prompt (a restart) shows as well; once the wait is over the right PIN opens.
+TEST(PinPrompt, WrongPinsMakeTheNextTryWait)
+{
+    test::World world;
+    {
+        QObject context;
+        ASSERT_TRUE(test::waitFor(AppSecurity::configurePin(world.db(), u"2468"_s, &context)));
+    }
+    PinPromptState prompt(world.db());
+    QSignalSpy unlocked(&prompt, &PinPromptState::unlocked);
+    const auto tryPin = [&](const QString& pin) {
+        QSignalSpy busy(&prompt, &PinPromptState::busyChanged);
+        prompt.unlock(pin);
+        if (prompt.busy()) {
+            ASSERT_TRUE(busy.wait(10000));
+        }
+    };
+    for (int i = 0; i < 4; ++i)
+        tryPin(u"1111"_s);
+    EXPECT_FALSE(prompt.waiting());
+    tryPin(u"1111"_s);
+    EXPECT_TRUE(prompt.waiting());
+    EXPECT_EQ(prompt.countdown(), u"0:30"_s);
+
+    // While waiting even the right PIN is not checked.
+    prompt.unlock(u"2468"_s);
+    EXPECT_FALSE(prompt.busy());
+    EXPECT_EQ(unlocked.count(), 0);
+
+    world.clock().advance(std::chrono::seconds{12});
+    PinPromptState restarted(world.db());
+    restarted.refreshWait();
+    EXPECT_EQ(restarted.countdown(), u"0:18"_s);
+
+    world.clock().advance(std::chrono::seconds{18});
+    prompt.refreshWait();
+    EXPECT_FALSE(prompt.waiting());
+    EXPECT_EQ(prompt.countdown(), QString());
+    tryPin(u"2468"_s);
+    EXPECT_EQ(unlocked.count(), 1);
+    for (int i = 0; i < 4; ++i)
+        tryPin(u"1111"_s);
+    EXPECT_FALSE(prompt.waiting()) << "the right PIN starts the count again";
+}
+
 } // namespace
 } // namespace flirtdex
