@@ -1,6 +1,11 @@
 # Every dependency comes from Debian 12 packages (see the run script); the
 # Windows build's are cross-built from their Debian source packages.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Gui Qml Quick QuickControls2 Test)
+# The screen-lock and suspend signals of the desktop and logind come over D-Bus
+# (src/platform/session_watch.cpp); Windows has its own notifications.
+if(NOT WIN32)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
