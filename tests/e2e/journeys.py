@@ -8,6 +8,7 @@ import unittest
 import zlib
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 from driver import JourneyError, Program, json_lines, settings
 
@@ -235,6 +236,46 @@ class Journey(unittest.TestCase):
         program.type_into(field, "4711")
         program.key("Return")
         program.find("list item", "Personen", timeout=30)
+
+    def test_lock_now_and_with_the_screen(self):
+        """The window locks from its title bar, and when the desktop's screen
+        saver (a stand-in service on the session bus) says it is active."""
+        program = self.program
+        program.cli("--pin-stdin", "pin", "set", stdin="4711\n4711\n")
+        program.start(answer_welcome=False)
+        program.type_into(program.find("password text", None, timeout=30), "4711")
+        program.key("Return")
+        welcome = program.find("push button", "Später einrichten", timeout=20)
+        program.press(welcome)
+        program.gone("push button", "Später einrichten")
+
+        def unlock():
+            field = program.find("password text", None, timeout=30)
+            self.assertIsNone(program.find("list item", "Personen", timeout=1, missing_ok=True))
+            program.type_into(field, "4711")
+            program.key("Return")
+            program.find("list item", "Personen", timeout=30)
+
+        program.nav("Personen")
+        program.press(program.find("push button", "Jetzt sperren (Strg+L)"))
+        unlock()
+
+        saver = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        owned = saver.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                "RequestName", GLib.Variant("(su)", ("org.freedesktop.ScreenSaver", 4)),
+                                GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
+        self.assertEqual(owned.unpack(), (1,))  # the primary owner
+        self.addCleanup(saver.close_sync, None)
+        # The program hears a service that appears after it started; the
+        # signal may race its learning of the new owner, so it is sent until
+        # the prompt shows.
+        for _ in range(20):
+            saver.emit_signal(None, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver",
+                              "ActiveChanged", GLib.Variant("(b)", (True,)))
+            saver.flush_sync(None)
+            if program.find("password text", None, timeout=1, missing_ok=True) is not None:
+                break
+        unlock()
 
     def test_italian_at_once(self):
         program = self.program
