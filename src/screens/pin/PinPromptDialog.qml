@@ -16,6 +16,8 @@ AppDialog {
     title: "Flirtdex entsperren"
     width: Math.min(420, parent ? parent.width - 32 : 420)
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
+    // Opaque from its first frame: a fade would show the window beneath.
+    enter: Transition {}
 
     onOpened: {
         prompt.refreshWait();
