@@ -10,6 +10,7 @@ constexpr DictionaryEntry additional[] = {
     // The lock.
     {u"Zu viele Fehlversuche. Nächster Versuch in %1.", u"Troppi tentativi errati. Prossimo tentativo tra %1."},
     {u"Jetzt sperren", u"Blocca ora"},
+    {u"Zu viele Fehlversuche. Versuche es später noch einmal.", u"Troppi tentativi errati. Riprova più tardi."},
     {u"Jetzt sperren (Strg+L)", u"Blocca ora (Ctrl+L)"},
     {u"Automatisch sperren", u"Blocco automatico"},
     {u"Aus", u"Disattivato"},

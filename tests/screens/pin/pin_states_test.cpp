@@ -92,6 +92,34 @@ TEST(PinDisable, OnlyTheRightPinSwitchesTheLockOff)
     EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
 }
 
+// Switching the lock off counts wrong PINs as the prompt does.
+TEST(PinDisable, WrongPinsCountAsAtThePrompt)
+{
+    test::World world;
+    {
+        QObject context;
+        ASSERT_TRUE(test::waitFor(AppSecurity::configurePin(world.db(), u"2468"_s, &context)));
+    }
+    PinDisableState switchOff(world.db());
+    QSignalSpy message(&switchOff, &PinDisableState::message);
+    for (int i = 0; i < 5; ++i) {
+        switchOff.disable(u"1111"_s);
+        ASSERT_TRUE(message.wait(10000));
+    }
+    switchOff.disable(u"2468"_s);
+    ASSERT_EQ(message.count(), 6);
+    EXPECT_EQ(message.last().at(0).toString(), u"Zu viele Fehlversuche. Versuche es später noch einmal."_s);
+    EXPECT_TRUE(AppSecurity::isLockSet(world.db()));
+    PinPromptState prompt(world.db());
+    prompt.refreshWait();
+    EXPECT_TRUE(prompt.waiting());
+
+    world.clock().advance(std::chrono::seconds{30});
+    switchOff.disable(u"2468"_s);
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.last().at(0).toString(), u"PIN-Sperre deaktiviert."_s);
+}
+
 TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
 {
     test::World world;
