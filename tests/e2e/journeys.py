@@ -3,6 +3,7 @@ checked against what the journal and the disk hold afterwards."""
 
 import os
 import re
+import sqlite3
 import struct
 import unittest
 import zlib
@@ -366,6 +367,9 @@ class Journey(unittest.TestCase):
         names = [name.strip() for (name,) in program.query("select name from persons where name is not null")
                  if len(name.strip()) > 2]
         self.assertTrue(names, "the demo world's persons")
+        with sqlite3.connect(program.database) as journal:
+            journal.executemany("insert or replace into settings(key, value) values (?, 'true')",
+                                [("personal_insiders_enabled",), ("negative_events_enabled",)])
         program.start()
         # The demo world's old percentage goals ask to be settled first.
         migration = program.find("push button", "Übernehmen", timeout=5, missing_ok=True)
@@ -402,6 +406,35 @@ class Journey(unittest.TestCase):
             look(f"{page}, on top")
             program.press("push button", "Zurück")
             program.gone("push button", "Zurück")
+        # A person's tabs.
+        program.nav("Personen")
+        program.press(program.find("list item", re.compile("Privater Eintrag,")))
+        program.find("push button", "Zurück")
+        for tab in ("Bewertungen", "Timeline", "Persönliche Insider", "Negative Ereignisse"):
+            node = program.press("page tab", tab)
+            program.wait_for(lambda: node.getState().contains(pyatspi.STATE_SELECTED), f"the tab {tab}")
+            look(f"Person, {tab}")
+        program.press("push button", "Zurück")
+        program.gone("push button", "Zurück")
+        # Search results for the start of a name.
+        search = program.find("text", "Suchen …")
+        program.type_into(search, names[0][:3])
+        program.wait_for(lambda: program.nodes("list item", re.compile("Privater Eintrag")), "the search results")
+        look("Suche")
+        program.type_into(search, "")
+        # A goal's dialog and an event's page.
+        program.nav("Flirtdex")
+        program.press(program.find("list item", re.compile("^Privater Eintrag, ")))
+        program.find("label", "Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet.")
+        look("Ziel-Dialog")
+        program.key("Escape")
+        program.gone("label", "Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet.")
+        program.nav("Timeline")
+        program.press(program.find("list item", re.compile("^Privater Eintrag, Privater Eintrag")))
+        program.find("push button", "Zurück")
+        look("Timeline-Eintrag")
+        program.press("push button", "Zurück")
+        program.gone("push button", "Zurück")
         # The trash question, and the trash that the settings page opens.
         program.nav("Personen")
         row = program.find("list item", re.compile("Privater Eintrag,"))
