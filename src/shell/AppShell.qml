@@ -32,8 +32,10 @@ FocusScope {
         Component.onCompleted: if (shell.shown) appState.start()
     }
     // Minimising, the system's screen lock and input in this window decide
-    // the automatic lock.
+    // the automatic lock. The shell is built in a loader, so the window may
+    // come after the shell is complete.
     Component.onCompleted: appState.watchWindow(shell.Window.window)
+    Window.onWindowChanged: appState.watchWindow(shell.Window.window)
     onShownChanged: if (shell.shown) appState.start()
     // The start sequence's dialogs.
     Connections {
