@@ -16,8 +16,11 @@ AppDialog {
     title: "Flirtdex entsperren"
     width: Math.min(420, parent ? parent.width - 32 : 420)
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
-    // Opaque from its first frame: a fade would show the window beneath.
+    // Opaque from its first frame: a fade would show the window beneath. Gone
+    // at once as well: a lock asked for while it still faded out would find it
+    // open and leave the window covered without a prompt.
     enter: Transition {}
+    exit: Transition {}
 
     onOpened: {
         prompt.refreshWait();
