@@ -94,21 +94,25 @@ SessionWatch::SessionWatch(QObject* parent)
     if (session.isConnected()) {
         // KDE's screen saver answers on both paths; GNOME's under its own name.
         const struct {
-            QString service, path, interface;
+            QString path, interface;
         } savers[] = {
-            {u"org.freedesktop.ScreenSaver"_s, u"/org/freedesktop/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s},
-            {u"org.freedesktop.ScreenSaver"_s, u"/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s},
-            {u"org.gnome.ScreenSaver"_s, u"/org/gnome/ScreenSaver"_s, u"org.gnome.ScreenSaver"_s},
+            {u"/org/freedesktop/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s},
+            {u"/ScreenSaver"_s, u"org.freedesktop.ScreenSaver"_s},
+            {u"/org/gnome/ScreenSaver"_s, u"org.gnome.ScreenSaver"_s},
         };
+        // From any sender rather than the name's owner: a screen saver that
+        // starts or restarts after the program is heard at once (tracking the
+        // owner of a name that appears later missed signals now and then), and
+        // a signal that can only lock the window does no harm from elsewhere.
         for (const auto& saver : savers)
-            session.connect(saver.service, saver.path, saver.interface, u"ActiveChanged"_s, this,
+            session.connect(QString(), saver.path, saver.interface, u"ActiveChanged"_s, this,
                             SLOT(screenSaverActive(bool)));
     }
 
     QDBusConnection system = QDBusConnection::systemBus();
     if (!system.isConnected())
         return;
-    system.connect(login1, u"/org/freedesktop/login1"_s, u"org.freedesktop.login1.Manager"_s,
+    system.connect(QString(), u"/org/freedesktop/login1"_s, u"org.freedesktop.login1.Manager"_s,
                    u"PrepareForSleep"_s, this, SLOT(prepareForSleep(bool)));
     // The session's own object: its path is asked for without blocking, and
     // its signals are heard once it is known.
@@ -123,8 +127,8 @@ SessionWatch::SessionWatch(QObject* parent)
             return;
         const QString path = reply.value().path();
         QDBusConnection bus = QDBusConnection::systemBus();
-        bus.connect(login1, path, login1Session, u"Lock"_s, this, SLOT(sessionLocked()));
-        bus.connect(login1, path, properties, u"PropertiesChanged"_s, this,
+        bus.connect(QString(), path, login1Session, u"Lock"_s, this, SLOT(sessionLocked()));
+        bus.connect(QString(), path, properties, u"PropertiesChanged"_s, this,
                     SLOT(sessionPropertiesChanged(QString, QVariantMap, QStringList)));
     });
 }

@@ -13,9 +13,10 @@ namespace flirtdex::platform {
 // /org/freedesktop/ScreenSaver and /ScreenSaver, org.gnome.ScreenSaver),
 // their ActiveChanged(true); and logind on the system bus: this session's
 // Lock signal and its LockedHint turning true, and PrepareForSleep(true).
-// A source that is missing (a bare X session, no system bus) is simply not
-// heard; one that appears later (a screen saver started after the program)
-// is heard from then on.
+// The signals are taken from any sender on their bus: one that can only lock
+// the window does no harm from elsewhere, and a service that starts after
+// the program is heard at once. A source that is missing (a bare X session,
+// no system bus) is simply not heard.
 // Windows: the session notifications of the window given to attachWindow
 // (WTS_SESSION_LOCK) and the suspend broadcast (PBT_APMSUSPEND).
 //
