@@ -241,20 +241,32 @@ class Journey(unittest.TestCase):
 
     def test_lock_now_and_with_the_screen(self):
         """The window locks from its title bar, when the desktop's screen saver
-        (a stand-in service on the session bus) says it is active, and when
-        logind (a stand-in on a system bus of the journey's own) says the
+        (a stand-in service on the session bus, started after the program)
+        says it is active, and when logind (a stand-in on a system bus of the
+        journey's own, there before the program as logind is) says the
         machine goes to sleep."""
         program = self.program
         program.cli("--pin-stdin", "pin", "set", stdin="4711\n4711\n")
-        # A system bus of the journey's own, where a stand-in logind says the
-        # machine goes to sleep.
+
+        def own(bus, service):
+            owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "RequestName", GLib.Variant("(su)", (service, 4)),
+                                  GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
+            self.assertEqual(owned.unpack(), (1,))  # the primary owner
+            self.addCleanup(bus.close_sync, None)
+
         system = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
                                   stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
         self.addCleanup(system.wait)
         self.addCleanup(system.terminate)
         system_address = system.stdout.readline().strip()
+        system_bus = Gio.DBusConnection.new_for_address_sync(
+            system_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        own(system_bus, "org.freedesktop.login1")
         os.environ["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
         self.addCleanup(os.environ.pop, "DBUS_SYSTEM_BUS_ADDRESS", None)
+
         program.start(answer_welcome=False)
         program.type_into(program.find("password text", None, timeout=30), "4711")
         program.key("Return")
@@ -269,34 +281,20 @@ class Journey(unittest.TestCase):
             program.key("Return")
             program.find("list item", "Personen", timeout=30)
 
+        def signal_locks(bus, path, interface, signal):
+            bus.emit_signal(None, path, interface, signal, GLib.Variant("(b)", (True,)))
+            bus.flush_sync(None)
+            unlock()
+
         program.nav("Personen")
         program.press(program.find("push button", "Jetzt sperren (Strg+L)"))
         unlock()
 
-        def stand_in(bus, service, path, interface, signal):
-            """Owns the service's name on the bus and sends its signal with
-            true until the prompt shows: the program hears a service that
-            appears after it started, and the first signal may race its
-            learning of the new owner."""
-            owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
-                                  "RequestName", GLib.Variant("(su)", (service, 4)),
-                                  GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
-            self.assertEqual(owned.unpack(), (1,))  # the primary owner
-            self.addCleanup(bus.close_sync, None)
-            for _ in range(20):
-                bus.emit_signal(None, path, interface, signal, GLib.Variant("(b)", (True,)))
-                bus.flush_sync(None)
-                if program.find("password text", None, timeout=1, missing_ok=True) is not None:
-                    break
-            unlock()
-
-        stand_in(Gio.bus_get_sync(Gio.BusType.SESSION, None), "org.freedesktop.ScreenSaver",
-                 "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged")
-        system_bus = Gio.DBusConnection.new_for_address_sync(
-            system_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
-            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
-        stand_in(system_bus, "org.freedesktop.login1", "/org/freedesktop/login1",
-                 "org.freedesktop.login1.Manager", "PrepareForSleep")
+        saver = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        own(saver, "org.freedesktop.ScreenSaver")
+        signal_locks(saver, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged")
+        signal_locks(system_bus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                            "PrepareForSleep")
 
     def test_italian_at_once(self):
         program = self.program
