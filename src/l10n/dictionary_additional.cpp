@@ -13,7 +13,6 @@ constexpr DictionaryEntry additional[] = {
     {u"Zu viele Fehlversuche. Versuche es später noch einmal.", u"Troppi tentativi errati. Riprova più tardi."},
     {u"Jetzt sperren (Strg+L)", u"Blocca ora (Ctrl+L)"},
     {u"Automatisch sperren", u"Blocco automatico"},
-    {u"Aus", u"Disattivato"},
     {u"Nach 1 Minute ohne Eingabe", u"Dopo 1 minuto di inattività"},
     {u"Nach 5 Minuten ohne Eingabe", u"Dopo 5 minuti di inattività"},
     {u"Nach 15 Minuten ohne Eingabe", u"Dopo 15 minuti di inattività"},
