@@ -2,6 +2,11 @@
 # SQLite, which is built from the pinned amalgamation (cmake/Sqlite.cmake); the
 # Windows build's are cross-built from their Debian source packages.
 find_package(Qt6 6.4 REQUIRED COMPONENTS Core Concurrent Network Gui Qml Quick QuickControls2 Test)
+# The screen-lock and suspend signals of the desktop and logind come over D-Bus
+# (src/platform/session_watch.cpp); Windows has its own notifications.
+if(NOT WIN32)
+  find_package(Qt6 6.4 REQUIRED COMPONENTS DBus)
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(LIBZIP REQUIRED IMPORTED_TARGET libzip)
 pkg_check_modules(SODIUM REQUIRED IMPORTED_TARGET libsodium)

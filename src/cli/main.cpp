@@ -2,6 +2,7 @@
 // world beside the program.
 #include "cli/cli.h"
 #include "core/app_security.h"
+#include "core/unlock_attempts.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -46,14 +47,29 @@ void tellRecoveryCode(const QString& code, QTextStream& err)
 
 // Asks for the PIN and checks it; throws StoreError when none comes or it is
 // wrong.
+// Reads a secret and checks it under the same count of wrong tries as the
+// window's prompt: a script cannot guess faster than a person at the window.
+// A try counts as wrong until it proved right, so a killed check counts too.
+QString checkedSecret(AppDatabase& database, const cli::SecretInput& secrets, const QString& prompt,
+                      const QString& missing, const QString& wrong, const std::function<bool(const QString&)>& right)
+{
+    UnlockAttempts attempts(UnlockAttempts::fileBeside(database.databasePath()), database.clock());
+    if (const std::chrono::seconds wait = attempts.remaining(); wait > std::chrono::seconds{0})
+        throw StoreError(u"Zu viele Fehlversuche. Nächster Versuch in %1."_s.arg(unlockCountdown(wait)));
+    const std::optional<QString> secret = secrets.read(prompt);
+    if (!secret)
+        throw StoreError(missing);
+    attempts.recordFailure();
+    if (!right(*secret))
+        throw StoreError(wrong);
+    attempts.recordSuccess();
+    return *secret;
+}
+
 QString askPin(AppDatabase& database, const cli::SecretInput& secrets)
 {
-    std::optional<QString> pin = secrets.read(u"PIN: "_s);
-    if (!pin)
-        throw StoreError(noTerminalForPin());
-    if (!AppSecurity::checkPinNow(database, *pin))
-        throw StoreError(u"PIN ist nicht korrekt."_s);
-    return *pin;
+    return checkedSecret(database, secrets, u"PIN: "_s, noTerminalForPin(), u"PIN ist nicht korrekt."_s,
+                         [&](const QString& pin) { return AppSecurity::checkPinNow(database, pin); });
 }
 
 // Asks for the PIN (or, with fromRecovery, the recovery code) of an encrypted
@@ -61,11 +77,11 @@ QString askPin(AppDatabase& database, const cli::SecretInput& secrets)
 std::optional<QString> unlockEncrypted(AppDatabase& database, const cli::SecretInput& secrets, bool fromRecovery)
 {
     if (fromRecovery) {
-        const std::optional<QString> code = secrets.read(u"Wiederherstellungscode: "_s);
-        if (!code)
-            throw StoreError(u"Ohne Terminal gib den Wiederherstellungscode mit --recovery-stdin ein."_s);
-        if (!AppSecurity::unlockWithRecoveryCodeNow(database, *code))
-            throw StoreError(u"Der Wiederherstellungscode ist nicht korrekt."_s);
+        (void)checkedSecret(database, secrets, u"Wiederherstellungscode: "_s,
+                            u"Ohne Terminal gib den Wiederherstellungscode mit --recovery-stdin ein."_s,
+                            u"Der Wiederherstellungscode ist nicht korrekt."_s, [&](const QString& code) {
+                                return AppSecurity::unlockWithRecoveryCodeNow(database, code);
+                            });
         return std::nullopt;
     }
     return askPin(database, secrets);

@@ -19,6 +19,12 @@ Dialog {
     // open, so that a stray click loses nothing; Escape and "Abbrechen" still
     // close it.
     property bool edited: false
+    // The dialog shows or takes what a record holds (a name, title, note,
+    // answer or tag). While privacy mode is on its content is hidden behind
+    // one line and it cannot be confirmed; once privacy mode is off, the
+    // content is there again as it was left.
+    property bool privateContent: false
+    readonly property bool contentHidden: dialog.privateContent && Privacy.on
     property string icon
     property string emoji
     // The name a screen reader gives the dialog: its title, or the heading a
@@ -100,7 +106,8 @@ Dialog {
         Accessible.role: Accessible.Dialog
         Accessible.name: qsTr(dialog.accessibleTitle)
         implicitWidth: Math.max(body.implicitWidth, buttonRow.implicitWidth)
-        implicitHeight: body.implicitHeight + (buttonRow.visible ? buttonRow.implicitHeight + 18 : 0)
+        implicitHeight: dialog.contentHidden ? hiddenLine.implicitHeight
+                        : body.implicitHeight + (buttonRow.visible ? buttonRow.implicitHeight + 18 : 0)
 
         Keys.onPressed: (event) => {
             const button = scope.confirmButton;
@@ -125,6 +132,8 @@ Dialog {
             contentWidth: width
             contentHeight: body.height
             activeFocusOnTab: false
+            // Hidden, the confirm button inside is not armed for Enter either.
+            visible: !dialog.contentHidden
             // Only a body that scrolls has a bar, and it shows at once that
             // there is more below.
             ScrollBar.vertical: ScrollBar {
@@ -150,8 +159,17 @@ Dialog {
             id: buttonRow
             anchors.right: parent.right
             anchors.bottom: parent.bottom
-            visible: buttonRow.children.length > 0
+            visible: buttonRow.children.length > 0 && !dialog.contentHidden
             spacing: 8
+        }
+        Label {
+            id: hiddenLine
+            objectName: "dialogHidden"
+            width: parent.width
+            visible: dialog.contentHidden
+            text: qsTr("Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet.")
+            wrapMode: Text.Wrap
+            color: FlirtdexApp.theme.textMuted
         }
     }
 }

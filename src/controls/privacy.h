@@ -57,7 +57,10 @@ signals:
     void changed();
 
 private:
-    using QObject::QObject;
+    // Declared here, not inherited: an inherited constructor keeps QObject's
+    // public access, and QML then makes a second object of its own instead
+    // of asking create() for this one.
+    explicit Privacy(QObject* parent) : QObject(parent) {}
     bool _on = false;
 };
 

@@ -7,6 +7,22 @@ constexpr DictionaryEntry additional[] = {
     {u"Zurück", u"Indietro"},
     // The file dialogs where the platform has none of its own.
     {u"Öffnen", u"Apri"},
+    // The lock.
+    {u"Zu viele Fehlversuche. Nächster Versuch in %1.", u"Troppi tentativi errati. Prossimo tentativo tra %1."},
+    {u"Jetzt sperren", u"Blocca ora"},
+    {u"Zu viele Fehlversuche. Versuche es später noch einmal.", u"Troppi tentativi errati. Riprova più tardi."},
+    {u"Jetzt sperren (Strg+L)", u"Blocca ora (Ctrl+L)"},
+    {u"Automatisch sperren", u"Blocco automatico"},
+    {u"Nach 1 Minute ohne Eingabe", u"Dopo 1 minuto di inattività"},
+    {u"Nach 5 Minuten ohne Eingabe", u"Dopo 5 minuti di inattività"},
+    {u"Nach 15 Minuten ohne Eingabe", u"Dopo 15 minuti di inattività"},
+    {u"Nach 30 Minuten ohne Eingabe", u"Dopo 30 minuti di inattività"},
+    {u"Nach 60 Minuten ohne Eingabe", u"Dopo 60 minuti di inattività"},
+    {u"Beim Minimieren sperren", u"Blocca quando è ridotta a icona"},
+    {u"Sperrt, sobald das Fenster minimiert wird.", u"Blocca non appena la finestra viene ridotta a icona."},
+    {u"Mit dem Bildschirm sperren", u"Blocca insieme allo schermo"},
+    {u"Sperrt, wenn das System den Bildschirm sperrt oder in den Ruhezustand geht.",
+     u"Blocca quando il sistema blocca lo schermo o va in sospensione."},
     // The person page, its tabs and dialogs.
     {u"Privater Eintrag", u"Voce privata"},
     {u"Persönliche Insider", u"Insider personali"},

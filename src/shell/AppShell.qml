@@ -28,8 +28,14 @@ FocusScope {
         onUpdateCheckRequested: updates.flow.checkNow()
         onOverlayRequested: (source, properties) => overlays.open(source, properties)
         onOverlaysCloseRequested: overlays.closeAll()
+        onLockRequested: pinPrompt.open()
         Component.onCompleted: if (shell.shown) appState.start()
     }
+    // Minimising, the system's screen lock and input in this window decide
+    // the automatic lock. The shell is built in a loader, so the window may
+    // come after the shell is complete.
+    Component.onCompleted: appState.watchWindow(shell.Window.window)
+    Window.onWindowChanged: appState.watchWindow(shell.Window.window)
     onShownChanged: if (shell.shown) appState.start()
     // The start sequence's dialogs.
     Connections {
@@ -56,6 +62,12 @@ FocusScope {
         context: Qt.WindowShortcut
         enabled: !appState.locked
         onActivated: paletteDialog.open()
+    }
+    Shortcut {
+        sequences: ["Ctrl+L"]
+        context: Qt.WindowShortcut
+        enabled: !appState.locked && appState.canLock
+        onActivated: appState.lockNow()
     }
     Shortcut {
         sequences: ["Ctrl+Shift+P"]
@@ -241,6 +253,9 @@ FocusScope {
     }
     PinPromptDialog {
         id: pinPrompt
+        // Above every dialog, tooltip and message that was open when the
+        // window locked: they stay beneath, hidden by its opaque backdrop.
+        z: 1000
         onUnlocked: appState.startSequence.unlocked()
     }
     WelcomeDialog {

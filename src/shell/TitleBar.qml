@@ -5,7 +5,8 @@ import QtQuick.Layouts
 import Flirtdex
 
 // The title bar: the title, the search box, the body count and reward
-// displays and the privacy button; in a narrow window also the menu button.
+// displays, the lock button while a lock is set and the privacy button; in a
+// narrow window also the menu button.
 Rectangle {
     id: bar
     objectName: "titleBar"
@@ -82,6 +83,14 @@ Rectangle {
         RewardHeader {
             revision: bar.shellState.revision
             onStoreRequested: bar.shellState.openStore()
+        }
+        ToolButton {
+            objectName: "lockButton"
+            visible: bar.shellState.canLock
+            contentItem: Icon { name: "lock"; color: FlirtdexApp.theme.text }
+            IconTip { text: "Jetzt sperren (Strg+L)" }
+            Accessible.name: qsTr("Jetzt sperren (Strg+L)")
+            onClicked: bar.shellState.lockNow()
         }
         ToolButton {
             objectName: "privacyButton"

@@ -33,7 +33,9 @@ AppShellState::AppShellState(AppDatabase& database, QObject* parent)
     : QObject(parent)
     , _database(database)
     , _startSequence(database, *this)
+    , _autoLock(database)
 {
+    connect(&_autoLock, &AutoLock::lockDue, this, &AppShellState::lockNow);
     connect(&_startSequence, &AppStartSequence::stepStarted, this, &AppShellState::stepStarted);
     connect(&_startSequence, &AppStartSequence::finished, this, [this](bool completed) {
         emit startingChanged();
@@ -115,16 +117,21 @@ QStringList AppShellState::subtitles() const
     return list;
 }
 
-QVariantList AppShellState::paletteEntries()
+QVariantList AppShellState::paletteEntries() const
 {
-    static const QVariantList list{
+    static const QVariantList always{
         entry({{u"key"_s, u"person"_s}, {u"label"_s, u"Person hinzufügen"_s}, {u"icon"_s, u"person_add"_s}}),
         entry({{u"key"_s, u"flirtdex"_s}, {u"label"_s, u"Flirtdex öffnen"_s}, {u"icon"_s, u"flag"_s}}),
         entry({{u"key"_s, u"backup"_s}, {u"label"_s, u"Backup erstellen"_s}, {u"icon"_s, u"backup"_s}}),
         entry({{u"key"_s, u"privacy"_s}, {u"label"_s, u"Privacy Mode"_s}, {u"icon"_s, u"visibility_off"_s}}),
         entry({{u"key"_s, u"settings"_s}, {u"label"_s, u"Einstellungen"_s}, {u"icon"_s, u"settings"_s}}),
     };
-    return list;
+    static const QVariantList withLock = [] {
+        QVariantList list = always;
+        list.insert(4, entry({{u"key"_s, u"lock"_s}, {u"label"_s, u"Jetzt sperren"_s}, {u"icon"_s, u"lock"_s}}));
+        return list;
+    }();
+    return _canLock ? withLock : always;
 }
 
 void AppShellState::setPage(Page page)
@@ -197,18 +204,47 @@ void AppShellState::decideLock()
                      && !(AppSecurity::isEncryptedLock(_database) && _database.hasDataKey());
         },
         [](const StoreError&) {});
-    if (locked != _locked) {
-        _locked = locked;
-        emit lockedChanged();
-    }
+    // Only ever raises the lock: a lock asked for while the start still runs
+    // (lock now, the automatic lock) is not undone by the start's decision.
+    setLocked(locked || _locked);
+    readCanLock();
 }
 
 void AppShellState::unlock()
 {
-    if (_locked) {
-        _locked = false;
+    setLocked(false);
+}
+
+void AppShellState::setLocked(bool locked)
+{
+    if (locked != _locked) {
+        _locked = locked;
         emit lockedChanged();
     }
+    _autoLock.setArmed(_canLock && !_locked);
+}
+
+void AppShellState::readCanLock()
+{
+    bool canLock = false;
+    catchStoreError([&] { canLock = AppSecurity::isLockSet(_database); }, [](const StoreError&) {});
+    _autoLock.reload();
+    if (canLock != _canLock) {
+        _canLock = canLock;
+        emit canLockChanged();
+    }
+    _autoLock.setArmed(_canLock && !_locked);
+}
+
+void AppShellState::lockNow()
+{
+    // Asked afresh: a lock switched off a moment ago must not lock the window
+    // with no PIN to open it.
+    readCanLock();
+    if (!_canLock || _locked)
+        return;
+    setLocked(true);
+    emit lockRequested();
 }
 
 void AppShellState::start()
@@ -220,6 +256,10 @@ void AppShellState::start()
     connect(&_database, &AppDatabase::changesChanged, this, [this] {
         ++_revision;
         emit revisionChanged();
+    });
+    connect(&_database, &AppDatabase::changed, this, [this](ChangeTopics topics) {
+        if (topics & (ChangeTopic::Settings | ChangeTopic::World))
+            readCanLock();
     });
     // The store is normally open by the time the window exists; deciding the
     // lock here, before the first frame, keeps stored content hidden behind
@@ -270,6 +310,10 @@ void AppShellState::runPaletteAction(const QString& key)
     }
     if (key == u"privacy"_s) {
         togglePrivacy();
+        return;
+    }
+    if (key == u"lock"_s) {
+        lockNow();
         return;
     }
     Page shown;

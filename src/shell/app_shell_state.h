@@ -2,6 +2,7 @@
 
 #include "shell/page.h"
 #include "shell/app_start_sequence.h"
+#include "shell/auto_lock.h"
 
 #include <QObject>
 #include <QPointer>
@@ -38,6 +39,8 @@ class AppShellState : public QObject {
     Q_PROPERTY(QString shortTitle READ shortTitle NOTIFY privacyChanged)
     Q_PROPERTY(QString navigationHeading READ navigationHeading NOTIFY demoChanged)
     Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
+    // A lock is set: the window offers "Jetzt sperren" and locks by itself.
+    Q_PROPERTY(bool canLock READ canLock NOTIFY canLockChanged)
     Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
     Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
     Q_PROPERTY(bool started READ started NOTIFY startedChanged)
@@ -45,7 +48,7 @@ class AppShellState : public QObject {
     // Heading and subtitle of each page, by Page; the dashboard's follow privacy mode.
     Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged)
     Q_PROPERTY(QStringList subtitles READ subtitles NOTIFY privacyChanged)
-    Q_PROPERTY(QVariantList paletteEntries READ paletteEntries CONSTANT)
+    Q_PROPERTY(QVariantList paletteEntries READ paletteEntries NOTIFY canLockChanged)
     Q_PROPERTY(flirtdex::AppStartSequence* startSequence READ startSequence CONSTANT)
 
 public:
@@ -65,6 +68,8 @@ public:
     [[nodiscard]] QString shortTitle() const;
     [[nodiscard]] QString navigationHeading() const;
     [[nodiscard]] bool locked() const { return _locked; }
+    [[nodiscard]] bool canLock() const { return _canLock; }
+    [[nodiscard]] AutoLock& autoLock() { return _autoLock; }
     [[nodiscard]] int revision() const { return _revision; }
     [[nodiscard]] bool starting() const { return _startSequence.running(); }
     // False until start(): while the window builds the shell hidden behind the
@@ -78,7 +83,8 @@ public:
     [[nodiscard]] static QVariantList pages();
     [[nodiscard]] QStringList headings() const;
     [[nodiscard]] QStringList subtitles() const;
-    [[nodiscard]] static QVariantList paletteEntries();
+    // The command palette's entries; "Jetzt sperren" only while a lock is set.
+    [[nodiscard]] QVariantList paletteEntries() const;
 
     // Attaches to the change counter and runs the start sequence once the store
     // is open. The lock is decided before this returns, so a window with a PIN
@@ -124,6 +130,14 @@ public:
     void decideLock();
     // The PIN was entered.
     void unlock();
+    // "Jetzt sperren" (palette, Ctrl+L, the title bar's lock button, and the
+    // automatic lock): while a lock is set, hides every page and dialog at
+    // once behind the PIN prompt (lockRequested); what was open stays
+    // beneath. Nothing without a lock, or while locked.
+    Q_INVOKABLE void lockNow();
+    // The window whose minimising and notifications the automatic lock
+    // follows, and whose input keeps it unlocked.
+    Q_INVOKABLE void watchWindow(QWindow* window) { _autoLock.watch(window); }
 
 signals:
     void pageChanged();
@@ -132,6 +146,9 @@ signals:
     void demoChanged();
     void queryChanged();
     void lockedChanged();
+    void canLockChanged();
+    // The window locked after the start: the PIN prompt opens over everything.
+    void lockRequested();
     void revisionChanged();
     void startingChanged();
     void startedChanged();
@@ -151,9 +168,13 @@ signals:
 
 private:
     void showPage(Page page);
+    void setLocked(bool locked);
+    // Reads whether a lock is set (the settings changed).
+    void readCanLock();
 
     AppDatabase& _database;
     AppStartSequence _startSequence;
+    AutoLock _autoLock;
     Page _page = Page::Dashboard;
     Page _shownPage = Page::Dashboard;
     std::bitset<pages::count> _built;
@@ -161,6 +182,7 @@ private:
     bool _demo = false;
     QString _peopleFocus;  // asked for by showPeople, not yet taken
     bool _locked = false;
+    bool _canLock = false;
     bool _started = false;
     int _revision = 0;
     QString _query;

@@ -4,6 +4,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/app_start_sequence.h
   shell/app_shell_state.cpp
   shell/app_shell_state.h
+  shell/auto_lock.cpp
+  shell/auto_lock.h
   shell/body_count_state.cpp
   shell/body_count_state.h
   shell/file_dialogs.cpp

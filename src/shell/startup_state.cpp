@@ -1,6 +1,7 @@
 #include "shell/startup_state.h"
 
 #include "core/app_security.h"
+#include "core/unlock_attempts.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "shell/file_dialogs.h"
@@ -80,8 +81,18 @@ void StartupState::unlock(const QString& secret, bool recoveryCode)
 {
     if (!_locked || _unlocking)
         return;
+    // The same count of wrong tries as every other prompt of the journal.
+    UnlockAttempts attempts(UnlockAttempts::fileBeside(_database.databasePath()), _database.clock());
+    if (const std::chrono::seconds wait = attempts.remaining(); wait > std::chrono::seconds{0}) {
+        _unlockError = u"Zu viele Fehlversuche. Nächster Versuch in %1."_s.arg(unlockCountdown(wait));
+        emit lockedChanged();
+        return;
+    }
     _unlocking = true;
     emit lockedChanged();
+    // Counted as wrong before the check, so a program closed while the key
+    // is derived still counts the try.
+    attempts.recordFailure();
     QFuture<bool> trying;
     try {
         trying = recoveryCode ? AppSecurity::unlockWithRecoveryCode(_database, secret, this)
@@ -101,6 +112,7 @@ void StartupState::unlock(const QString& secret, bool recoveryCode)
             emit lockedChanged();
             return;
         }
+        UnlockAttempts(UnlockAttempts::fileBeside(_database.databasePath()), _database.clock()).recordSuccess();
         _locked = false;
         _unlockError.clear();
         emit lockedChanged();

@@ -13,6 +13,7 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QDateTime>
 
 #include <gtest/gtest.h>
 
@@ -172,6 +173,8 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
             EXPECT_EQ(result.exitCode, 1) << command.join(u' ').toStdString();
             EXPECT_EQ(result.err, "PIN ist nicht korrekt.\n");
             EXPECT_TRUE(result.out.isEmpty());
+            // Each try from a fresh count: the wait after wrong PINs has a test of its own.
+            QFile::remove(program.dataFolder() + u"/flirtdex.sqlite.attempts"_s);
         }
     }
     EXPECT_FALSE(QFile::exists(target));
@@ -194,6 +197,29 @@ TEST_F(Cli, DemoWorldAsksForTheNormalWorldsPin)
     const auto both = run({u"--demo"_s, u"--pin-stdin"_s, u"info"_s}, "2468\n9999\n");
     EXPECT_EQ(both.exitCode, 0) << both.err.toStdString();
     EXPECT_EQ(QJsonDocument::fromJson(both.out).object().value(u"demo"_s), true);
+}
+
+// The command line counts wrong PINs in the same file as the window: after
+// five, even the right PIN waits, and the wait is over by the file's clock.
+TEST_F(Cli, WrongPinsMakeTheNextTryWait)
+{
+    lockWith(u"2468"_s);
+    for (int i = 0; i < 5; ++i)
+        ASSERT_EQ(run({u"--pin-stdin"_s, u"info"_s}, "1111\n").err, "PIN ist nicht korrekt.\n");
+    const auto waiting = run({u"--pin-stdin"_s, u"info"_s}, "2468\n");
+    EXPECT_EQ(waiting.exitCode, 1);
+    EXPECT_TRUE(waiting.out.isEmpty());
+    EXPECT_TRUE(QString::fromUtf8(waiting.err).contains(
+        QRegularExpression(u"^Zu viele Fehlversuche. Nächster Versuch in 0:[23][0-9].\n$"_s)))
+        << waiting.err.toStdString();
+
+    // The same five failures, the last one 31 seconds ago.
+    const QString attempts = program.dataFolder() + u"/flirtdex.sqlite.attempts"_s;
+    const qint64 before = QDateTime::currentMSecsSinceEpoch() - 31'000;
+    writeFile(attempts, "{\"failures\":5,\"last_failure_ms\":" + QByteArray::number(before) + "}");
+    const auto unlocked = run({u"--pin-stdin"_s, u"info"_s}, "2468\n");
+    EXPECT_EQ(unlocked.exitCode, 0) << unlocked.err.toStdString();
+    EXPECT_FALSE(QFile::exists(attempts));
 }
 
 TEST_F(Cli, WithoutTerminalAndWithoutPinStdinNothingRuns)

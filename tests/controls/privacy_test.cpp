@@ -4,9 +4,13 @@
 #include "controls/row_list_model.h"
 
 #include <QAbstractItemModelTester>
+#include <QQmlComponent>
+#include <QQmlEngine>
 #include <QSignalSpy>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace flirtdex {
 namespace {
@@ -67,6 +71,20 @@ TEST_F(PrivacyModel, PrivateRolesFollowTheSwitchAndTheRestStays)
     Privacy::instance()->setOn(false);
     EXPECT_EQ(changed.count(), 2);
     EXPECT_EQ(model.data(row, model.role(u"name")).toString(), u"Mara"_s);
+}
+
+// The views read the same switch that the window and the models set: QML's
+// singleton is this one object, not one of its own per engine.
+TEST_F(PrivacyModel, ViewsSeeTheOneSwitch)
+{
+    QQmlEngine engine;
+    QQmlComponent component(&engine);
+    component.setData("import QtQml\nimport Flirtdex\nQtObject { readonly property bool on: Privacy.on }", QUrl());
+    std::unique_ptr<QObject> view(component.create());
+    ASSERT_TRUE(view) << component.errorString().toStdString();
+    EXPECT_FALSE(view->property("on").toBool());
+    Privacy::instance()->setOn(true);
+    EXPECT_TRUE(view->property("on").toBool());
 }
 
 } // namespace

@@ -202,5 +202,56 @@ INSTANTIATE_TEST_SUITE_P(
                      u"Bitte gib eine Überschrift ein."_s}),
     [](const ::testing::TestParamInfo<RequiredCase>& row) { return std::string(row.param.name); });
 
+// The dialogs that show a record's content hide it while privacy mode is
+// on, from their first frame, and Enter saves nothing meanwhile; once
+// privacy mode is off the content is there again as it was.
+class PrivateDialogs : public DialogInputs {};
+
+TEST_P(PrivateDialogs, HideTheirContentInPrivacyMode)
+{
+    const RequiredCase& c = GetParam();
+    ASSERT_NO_FATAL_FAILURE(c.show(*this));
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    shellState->setPrivacy(true);
+    ASSERT_NO_FATAL_FAILURE(c.open(*this));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return isOpen(); }, 3000));
+    QQuickItem* input = part("Input");
+    ASSERT_NE(input, nullptr);
+    const QString text = input->property("text").toString();
+    const int changes = world.db().changes();
+    EXPECT_FALSE(input->isVisible());
+    EXPECT_FALSE(item(c.save)->isVisible());
+    key(Qt::Key_Return);
+    QTest::qWait(100);
+    EXPECT_TRUE(isOpen()) << "nothing to confirm while hidden";
+    EXPECT_EQ(world.db().changes(), changes);
+
+    shellState->setPrivacy(false);
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_EQ(input->property("text").toString(), text);
+    key(Qt::Key_Escape);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return isClosed(); }, 3000));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    RecordForms, PrivateDialogs,
+    ::testing::Values(
+        RequiredCase{"GoalEdit", onPage(Page::Flirtdex),
+                     [](DialogInputs& w) { w.clickName(u"flirtdex.goal."_s + w.goal); }, "flirtdex.goalDialog",
+                     "goalDialog.title", "goalDialog.save", {}},
+        RequiredCase{"EventEdit", onPage(Page::Timeline),
+                     [](DialogInputs& w) { w.clickName(u"timeline.edit."_s + w.event); }, "timeline.eventDialog",
+                     "eventDialog.title", "eventDialog.save", {}},
+        RequiredCase{"NewPerson", onPage(Page::People), clicking({"addPersonButton"}), "personEditorDialog",
+                     "nameField", "saveButton", {}},
+        RequiredCase{"InsiderEdit",
+                     [](DialogInputs& w) {
+                         w.showOverlay(u"PersonDetail.qml"_s, {{u"personId"_s, w.mia}});
+                         w.clickName(u"personDetail.tab.insiders"_s);
+                         QTest::qWait(200);
+                     },
+                     clicking({"notes.edit"}), "noteDialog", "noteDialog.title", "noteDialog.save", {}}),
+    [](const ::testing::TestParamInfo<RequiredCase>& row) { return std::string(row.param.name); });
+
 } // namespace
 } // namespace flirtdex

@@ -5,12 +5,15 @@ import csv
 import io
 import os
 import re
+import sqlite3
 import struct
+import subprocess
 import unittest
 import zipfile
 import zlib
 
 import pyatspi
+from gi.repository import Gio, GLib
 
 from driver import JourneyError, Program, json_lines, settings
 
@@ -291,6 +294,63 @@ class Journey(unittest.TestCase):
         program.find("list item", "Personen", timeout=30)
         self.open_person("Quirinella Sturm")
 
+    def test_lock_now_and_with_the_screen(self):
+        """The window locks from its title bar, when the desktop's screen saver
+        (a stand-in service on the session bus, started after the program)
+        says it is active, and when logind (a stand-in on a system bus of the
+        journey's own, there before the program as logind is) says the
+        machine goes to sleep."""
+        program = self.program
+        program.cli("--pin-stdin", "pin", "set", stdin="4711\n4711\n")
+
+        def own(bus, service):
+            owned = bus.call_sync("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus",
+                                  "RequestName", GLib.Variant("(su)", (service, 4)),
+                                  GLib.VariantType("(u)"), Gio.DBusCallFlags.NONE, 5000, None)
+            self.assertEqual(owned.unpack(), (1,))  # the primary owner
+            self.addCleanup(bus.close_sync, None)
+
+        system = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address=1"],
+                                  stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+        self.addCleanup(system.wait)
+        self.addCleanup(system.terminate)
+        system_address = system.stdout.readline().strip()
+        system_bus = Gio.DBusConnection.new_for_address_sync(
+            system_address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT
+            | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION, None, None)
+        own(system_bus, "org.freedesktop.login1")
+        os.environ["DBUS_SYSTEM_BUS_ADDRESS"] = system_address
+        self.addCleanup(os.environ.pop, "DBUS_SYSTEM_BUS_ADDRESS", None)
+
+        program.start(answer_welcome=False)
+        program.type_into(program.find("password text", None, timeout=30), "4711")
+        program.key("Return")
+        welcome = program.find("push button", "Später einrichten", timeout=20)
+        program.press(welcome)
+        program.gone("push button", "Später einrichten")
+
+        def unlock():
+            field = program.find("password text", None, timeout=30)
+            self.assertIsNone(program.find("list item", "Personen", timeout=1, missing_ok=True))
+            program.type_into(field, "4711")
+            program.key("Return")
+            program.find("list item", "Personen", timeout=30)
+
+        def signal_locks(bus, path, interface, signal):
+            bus.emit_signal(None, path, interface, signal, GLib.Variant("(b)", (True,)))
+            bus.flush_sync(None)
+            unlock()
+
+        program.nav("Personen")
+        program.press(program.find("push button", "Jetzt sperren (Strg+L)"))
+        unlock()
+
+        saver = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+        own(saver, "org.freedesktop.ScreenSaver")
+        signal_locks(saver, "/org/freedesktop/ScreenSaver", "org.freedesktop.ScreenSaver", "ActiveChanged")
+        signal_locks(system_bus, "/org/freedesktop/login1", "org.freedesktop.login1.Manager",
+                            "PrepareForSleep")
+
     def test_italian_at_once(self):
         program = self.program
         program.start()
@@ -380,6 +440,9 @@ class Journey(unittest.TestCase):
         names = [name.strip() for (name,) in program.query("select name from persons where name is not null")
                  if len(name.strip()) > 2]
         self.assertTrue(names, "the demo world's persons")
+        with sqlite3.connect(program.database) as journal:
+            journal.executemany("insert or replace into settings(key, value) values (?, 'true')",
+                                [("personal_insiders_enabled",), ("negative_events_enabled",)])
         program.start()
         # The demo world's old percentage goals ask to be settled first.
         migration = program.find("push button", "Übernehmen", timeout=5, missing_ok=True)
@@ -416,6 +479,35 @@ class Journey(unittest.TestCase):
             look(f"{page}, on top")
             program.press("push button", "Zurück")
             program.gone("push button", "Zurück")
+        # A person's tabs.
+        program.nav("Personen")
+        program.press(program.find("list item", re.compile("Privater Eintrag,")))
+        program.find("push button", "Zurück")
+        for tab in ("Bewertungen", "Timeline", "Persönliche Insider", "Negative Ereignisse"):
+            node = program.press("page tab", tab)
+            program.wait_for(lambda: node.getState().contains(pyatspi.STATE_SELECTED), f"the tab {tab}")
+            look(f"Person, {tab}")
+        program.press("push button", "Zurück")
+        program.gone("push button", "Zurück")
+        # Search results for the start of a name.
+        search = program.find("text", "Suchen …")
+        program.type_into(search, names[0][:3])
+        program.wait_for(lambda: program.nodes("list item", re.compile("Privater Eintrag")), "the search results")
+        look("Suche")
+        program.type_into(search, "")
+        # A goal's dialog and an event's page.
+        program.nav("Flirtdex")
+        program.press(program.find("list item", re.compile("^Privater Eintrag, ")))
+        program.find("label", "Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet.")
+        look("Ziel-Dialog")
+        program.key("Escape")
+        program.gone("label", "Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet.")
+        program.nav("Timeline")
+        program.press(program.find("list item", re.compile("^Privater Eintrag, Privater Eintrag")))
+        program.find("push button", "Zurück")
+        look("Timeline-Eintrag")
+        program.press("push button", "Zurück")
+        program.gone("push button", "Zurück")
         # The trash question, and the trash that the settings page opens.
         program.nav("Personen")
         row = program.find("list item", re.compile("Privater Eintrag,"))

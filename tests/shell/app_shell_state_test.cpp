@@ -117,9 +117,9 @@ TEST_F(AppShellStateTest, PaletteEntriesCarryOutTheirActions)
     QObject::connect(&shell, &AppShellState::overlaysCloseRequested, &shell,
                      [&] { pageOnClosing << shell.page(); });
     const QStringList keys{u"person"_s, u"flirtdex"_s, u"backup"_s, u"privacy"_s, u"settings"_s};
-    ASSERT_EQ(AppShellState::paletteEntries().size(), keys.size());
+    ASSERT_EQ(shell.paletteEntries().size(), keys.size());
     for (qsizetype i = 0; i < keys.size(); ++i)
-        EXPECT_EQ(AppShellState::paletteEntries().at(i).toMap().value(u"key"_s).toString(), keys.at(i));
+        EXPECT_EQ(shell.paletteEntries().at(i).toMap().value(u"key"_s).toString(), keys.at(i));
 
     shell.runPaletteAction(u"person"_s);
     EXPECT_EQ(person.count(), 1);
@@ -240,6 +240,107 @@ TEST_F(AppShellStateTest, AFileFromANewerProgramIsNamedBeforeTheWelcome)
         QCoreApplication::processEvents();
     EXPECT_EQ(welcome.count(), 1);
 }
+
+// Locking again after the start: only while a lock is set, once, and the
+// palette offers it only then.
+TEST_F(AppShellStateTest, LockNowHidesTheWindowOnlyWhileALockIsSet)
+{
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    AppShellState shell(world.db());
+    QSignalSpy requested(&shell, &AppShellState::lockRequested);
+    QSignalSpy finished(&shell, &AppShellState::startFinished);
+    shell.start();
+    ASSERT_TRUE(finished.wait(20000));
+    const auto keysOfPalette = [&] {
+        QStringList keys;
+        for (const QVariant& entry : shell.paletteEntries())
+            keys << entry.toMap().value(u"key"_s).toString();
+        return keys;
+    };
+    shell.lockNow();
+    EXPECT_FALSE(shell.locked()) << "no PIN would open it";
+    EXPECT_FALSE(keysOfPalette().contains(u"lock"_s));
+
+    world.db().setSetting(keys::pinSalt, u"AAAAAAAAAAAAAAAAAAAAAA=="_s);
+    world.db().setSetting(keys::pinHash, u"x"_s);
+    EXPECT_TRUE(shell.canLock());
+    EXPECT_EQ(keysOfPalette(),
+              (QStringList{u"person"_s, u"flirtdex"_s, u"backup"_s, u"privacy"_s, u"lock"_s, u"settings"_s}));
+    shell.runPaletteAction(u"lock"_s);
+    EXPECT_TRUE(shell.locked());
+    shell.lockNow();
+    EXPECT_EQ(requested.count(), 1);
+    shell.startSequence()->unlocked();
+    EXPECT_FALSE(shell.locked());
+
+    world.db().deleteSetting(keys::pinHash);
+    EXPECT_FALSE(shell.canLock());
+    shell.lockNow();
+    EXPECT_FALSE(shell.locked());
+}
+
+struct AutoLockCase {
+    const char* name;
+    QString idleMinutes, onMinimize, onScreenLock;  // empty: not stored
+    bool lockedAfter15Minutes, lockedOnMinimize, lockedOnScreenLock;
+};
+
+class AutoLockTest : public AppShellStateTest, public ::testing::WithParamInterface<AutoLockCase> {};
+
+// The automatic lock by its settings, with the store's clock moved by hand.
+TEST_P(AutoLockTest, LocksAsItsSettingsSay)
+{
+    const AutoLockCase& c = GetParam();
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    for (const auto& [key, value] : {std::pair{keys::lockIdleMinutes, c.idleMinutes},
+                                     {keys::lockOnMinimize, c.onMinimize}, {keys::lockOnScreenLock, c.onScreenLock}}) {
+        if (!value.isEmpty())
+            world.db().setSetting(key, value);
+    }
+    AppShellState shell(world.db());
+    QSignalSpy finished(&shell, &AppShellState::startFinished);
+    shell.start();
+    ASSERT_TRUE(finished.wait(20000));
+    AutoLock& autoLock = shell.autoLock();
+
+    // Without a lock nothing locks.
+    world.clock().advance(std::chrono::hours(2));
+    autoLock.checkIdle();
+    autoLock.minimized();
+    autoLock.screenLocked();
+    EXPECT_FALSE(shell.locked());
+
+    world.db().setSetting(keys::pinSalt, u"AAAAAAAAAAAAAAAAAAAAAA=="_s);
+    world.db().setSetting(keys::pinHash, u"x"_s);
+    world.clock().advance(std::chrono::minutes(14));
+    autoLock.checkIdle();
+    EXPECT_FALSE(shell.locked()) << "the idle time counts from when the lock was set";
+    autoLock.noteInput();
+    world.clock().advance(std::chrono::minutes(14) + std::chrono::seconds(59));
+    autoLock.checkIdle();
+    EXPECT_FALSE(shell.locked()) << "input started the idle time again";
+    world.clock().advance(std::chrono::seconds(1));
+    autoLock.checkIdle();
+    EXPECT_EQ(shell.locked(), c.lockedAfter15Minutes);
+    shell.unlock();
+
+    world.clock().advance(std::chrono::minutes(14));
+    autoLock.checkIdle();
+    EXPECT_FALSE(shell.locked()) << "unlocking started the idle time again";
+    autoLock.minimized();
+    EXPECT_EQ(shell.locked(), c.lockedOnMinimize);
+    shell.unlock();
+    autoLock.screenLocked();
+    EXPECT_EQ(shell.locked(), c.lockedOnScreenLock);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Settings, AutoLockTest,
+    ::testing::Values(AutoLockCase{"Defaults", {}, {}, {}, true, false, true},
+                      AutoLockCase{"AllOff", u"0"_s, u"false"_s, u"false"_s, false, false, false},
+                      AutoLockCase{"LongerIdleAndMinimize", u"30"_s, u"true"_s, u"true"_s, false, true, true},
+                      AutoLockCase{"UnknownMinutesAreTheDefault", u"7"_s, u"true"_s, u"false"_s, true, true, false}),
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AppShellStateTest, AutomaticBackupsWriteOneFileAtStartOnlyWhenSwitchedOn)
 {

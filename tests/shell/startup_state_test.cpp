@@ -204,6 +204,30 @@ TEST(StartupState, AnEncryptedWorldWaitsForItsSecret)
     }
 }
 
+// Wrong secrets at the start count as at every other prompt: after five the
+// next try waits, also for the recovery code, and the right one is not tried.
+TEST(StartupState, WrongSecretsAtTheStartMakeTheNextTryWait)
+{
+    test::World world;
+    (void)AppSecurity::configurePinNow(world.db(), u"Kiwi-93"_s);
+    world.reopen();
+    FlirtdexApp app{nullptr};
+    StartupState startup(world.db(), app, 0);
+    startup.start();
+    for (int i = 0; i < 5; ++i) {
+        startup.unlock(u"Kiwi-94"_s, i % 2 == 1);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !startup.unlocking(); }, 20000));
+    }
+    startup.unlock(u"Kiwi-93"_s, false);
+    EXPECT_FALSE(startup.unlocking());
+    EXPECT_EQ(startup.unlockError(), u"Zu viele Fehlversuche. Nächster Versuch in 0:30."_s);
+    EXPECT_TRUE(startup.locked());
+    world.clock().advance(std::chrono::seconds{30});
+    startup.unlock(u"Kiwi-93"_s, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !startup.unlocking(); }, 20000));
+    EXPECT_FALSE(startup.locked()) << startup.unlockError().toStdString();
+}
+
 TEST(StartupState, MessagesRotateAndWrapAround)
 {
     test::World world;

@@ -401,6 +401,53 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
     EXPECT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
 }
 
+// Locking after the start covers every page and dialog at once; what was
+// open is there again after the right PIN.
+TEST_F(Window, LockingHidesEverythingAndKeepsWhatWasOpen)
+{
+    // An encrypted journal, unlocked at the start.
+    (void)AppSecurity::configurePinNow(world.db(), u"1234"_s);
+    world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
+    world.reopen();
+    load(false);
+    startup->start();
+    startup->unlock(u"1234"_s, false);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 20000));
+    shell = find("shellState");
+    window->requestActivate();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    // Closed to the end of its transition: a closing modal dialog still
+    // holds the window's shortcuts.
+    const auto unlocked = [&] {
+        QObject* prompt = find("pinPrompt");
+        return !prompt || !prompt->property("visible").toBool();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(unlocked, 2000));
+    ASSERT_TRUE(item("lockButton")->isVisible());
+
+    key(Qt::Key_L, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("pinPrompt"); }, 2000));
+    EXPECT_TRUE(item("lockCover")->isVisible());
+    EXPECT_FALSE(item("pageStack")->isVisible());
+    type("1234");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(unlocked, 10000));
+
+    // The automatic lock while the command palette is open.
+    key(Qt::Key_K, Qt::ControlModifier);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("commandPalette"); }, 2000));
+    qobject_cast<AppShellState*>(shell)->autoLock().screenLocked();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return opened("pinPrompt"); }, 2000));
+    QObject* prompt = find("pinPrompt");
+    QObject* palette = find("commandPalette");
+    EXPECT_GT(prompt->property("z").toReal(), palette->property("z").toReal());
+    EXPECT_TRUE(opened("commandPalette")) << "stays beneath";
+    type("1234");
+    key(Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor(unlocked, 10000));
+    EXPECT_TRUE(opened("commandPalette"));
+}
+
 // Both body count dialogs close with Enter as with their one button: the
 // level-up at a rise (level 1 stored, five persons reach level 3) and the
 // level dialog of the card.

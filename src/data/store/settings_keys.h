@@ -19,6 +19,11 @@ inline const QString updatePopupsDisabled = u"update_popups_disabled"_s;
 inline const QString skippedUpdateId = u"skipped_update_id"_s;
 inline const QString pinHash = u"pin_hash"_s;
 inline const QString pinSalt = u"pin_salt"_s;
+// The automatic lock: minutes without input ("0" off; absent: 15), and
+// whether minimising or the system's screen lock locks (absent: off, on).
+inline const QString lockIdleMinutes = u"lock_idle_minutes"_s;
+inline const QString lockOnMinimize = u"lock_on_minimize"_s;
+inline const QString lockOnScreenLock = u"lock_on_screen_lock"_s;
 inline const QString flirtdexProgressMigrationDone = u"flirtdex_progress_migration_084_done"_s;
 inline const QString equippedEmblemId = u"equipped_emblem_id"_s;
 inline const QString equippedDesignId = u"equipped_design_id"_s;

@@ -10,6 +10,7 @@ import Flirtdex
 // is changed, a click outside leaves the dialog open.
 AppDialog {
     id: dialog
+    privateContent: true
 
     // A store failure while saving.
     signal message(string text)

@@ -1,5 +1,6 @@
 #include "screens/goals/flirtdex_page_state.h"
 
+#include "controls/privacy.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 
@@ -31,7 +32,8 @@ QVariantMap FlirtdexPageState::goalAt(int position) const
 
 QStringList FlirtdexPageState::deleteQuestion(int position) const
 {
-    return {u"„"_s, _goals->get(position).value(u"title"_s).toString(), u"“ wird dauerhaft entfernt."_s};
+    const QString title = _goals->get(position).value(u"title"_s).toString();
+    return {u"„"_s, Privacy::instance()->shownText(Privacy::Content::Name, title), u"“ wird dauerhaft entfernt."_s};
 }
 
 void FlirtdexPageState::deleteGoal(const QString& id)

@@ -9,6 +9,7 @@ import Flirtdex
 // "Speichern" saves text and stars, "Abbrechen" and Escape save nothing.
 AppDialog {
     id: dialog
+    privateContent: true
 
     signal message(string text)
 

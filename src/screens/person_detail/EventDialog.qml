@@ -10,6 +10,7 @@ import Flirtdex
 // dialog open.
 AppDialog {
     id: dialog
+    privateContent: true
 
     signal saved()
     // A short message for the window: a store failure.

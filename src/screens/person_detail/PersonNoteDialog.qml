@@ -9,6 +9,7 @@ import Flirtdex
 // Once anything is changed, a click outside leaves the dialog open.
 AppDialog {
     id: dialog
+    privateContent: true
 
     required property PersonNotesState notes
     property string entryId

@@ -7,6 +7,7 @@ import Flirtdex
 // "Tags zuordnen": one tick per tag; each tick is saved at once.
 AppDialog {
     id: dialog
+    privateContent: true
 
     required property string personId
 

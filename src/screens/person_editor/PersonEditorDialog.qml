@@ -10,6 +10,7 @@ import Flirtdex
 AppDialog {
     id: dialog
     objectName: "personEditorDialog"
+    privateContent: true
 
     signal accepted(var values)
     signal message(string text)

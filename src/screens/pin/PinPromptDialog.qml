@@ -16,8 +16,16 @@ AppDialog {
     title: "Flirtdex entsperren"
     width: Math.min(420, parent ? parent.width - 32 : 420)
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
+    // Opaque from its first frame: a fade would show the window beneath. Gone
+    // at once as well: a lock asked for while it still faded out would find it
+    // open and leave the window covered without a prompt.
+    enter: Transition {}
+    exit: Transition {}
 
-    onOpened: pinField.forceActiveFocus()
+    onOpened: {
+        prompt.refreshWait();
+        pinField.forceActiveFocus();
+    }
 
     PinPromptState {
         id: prompt
@@ -53,6 +61,16 @@ AppDialog {
                 echoMode: TextInput.Password
                 error: prompt.error
             }
+            Label {
+                objectName: "pinWait"
+                Layout.fillWidth: true
+                visible: prompt.waiting
+                text: qsTr("Zu viele Fehlversuche. Nächster Versuch in %1.").arg(prompt.countdown)
+                color: FlirtdexApp.theme.error
+                wrapMode: Text.Wrap
+                Accessible.role: Accessible.StaticText
+                Accessible.name: text
+            }
             RowLayout {
                 Layout.fillWidth: true
                 BusyIndicator {
@@ -65,7 +83,7 @@ AppDialog {
                 DialogConfirmButton {
                     objectName: "unlockButton"
                     label: "Entsperren"
-                    enabled: !prompt.busy
+                    enabled: !prompt.busy && !prompt.waiting
                     onClicked: prompt.unlock(pinField.text)
                 }
             }

@@ -3,6 +3,7 @@
 #include "controls/store_action.h"
 #include "controls/when_done.h"
 #include "core/app_security.h"
+#include "core/unlock_attempts.h"
 #include "data/app_database.h"
 
 namespace flirtdex {
@@ -33,10 +34,21 @@ void PinDisableState::begin()
 
 void PinDisableState::disable(const QString& pin)
 {
+    // The same count as the prompt's: an unlocked window must not be a way
+    // to guess the PIN faster.
+    UnlockAttempts attempts(UnlockAttempts::fileBeside(_database.databasePath()), _database.clock());
+    if (attempts.remaining() > std::chrono::seconds{0}) {
+        emit message(u"Zu viele Fehlversuche. Versuche es später noch einmal."_s);
+        return;
+    }
+    attempts.recordFailure();
     setBusy(true);
     whenDone(AppSecurity::disablePin(_database, pin, this), this, [this](QFuture<bool> done) {
         setBusy(false);
-        emit message(resultOf(done).value_or(false) ? u"PIN-Sperre deaktiviert."_s : wrongPin);
+        const bool right = resultOf(done).value_or(false);
+        if (right)
+            UnlockAttempts(UnlockAttempts::fileBeside(_database.databasePath()), _database.clock()).recordSuccess();
+        emit message(right ? u"PIN-Sperre deaktiviert."_s : wrongPin);
     });
 }
 

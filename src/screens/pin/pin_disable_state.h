@@ -18,6 +18,8 @@ public:
     Q_INVOKABLE void begin();
     // "Deaktivieren", after the dialog closed: checks the current PIN and
     // deletes the lock when it is right. Reports the outcome as a message.
+    // Wrong PINs count as at the prompt; while their wait runs, nothing is
+    // checked.
     Q_INVOKABLE void disable(const QString& pin);
 
 signals:

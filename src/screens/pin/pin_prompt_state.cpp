@@ -2,6 +2,7 @@
 
 #include "controls/when_done.h"
 #include "core/app_security.h"
+#include "core/unlock_attempts.h"
 #include "data/app_database.h"
 
 namespace flirtdex {
@@ -14,22 +15,55 @@ PinPromptState::PinPromptState(QObject* parent)
 PinPromptState::PinPromptState(AppDatabase& database, QObject* parent)
     : PinDialogState(database, parent)
 {
+    _tick.setInterval(1000);
+    connect(&_tick, &QTimer::timeout, this, &PinPromptState::refreshWait);
+}
+
+PinPromptState::~PinPromptState() = default;
+
+UnlockAttempts PinPromptState::attempts() const
+{
+    // The path follows the world: the demo world counts apart.
+    return UnlockAttempts(UnlockAttempts::fileBeside(_database.databasePath()), _database.clock());
+}
+
+void PinPromptState::refreshWait()
+{
+    const std::chrono::seconds wait = attempts().remaining();
+    const QString countdown = wait > std::chrono::seconds{0} ? unlockCountdown(wait) : QString();
+    if (countdown.isEmpty())
+        _tick.stop();
+    else if (!_tick.isActive())
+        _tick.start();
+    if (countdown != _countdown) {
+        _countdown = countdown;
+        emit waitChanged();
+    }
 }
 
 void PinPromptState::unlock(const QString& pin)
 {
     if (busy())
         return;
+    refreshWait();
+    if (waiting())
+        return;
     setBusy(true);
+    // Counted as wrong before the check, so a program closed while the key
+    // is derived still counts the try.
+    attempts().recordFailure();
     // A salt that is not valid URL-safe Base64 (the program never writes one)
     // counts as a wrong PIN and leaves the settings alone.
     whenDone(AppSecurity::checkPin(_database, pin, this), this, [this, pin](QFuture<bool> done) {
         setBusy(false);
         if (!resultOf(done).value_or(false)) {
             setError(wrongPin);
+            refreshWait();
             return;
         }
+        attempts().recordSuccess();
         setError({});
+        refreshWait();
         if (AppSecurity::hasLegacyLock(_database))
             migrate(pin);
         else

@@ -214,6 +214,32 @@ PageFrame {
                     onClicked: (pinDisable.made() as PinDisableDialog).start()
                 }
                 SettingsRow {
+                    objectName: "settings.idleLock"
+                    iconName: "timer"
+                    label: "Automatisch sperren"
+                    detail: settings.idleLockLine
+                    arrow: true
+                    onClicked: (idleLockDialog.made() as ChoiceDialog).openAt(settings.idleLock)
+                }
+                SettingsRow {
+                    objectName: "settings.lockOnMinimize"
+                    iconName: "minimize"
+                    label: "Beim Minimieren sperren"
+                    detail: "Sperrt, sobald das Fenster minimiert wird."
+                    toggle: true
+                    on: settings.lockOnMinimize
+                    onSwitched: (on) => settings.setSwitch("lockOnMinimize", on)
+                }
+                SettingsRow {
+                    objectName: "settings.lockOnScreenLock"
+                    iconName: "screen_lock_portrait"
+                    label: "Mit dem Bildschirm sperren"
+                    detail: "Sperrt, wenn das System den Bildschirm sperrt oder in den Ruhezustand geht."
+                    toggle: true
+                    on: settings.lockOnScreenLock
+                    onSwitched: (on) => settings.setSwitch("lockOnScreenLock", on)
+                }
+                SettingsRow {
                     objectName: "settings.trash"
                     iconName: "delete_sweep_outlined"
                     label: "Papierkorb"
@@ -289,6 +315,15 @@ PageFrame {
     Connections {
         target: reminderDaysDialog.item as ChoiceDialog
         function onChosen(value: string) { settings.chooseReminderDays(value); }
+    }
+    DialogLoader {
+        id: idleLockDialog
+        file: "ChoiceDialog.qml"
+        initial: ({ objectName: "settings.idleLockDialog", title: "Automatisch sperren", choices: settings.idleLockChoices })
+    }
+    Connections {
+        target: idleLockDialog.item as ChoiceDialog
+        function onChosen(value: string) { settings.chooseIdleLock(value); }
     }
     DialogLoader {
         id: languageDialog

@@ -1,5 +1,7 @@
 #include "screens/settings/settings_page_state.h"
 
+#include "shell/auto_lock.h"
+
 #include "controls/long_work.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
@@ -21,6 +23,25 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString ratingCategories = u"rating_categories"_s;
+
+// The label of the idle lock's minutes, as the choice dialog and the row show it.
+QString idleLockLabel(int minutes)
+{
+    switch (minutes) {
+    case 0:
+        return u"Aus"_s;
+    case 1:
+        return u"Nach 1 Minute ohne Eingabe"_s;
+    case 5:
+        return u"Nach 5 Minuten ohne Eingabe"_s;
+    case 15:
+        return u"Nach 15 Minuten ohne Eingabe"_s;
+    case 30:
+        return u"Nach 30 Minuten ohne Eingabe"_s;
+    default:
+        return u"Nach 60 Minuten ohne Eingabe"_s;
+    }
+}
 
 QVariantMap choice(const QString& value, const QString& label)
 {
@@ -83,6 +104,29 @@ QVariantList SettingsPageState::themeChoices()
     return {choice(u"dark"_s, u"Dark"_s), choice(u"light"_s, u"Light"_s), choice(u"system"_s, u"System"_s)};
 }
 
+QVariantList SettingsPageState::idleLockChoices()
+{
+    QVariantList list;
+    for (const int minutes : AutoLock::idleChoices)
+        list << choice(QString::number(minutes), idleLockLabel(minutes));
+    return list;
+}
+
+QString SettingsPageState::idleLockLine() const
+{
+    return idleLockLabel(_idleLockMinutes);
+}
+
+void SettingsPageState::chooseIdleLock(const QString& minutes)
+{
+    bool number = false;
+    const int value = minutes.toInt(&number);
+    if (!number || std::ranges::find(AutoLock::idleChoices, value) == AutoLock::idleChoices.end())
+        return;
+    store([&](AppDatabase& db) { db.setSetting(keys::lockIdleMinutes, QString::number(value)); });
+    reload();
+}
+
 QVariantList SettingsPageState::languageChoices()
 {
     return {choice(u"de"_s, u"Deutsch"_s), choice(u"it"_s, u"Italiano"_s)};
@@ -103,6 +147,10 @@ void SettingsPageState::load()
         _updateNotices = !db.flag(keys::updatePopupsDisabled);
         _reminders = !db.flag(keys::remindersHidden);
         _reminderDays = unseenDaysFrom(db.setting(keys::reminderUnseenDays).value_or(QString()));
+        const AutoLock::Settings lock = AutoLock::readSettings(db);
+        _idleLockMinutes = lock.idleMinutes;
+        _lockOnMinimize = lock.onMinimize;
+        _lockOnScreenLock = lock.onScreenLock;
         _categories->setRows(db.table(ratingCategories));
     });
     emit settingsChanged();
@@ -166,6 +214,10 @@ void SettingsPageState::setSwitch(const QString& name, bool on)
         key = keys::negativeEventsEnabled;
     } else if (name == u"automaticBackups"_s) {
         key = keys::automaticBackups;
+    } else if (name == u"lockOnMinimize"_s) {
+        key = keys::lockOnMinimize;
+    } else if (name == u"lockOnScreenLock"_s) {
+        key = keys::lockOnScreenLock;
     } else if (name == u"updateNotices"_s) {
         key = keys::updatePopupsDisabled;
         stored = !on;

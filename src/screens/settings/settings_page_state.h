@@ -39,12 +39,19 @@ class SettingsPageState : public flirtdex::PageState {
     Q_PROPERTY(QString reminderDays READ reminderDays NOTIFY settingsChanged)
     Q_PROPERTY(QString reminderDaysLine READ reminderDaysLine NOTIFY settingsChanged)
     Q_PROPERTY(QVariantList reminderDayChoices READ reminderDayChoices CONSTANT)
+    // The automatic lock: the minutes without input as a value of
+    // idleLockChoices ("0" off) and its label, and the two switches.
+    Q_PROPERTY(QString idleLock READ idleLock NOTIFY settingsChanged)
+    Q_PROPERTY(QString idleLockLine READ idleLockLine NOTIFY settingsChanged)
+    Q_PROPERTY(bool lockOnMinimize READ lockOnMinimize NOTIFY settingsChanged)
+    Q_PROPERTY(bool lockOnScreenLock READ lockOnScreenLock NOTIFY settingsChanged)
     Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
     Q_PROPERTY(QString demoLine READ demoLine NOTIFY demoChanged)
     Q_PROPERTY(flirtdex::CategoryListModel* categories READ categories CONSTANT)
     // {value, label} maps of the choice dialogs, in their order.
     Q_PROPERTY(QVariantList themeChoices READ themeChoices CONSTANT)
     Q_PROPERTY(QVariantList languageChoices READ languageChoices CONSTANT)
+    Q_PROPERTY(QVariantList idleLockChoices READ idleLockChoices CONSTANT)
 
 public:
     explicit SettingsPageState(QObject* parent = nullptr);
@@ -60,11 +67,16 @@ public:
     [[nodiscard]] bool negativeEvents() const { return _negativeEvents; }
     [[nodiscard]] bool automaticBackups() const { return _automaticBackups; }
     [[nodiscard]] bool updateNotices() const { return _updateNotices; }
+    [[nodiscard]] QString idleLock() const { return QString::number(_idleLockMinutes); }
+    [[nodiscard]] QString idleLockLine() const;
+    [[nodiscard]] bool lockOnMinimize() const { return _lockOnMinimize; }
+    [[nodiscard]] bool lockOnScreenLock() const { return _lockOnScreenLock; }
     [[nodiscard]] bool demo() const;
     [[nodiscard]] QString demoLine() const;
     [[nodiscard]] CategoryListModel* categories() const { return _categories; }
     [[nodiscard]] static QVariantList themeChoices();
     [[nodiscard]] static QVariantList languageChoices();
+    [[nodiscard]] static QVariantList idleLockChoices();
 
     // Stores theme_mode ("dark", "light" or "system"; anything else is
     // ignored) and applies it to the window.
@@ -72,15 +84,19 @@ public:
     // Stores app_language ("de" or "it"; anything else is ignored) and
     // switches every text.
     Q_INVOKABLE void chooseLanguage(const QString& code);
-    // A feature switch by name: "insiders", "negativeEvents",
-    // "automaticBackups" (each stores "true" or "false" under its key) or
-    // "updateNotices" (stores update_popups_disabled as the opposite).
+    // Stores the minutes of the idle lock (a value of idleLockChoices;
+    // anything else is ignored).
+    Q_INVOKABLE void chooseIdleLock(const QString& minutes);
     [[nodiscard]] bool reminders() const { return _reminders; }
     [[nodiscard]] QString reminderDays() const { return QString::number(_reminderDays); }
     [[nodiscard]] QString reminderDaysLine() const;
     [[nodiscard]] static QVariantList reminderDayChoices();
     // Stores the days of the favourites' reminder: one of the choices' values.
     Q_INVOKABLE void chooseReminderDays(const QString& days);
+    // A feature switch by name: "insiders", "negativeEvents",
+    // "automaticBackups", "lockOnMinimize", "lockOnScreenLock" (each stores
+    // "true" or "false" under its key) or "updateNotices" (stores
+    // update_popups_disabled as the opposite).
     Q_INVOKABLE void setSwitch(const QString& name, bool on);
 
     // Appends a rating category with the trimmed name (weight 1, active);
@@ -128,6 +144,9 @@ private:
     int _reminderDays = 30;
     bool _automaticBackups = false;
     bool _updateNotices = true;
+    int _idleLockMinutes = 15;
+    bool _lockOnMinimize = false;
+    bool _lockOnScreenLock = true;
     CategoryListModel* _categories;
 };
 

@@ -1,8 +1,33 @@
 #include "screens/start/migration_dialog_state.h"
 
+#include "controls/privacy.h"
+
+#include <QVariantMap>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
+
+MigrationDialogState::MigrationDialogState(QObject* parent)
+    : QObject(parent)
+{
+    connect(Privacy::instance(), &Privacy::changed, this, &MigrationDialogState::goalsChanged);
+}
+
+QVariantList MigrationDialogState::goals() const
+{
+    const Privacy* privacy = Privacy::instance();
+    if (!privacy->on())
+        return _goals;
+    QVariantList shown;
+    shown.reserve(_goals.size());
+    for (const QVariant& goal : _goals) {
+        QVariantMap row = goal.toMap();
+        row.insert(u"title"_s, privacy->shown(Privacy::Content::Name, row.value(u"title"_s)));
+        shown.append(row);
+    }
+    return shown;
+}
 
 void MigrationDialogState::reset(const QVariantList& goals)
 {

@@ -17,13 +17,15 @@ class MigrationDialogState : public QObject {
     Q_PROPERTY(QStringList selectedIds READ selectedIds NOTIFY selectionChanged)
 
 public:
-    using QObject::QObject;
+    explicit MigrationDialogState(QObject* parent = nullptr);
 
-    // New goal rows (id, title, progress); nothing is ticked.
+    // New goal rows (id, title, progress); nothing is ticked. While privacy
+    // mode is on the titles show its placeholder, and they follow when it is
+    // switched.
     Q_INVOKABLE void reset(const QVariantList& goals);
     Q_INVOKABLE void setSelected(const QString& id, bool selected);
 
-    [[nodiscard]] const QVariantList& goals() const { return _goals; }
+    [[nodiscard]] QVariantList goals() const;
     // The ticked ids in the order of the goals.
     [[nodiscard]] QStringList selectedIds() const;
 

@@ -10,6 +10,13 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
+TimelineDetailState::TimelineDetailState(QObject* parent)
+    : QObject(parent)
+{
+    // Every text it shows passes privacy mode: a switch redraws them all.
+    connect(Privacy::instance(), &Privacy::changed, this, &TimelineDetailState::eventChanged);
+}
+
 void TimelineDetailState::setEvent(const QVariantMap& event)
 {
     _event = Row(event);

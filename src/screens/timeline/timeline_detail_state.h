@@ -10,7 +10,7 @@
 namespace flirtdex {
 
 // The page of one event: what it shows of the row it was opened with. It
-// does not follow later changes of the event.
+// does not follow later changes of the event, but it follows privacy mode.
 class TimelineDetailState : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -29,7 +29,7 @@ class TimelineDetailState : public QObject {
     Q_PROPERTY(QStringList tags READ tags NOTIFY eventChanged)
 
 public:
-    using QObject::QObject;
+    explicit TimelineDetailState(QObject* parent = nullptr);
 
     [[nodiscard]] QVariantMap event() const { return _event.toMap(); }
     void setEvent(const QVariantMap& event);

@@ -1,5 +1,6 @@
 // The goals page's states on a real store: the list with its reached
 // section, the priority colours, and the goal dialog's new and edit forms.
+#include "controls/privacy.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/goals/flirtdex_page_state.h"
 #include "screens/goals/goal_dialog_state.h"
@@ -111,6 +112,10 @@ TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
     EXPECT_FALSE(dialog.save(u"  "_s, {}));
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s}));
     EXPECT_EQ(page.deleteQuestion(0).join(QString()), u"„Kochen“ wird dauerhaft entfernt."_s);
+    Privacy::instance()->setOn(true);
+    const QString hidden = page.deleteQuestion(0).join(QString());
+    Privacy::instance()->setOn(false);
+    EXPECT_EQ(hidden, u"„Privater Eintrag“ wird dauerhaft entfernt."_s);
     page.deleteGoal(goal(u"Kochen"_s).value(u"id"_s).toString());
     settle();
     EXPECT_TRUE(page.empty());

@@ -99,6 +99,34 @@ TEST(PinDisable, OnlyTheRightPinSwitchesTheLockOff)
     EXPECT_FALSE(AppSecurity::isLockSet(world.db()));
 }
 
+// Switching the lock off counts wrong PINs as the prompt does.
+TEST(PinDisable, WrongPinsCountAsAtThePrompt)
+{
+    test::World world;
+    {
+        QObject context;
+        ASSERT_TRUE(test::waitFor(AppSecurity::configurePin(world.db(), u"2468"_s, &context)));
+    }
+    PinDisableState switchOff(world.db());
+    QSignalSpy message(&switchOff, &PinDisableState::message);
+    for (int i = 0; i < 5; ++i) {
+        switchOff.disable(u"1111"_s);
+        ASSERT_TRUE(message.wait(10000));
+    }
+    switchOff.disable(u"2468"_s);
+    ASSERT_EQ(message.count(), 6);
+    EXPECT_EQ(message.last().at(0).toString(), u"Zu viele Fehlversuche. Versuche es später noch einmal."_s);
+    EXPECT_TRUE(AppSecurity::isLockSet(world.db()));
+    PinPromptState prompt(world.db());
+    prompt.refreshWait();
+    EXPECT_TRUE(prompt.waiting());
+
+    world.clock().advance(std::chrono::seconds{30});
+    switchOff.disable(u"2468"_s);
+    ASSERT_TRUE(message.wait(10000));
+    EXPECT_EQ(message.last().at(0).toString(), u"PIN-Sperre deaktiviert."_s);
+}
+
 TEST(PinPrompt, AnInvalidSaltCountsAsWrongAndChangesNothing)
 {
     test::World world;
@@ -139,6 +167,52 @@ TEST(PinPrompt, AnOlderLockIsEncryptedAndItsRecoveryCodeShownFirst)
     EXPECT_TRUE(prompt.recoveryCode().isEmpty());
     world.reopen();
     EXPECT_TRUE(AppSecurity::unlockWithRecoveryCodeNow(world.db(), code));
+}
+
+// Five wrong PINs make the next try wait, shown as a countdown that a new
+// prompt (a restart) shows as well; once the wait is over the right PIN opens.
+TEST(PinPrompt, WrongPinsMakeTheNextTryWait)
+{
+    test::World world;
+    {
+        QObject context;
+        ASSERT_TRUE(test::waitFor(AppSecurity::configurePin(world.db(), u"2468"_s, &context)));
+    }
+    PinPromptState prompt(world.db());
+    QSignalSpy unlocked(&prompt, &PinPromptState::unlocked);
+    const auto tryPin = [&](const QString& pin) {
+        QSignalSpy busy(&prompt, &PinPromptState::busyChanged);
+        prompt.unlock(pin);
+        if (prompt.busy()) {
+            ASSERT_TRUE(busy.wait(10000));
+        }
+    };
+    for (int i = 0; i < 4; ++i)
+        tryPin(u"1111"_s);
+    EXPECT_FALSE(prompt.waiting());
+    tryPin(u"1111"_s);
+    EXPECT_TRUE(prompt.waiting());
+    EXPECT_EQ(prompt.countdown(), u"0:30"_s);
+
+    // While waiting even the right PIN is not checked.
+    prompt.unlock(u"2468"_s);
+    EXPECT_FALSE(prompt.busy());
+    EXPECT_EQ(unlocked.count(), 0);
+
+    world.clock().advance(std::chrono::seconds{12});
+    PinPromptState restarted(world.db());
+    restarted.refreshWait();
+    EXPECT_EQ(restarted.countdown(), u"0:18"_s);
+
+    world.clock().advance(std::chrono::seconds{18});
+    prompt.refreshWait();
+    EXPECT_FALSE(prompt.waiting());
+    EXPECT_EQ(prompt.countdown(), QString());
+    tryPin(u"2468"_s);
+    EXPECT_EQ(unlocked.count(), 1);
+    for (int i = 0; i < 4; ++i)
+        tryPin(u"1111"_s);
+    EXPECT_FALSE(prompt.waiting()) << "the right PIN starts the count again";
 }
 
 } // namespace

@@ -64,7 +64,9 @@ INSTANTIATE_TEST_SUITE_P(
                       SwitchCase{"updateNotices", keys::updatePopupsDisabled, false, u"true"_s},
                       SwitchCase{"updateNotices", keys::updatePopupsDisabled, true, u"false"_s},
                       SwitchCase{"reminders", keys::remindersHidden, false, u"true"_s},
-                      SwitchCase{"reminders", keys::remindersHidden, true, u"false"_s}));
+                      SwitchCase{"reminders", keys::remindersHidden, true, u"false"_s},
+                      SwitchCase{"lockOnMinimize", keys::lockOnMinimize, true, u"true"_s},
+                      SwitchCase{"lockOnScreenLock", keys::lockOnScreenLock, false, u"false"_s}));
 
 // The favourites' reminder takes only the days its choice offers, and its
 // line names the choice.
@@ -80,6 +82,30 @@ TEST(SettingsPage, ReminderDaysAreStoredOnlyForTheOfferedChoices)
     EXPECT_EQ(state.reminderDaysLine(), u"Aus"_s);
     state.chooseReminderDays(u"45"_s);
     EXPECT_EQ(state.reminderDays(), u"0"_s) << "not a choice";
+}
+
+// The idle lock offers its fixed minutes, 15 until one is chosen; other
+// values are not stored.
+TEST(SettingsPage, IdleLockStoresOnlyItsChoices)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    EXPECT_EQ(state.idleLock(), u"15"_s);
+    EXPECT_EQ(state.idleLockLine(), u"Nach 15 Minuten ohne Eingabe"_s);
+    EXPECT_TRUE(state.lockOnScreenLock());
+    EXPECT_FALSE(state.lockOnMinimize());
+    QStringList values;
+    for (const QVariant& choice : state.idleLockChoices())
+        values << choice.toMap().value(u"value"_s).toString();
+    EXPECT_EQ(values, (QStringList{u"0"_s, u"1"_s, u"5"_s, u"15"_s, u"30"_s, u"60"_s}));
+
+    state.chooseIdleLock(u"0"_s);
+    EXPECT_EQ(world.db().setting(keys::lockIdleMinutes), u"0"_s);
+    EXPECT_EQ(state.idleLockLine(), u"Aus"_s);
+    for (const QString& refused : {u"7"_s, u"-1"_s, u"abc"_s, QString()})
+        state.chooseIdleLock(refused);
+    EXPECT_EQ(world.db().setting(keys::lockIdleMinutes), u"0"_s);
 }
 
 TEST(SettingsPage, SwitchesReadOnlyExactlyTrue)

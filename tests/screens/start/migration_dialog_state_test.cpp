@@ -1,5 +1,8 @@
 // The goal migration dialog's state, without QML.
 #include "screens/start/migration_dialog_state.h"
+#include "controls/privacy.h"
+
+#include <QSignalSpy>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,21 @@ TEST(MigrationDialogState, TicksFollowTheGoalOrder)
     EXPECT_TRUE(selection.selectedIds().isEmpty());
 }
 
+
+TEST(MigrationDialogState, PrivacyModeHidesTheTitlesAndKeepsTheProgress)
+{
+    MigrationDialogState selection;
+    selection.reset({goal(u"a"_s, 30)});
+    QSignalSpy changed(&selection, &MigrationDialogState::goalsChanged);
+    Privacy::instance()->setOn(true);
+    const QVariantMap hidden = selection.goals().at(0).toMap();
+    Privacy::instance()->setOn(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(hidden.value(u"title"_s), u"Privater Eintrag"_s);
+    EXPECT_EQ(hidden.value(u"progress"_s), 30);
+    EXPECT_EQ(hidden.value(u"id"_s), u"a"_s);
+    EXPECT_EQ(selection.goals().at(0).toMap().value(u"title"_s), u"Ziel a"_s);
+}
 
 } // namespace
 } // namespace flirtdex

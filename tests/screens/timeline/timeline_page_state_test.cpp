@@ -2,6 +2,7 @@
 // rating, closed groups across changes, the person choice and deleting.
 #include "data/records/records.h"
 #include "screens/timeline/timeline_detail_state.h"
+#include "controls/privacy.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "support/world.h"
 
@@ -233,6 +234,23 @@ TEST_F(TimelineState, EmptyJournalShowsTheEmptyViewAndTheDetailShowsTheRowItWasG
     EXPECT_EQ(detail.description(), QString());
     EXPECT_EQ(detail.tags(), (QStringList{u"a"_s, u"b"_s}));
     EXPECT_EQ(detail.ratingLabel(), u"2 / 5"_s);
+}
+
+// The open detail page redraws when privacy mode is switched, not only when
+// it is opened again.
+TEST(TimelineDetail, FollowsPrivacyModeWhileOpen)
+{
+    TimelineDetailState detail;
+    detail.setEvent({{u"title"_s, u"Kino"_s}, {u"person_name"_s, u"Mia"_s}, {u"description"_s, u"Popcorn"_s},
+                     {u"tag_names"_s, u"a"_s}});
+    QSignalSpy changed(&detail, &TimelineDetailState::eventChanged);
+    Privacy::instance()->setOn(true);
+    EXPECT_EQ(changed.count(), 1);
+    const QStringList hidden{detail.title(), detail.personLabel(), detail.description(), detail.tags().join(u',')};
+    Privacy::instance()->setOn(false);
+    EXPECT_EQ(changed.count(), 2);
+    EXPECT_EQ(hidden, (QStringList{u"Privater Eintrag"_s, u"Privater Eintrag"_s, u"—"_s, u"—"_s}));
+    EXPECT_EQ(detail.title(), u"Kino"_s);
 }
 
 } // namespace
