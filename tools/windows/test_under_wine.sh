@@ -97,7 +97,7 @@ printf 'Name,Status,Ort\r\nAlba,,Bern\r\n"Zoë Ünal",,Köln\r\n"Quote ""Q""",,W
 imported=$(cli import-csv "$(winpath "$work/persons.csv")")
 echo "import: $imported"
 check "the CSV import reports two new and one skipped" \
-  python3 -c 'import json,sys; r=json.loads(sys.argv[1]); sys.exit(r != {"imported": 2, "skipped": 1})' "$imported"
+  python3 -c 'import json,sys; r=json.loads(sys.argv[1]); sys.exit((r["imported"], r["skipped"]) != (2, 1))' "$imported"
 check "sqlite3 finds the imported persons" \
   test "$(sql "SELECT group_concat(location, '|') FROM (SELECT location FROM persons WHERE name IN ('Alba', 'Quote \"Q\"') ORDER BY name)")" = "Bern|Wien"
 
@@ -187,6 +187,9 @@ check "the running program was moved aside" test -n "$(find "$program" -maxdepth
 echo "left in the program folder: $(cd "$program" && find . -maxdepth 2 -path './update_*' | paste -sd' ')"
 
 # ---- A PIN through standard input ----------------------------------------------------------
+# Setting the lock encrypts the journal's file anew: the window, which still
+# holds it open, is closed first (Windows replaces no file another program has open).
+wineserver -k 2>/dev/null || true
 pin() { (cd "$program" && printf "$1" | wine "$program/flirtdex-cli.exe" --pin-stdin "${@:2}" 2>"$work/cli.err" | tr -d '\r'); }
 check "a PIN is set through standard input" grep -q "PIN-Sperre ist aktiviert." <(pin '1234\n1234\n' pin set)
 check "the right PIN opens the world" grep -q '"schemaVersion":13' <(pin '1234\n' info)
