@@ -57,6 +57,11 @@ bool FileDialogs::windowListens() const
         && isSignalConnected(QMetaMethod::fromSignal(&FileDialogs::saveRequested));
 }
 
+QStringList FileDialogs::backupFilters()
+{
+    return {QStringLiteral("Kavalor Flirtdex Backup (*.kfxbackup)")};
+}
+
 QFuture<QString> FileDialogs::openFile(const QString& title, const QStringList& nameFilters)
 {
     QFuture<QString> future = begin();

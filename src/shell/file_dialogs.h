@@ -41,6 +41,9 @@ public:
     static void setInstance(FileDialogs* dialogs);
     static FileDialogs* create(QQmlEngine* engine, QJSEngine* scriptEngine);
 
+    // The filter of the program's backup files, wherever one is chosen.
+    [[nodiscard]] static QStringList backupFilters();
+
     // Asks for one existing file. nameFilters are dialog filters such as
     // "Bilder (*.png *.jpg)". The future carries the chosen file's local path,
     // or an empty text when the dialog was cancelled. A request made while

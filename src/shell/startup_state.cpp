@@ -184,7 +184,7 @@ void StartupState::restoreBackup()
     if (!_canRestore || _restoring)
         return;
     setRestoring(true);
-    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s}),
+    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, FileDialogs::backupFilters()),
              this, [this](const QFuture<QString>& chosen) {
                  const QString path = chosen.isValid() && chosen.resultCount() > 0 ? chosen.result() : QString();
                  if (path.isEmpty())

@@ -84,7 +84,7 @@ started() { echo "== $1 (first build; it is reused from $2 afterwards)" >&2; }
 build_qt() {
   done_already "$qt_prefix" && return
   started Qt "$qt_prefix"
-  local work=$cache/work/qt
+  local work=$cache/scratch/qt
   rm -rf "$work" "$qt_prefix"
   mkdir -p "$work"
   # Shared libraries, shipped beside the program. The Debian source has no
@@ -125,7 +125,7 @@ build_qt() {
 cmake_component() {
   local name=$1 prefix=$2 src=$3
   shift 3
-  local work=$cache/work/$name
+  local work=$cache/scratch/$name
   rm -rf "$work" "$prefix"
   cmake -S "$src" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
     -DCMAKE_INSTALL_PREFIX="$prefix" -DFLIRTDEX_WINDOWS_PREFIXES="$zlib_prefix" "$@" >&2
@@ -140,7 +140,7 @@ build_zlib() {
   started zlib "$zlib_prefix"
   # Debian's source has no win32/ folder (the DLL's resource file): the
   # static library alone, linked into libzip.
-  local src work=$cache/work/zlib
+  local src work=$cache/scratch/zlib
   src=$(source_dir zlib)
   rm -rf "$work" "$zlib_prefix"
   cmake -S "$src" -B "$work" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCMAKE_TOOLCHAIN_FILE="$toolchain" >&2
@@ -167,7 +167,7 @@ build_libzip() {
 build_openssl() {
   done_already "$openssl_prefix" && return
   started OpenSSL "$openssl_prefix"
-  local src work=$cache/work/openssl
+  local src work=$cache/scratch/openssl
   src=$(source_dir openssl)
   rm -rf "$work" "$openssl_prefix"
   cp -r "$src" "$work"
@@ -190,7 +190,7 @@ build_json() {
 build_sodium() {
   done_already "$sodium_prefix" && return
   started libsodium "$sodium_prefix"
-  local src work=$cache/work/sodium
+  local src work=$cache/scratch/sodium
   src=$(source_dir libsodium)
   rm -rf "$work" "$sodium_prefix"
   cp -r "$src" "$work"
@@ -204,7 +204,7 @@ build_sodium() {
 build_sqlite() {
   done_already "$sqlite_prefix" && return
   started SQLite "$sqlite_prefix"
-  local src work=$cache/work/sqlite
+  local src work=$cache/scratch/sqlite
   src=$(source_dir sqlite3)
   rm -rf "$work" "$sqlite_prefix"
   mkdir -p "$work" "$sqlite_prefix/lib/pkgconfig" "$sqlite_prefix/include" "$sqlite_prefix/bin"

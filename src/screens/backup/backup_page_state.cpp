@@ -18,7 +18,6 @@ using namespace Qt::StringLiterals;
 namespace {
 
 const QString extension = u".kfxbackup"_s;
-const QStringList backupFilter = {u"Kavalor Flirtdex Backup (*.kfxbackup)"_s};
 const QStringList csvFilter = {u"CSV (*.csv)"_s};
 const QStringList zipFilter = {u"ZIP (*.zip)"_s};
 const QStringList vcardFilter = {u"vCard (*.vcf *.vcard)"_s};
@@ -197,7 +196,7 @@ void BackupPageState::backup()
     if (!start(u"backup"_s))
         return;
     const QString name = suggestedName(QDateTime::currentMSecsSinceEpoch());
-    whenDone(FileDialogs::instance().saveFile(u"Vollständiges Backup speichern"_s, backupFilter, name), this,
+    whenDone(FileDialogs::instance().saveFile(u"Vollständiges Backup speichern"_s, FileDialogs::backupFilters(), name), this,
              [this](const QFuture<QString>& chosen) {
                  const QString path = chosenPath(chosen);
                  if (path.isEmpty()) {
@@ -232,7 +231,7 @@ void BackupPageState::restore()
 {
     if (!start(u"restore"_s))
         return;
-    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, backupFilter), this,
+    whenDone(FileDialogs::instance().openFile(u".kfxbackup auswählen"_s, FileDialogs::backupFilters()), this,
              [this](const QFuture<QString>& chosen) {
                  const QString path = chosenPath(chosen);
                  if (path.isEmpty()) {
