@@ -25,6 +25,14 @@ void Privacy::setOn(bool on)
     emit changed();
 }
 
+void Privacy::setLocked(bool locked)
+{
+    if (locked == _locked)
+        return;
+    _locked = locked;
+    emit changed();
+}
+
 QString Privacy::shownText(Content content, const QString& text, bool on)
 {
     if (!on)

@@ -14,7 +14,9 @@ namespace flirtdex {
 // view shows what a person's record holds (name, picture, note, title,
 // description, answer, tag); counts, dates and figures stay. This class is
 // the one rule of what takes the place of private content, and the switch
-// every state class and list model follows. GUI thread only.
+// every state class and list model follows. While the window is locked
+// (locked), pictures are withheld as well, so no decrypted picture stays in
+// a view or its cache beneath the PIN prompt. GUI thread only.
 class Privacy : public QObject {
     Q_OBJECT
     QML_ELEMENT
@@ -40,17 +42,25 @@ public:
 
     [[nodiscard]] bool on() const { return _on; }
     void setOn(bool on);
+    // The window is locked: pictures are hidden, texts stay as they are.
+    [[nodiscard]] bool locked() const { return _locked; }
+    void setLocked(bool locked);
+    // Whether a value of that kind shows its placeholder now.
+    [[nodiscard]] bool hides(Content content) const { return _on || (_locked && content == Content::Picture); }
 
     // The value as shown: unchanged while privacy mode is off, else the
     // placeholder of its kind. A missing value (NULL, blank) stays missing,
     // so a view still tells "none" from "hidden" only by its own empty text.
     [[nodiscard]] static QVariant shown(Content content, const QVariant& value, bool on);
-    [[nodiscard]] QVariant shown(Content content, const QVariant& value) const { return shown(content, value, _on); }
+    [[nodiscard]] QVariant shown(Content content, const QVariant& value) const
+    {
+        return shown(content, value, hides(content));
+    }
     // The same for a text.
     [[nodiscard]] static QString shownText(Content content, const QString& text, bool on);
     [[nodiscard]] QString shownText(Content content, const QString& text) const
     {
-        return shownText(content, text, _on);
+        return shownText(content, text, hides(content));
     }
 
 signals:
@@ -62,6 +72,7 @@ private:
     // of asking create() for this one.
     explicit Privacy(QObject* parent) : QObject(parent) {}
     bool _on = false;
+    bool _locked = false;
 };
 
 } // namespace flirtdex

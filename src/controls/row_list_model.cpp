@@ -47,7 +47,7 @@ QVariant RowListModel::data(const QModelIndex& index, int role) const
 {
     QVariant value = rowData(index, role);
     const auto content = _private.constFind(role);
-    if (content == _private.cend() || !Privacy::instance()->on())
+    if (content == _private.cend() || !Privacy::instance()->hides(*content))
         return value;
     return Privacy::shown(*content, value, true);
 }

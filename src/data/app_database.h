@@ -206,6 +206,17 @@ public:
     void useDataKey(crypto::SecretKey key);
     // The normal world's data key is known (the world is unlocked).
     [[nodiscard]] bool hasDataKey() const;
+    // Locks the unlocked, encrypted normal world again (the window locks):
+    // the data key is wiped and every connection to the file is closed, so
+    // neither the key nor a page of the journal stays in memory until
+    // useDataKey gives the key back. A background read or write still
+    // running keeps its own connection and its hold on the key until it
+    // ends; both go then. Changes raised meanwhile are told after the next
+    // useDataKey, and operations throw LockedWorldError until then. Nothing
+    // for a plain world, the demo world, or a world locked already.
+    void lockWorld();
+    // The encrypted normal world is the current one and has no key now.
+    [[nodiscard]] bool worldLocked() const;
     // Encrypts the open, plain normal world in place: a verified automatic
     // backup first, then an encrypted copy beside the file, flushed; the key
     // file with a slot for secret and one for recoveryCode; then the copy
@@ -591,6 +602,7 @@ private:
         AppDatabase& _database;
         Access _access;
         sqlite3* _connection = nullptr;
+        unsigned _epoch = 0;
         const AppDatabase* _outerOwner = nullptr;  // a read this one runs inside, on the same thread
         sqlite3* _outerConnection = nullptr;
     };
@@ -599,11 +611,17 @@ private:
     // A read-only connection to the current world's file: an idle one, or a
     // new one. Opens the store first when it is closed.
     sqlite3* takeReadConnection();
-    void returnReadConnection(sqlite3* connection);
+    // Keeps the connection for the next read, or closes it when the world
+    // was locked since it was taken (epoch).
+    void returnReadConnection(sqlite3* connection, unsigned epoch);
 
     void openNow();
+    // Waits for an opening that runs on a worker, whatever its outcome.
+    void waitForOpening();
     sqlite3* openFile(const QString& path);
     void closeHandle();
+    // Closes the pooled read connections; the caller holds _readConnectionsLock.
+    void closeIdleReadConnections();
 
     // Schema (schema.cpp)
     static void createSchema(sqlite3* db);
@@ -672,6 +690,9 @@ private:
     QMutex _readsLock;           // guards _backgroundReads
     QWaitCondition _readsDone;
     int _backgroundReads = 0;    // handed over, not yet finished
+    std::atomic<unsigned> _lockEpoch{0};  // raised by every lockWorld
+    bool _changesHeld = false;            // raised while the world was locked
+    ChangeTopics _heldTopics;             // and what they touched
 
     int _changes = 0;
     std::atomic<unsigned> _rewarded{0};  // activity points logged since the last raise

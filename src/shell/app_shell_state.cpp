@@ -192,6 +192,12 @@ QString AppShellState::navigationHeading() const
     return _demo ? u"DEMO FLIRTDEX"_s : u"FLIRTDEX"_s;
 }
 
+AppShellState::~AppShellState()
+{
+    if (_locked)
+        Privacy::instance()->setLocked(false);
+}
+
 void AppShellState::decideLock()
 {
     // A store that cannot tell whether a lock is set keeps the window locked:
@@ -213,12 +219,22 @@ void AppShellState::decideLock()
 void AppShellState::unlock()
 {
     setLocked(false);
+    // The prompt gave the store its key again: the world opens off the GUI
+    // thread, before a page asks. A failure shows at that page's next read.
+    if (!_database.isOpen() && _database.hasDataKey())
+        (void)_database.openAsync();
 }
 
 void AppShellState::setLocked(bool locked)
 {
     if (locked != _locked) {
         _locked = locked;
+        // The views let go of their pictures first, then the store of its
+        // key and connections; the unlock gives the key back (the PIN
+        // prompt), and the store opens again at its next read.
+        Privacy::instance()->setLocked(locked);
+        if (locked)
+            _database.lockWorld();
         emit lockedChanged();
     }
     _autoLock.setArmed(_canLock && !_locked);

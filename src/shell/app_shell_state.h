@@ -54,6 +54,8 @@ class AppShellState : public QObject {
 public:
     explicit AppShellState(QObject* parent = nullptr);
     explicit AppShellState(AppDatabase& database, QObject* parent = nullptr);
+    // A window that is gone withholds no pictures any more.
+    ~AppShellState() override;
 
     [[nodiscard]] Page page() const { return _page; }
     void setPage(Page page);
@@ -128,7 +130,8 @@ public:
 
     // Locks the window when a PIN is set (and only then).
     void decideLock();
-    // The PIN was entered.
+    // The PIN was entered: the window shows again, and an encrypted world
+    // whose key the prompt gave back opens again.
     void unlock();
     // "Jetzt sperren" (palette, Ctrl+L, the title bar's lock button, and the
     // automatic lock): while a lock is set, hides every page and dialog at

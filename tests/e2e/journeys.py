@@ -301,6 +301,7 @@ class Journey(unittest.TestCase):
         journey's own, there before the program as logind is) says the
         machine goes to sleep."""
         program = self.program
+        program.add_person("Quirinella Sturm")
         program.cli("--pin-stdin", "pin", "set", stdin="4711\n4711\n")
 
         def own(bus, service):
@@ -329,12 +330,27 @@ class Journey(unittest.TestCase):
         program.press(welcome)
         program.gone("push button", "Später einrichten")
 
+        def journal_files_open():
+            folder = f"/proc/{program.process.pid}/fd"
+            targets = []
+            for entry in os.listdir(folder):
+                try:
+                    targets.append(os.readlink(os.path.join(folder, entry)))
+                except OSError:
+                    pass
+            return [target for target in targets if target.startswith(program.database)]
+
         def unlock():
             field = program.find("password text", None, timeout=30)
             self.assertIsNone(program.find("list item", "Personen", timeout=1, missing_ok=True))
+            # Locked, the program holds neither the journal's key nor its files.
+            program.wait_for(lambda: not journal_files_open(), "the journal's files closed")
             program.type_into(field, "4711")
             program.key("Return")
             program.find("list item", "Personen", timeout=30)
+            # The page beneath is there again, and the journal reads again.
+            program.find("list item", re.compile("^Quirinella Sturm,"), timeout=30)
+            program.wait_for(journal_files_open, "the journal open again")
 
         def signal_locks(bus, path, interface, signal):
             bus.emit_signal(None, path, interface, signal, GLib.Variant("(b)", (True,)))

@@ -29,6 +29,7 @@
 #include <QWriteLocker>
 
 #include <filesystem>
+#include <utility>
 
 namespace flirtdex {
 
@@ -88,6 +89,8 @@ void AppDatabase::useDataKey(crypto::SecretKey key)
 {
     _worldKey->unlock(crypto::KeyFile::read(keyFilePath()), std::move(key));
     encryptPictures();
+    if (std::exchange(_changesHeld, false))
+        notifyChanged(std::exchange(_heldTopics, {}));
 }
 
 QString AppDatabase::mediaFolderPath() const

@@ -46,17 +46,7 @@ AppDatabase::~AppDatabase()
 {
     waitForBackgroundReads();
     // An opening still running on a worker must not outlive the object.
-    QFuture<void> pending;
-    {
-        QMutexLocker lock(&_openLock);
-        pending = _opening;
-    }
-    if (pending.isValid()) {
-        try {
-            pending.waitForFinished();
-        } catch (...) {
-        }
-    }
+    waitForOpening();
     closeHandle();
     if (programInstance == this)
         programInstance = nullptr;
@@ -214,6 +204,7 @@ AppDatabase::BackgroundRead::BackgroundRead(AppDatabase& database, Access access
     _database._switchLock.lockForRead();
     try {
         if (access == Access::Read) {
+            _epoch = _database._lockEpoch.load();
             _connection = _database.takeReadConnection();
         } else {
             (void)_database.db();  // the file exists, is current and in write-ahead-log mode
@@ -235,7 +226,7 @@ AppDatabase::BackgroundRead::~BackgroundRead()
     readOwner = _outerOwner;
     readConnection = _outerConnection;
     if (_access == Access::Read)
-        _database.returnReadConnection(_connection);
+        _database.returnReadConnection(_connection, _epoch);
     else
         sqlite3_close_v2(_connection);  // a transaction left open is rolled back
     _database._switchLock.unlock();
@@ -263,12 +254,19 @@ sqlite3* AppDatabase::takeReadConnection()
     return handle;
 }
 
-void AppDatabase::returnReadConnection(sqlite3* connection)
+void AppDatabase::returnReadConnection(sqlite3* connection, unsigned epoch)
 {
+    QMutexLocker lock(&_readConnectionsLock);
+    // A connection of a world locked meanwhile holds its key and its cached
+    // pages: it goes with the lock, whatever it read.
+    if (epoch != _lockEpoch.load()) {
+        lock.unlock();
+        sqlite3_close_v2(connection);
+        return;
+    }
     // A read that failed inside its own transaction leaves it open.
     if (!sqlite3_get_autocommit(connection))
         sqlite3_exec(connection, "ROLLBACK", nullptr, nullptr, nullptr);
-    QMutexLocker lock(&_readConnectionsLock);
     _idleReadConnections.append(connection);
 }
 
@@ -546,15 +544,21 @@ void AppDatabase::openNow()
     _db = handle;
 }
 
+void AppDatabase::closeIdleReadConnections()
+{
+    for (sqlite3* connection : std::as_const(_idleReadConnections))
+        sqlite3_close_v2(connection);
+    _idleReadConnections.clear();
+}
+
 void AppDatabase::closeHandle()
 {
     {
-        // No background read runs now (the caller waited for them): every
-        // read connection is idle.
+        // Only the idle read connections are here: a read that runs holds
+        // its own (the caller waited for them, or lockWorld closes them when
+        // they come back).
         QMutexLocker lock(&_readConnectionsLock);
-        for (sqlite3* connection : std::as_const(_idleReadConnections))
-            sqlite3_close_v2(connection);
-        _idleReadConnections.clear();
+        closeIdleReadConnections();
     }
     QMutexLocker lock(&_openLock);
     if (_db) {
@@ -563,24 +567,52 @@ void AppDatabase::closeHandle()
     }
 }
 
+void AppDatabase::waitForOpening()
+{
+    QFuture<void> pending;
+    {
+        QMutexLocker lock(&_openLock);
+        pending = _opening;
+    }
+    if (pending.isValid() && !pending.isFinished()) {
+        try {
+            pending.waitForFinished();
+        } catch (...) {
+            // Its failure belongs to whoever asked for it.
+        }
+    }
+}
+
+bool AppDatabase::worldLocked() const
+{
+    return !_demoMode && _worldKey->isEncrypted() && _worldKey->key() == nullptr;
+}
+
+void AppDatabase::lockWorld()
+{
+    if (_demoMode || !hasDataKey() || !isEncrypted())
+        return;
+    // An opening in progress would key a connection after the wipe.
+    waitForOpening();
+    // The key first: a connection opened from now on cannot read the file.
+    _worldKey->lock();
+    {
+        // One step under the pool's lock: a read that took its connection
+        // before it closes that connection when it returns, and a read that
+        // comes later finds no connection that still holds the key.
+        QMutexLocker lock(&_readConnectionsLock);
+        ++_lockEpoch;
+        closeIdleReadConnections();
+    }
+    closeHandle();
+}
+
 void AppDatabase::useDemoMode(bool enabled)
 {
     if (enabled == _demoMode)
         return;
-    {
-        QFuture<void> pending;
-        {
-            QMutexLocker lock(&_openLock);
-            pending = _opening;
-        }
-        if (pending.isValid() && !pending.isFinished()) {
-            try {
-                pending.waitForFinished();
-            } catch (const StoreError&) {
-                // The old world's failed opening does not concern the new world.
-            }
-        }
-    }
+    // The old world's failed opening does not concern the new world.
+    waitForOpening();
     {
         // No background read may use the old connection or open the new one.
         QWriteLocker switching(&_switchLock);
@@ -597,6 +629,13 @@ void AppDatabase::notifyChanged(ChangeTopics topics)
 {
     if (QThread::currentThread() != thread()) {
         QMetaObject::invokeMethod(this, [this, topics] { notifyChanged(topics); }, Qt::QueuedConnection);
+        return;
+    }
+    if (worldLocked()) {
+        // A worker finished while the window is locked: no page can read
+        // now, so the pages hear of it after the unlock.
+        _changesHeld = true;
+        _heldTopics |= topics;
         return;
     }
     if (_rewarded.exchange(0) != 0)

@@ -1,6 +1,7 @@
 #include "screens/people/avatar_image.h"
 
 #include "controls/picture_images.h"
+#include "controls/privacy.h"
 #include "controls/when_done.h"
 #include "data/crypto/pictures.h"
 
@@ -22,10 +23,17 @@ namespace flirtdex {
 namespace {
 
 // Square pictures of a few rows' worth of persons; keyed by file, its time of
-// change and the drawn size, so a replaced picture is read again.
+// change and the drawn size, so a replaced picture is read again. Emptied
+// whenever pictures are hidden (privacy mode, a locked window), so no
+// decrypted picture outlives its view.
 QCache<QString, QImage>& cache()
 {
     static QCache<QString, QImage> images(200);
+    static const QMetaObject::Connection forget
+        = QObject::connect(Privacy::instance(), &Privacy::changed, Privacy::instance(), [] {
+              if (Privacy::instance()->hides(Privacy::Content::Picture))
+                  images.clear();
+          });
     return images;
 }
 
@@ -106,6 +114,9 @@ void AvatarImage::request()
     const int generation = _generation;
     whenDone(QtConcurrent::run(readSquare, path, size, PictureImages::worldKeyOf(qmlEngine(this))), this, [this, generation, key](const QFuture<QImage>& done) {
         const QImage image = done.result();
+        // A read that ends after the pictures were hidden is dropped.
+        if (Privacy::instance()->hides(Privacy::Content::Picture))
+            return;
         if (!image.isNull())
             cache().insert(key, new QImage(image));
         if (generation == _generation)

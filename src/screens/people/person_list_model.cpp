@@ -29,6 +29,11 @@ PersonListModel::PersonListModel(QObject* parent)
     : RowListModel(columns + ownRoles, u"id"_s, parent)
     , _ownRole(role(u"personId"))
 {
+    // A locked window withholds the pictures (Privacy::locked).
+    connect(Privacy::instance(), &Privacy::changed, this, [this] {
+        if (count() > 0)
+            emit dataChanged(index(0), index(count() - 1), {_ownRole + 3});
+    });
 }
 
 QString PersonListModel::titleOf(const Row& person, bool privacy)
@@ -80,7 +85,7 @@ QVariant PersonListModel::rowData(const QModelIndex& index, int role) const
     case 2:
         return initialOf(person, _privacy);
     case 3:
-        return pictureOf(person, _privacy);
+        return pictureOf(person, _privacy || Privacy::instance()->hides(Privacy::Content::Picture));
     case 4:
         return detailPartsOf(person);
     case 5: {

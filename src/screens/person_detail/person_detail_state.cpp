@@ -4,6 +4,7 @@
 
 #include "controls/common.h"
 #include "controls/picture_images.h"
+#include "controls/privacy.h"
 #include "controls/when_done.h"
 #include "data/analyses/ranking_history.h"
 #include "data/app_database.h"
@@ -65,6 +66,8 @@ PersonDetailState::PersonDetailState(AppDatabase& database, QObject* parent)
                 parent,
                 &database)
 {
+    // A locked window withholds the picture (Privacy::locked).
+    connect(Privacy::instance(), &Privacy::changed, this, &PersonDetailState::pictureChanged);
 }
 
 void PersonDetailState::setPersonId(const QString& id)
@@ -239,7 +242,7 @@ QString PersonDetailState::currentSource() const
 QString PersonDetailState::pictureSource() const
 {
     const QString path = text(u"profile_image");
-    if (_privacy || path.isEmpty() || !QFileInfo::exists(path))
+    if (_privacy || Privacy::instance()->hides(Privacy::Content::Picture) || path.isEmpty() || !QFileInfo::exists(path))
         return {};
     // An encrypted world's picture goes through the provider that decrypts
     // it in memory.

@@ -54,6 +54,8 @@ PageScroller {
                         sourceSize.width: 192
                         sourceSize.height: 192
                         asynchronous: true
+                        // Held by this item alone: a locked window lets go of it.
+                        cache: false
                     }
                     Text {
                         objectName: "rankingProfile.initial"

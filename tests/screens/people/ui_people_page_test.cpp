@@ -1,5 +1,7 @@
 // The people page in the real window: the filter sheet, privacy mode, the
 // trash with its undo message, the tool row's wrapping and opening a person.
+#include "controls/privacy.h"
+#include "core/app_security.h"
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
 #include "screens/people/people_page_state.h"
@@ -39,6 +41,20 @@ protected:
         state = page->findChild<PeoplePageState*>();
         ASSERT_NE(state, nullptr);
         settle();
+    }
+    // The rows' pictures now drawn: the list's delegates, found through the
+    // item tree.
+    [[nodiscard]] QList<QQuickItem*> avatars() const
+    {
+        QList<QQuickItem*> found;
+        QList<QQuickItem*> open{page};
+        while (!open.isEmpty()) {
+            QQuickItem* next = open.takeLast();
+            if (next->inherits("flirtdex::AvatarImage") && next->isVisible())
+                found.append(next);
+            open.append(next->childItems());
+        }
+        return found;
     }
     // The page reads on a worker: waits until what it shows is read and drawn.
     void settle()
@@ -171,22 +187,51 @@ TEST_F(PeopleWindow, ARowDrawsAnEncryptedWorldsPicture)
     load();
     page = openPage(Page::People);
     ASSERT_NE(page, nullptr);
-    // The rows are the list's delegates: found through the item tree.
-    const auto avatars = [&] {
-        QList<QQuickItem*> found;
-        QList<QQuickItem*> open{page};
-        while (!open.isEmpty()) {
-            QQuickItem* next = open.takeLast();
-            if (next->inherits("flirtdex::AvatarImage") && next->isVisible())
-                found.append(next);
-            open.append(next->childItems());
-        }
-        return found;
-    };
     EXPECT_TRUE(QTest::qWaitFor([&] {
         const QList<QQuickItem*> found = avatars();
         return found.size() == 1 && found.first()->property("ready").toBool();
     }, 5000)) << avatars().size();
+}
+
+// A locked window holds no decrypted picture: the rows let go of theirs,
+// and none is kept in the avatars' cache for a row that asks while the key
+// is gone. The unlock decrypts it again with the key derived anew.
+TEST_F(PeopleWindow, ALockLetsGoOfTheDecryptedPictures)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    ASSERT_FALSE(AppSecurity::configurePinNow(world.db(), u"4711"_s).isEmpty());
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::blue);
+    ASSERT_TRUE(image.save(world.path(u"photo.png"_s)));
+    (void)world.db().copyAvatar(world.path(u"photo.png"_s), world.db().persons().first().value(u"id"_s).toString());
+    world.reopen();
+    load(false);
+    startShell(u"4711"_s);
+    page = openPage(Page::People);
+    ASSERT_NE(page, nullptr);
+    const auto drawn = [&] {
+        const QList<QQuickItem*> found = avatars();
+        return found.size() == 1 && found.first()->property("ready").toBool();
+    };
+    ASSERT_TRUE(QTest::qWaitFor(drawn, 5000));
+    QQuickItem* avatar = avatars().first();
+
+    auto* shellState = qobject_cast<AppShellState*>(shell);
+    shellState->lockNow();
+    ASSERT_TRUE(shellState->locked());
+    EXPECT_FALSE(world.db().hasDataKey());
+    EXPECT_FALSE(avatar->property("ready").toBool());
+    EXPECT_EQ(avatar->property("source").toString(), QString());
+
+    // A row that asks for its picture now finds no decrypted copy: a cached
+    // one would show at once.
+    Privacy::instance()->setLocked(false);
+    EXPECT_FALSE(avatar->property("ready").toBool());
+    Privacy::instance()->setLocked(true);
+
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), u"4711"_s));
+    shellState->unlock();
+    EXPECT_TRUE(QTest::qWaitFor(drawn, 5000));
 }
 
 TEST_F(PeopleWindow, TappingARowOpensThePersonPage)

@@ -74,9 +74,15 @@ void Window::load(bool waitForShell)
     ASSERT_FALSE(engine->rootObjects().isEmpty());
     window = qobject_cast<QQuickWindow*>(engine->rootObjects().first());
     ASSERT_NE(window, nullptr);
-    if (!waitForShell)
-        return;
+    if (waitForShell)
+        startShell();
+}
+
+void Window::startShell(const QString& secret)
+{
     startup->start();
+    if (!secret.isEmpty())
+        startup->unlock(secret, false);
     // The shell is built in the background and shown once complete.
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 5000));
     shell = find("shellState");

@@ -35,6 +35,9 @@ protected:
     // Loads the window and, unless waitForShell is false, waits for the main
     // window and the end of its start sequence (or for it to wait on a dialog).
     void load(bool waitForShell = true);
+    // Starts the start-up screen and waits for the main window, as load does;
+    // an encrypted world is unlocked with secret first.
+    void startShell(const QString& secret = {});
 
     // Items by object name: the visual tree (delegates and popups included),
     // then the object tree (popups themselves). A visible match wins.
