@@ -10,7 +10,6 @@
 
 #include <QGuiApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QQmlApplicationEngine>
 #include <QQuickStyle>
 
@@ -26,8 +25,6 @@ int main(int argc, char* argv[])
     flirtdex::platform::chooseQuickRenderer(argc, argv);
     QGuiApplication app(argc, argv);
     QGuiApplication::setApplicationName(u"Kavalor Flirtdex"_s);
-    // The toolkit speaks English (US); the program's own texts are translated by itself.
-    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     QQuickStyle::setStyle(u"Material"_s);
 
     const QString programFolder = flirtdex::platform::programFolder();

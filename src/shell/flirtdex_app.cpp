@@ -1,5 +1,7 @@
 #include "shell/flirtdex_app.h"
 
+#include <QLocale>
+
 #include "controls/accessible_press.h"
 
 #include "build_config.h"
@@ -31,6 +33,17 @@ FlirtdexApp::FlirtdexApp(QObject* parent)
     if (qGuiApp)
         qGuiApp->installEventFilter(this);
     QCoreApplication::installTranslator(&_translator);
+    useToolkitLocale();
+}
+
+void FlirtdexApp::useToolkitLocale() const
+{
+    // What the toolkit formats itself (the dates and sizes in Qt's own file
+    // dialog) follows the chosen language, never the system's locale: a
+    // window shows one language, and its texts and layout stay the same on
+    // every machine. The program formats its own figures without a locale.
+    QLocale::setDefault(_language == u"it"_s ? QLocale(QLocale::Italian, QLocale::Italy)
+                                              : QLocale(QLocale::German, QLocale::Germany));
 }
 
 FlirtdexApp::~FlirtdexApp()
@@ -87,6 +100,7 @@ void FlirtdexApp::setLanguage(const QString& code)
         return;
     _language = language;
     _translator.setAppLanguage(_language);
+    useToolkitLocale();
     emit languageChanged();
     if (_engine)
         _engine->retranslate();

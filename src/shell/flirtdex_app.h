@@ -53,7 +53,8 @@ public:
     // The language of the registered instance, "de" while there is none (a
     // state class tested without the window). GUI thread.
     [[nodiscard]] static QString currentLanguage();
-    // "it" for Italian; any other code shows German.
+    // "it" for Italian; any other code shows German. The toolkit's default
+    // locale follows (Italian or German, never the system's).
     void setLanguage(const QString& code);
 
     // The chosen accent; while a change is animated, the theme shows the
@@ -104,6 +105,7 @@ signals:
 
 private:
     [[nodiscard]] bool systemIsDark() const;
+    void useToolkitLocale() const;
     void rebuildTheme();
 
     QColor _accent;

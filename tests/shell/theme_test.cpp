@@ -246,5 +246,25 @@ TEST(FlirtdexApp, ThemeModeAndLanguage)
     EXPECT_EQ(FlirtdexApp::title(), u"Kavalor Flirtdex · v0.9.3"_s);
 }
 
+// What the toolkit formats itself (the dates of Qt's file dialog) follows
+// the chosen language, whatever locale the system has.
+TEST(FlirtdexApp, TheToolkitFormatsInTheChosenLanguage)
+{
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    const QDate date(2024, 5, 1);
+    {
+        FlirtdexApp app{nullptr};
+        EXPECT_EQ(QLocale().language(), QLocale::German);
+        EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"01.05.24"_s);
+        app.setLanguage(u"it"_s);
+        EXPECT_EQ(QLocale().toString(date, QLocale::ShortFormat), u"01/05/24"_s);
+        EXPECT_EQ(QLocale().monthName(5), u"maggio"_s);
+        app.setLanguage(u"de"_s);
+        EXPECT_EQ(QLocale().monthName(5), u"Mai"_s);
+    }
+    QLocale::setDefault(before);
+}
+
 } // namespace
 } // namespace flirtdex
