@@ -495,16 +495,61 @@ class Journey(unittest.TestCase):
             look(f"{page}, on top")
             program.press("push button", "Zurück")
             program.gone("push button", "Zurück")
-        # A person's tabs.
+        looked = []
+
+        def look_at_tips(where):
+            # Every button's tooltip, shown where the pointer rests on it.
+            for button in program.nodes("push button"):
+                if not program.on_screen(button):
+                    continue
+                extents = button.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+                subprocess.run(["xdotool", "mousemove", str(extents.x + extents.width // 2),
+                                str(extents.y + extents.height // 2)], check=True)
+                if program.find("tool tip", None, timeout=1, missing_ok=True) is not None:
+                    looked.append("tool tip")
+                    look(f"{where}, tooltip of {button.name!r}")
+            subprocess.run(["xdotool", "mousemove", "0", "0"], check=True)
+
+        def look_at_dialog(button, where):
+            program.press(button)
+            dialog = program.dialog()
+            looked.append(dialog.name)
+            look(f"{where}: {dialog.name}")
+            name = dialog.name
+            program.key("Escape")
+            program.gone("dialog", name)
+
+        # A person's page: its dialogs, its tabs, each row's dialogs, and the
+        # tooltips.
         program.nav("Personen")
         program.press(program.find("list item", re.compile("Privater Eintrag,")))
         program.find("push button", "Zurück")
+        look_at_tips("Person")
+        look_at_dialog(program.find("push button", "Profil bearbeiten"), "Person")
+        rows = {"Timeline": ("Ereignis bearbeiten", "Ereignis löschen"),
+                "Persönliche Insider": ("Insider bearbeiten", "Insider löschen?"),
+                "Negative Ereignisse": ("Negatives Ereignis bearbeiten", "Eintrag löschen?")}
         for tab in ("Bewertungen", "Timeline", "Persönliche Insider", "Negative Ereignisse"):
             node = program.press("page tab", tab)
             program.wait_for(lambda: node.getState().contains(pyatspi.STATE_SELECTED), f"the tab {tab}")
             look(f"Person, {tab}")
+            for name in rows.get(tab, ()):
+                button = program.find("push button", name, timeout=5, missing_ok=True)
+                if button is not None:
+                    look_at_dialog(button, f"Person, {tab}")
+            look_at_tips(f"Person, {tab}")
+        # The short message of a deletion, and its undo.
+        program.press("page tab", "Timeline")
+        program.press(program.find("push button", "Ereignis löschen"))
+        program.press(program.find("push button", "Löschen", under=program.dialog()))
+        program.find("push button", "Rückgängig")
+        look("Person, nach dem Löschen eines Ereignisses")
+        program.press("push button", "Rückgängig")
         program.press("push button", "Zurück")
         program.gone("push button", "Zurück")
+        self.assertIn("tool tip", looked)
+        self.assertIn("Profil bearbeiten", looked)
+        self.assertIn("Ereignis löschen?", looked)
         # Search results for the start of a name.
         search = program.find("text", "Suchen …")
         program.type_into(search, names[0][:3])
