@@ -1,6 +1,7 @@
 pragma ComponentBehavior: Bound
 import QtQuick
 import QtQuick.Controls
+import QtQuick.Controls.Material
 import QtQuick.Layouts
 import Flirtdex
 
@@ -86,9 +87,21 @@ Dialog {
             elide: Text.ElideRight
             font.pixelSize: 22
             font.weight: Font.DemiBold
-            ToolTip.visible: titleHover.hovered && titleLabel.truncated
-            ToolTip.text: titleLabel.text
             HoverHandler { id: titleHover }
+            // The whole title, as far as the window holds it: the tooltip is
+            // kept inside the window, and a text longer than that ends in "…".
+            ToolTip {
+                id: titleTip
+                visible: titleHover.hovered && titleLabel.truncated
+                text: titleLabel.text
+                contentItem: Text {
+                    text: titleTip.text
+                    font: titleTip.font
+                    color: titleTip.Material.foreground
+                    wrapMode: Text.Wrap
+                    elide: Text.ElideRight
+                }
+            }
         }
     }
 

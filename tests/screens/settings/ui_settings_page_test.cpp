@@ -290,19 +290,31 @@ TEST_F(SettingsWindow, ALongCategoryNameLeavesTheEditDialogInsideTheWindow)
             EXPECT_TRUE(QTest::qWaitFor([&] { return shownIn(item(name), dialog); }, 1000)) << name;
         }
 
-        // The pointer on the title shows the whole name.
+        // The pointer on the title shows the name in a tooltip inside the
+        // window: as much as the window holds, cut with "…" where it ends.
         QTest::mouseMove(window, title->mapToScene({title->width() / 2, title->height() / 2}).toPoint());
-        const auto tip = [&]() -> QString {
+        const auto tip = [&]() -> QQuickItem* {
             QList<QQuickItem*> queue{rootItem()};
             while (!queue.isEmpty()) {
                 QQuickItem* next = queue.takeFirst();
                 if (next->isVisible() && next->parent() && next->parent()->inherits("QQuickToolTip"))
-                    return next->parent()->property("text").toString();
+                    return next;
                 queue.append(next->childItems());
             }
-            return {};
+            return nullptr;
         };
-        EXPECT_TRUE(QTest::qWaitFor([&] { return tip() == longName; }, 3000));
+        ASSERT_TRUE(QTest::qWaitFor([&] {
+            return tip() != nullptr && tip()->parent()->property("text").toString() == longName
+                   && tip()->parent()->property("opened").toBool();
+        }, 3000));
+        const QRectF shown = tip()->mapRectToScene(QRectF(0, 0, tip()->width(), tip()->height()));
+        EXPECT_GE(shown.top(), 0);
+        EXPECT_LE(shown.bottom(), window->height());
+        const auto* text = tip()->parent()->property("contentItem").value<QQuickItem*>();
+        ASSERT_NE(text, nullptr);
+        const QRectF words = text->mapRectToScene(QRectF(0, 0, text->width(), text->property("contentHeight").toReal()));
+        EXPECT_LE(words.bottom(), window->height()) << "the text runs out of the window";
+        EXPECT_GE(words.top(), 0);
         key(Qt::Key_Escape);
         ASSERT_TRUE(waitPopupClosed("settings.categoryEdit"));
     }
