@@ -360,6 +360,22 @@ void AppShellState::showPeople(const QString& focus)
     emit peopleFocusRequested();
 }
 
+void AppShellState::openSearchHit(const QString& personId, const QString& goalId)
+{
+    if (!personId.isEmpty())
+        openOverlay(u"PersonDetail.qml"_s, {{u"personId"_s, personId}});
+    else if (!goalId.isEmpty())
+        showGoal(goalId);
+}
+
+void AppShellState::showGoal(const QString& goalId)
+{
+    _goalFocus = goalId;
+    emit overlaysCloseRequested();
+    setPage(Page::Flirtdex);
+    emit goalFocusRequested();
+}
+
 void AppShellState::setDemoMode(bool on)
 {
     try {

@@ -127,6 +127,16 @@ public:
     Q_INVOKABLE void showPeople(const QString& focus);
     // The filter last asked for by showPeople, once; empty after.
     Q_INVOKABLE QString takePeopleFocus() { return std::exchange(_peopleFocus, {}); }
+    // A search hit was tapped: the page of its person on top of the window,
+    // or, for a goal that opens no person, that goal on the goals page
+    // (showGoal). A hit that opens neither is ignored.
+    Q_INVOKABLE void openSearchHit(const QString& personId, const QString& goalId);
+    // Shows the goals page with the goal of that id open for editing. The
+    // pages on top close; the search text stays, so the hits are one step
+    // back on the people page. The page takes the goal with takeGoalFocus.
+    Q_INVOKABLE void showGoal(const QString& goalId);
+    // The goal last asked for by showGoal, once; empty after.
+    Q_INVOKABLE QString takeGoalFocus() { return std::exchange(_goalFocus, {}); }
 
     // Locks the window when a PIN is set (and only then).
     void decideLock();
@@ -165,6 +175,8 @@ signals:
     void personDialogRequested();
     // showPeople was called: a shown people page takes the filter now.
     void peopleFocusRequested();
+    // showGoal was called: a shown goals page takes the goal now.
+    void goalFocusRequested();
     void updateCheckRequested();
     void stepStarted(const QString& name);
     void startFinished(bool completed);
@@ -184,6 +196,7 @@ private:
     bool _privacy = false;
     bool _demo = false;
     QString _peopleFocus;  // asked for by showPeople, not yet taken
+    QString _goalFocus;    // asked for by showGoal, not yet taken
     bool _locked = false;
     bool _canLock = false;
     bool _started = false;

@@ -76,6 +76,36 @@ TEST_F(AppShellStateTest, TypingShowsThePeoplePageWithTheTextAsTyped)
     EXPECT_EQ(shell.query(), QString());
 }
 
+// A tapped hit opens its person on top, or its goal on the goals page (the
+// pages on top closing, the search text kept); a hit with neither does nothing.
+TEST_F(AppShellStateTest, ASearchHitOpensItsPersonOrItsGoal)
+{
+    AppShellState shell(world.db());
+    QSignalSpy overlays(&shell, &AppShellState::overlayRequested);
+    QSignalSpy closed(&shell, &AppShellState::overlaysCloseRequested);
+    QSignalSpy goals(&shell, &AppShellState::goalFocusRequested);
+    shell.handleSearch(u"tanz"_s);
+
+    shell.openSearchHit(u"p1"_s, QString());
+    ASSERT_EQ(overlays.count(), 1);
+    EXPECT_EQ(overlays.first().at(0).toString(), u"PersonDetail.qml"_s);
+    EXPECT_EQ(overlays.first().at(1).toMap(), (QVariantMap{{u"personId"_s, u"p1"_s}}));
+    EXPECT_EQ(shell.page(), Page::People);
+
+    shell.openSearchHit(QString(), u"g1"_s);
+    EXPECT_EQ(overlays.count(), 1);
+    EXPECT_EQ(closed.count(), 1);
+    EXPECT_EQ(goals.count(), 1);
+    EXPECT_EQ(shell.page(), Page::Flirtdex);
+    EXPECT_EQ(shell.query(), u"tanz"_s);
+    EXPECT_EQ(shell.takeGoalFocus(), u"g1"_s);
+    EXPECT_EQ(shell.takeGoalFocus(), QString()) << "taken once";
+
+    shell.openSearchHit(QString(), QString());
+    EXPECT_EQ(overlays.count(), 1);
+    EXPECT_EQ(goals.count(), 1);
+}
+
 TEST_F(AppShellStateTest, StoreTestModeCommandsAreNotSearches)
 {
     AppShellState shell(world.db());

@@ -6,6 +6,7 @@ import Flirtdex
 
 // The goals list: open goals first, then the reached ones under their
 // heading. A tap on a goal edits it; its button deletes it after a question.
+// A goal found by the search opens in the edit dialog.
 PageFrame {
     id: page
     objectName: "flirtdexPage"
@@ -30,6 +31,18 @@ PageFrame {
         onMessage: (text) => page.shell.message(text)
         onUndoOffered: (text, action) => undoBar.offerUndo(text, action, flirtdex)
         onMessagesWithdrawn: undoBar.withdraw(flirtdex)
+        onGoalOpenRequested: (position) => {
+            list.positionViewAtIndex(position, ListView.Contain);
+            page.openDialog(position);
+        }
+        Component.onCompleted: flirtdex.focusOn(page.shell.takeGoalFocus())
+    }
+    // A search hit opened the page with a goal to edit.
+    Connections {
+        target: page.shell
+        function onGoalFocusRequested(): void {
+            flirtdex.focusOn(page.shell.takeGoalFocus());
+        }
     }
     ShortMessage {
         id: undoBar

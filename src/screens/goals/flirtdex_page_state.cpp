@@ -43,12 +43,31 @@ void FlirtdexPageState::deleteGoal(const QString& id)
         offerUndo(std::move(deleted), u"Flirtdex-Ziel gelöscht."_s);
 }
 
+void FlirtdexPageState::focusOn(const QString& goalId)
+{
+    _focus = goalId;
+    // A page that is still reading (or has not read) opens it after the read.
+    if (!busy() && !loading())
+        openFocused();
+}
+
+void FlirtdexPageState::openFocused()
+{
+    const QString goal = std::exchange(_focus, {});
+    if (goal.isEmpty())
+        return;
+    const int position = _goals->indexOfKey(goal);
+    if (position >= 0)
+        emit goalOpenRequested(position);
+}
+
 void FlirtdexPageState::startRead()
 {
     read([](AppDatabase& store) { return store.flirtdex(); },
          [this](const Rows& goals) {
              _goals->setGoals(goals);
              emit listChanged();
+             openFocused();
          });
 }
 

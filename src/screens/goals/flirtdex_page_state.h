@@ -33,16 +33,26 @@ public:
     // entfernt.", translated one by one.
     Q_INVOKABLE QStringList deleteQuestion(int position) const;
     Q_INVOKABLE void deleteGoal(const QString& id);
+    // Opens the goal of that id for editing (goalOpenRequested) as soon as
+    // the list that holds it is read: now, when the list shown is current,
+    // else after the read that runs. An empty id, or a goal that is no longer
+    // there, opens nothing.
+    Q_INVOKABLE void focusOn(const QString& goalId);
 
 signals:
     void listChanged();
+    // The goal at that list position is to be opened in the edit dialog.
+    void goalOpenRequested(int position);
 
 protected:
     void startRead() override;
     void readFailed(const StoreError& failure) override;
 
 private:
+    void openFocused();
+
     GoalListModel* _goals;
+    QString _focus;  // asked for by focusOn, waiting for its list
 };
 
 } // namespace flirtdex

@@ -6,7 +6,8 @@ import Flirtdex
 
 // The people page: the summary, the tools and the persons, or the search
 // results while the window's search text is not blank. A tap on a person
-// opens the person's page on top of the window.
+// opens the person's page on top of the window; a goal found without a
+// person opens on the goals page.
 PageFrame {
     id: page
     objectName: "peoplePage"
@@ -162,7 +163,7 @@ PageFrame {
                 ScrollBar.vertical: ScrollBar {}
                 delegate: SearchResultRow {
                     id: resultRow
-                    onOpenRequested: page.openPerson(resultRow.personId)
+                    onOpenRequested: page.shell.openSearchHit(resultRow.personId, resultRow.goalId)
                 }
                 Keys.onReturnPressed: (event) => { if (!event.isAutoRepeat) (resultList.currentItem as SearchResultRow)?.clicked(); }
                 Keys.onEnterPressed: (event) => { if (!event.isAutoRepeat) (resultList.currentItem as SearchResultRow)?.clicked(); }

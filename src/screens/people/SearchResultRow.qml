@@ -6,7 +6,8 @@ import Flirtdex
 
 // One hit of the search: an icon by its kind, its title, kind · where it was
 // found, and the text around the words with the words in bold. A hit of a
-// person who is not in the trash opens that person.
+// person who is not in the trash opens that person; a goal without one opens
+// the goal.
 ItemDelegate {
     id: row
 
@@ -15,14 +16,15 @@ ItemDelegate {
     required property string iconName
     required property var detailParts
     required property string marked
-    required property bool opensPerson
     required property string personId
+    required property string goalId
+    required property bool opens
 
     signal openRequested()
 
     objectName: "people.result." + row.index
     width: ListView.view ? ListView.view.width : implicitWidth
-    hoverEnabled: row.opensPerson
+    hoverEnabled: row.opens
     highlighted: ListView.isCurrentItem && ListView.view.activeFocus
     focusPolicy: Qt.NoFocus
     padding: 12
@@ -79,6 +81,6 @@ ItemDelegate {
         }
     }
 
-    onClicked: if (row.opensPerson) row.openRequested()
+    onClicked: if (row.opens) row.openRequested()
     FocusRing {}
 }

@@ -8,7 +8,8 @@ namespace {
 
 const QStringList roles{u"kind"_s,     u"id"_s,          u"title"_s,       u"detail"_s,   u"field"_s,
                         u"marked"_s,   u"person_id"_s,   u"iconName"_s,    u"detailParts"_s,
-                        u"opensPerson"_s, u"personId"_s};
+                        u"opensPerson"_s, u"personId"_s, u"goalId"_s,
+                        u"opens"_s};
 
 } // namespace
 
@@ -43,6 +44,7 @@ QVariant SearchResultModel::rowData(const QModelIndex& index, int role) const
     const Row& hit = rows().at(index.row());
     const QString kind = hit.value(u"kind").toString();
     const QString person = hit.value(u"person_id").toString();
+    const bool opensGoal = person.isEmpty() && kind == u"Flirtdex"_s;
     switch (role - _iconRole) {
     case 0:
         return iconOf(kind);
@@ -52,6 +54,10 @@ QVariant SearchResultModel::rowData(const QModelIndex& index, int role) const
         return !person.isEmpty();
     case 3:
         return person;
+    case 4:
+        return opensGoal ? hit.value(u"id").toString() : QString();
+    case 5:
+        return opensGoal || !person.isEmpty();
     default:
         return {};
     }

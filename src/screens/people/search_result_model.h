@@ -13,9 +13,11 @@ namespace flirtdex {
 // - detailParts: kind, " · ", where it was found ("Titel", "Notizen", …): the
 //   second line in pieces that are translated one by one;
 // - marked: the part of the text around the words, the words in bold (rich text);
-// - opensPerson: true for a hit of a person who is not in the trash; only
-//   such rows react to a tap;
-// - personId: the id of that person, else empty.
+// - opensPerson: true for a hit of a person who is not in the trash;
+// - personId: the id of that person, else empty;
+// - goalId: for a goal that opens no person (it has none, or its person is in
+//   the trash), the goal's id, else empty: the hit opens the goal itself;
+// - opens: the row reacts to a tap (it opens a person or a goal).
 class SearchResultModel : public RowListModel {
     Q_OBJECT
     QML_ELEMENT

@@ -7,6 +7,7 @@
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
+#include <QSignalSpy>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -170,6 +171,34 @@ TEST(GoalListModelRules, PriorityColoursAndStatusLine)
                    {u"tag_names"_s, u"a, b"_s}};
     EXPECT_EQ(GoalListModel::detailPartsOf(open).join(QString()),
               u"◷ Dieses Flirtdex-Ziel ist noch in Arbeit · Dating · a, b"_s);
+}
+
+// A goal asked for by the search opens once the list that holds it is read:
+// asked before the first read, after it, and for a goal that is gone.
+TEST_F(GoalStates, AGoalAskedForOpensOnceItsListIsRead)
+{
+    addGoal(u"Tanzkurs"_s);
+    addGoal(u"Kochen"_s);
+    QSignalSpy opened(&page, &FlirtdexPageState::goalOpenRequested);
+    const QString tanzkurs = world.db().flirtdex().last().value(u"id"_s).toString();
+    ASSERT_EQ(world.db().flirtdex().size(), 2);
+    page.focusOn(tanzkurs);
+    EXPECT_EQ(opened.count(), 0) << "nothing read yet";
+    show();
+    ASSERT_EQ(opened.count(), 1);
+    EXPECT_EQ(page.goals()->get(opened.first().at(0).toInt()).value(u"id"_s), tanzkurs);
+
+    page.focusOn(page.goals()->get(0).value(u"id"_s).toString());
+    ASSERT_EQ(opened.count(), 2) << "a current list opens it at once";
+    EXPECT_EQ(opened.last().at(0).toInt(), 0);
+
+    page.focusOn(u"no-such-goal"_s);
+    page.focusOn(QString());
+    settle();
+    EXPECT_EQ(opened.count(), 2);
+    addGoal(u"Reisen"_s);
+    settle();
+    EXPECT_EQ(opened.count(), 2) << "a goal that was not there is not opened by a later read";
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 // question.
 #include "data/records/records.h"
 #include "screens/goals/flirtdex_page_state.h"
+#include "screens/people/people_page_state.h"
 #include "support/window/ui_window.h"
 
 #include <QTest>
@@ -196,6 +197,53 @@ TEST_F(FlirtdexWindow, TheCategoriesButtonOpensTheGoalCategoryList)
     QTest::qWait(300);
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
+}
+
+// A goal without a person found by the search opens on the goals page in its
+// edit dialog; the search text stays for the way back to the hits.
+TEST_F(FlirtdexWindow, ASearchHitOfAGoalWithoutAPersonOpensTheGoal)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}});
+    GoalDraft withPerson;
+    withPerson.title = u"Tanzen mit Mia"_s;
+    withPerson.personId = world.db().persons().first().value(u"id"_s).toString();
+    world.db().addFlirtdex(withPerson);
+    GoalDraft alone;
+    alone.title = u"Tanzkurs"_s;
+    alone.description = u"Salsa am Dienstag"_s;
+    world.db().addFlirtdex(alone);
+    load();
+    shell->metaObject()->invokeMethod(shell, "handleSearch", Q_ARG(QString, u"salsa"_s));
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* hit = inPage(Page::People, "people.result.0");
+        return hit && hit->isVisible() && hit->width() > 0;
+    }, 5000));
+    auto* people = pageItem(Page::People)->findChild<PeoplePageState*>();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !people->loading(); }, 5000));
+    ASSERT_EQ(people->results()->count(), 1);
+    EXPECT_EQ(inPage(Page::People, "people.resultTitle")->property("text").toString(), u"Tanzkurs"_s);
+    click(inPage(Page::People, "people.result.0"));
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->property("page").toInt() == int(Page::Flirtdex); }, 2000))
+        << shell->property("page").toInt();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return (page = pageItem(Page::Flirtdex)) != nullptr; }, 5000));
+    ASSERT_TRUE(waitDialog(true));
+    EXPECT_EQ(item("goalDialog.title")->property("text").toString(), u"Tanzkurs"_s);
+    EXPECT_EQ(item("goalDialog.description")->property("text").toString(), u"Salsa am Dienstag"_s);
+    EXPECT_EQ(shell->property("query").toString(), u"salsa"_s);
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog(false));
+
+    // Back to the hits; the goals page, built now, opens the goal again.
+    ASSERT_NE(openPage(Page::People), nullptr);
+    ASSERT_TRUE(QTest::qWaitFor([&] {
+        QQuickItem* hit = inPage(Page::People, "people.result.0");
+        return hit && hit->isVisible();
+    }, 5000));
+    click(inPage(Page::People, "people.result.0"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return shell->property("page").toInt() == int(Page::Flirtdex); }, 2000));
+    ASSERT_TRUE(waitDialog(true));
+    EXPECT_EQ(item("goalDialog.title")->property("text").toString(), u"Tanzkurs"_s);
 }
 
 } // namespace

@@ -401,6 +401,43 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     EXPECT_EQ(page.results()->count(), 0);
 }
 
+// A goal hit opens its person; one without a person (or whose person is in
+// the trash) opens the goal itself.
+TEST_F(PeopleState, AGoalHitOpensItsPersonOrElseTheGoal)
+{
+    const QString mia = addPerson(u"Mia"_s);
+    GoalDraft withPerson;
+    withPerson.title = u"Salsa mit Mia"_s;
+    withPerson.personId = mia;
+    world.db().addFlirtdex(withPerson);
+    world.clock().advance(1s);
+    GoalDraft alone;
+    alone.title = u"Salsa lernen"_s;
+    world.db().addFlirtdex(alone);
+    const QString aloneId = world.db().flirtdex().first().value(u"id"_s).toString();
+    PeoplePageState page(world.db());
+    show(page);
+    page.setQuery(u"salsa"_s);
+    settle(page);
+    SearchResultModel& results = *page.results();
+    ASSERT_EQ(results.count(), 2);
+    const auto hit = [&](int row, const char* role) { return results.data(results.index(row), results.role(QString::fromLatin1(role))); };
+    // Ordered by title: "Salsa lernen", then "Salsa mit Mia".
+    EXPECT_EQ(hit(0, "goalId").toString(), aloneId);
+    EXPECT_TRUE(hit(0, "opens").toBool());
+    EXPECT_FALSE(hit(0, "opensPerson").toBool());
+    EXPECT_EQ(hit(1, "goalId").toString(), QString());
+    EXPECT_EQ(hit(1, "personId").toString(), mia);
+    EXPECT_TRUE(hit(1, "opens").toBool());
+
+    world.db().softDeletePerson(mia);
+    settle(page);
+    ASSERT_EQ(results.count(), 2);
+    EXPECT_FALSE(hit(1, "opensPerson").toBool());
+    EXPECT_FALSE(hit(1, "goalId").toString().isEmpty()) << "a goal of a person in the trash opens as a goal";
+    EXPECT_TRUE(hit(1, "opens").toBool());
+}
+
 // The search text changes while the list is still being read: that read's
 // result is never shown, only the search's.
 TEST_F(PeopleState, AReadOvertakenByANewTextIsDropped)
