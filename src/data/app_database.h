@@ -513,8 +513,19 @@ public:
     // Adds a person per card with its place, notes, categories as tags and
     // picture, each with the points of a new person; a card without a name
     // is skipped, and so is a duplicate of the preview unless its position
-    // is in addAnyway. Throws StoreError; the persons added before stay.
-    CsvImportResult importContacts(const QList<vcard::Contact>& contacts, const QSet<qsizetype>& addAnyway);
+    // is in addAnyway. The cards are stored a batch at a time, each batch in
+    // one transaction and announced to the pages (Persons, Details, Rewards)
+    // after its commit; stored, when given, is told how many cards are done
+    // after each batch. Throws StoreError naming how many persons were
+    // imported; the batches before the failing one stay.
+    CsvImportResult importContacts(const QList<vcard::Contact>& contacts, const QSet<qsizetype>& addAnyway,
+                                   const std::function<void(qsizetype)>& stored = {});
+    // importContacts on a worker, through a read-write connection of its own
+    // (as writeInBackground), so that a file of thousands of cards never
+    // holds up the window. The future's progress runs from 0 to the number of
+    // cards; pages reload batch by batch. World switches wait for it.
+    [[nodiscard]] QFuture<CsvImportResult> importContactsAsync(QList<vcard::Contact> contacts,
+                                                               QSet<qsizetype> addAnyway);
 
     // Writes the journal in open formats (data_export.cpp): the active
     // persons, their ratings and custom fields, the timeline and the goals as
@@ -662,6 +673,9 @@ private:
     // raises nothing.
     // Returns the id of the activity row.
     QString writeEarning(QStringView action, ChangeTopics topics, const std::function<void(sqlite3*)>& statements);
+    // copyAvatar without raising the change counter, for a caller that
+    // announces many pictures at once.
+    QString placeAvatar(const QString& pictureFile, const QString& personId);
     // The rows a deletion removes, read before it: the record's row in table
     // and each link table's rows whose column points to it.
     [[nodiscard]] DeletedRecord readForUndo(sqlite3* db, const char* table, const QString& id,

@@ -1,6 +1,7 @@
 // The import of contacts from a vCard file: a preview that names the
 // duplicates, then the persons the user keeps.
 #include "data/app_database.h"
+#include "data/backup/person_import.h"
 #include "data/backup/vcard.h"
 #include "data/rewards/rewards.h"
 #include "data/store/sqlite_wrap.h"
@@ -13,6 +14,14 @@
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
+
+namespace {
+
+// Cards stored per transaction: a failure costs at most one batch, and the
+// pages see the persons arrive batch by batch.
+constexpr qsizetype contactsPerTransaction = 100;
+
+} // namespace
 
 QList<AppDatabase::ContactPreview> AppDatabase::previewContacts(const QList<vcard::Contact>& contacts)
 {
@@ -55,62 +64,107 @@ QList<AppDatabase::ContactPreview> AppDatabase::previewContacts(const QList<vcar
 }
 
 AppDatabase::CsvImportResult AppDatabase::importContacts(const QList<vcard::Contact>& contacts,
-                                                         const QSet<qsizetype>& addAnyway)
+                                                         const QSet<qsizetype>& addAnyway,
+                                                         const std::function<void(qsizetype)>& stored)
 {
     const QList<ContactPreview> preview = previewContacts(contacts);
     QTemporaryDir pictures;
     CsvImportResult result;
-    for (qsizetype index = 0; index < contacts.size(); ++index) {
-        const vcard::Contact& contact = contacts.at(index);
-        const ContactPreview& row = preview.at(index);
-        if (contact.name.isEmpty() || (!row.duplicate.isEmpty() && !addAnyway.contains(index))) {
+    sqlite3* const handle = db();
+    constexpr ChangeTopics topics = ChangeTopic::Persons | ChangeTopic::Details;
+    for (qsizetype begin = 0; begin < contacts.size(); begin += contactsPerTransaction) {
+        const qsizetype end = std::min(contacts.size(), begin + contactsPerTransaction);
+        QList<std::pair<qsizetype, QString>> added;  // card and person id
+        try {
+            // The persons, their tags and their points in one transaction, as
+            // the person dialog saves a new person.
+            sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
+            sql::Statement insert(handle, "INSERT INTO persons(id,alias,name,location,notes,created_at,updated_at) "
+                                          "VALUES(?,?,?,?,?,?,?)");
+            sql::Statement findTag(handle, "SELECT id FROM tags WHERE name=?");
+            sql::Statement addTag(handle, "INSERT INTO tags(id,name) VALUES(?,?)");
+            sql::Statement link(handle, "INSERT OR IGNORE INTO person_tags(person_id,tag_id) VALUES(?,?)");
+            for (qsizetype index = begin; index < end; ++index) {
+                const vcard::Contact& contact = contacts.at(index);
+                if (contact.name.isEmpty() || (!preview.at(index).duplicate.isEmpty() && !addAnyway.contains(index)))
+                    continue;
+                const QString id = newId();
+                const QString now = nowText();
+                insert.reset();
+                insert.bindAll({id, QString(u"_anonymous_"_s + id), contact.name,
+                                contact.place.isEmpty() ? QVariant() : QVariant(contact.place),
+                                contact.note.isEmpty() ? QVariant() : QVariant(contact.note), now, now})
+                    .run();
+                for (const QString& category : contact.categories) {
+                    findTag.reset();
+                    findTag.bind(1, category);
+                    QString tag;
+                    if (findTag.step()) {
+                        tag = findTag.text(0);
+                    } else {
+                        tag = newId();
+                        addTag.reset();
+                        addTag.bindAll({tag, category}).run();
+                    }
+                    link.reset();
+                    link.bindAll({id, tag}).run();
+                }
+                (void)reward(handle, rewards::actions::personAdded);
+                added.append({index, id});
+            }
+            transaction.commit();
+        } catch (const StoreError& failure) {
+            _rewarded = 0;  // the batch's points were rolled back
+            throw importedSoFar(failure, result.imported);
+        }
+        result.imported += int(added.size());
+        for (qsizetype index = begin; index < end; ++index) {
+            const vcard::Contact& contact = contacts.at(index);
+            if (!contact.name.isEmpty() && (preview.at(index).duplicate.isEmpty() || addAnyway.contains(index)))
+                continue;
             ++result.skipped;
             result.issues.append({contact.line,
                                   contact.name.isEmpty() ? u"Die Karte hat keinen Namen."_s
                                                          : u"Ein Profil mit diesem Namen gibt es schon."_s,
                                   true});
-            continue;
         }
-        // The person, its tags and its points in one transaction, as the
-        // person dialog saves a new person.
-        const QString id = newId();
-        const QString now = nowText();
-        writeEarning(rewards::actions::personAdded, ChangeTopic::Persons | ChangeTopic::Details, [&](sqlite3* handle) {
-            sql::Statement insert(handle, "INSERT INTO persons(id,alias,name,location,notes,created_at,updated_at) "
-                                          "VALUES(?,?,?,?,?,?,?)");
-            insert.bindAll({id, QString(u"_anonymous_"_s + id), contact.name,
-                            contact.place.isEmpty() ? QVariant() : QVariant(contact.place),
-                            contact.note.isEmpty() ? QVariant() : QVariant(contact.note), now, now})
-                .run();
-            sql::Statement findTag(handle, "SELECT id FROM tags WHERE name=?");
-            sql::Statement addTag(handle, "INSERT INTO tags(id,name) VALUES(?,?)");
-            sql::Statement link(handle, "INSERT OR IGNORE INTO person_tags(person_id,tag_id) VALUES(?,?)");
-            for (const QString& category : contact.categories) {
-                findTag.reset();
-                findTag.bind(1, category);
-                QString tag;
-                if (findTag.step()) {
-                    tag = findTag.text(0);
-                } else {
-                    tag = newId();
-                    addTag.reset();
-                    addTag.bindAll({tag, category}).run();
+        try {
+            for (const auto& [index, id] : std::as_const(added)) {
+                const vcard::Contact& contact = contacts.at(index);
+                if (contact.photo.isEmpty() || !pictures.isValid())
+                    continue;
+                const QString file = QDir(pictures.path()).filePath(id + contact.photoSuffix);
+                QFile out(file);
+                if (out.open(QIODevice::WriteOnly) && out.write(contact.photo) == contact.photo.size()) {
+                    out.close();
+                    (void)placeAvatar(file, id);
                 }
-                link.reset();
-                link.bindAll({id, tag}).run();
+                QFile::remove(file);
             }
-        });
-        ++result.imported;
-        if (!contact.photo.isEmpty() && pictures.isValid()) {
-            const QString file = QDir(pictures.path()).filePath(id + contact.photoSuffix);
-            QFile out(file);
-            if (out.open(QIODevice::WriteOnly) && out.write(contact.photo) == contact.photo.size()) {
-                out.close();
-                (void)copyAvatar(file, id);
-            }
+        } catch (const StoreError& failure) {
+            notifyChanged(topics);
+            throw importedSoFar(failure, result.imported);
         }
+        if (!added.isEmpty())
+            notifyChanged(topics);
+        if (stored)
+            stored(end);
     }
     return result;
+}
+
+QFuture<AppDatabase::CsvImportResult> AppDatabase::importContactsAsync(QList<vcard::Contact> contacts,
+                                                                       QSet<qsizetype> addAnyway)
+{
+    beginBackgroundRead();
+    return QtConcurrent::run([this, contacts = std::move(contacts),
+                              addAnyway = std::move(addAnyway)](QPromise<CsvImportResult>& promise) {
+        const BackgroundRead writing(*this, BackgroundRead::Access::Write);
+        promise.setProgressRange(0, int(contacts.size()));
+        promise.setProgressValue(0);
+        promise.addResult(importContacts(contacts, addAnyway,
+                                         [&promise](qsizetype done) { promise.setProgressValue(int(done)); }));
+    });
 }
 
 } // namespace flirtdex

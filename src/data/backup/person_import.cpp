@@ -111,6 +111,12 @@ std::pair<TextEncoding, qint64> encodingOf(QByteArrayView head)
 
 } // namespace
 
+StoreError importedSoFar(const StoreError& failure, qsizetype imported)
+{
+    return StoreError(failure.message() + u' ' + QString::number(imported) + u" Profile wurden bis dahin importiert."_s,
+                      failure.detail());
+}
+
 QString encodingName(TextEncoding encoding)
 {
     switch (encoding) {
@@ -442,9 +448,7 @@ void PersonListImport::keepWhatFits(const StoreError& failure, const QList<QVari
         }
     }
     end();  // the rows stored so far are shown
-    throw StoreError(failure.message() + u' ' + QString::number(_result.imported)
-                         + u" Profile wurden bis dahin importiert."_s,
-                     failure.detail());
+    throw importedSoFar(failure, _result.imported);
 }
 
 void PersonListImport::storeNext(qsizetype count)

@@ -66,6 +66,11 @@ inline constexpr qsizetype personListPreviewRows = 5;
 // encoding, or a list with neither a name nor an alias column.
 [[nodiscard]] PersonListFile readPersonList(const QString& path);
 
+// The failure of an import that stopped part way: its message followed by
+// how many persons were imported before ("… 12 Profile wurden bis dahin
+// importiert.").
+[[nodiscard]] StoreError importedSoFar(const StoreError& failure, qsizetype imported);
+
 class TextBlocks;
 
 // Stores a person list in steps: one person per row unless an active person of

@@ -193,6 +193,13 @@ Rows AppDatabase::tagsForPerson(const QString& personId)
 
 QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& personId)
 {
+    QString target = placeAvatar(pictureFile, personId);
+    notifyChanged(ChangeTopic::Persons);
+    return target;
+}
+
+QString AppDatabase::placeAvatar(const QString& pictureFile, const QString& personId)
+{
     sqlite3* handle = db();
     const QString media = platform::joinPath(storageRoot(), QString::fromUtf16(datafolder::mediaFolder));
     namespace fs = std::filesystem;
@@ -227,7 +234,6 @@ QString AppDatabase::copyAvatar(const QString& pictureFile, const QString& perso
 
     sql::Statement statement(handle, "UPDATE persons SET profile_image=?,updated_at=? WHERE id=?");
     statement.bindAll({target, nowText(), personId}).run();
-    notifyChanged(ChangeTopic::Persons);
     return target;
 }
 

@@ -451,27 +451,26 @@ void BackupPageState::importVCard()
                      finish();
                      return;
                  }
-                 whenDone(QtConcurrent::run([path] { return vcard::readFile(path); }), this,
-                          [this](const QFuture<QList<vcard::Contact>>& read) {
-                              QString failure = errorText(QFuture<void>(read));
-                              if (failure.isEmpty()) {
-                                  try {
-                                      _contacts = read.result();
-                                      _contactPreview = database().previewContacts(_contacts);
-                                  } catch (const StoreError& error) {
-                                      failure = error.message();
-                                  }
-                              }
-                              if (!failure.isEmpty()) {
-                                  _contacts.clear();
-                                  finish();
-                                  report({u"Import fehlgeschlagen: "_s + failure});
-                                  return;
-                              }
-                              _addAnyway.clear();
-                              emit contactsChanged();
-                              emit contactsConfirmationRequested();
-                          });
+                 // Read and compared with the journal on a worker: a file of
+                 // thousands of cards takes longer than a frame.
+                 auto read = database().readInBackground([path](AppDatabase& store) {
+                     QList<vcard::Contact> contacts = vcard::readFile(path);
+                     QList<AppDatabase::ContactPreview> preview = store.previewContacts(contacts);
+                     return std::pair{std::move(contacts), std::move(preview)};
+                 });
+                 using Read = std::pair<QList<vcard::Contact>, QList<AppDatabase::ContactPreview>>;
+                 whenDone(read, this, [this](const QFuture<Read>& done) {
+                     const QString failure = errorText(QFuture<void>(done));
+                     if (!failure.isEmpty()) {
+                         finish();
+                         report({u"Import fehlgeschlagen: "_s + failure});
+                         return;
+                     }
+                     std::tie(_contacts, _contactPreview) = done.result();
+                     _addAnyway.clear();
+                     emit contactsChanged();
+                     emit contactsConfirmationRequested();
+                 });
              });
 }
 
@@ -500,19 +499,31 @@ void BackupPageState::confirmVCard()
 {
     if (_running != u"vcard"_s || _contactPreview.isEmpty())
         return;
-    const QList<vcard::Contact> contacts = std::exchange(_contacts, {});
-    const QSet<qsizetype> chosen = std::exchange(_addAnyway, {});
+    QList<vcard::Contact> contacts = std::exchange(_contacts, {});
+    QSet<qsizetype> chosen = std::exchange(_addAnyway, {});
     _contactPreview.clear();
     emit contactsChanged();
-    try {
-        const AppDatabase::CsvImportResult result = database().importContacts(contacts, chosen);
+    const auto cards = double(contacts.size());
+    QFuture<AppDatabase::CsvImportResult> stored = database().importContactsAsync(std::move(contacts), std::move(chosen));
+    setProgress(0);
+    auto* watcher = new QFutureWatcher<AppDatabase::CsvImportResult>(this);
+    connect(watcher, &QFutureWatcherBase::progressValueChanged, this, [this, cards](int value) {
+        if (_running == u"vcard"_s)
+            setProgress(double(value) / cards);
+    });
+    connect(watcher, &QFutureWatcherBase::finished, watcher, &QObject::deleteLater);
+    watcher->setFuture(stored);
+    whenDone(stored, this, [this](const QFuture<AppDatabase::CsvImportResult>& done) {
+        const QString failure = errorText(QFuture<void>(done));
         finish();
+        if (!failure.isEmpty()) {
+            report({u"Import fehlgeschlagen: "_s + failure});
+            return;
+        }
+        const AppDatabase::CsvImportResult result = done.result();
         report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
                 u" übersprungen."_s});
-    } catch (const StoreError& failure) {
-        finish();
-        report({u"Import fehlgeschlagen: "_s + failure.message()});
-    }
+    });
 }
 
 void BackupPageState::storeImportStep()

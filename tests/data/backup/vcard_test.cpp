@@ -142,6 +142,45 @@ TEST_F(ContactImport, ShowsDuplicatesAndAddsWhatIsChosen)
     EXPECT_EQ(sql::scalarInt(db().db(), "SELECT count(*) FROM tags WHERE name='Tanz'"), 1);
 }
 
+// Cards are stored a batch at a time, each announced: a failure keeps the
+// batches before it, their points included, and names how many persons it kept.
+TEST_F(ContactImport, StoresInBatchesAndKeepsThoseBeforeAFailure)
+{
+    QList<vcard::Contact> contacts;
+    for (int i = 0; i < 250; ++i) {
+        vcard::Contact contact;
+        contact.line = i + 1;
+        contact.name = u"Karte "_s + QString::number(i);
+        contacts.append(contact);
+    }
+    QList<qsizetype> done;
+    QList<qint64> storedThen;
+    const auto count = [&] { return sql::scalarInt(db().db(), "SELECT count(*) FROM persons"); };
+    const qint64 before = count();
+    const AppDatabase::CsvImportResult result = db().importContacts(contacts, {}, [&](qsizetype stored) {
+        done << stored;
+        storedThen << count() - before;
+    });
+    EXPECT_EQ(result.imported, 250);
+    EXPECT_EQ(done, (QList<qsizetype>{100, 200, 250}));
+    EXPECT_EQ(storedThen, (QList<qint64>{100, 200, 250})) << "each batch is committed before it is counted";
+
+    for (vcard::Contact& contact : contacts)
+        contact.name += u" neu"_s;
+    sql::exec(db().db(), "CREATE TEMP TRIGGER full BEFORE INSERT ON persons WHEN new.name='Karte 150 neu' "
+                         "BEGIN SELECT RAISE(ABORT,'database or disk is full'); END");
+    const qint64 points = sql::scalarInt(db().db(), "SELECT count(*) FROM activity_log");
+    try {
+        (void)db().importContacts(contacts, {});
+        ADD_FAILURE() << "the failing card went unnoticed";
+    } catch (const StoreError& failure) {
+        EXPECT_TRUE(failure.message().endsWith(u" 100 Profile wurden bis dahin importiert."_s))
+            << failure.message().toStdString();
+    }
+    EXPECT_EQ(count() - before, 350) << "the batch before the failing one stays, the failing one goes";
+    EXPECT_EQ(sql::scalarInt(db().db(), "SELECT count(*) FROM activity_log") - points, 100);
+}
+
 // What the export writes, the import reads back.
 TEST_F(ContactImport, ReadsTheExportsCardsBack)
 {

@@ -15,6 +15,8 @@
 
 #include <algorithm>
 
+#include <sqlite3.h>
+
 #include <gtest/gtest.h>
 
 namespace flirtdex {
@@ -180,6 +182,48 @@ TEST_F(BackupWindow, TheVCardImportShowsDuplicatesWithAChoice)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 5000));
     EXPECT_EQ(messageText(), u"2 Profile importiert, 1 übersprungen."_s);
     EXPECT_EQ(world.db().persons().size(), 3);
+}
+
+// A file of many cards is stored on a worker: while it waits for the file's
+// write lock, the window takes input and shows the progress line; then the
+// bar moves and the people page gets the persons.
+TEST_F(BackupWindow, ALargeVCardImportLeavesTheWindowFree)
+{
+    QByteArray cards;
+    for (int i = 0; i < 1200; ++i)
+        cards += "BEGIN:VCARD\nVERSION:4.0\nFN:Karte " + QByteArray::number(i) + "\nEND:VCARD\n";
+    test::writeFile(world.path(u"viele.vcf"_s), cards);
+    openBackup();
+    dialogs.answer = world.path(u"viele.vcf"_s);
+    click(inPage(Page::Backup, "backup.importVCard"));
+    ASSERT_TRUE(waitDialog("backup.contactsDialog", true));
+    EXPECT_TRUE(item("backup.contactsSummary")->property("text").toString().startsWith(u"1200 Karten, davon 0"_s));
+
+    sqlite3* other = nullptr;
+    ASSERT_EQ(sqlite3_open(world.db().databasePath().toUtf8().constData(), &other), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(other, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+    QList<double> shares;
+    QObject::connect(state, &BackupPageState::progressChanged, state, [&] { shares << state->progress(); });
+    click(item("backup.contactsConfirm"));
+    EXPECT_TRUE(state->busy());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return item("backup.progress") && item("backup.progress")->isVisible(); }, 2000));
+    EXPECT_EQ(item("backup.progressText")->property("text").toString(), u"Kontakte werden importiert …"_s);
+    // The window goes on while the import waits.
+    QQuickItem* people = openPage(Page::People);
+    ASSERT_NE(people, nullptr);
+    EXPECT_TRUE(state->busy());
+    EXPECT_EQ(world.db().persons().size(), 0);
+    ASSERT_NE(openPage(Page::Backup), nullptr);
+    sqlite3_exec(other, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(other);
+
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 20000));
+    EXPECT_EQ(messageText(), u"1200 Profile importiert, 0 übersprungen."_s);
+    EXPECT_EQ(world.db().persons().size(), 1200);
+    ASSERT_FALSE(shares.isEmpty());
+    EXPECT_TRUE(std::any_of(shares.cbegin(), shares.cend(), [](double share) { return share > 0 && share < 1; }))
+        << "the bar moves before the end";
+    EXPECT_TRUE(std::is_sorted(shares.cbegin(), shares.cend() - 1));
 }
 
 // A backup that could not be written is reported, never passed off as made.
