@@ -66,7 +66,9 @@ QString unescaped(const QString& text)
             result += c;
         }
     }
-    return result;
+    // A decoded (or escaped) CR LF or lone CR is one line break, as the
+    // journal writes it.
+    return result.replace(u"\r\n"_s, u"\n"_s).replace(u'\r', u'\n');
 }
 
 QByteArray quotedPrintable(const QByteArray& value)
