@@ -4,6 +4,7 @@
 // program reads. Usage: make_corpus FOLDER (fuzz/corpus of the source tree).
 #include "core/app_security.h"
 #include "data/app_database.h"
+#include "data/backup/open_formats.h"
 #include "data/backup/zip_archive.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
@@ -93,6 +94,17 @@ void packages(const QString& folder)
 
 void texts(const QString& corpus)
 {
+    // Cards as phones and address books write them, and as the export does.
+    write(corpus + u"/vcard/folded_quoted_printable.vcf"_s,
+          "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=C3=BCrgen;;;\r\n"
+          "NOTE;ENCODING=QUOTED-PRINTABLE:erste Zeile=0D=0Azweite =\r\nZeile\r\n"
+          "item1.ADR;TYPE=HOME:;;Hauptstr. 1;K\xc3\xb6ln;;50667;DE\r\nEND:VCARD\r\n"
+          "BEGIN:VCARD\r\nVERSION:3.0\r\nFN:Anna\\, die Erste\r\nCATEGORIES:Tanz,Kino\\,Film\r\n"
+          "NOTE:lang\r\n  gefaltet\\nmit Umbruch\r\nPHOTO;ENCODING=b;TYPE=GIF:R0lGODlhAQABAAAAACw=\r\n"
+          "AGENT:BEGIN:VCARD\\nFN:innen\\nEND:VCARD\r\nEND:VCARD\r\n");
+    formats::Card card{u"1"_s, u"Zoë; \"Z\""_s, u"Genève"_s, QString(u"Notiz äöü\n"_s).repeated(12),
+                       {u"Tanz, Salsa"_s}, QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(40, 'p'), u"image/png"_s};
+    write(corpus + u"/vcard/export.vcf"_s, formats::vcardFile({card}));
     write(corpus + u"/csv/people.csv"_s, "Name,Status,Ort\nAnna,Single,Köln\n\"Bea, die Zweite\",,\"Ber\"\"lin\"\n");
     write(corpus + u"/csv/alias_crlf_bom.csv"_s, "\xef\xbb\xbf" "Alias;x,ort\r\nCleo,\"mehr\r\nzeilig\"\r\n\r\n,,\r\n");
     write(corpus + u"/csv/quotes.csv"_s, "name\n\"\"\"\",a\"b\"c\nx,\"\n");
