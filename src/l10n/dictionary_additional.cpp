@@ -192,6 +192,17 @@ constexpr DictionaryEntry additional[] = {
     {u"Kontakte werden importiert …", u"Importazione dei contatti …"},
     {u"Profil als PDF speichern", u"Salva profilo come PDF"},
     {u"PDF gespeichert: ", u"PDF salvato: "},
+    {u"Profil als PDF exportieren", u"Esporta profilo come PDF"},
+    {u"Profil als PDF exportieren?", u"Esportare il profilo come PDF?"},
+    {u"Das PDF enthält Bild, Status, Ort, Score, Bewertungen, Notizen und Timeline der Person. Es ist nicht "
+     u"verschlüsselt: Bewahre es sicher auf.",
+     u"Il PDF contiene foto, stato, luogo, punteggio, valutazioni, note e timeline della persona. Non è cifrato: "
+     u"conservalo al sicuro."},
+    {u"PDF wird geschrieben …", u"Scrittura del PDF …"},
+    {u"Es gibt noch keine Person, deren Profil exportiert werden kann.",
+     u"Non c'è ancora nessuna persona di cui esportare il profilo."},
+    {u"CSV-Dateien für Tabellen, vCards für Adressbücher und das Profil einer Person als PDF zum Drucken.",
+     u"File CSV per i fogli di calcolo, vCard per le rubriche e il profilo di una persona in PDF da stampare."},
     {u"Die vCard-Datei enthält mehr als 100.000 Karten.", u"Il file vCard contiene più di 100.000 schede."},
     {u"Die letzte vCard der Datei wird nicht beendet (END:VCARD fehlt).",
      u"L'ultima vCard del file non viene chiusa (manca END:VCARD)."},
@@ -217,8 +228,6 @@ constexpr DictionaryEntry additional[] = {
     {u"Daten exportieren?", u"Esportare i dati?"},
     {u"Exportieren", u"Esporta"},
     {u"Export in offene Formate", u"Esportazione in formati aperti"},
-    {u"CSV-Dateien für Tabellen und vCards für Adressbücher, zum Weitergeben und Auswerten.",
-     u"File CSV per i fogli di calcolo e vCard per le rubriche, da condividere e analizzare."},
     {u"Daten exportieren (CSV, vCard)", u"Esporta dati (CSV, vCard)"},
     {u"Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die "
      u"Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher "

@@ -28,6 +28,7 @@ PageFrame {
             "Der Export schreibt Personen, Bewertungen, eigene Felder, Timeline und Ziele als CSV-Dateien und die Personen als vCards in eine ZIP-Datei. Die exportierten Dateien sind nicht verschlüsselt: Bewahre sie sicher auf."
         ])
         onContactsConfirmationRequested: (contactsDialog.made() as ContactImportDialog).open()
+        onProfileChoiceRequested: (profileDialog.made() as ProfilePdfDialog).open()
         onImportIssues: (parts) => (issuesDialog.made() as BackupConfirmDialog).ask(parts)
     }
 
@@ -121,7 +122,7 @@ PageFrame {
             BackupCard {
                 plain: true
                 heading: "Export in offene Formate"
-                text: "CSV-Dateien für Tabellen und vCards für Adressbücher, zum Weitergeben und Auswerten."
+                text: "CSV-Dateien für Tabellen, vCards für Adressbücher und das Profil einer Person als PDF zum Drucken."
                 Button {
                     objectName: "backup.exportData"
                     flat: true
@@ -134,6 +135,19 @@ PageFrame {
                         Label { text: qsTr("Daten exportieren (CSV, vCard)"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
                     }
                     onClicked: backup.exportData()
+                }
+                Button {
+                    objectName: "backup.exportPdf"
+                    flat: true
+                    font.capitalization: Font.MixedCase
+                    text: qsTr("Profil als PDF exportieren")
+                    Accessible.name: qsTr("Profil als PDF exportieren")
+                    contentItem: Row {
+                        spacing: 8
+                        Icon { name: "picture_as_pdf"; size: 20; color: FlirtdexApp.theme.primary }
+                        Label { text: qsTr("Profil als PDF exportieren"); color: FlirtdexApp.theme.primary; anchors.verticalCenter: parent.verticalCenter }
+                    }
+                    onClicked: backup.exportProfile()
                 }
             }
             ColumnLayout {
@@ -225,6 +239,16 @@ PageFrame {
         target: contactsDialog.item as ContactImportDialog
         function onConfirmed() { backup.confirmVCard(); }
         function onCancelled() { backup.cancelVCard(); }
+    }
+    DialogLoader {
+        id: profileDialog
+        file: "ProfilePdfDialog.qml"
+        initial: ({ backup: backup })
+    }
+    Connections {
+        target: profileDialog.item as ProfilePdfDialog
+        function onConfirmed(position: int) { backup.confirmProfile(position); }
+        function onCancelled() { backup.cancelProfile(); }
     }
     // The rows an import skipped or doubted, each with its line.
     DialogLoader {

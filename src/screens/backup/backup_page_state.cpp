@@ -2,7 +2,9 @@
 
 #include "controls/common.h"
 #include "controls/when_done.h"
+#include "controls/privacy.h"
 #include "data/store/clock.h"
+#include "screens/person_detail/profile_pdf.h"
 #include "shell/file_dialogs.h"
 
 #include <QDateTime>
@@ -65,6 +67,8 @@ QString BackupPageState::busyText() const
         return u"Daten werden exportiert …"_s;
     if (_running == u"vcard"_s)
         return u"Kontakte werden importiert …"_s;
+    if (_running == u"pdf"_s)
+        return u"PDF wird geschrieben …"_s;
     return {};
 }
 
@@ -412,6 +416,78 @@ void BackupPageState::confirmExport()
                      else
                          report({u"Export erstellt: "_s + path});
                  });
+             });
+}
+
+void BackupPageState::exportProfile()
+{
+    if (!start(u"pdf"_s))
+        return;
+    Rows persons;
+    try {
+        persons = database().persons();
+    } catch (const StoreError& failure) {
+        finish();
+        report({u"Export fehlgeschlagen: "_s + failure.message()});
+        return;
+    }
+    if (persons.isEmpty()) {
+        finish();
+        report({u"Es gibt noch keine Person, deren Profil exportiert werden kann."_s});
+        return;
+    }
+    QList<std::pair<QString, QString>> named;
+    for (const Row& person : std::as_const(persons)) {
+        const QString name = person.value(u"name").toString().trimmed();
+        named.append({name.isEmpty() ? u"Ohne Namen"_s : name, person.value(u"id").toString()});
+    }
+    std::stable_sort(named.begin(), named.end(),
+                     [](const auto& a, const auto& b) { return a.first.localeAwareCompare(b.first) < 0; });
+    _profileChoices.clear();
+    for (const auto& [name, id] : std::as_const(named))
+        _profileChoices << QVariantMap{{u"id"_s, id}, {u"name"_s, Privacy::instance()->shownText(Privacy::Content::Name, name)}};
+    emit profileChoiceRequested();
+}
+
+void BackupPageState::cancelProfile()
+{
+    if (_running == u"pdf"_s && _choosing) {
+        _profileChoices.clear();
+        finish();
+    }
+}
+
+void BackupPageState::confirmProfile(int position)
+{
+    if (_running != u"pdf"_s || position < 0 || position >= _profileChoices.size())
+        return;
+    const QString id = _profileChoices.at(position).toMap().value(u"id"_s).toString();
+    _profileChoices.clear();
+    QString name;
+    try {
+        const std::optional<Row> person = database().personById(id);
+        name = person ? person->value(u"name").toString() : QString();
+    } catch (const StoreError&) {
+        // Only the suggested file name needs it.
+    }
+    whenDone(FileDialogs::instance().saveFile(u"Profil als PDF speichern"_s, profilePdfFilters(), profilePdfName(name)), this,
+             [this, id](const QFuture<QString>& chosen) {
+                 QString path = chosenPath(chosen);
+                 if (path.isEmpty()) {
+                     finish();
+                     return;
+                 }
+                 if (!path.toLower().endsWith(u".pdf"_s))
+                     path += u".pdf"_s;
+                 try {
+                     writeProfilePdf(database(), id, path);
+                 } catch (const StoreError& failure) {
+                     finish();
+                     report({u"Export fehlgeschlagen: "_s + failure.message()});
+                     return;
+                 }
+                 finish();
+                 report({u"PDF gespeichert: "_s + path});
              });
 }
 

@@ -50,6 +50,9 @@ class BackupPageState : public flirtdex::PageState {
     Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged)
     // "%1 Karten, davon %2 mögliche Doppelte" in pieces.
     Q_PROPERTY(QStringList contactSummary READ contactSummary NOTIFY contactsChanged)
+    // The persons offered for the printable profile, one map each: id, name
+    // (as privacy mode shows it), by name.
+    Q_PROPERTY(QVariantList profileChoices READ profileChoices NOTIFY profileChoiceRequested)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);
@@ -64,6 +67,7 @@ public:
     [[nodiscard]] const QString& secretError() const { return _secretError; }
     [[nodiscard]] const QStringList& importParts() const { return _importParts; }
     [[nodiscard]] QVariantList contactRows() const;
+    [[nodiscard]] const QVariantList& profileChoices() const { return _profileChoices; }
     [[nodiscard]] QStringList contactSummary() const;
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
@@ -108,6 +112,13 @@ public:
     Q_INVOKABLE void setAddAnyway(int row, bool add);
     Q_INVOKABLE void confirmVCard();
     Q_INVOKABLE void cancelVCard();
+    // "Profil als PDF exportieren": the active persons to choose from
+    // (profileChoiceRequested, profileChoices), then the save dialog, then
+    // the chosen person's printable profile (writeProfilePdf).
+    Q_INVOKABLE void exportProfile();
+    // The person at that position of profileChoices was chosen.
+    Q_INVOKABLE void confirmProfile(int position);
+    Q_INVOKABLE void cancelProfile();
     // "kavalor_flirtdex_export_" + milliseconds since 1970 + ".zip".
     [[nodiscard]] static QString suggestedExportName(qint64 msecsSinceEpoch);
 
@@ -123,6 +134,7 @@ signals:
     void exportConfirmationRequested();
     void contactsConfirmationRequested();
     void contactsChanged();
+    void profileChoiceRequested();
     // The rows an import skipped or doubted, after its end (issuePartsOf).
     void importIssues(const QStringList& parts);
 
@@ -154,6 +166,7 @@ private:
     std::optional<PersonListFile> _list;  // the checked file waiting for its confirmation
     QList<vcard::Contact> _contacts;     // the cards waiting for their confirmation
     QList<AppDatabase::ContactPreview> _contactPreview;
+    QVariantList _profileChoices;  // {id, name} of the persons offered for the PDF
     QSet<qsizetype> _addAnyway;
     double _progress = -1;
     std::unique_ptr<PersonListImport> _import;

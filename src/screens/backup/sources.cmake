@@ -9,5 +9,6 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/backup/BackupPage.qml
   screens/backup/BackupSecretDialog.qml
   screens/backup/ContactImportDialog.qml
+  screens/backup/ProfilePdfDialog.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/backup)

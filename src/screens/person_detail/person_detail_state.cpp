@@ -385,12 +385,8 @@ void PersonDetailState::savePdf()
 {
     if (!_person)
         return;
-    const QString name = _person->value(u"name"_s).toString().trimmed();
-    QString suggested;
-    for (const QChar c : name)
-        suggested += c.isLetterOrNumber() ? c : QChar(u'_');
-    suggested = (suggested.isEmpty() ? u"profil"_s : suggested) + u".pdf"_s;
-    whenDone(FileDialogs::instance().saveFile(u"Profil als PDF speichern"_s, {u"PDF (*.pdf)"_s}, suggested), this,
+    const QString suggested = profilePdfName(_person->value(u"name"_s).toString());
+    whenDone(FileDialogs::instance().saveFile(u"Profil als PDF speichern"_s, profilePdfFilters(), suggested), this,
              [this](const QFuture<QString>& chosen) {
         QString file = chosen.resultCount() > 0 ? chosen.result() : QString();
         if (file.isEmpty())

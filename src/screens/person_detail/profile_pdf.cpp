@@ -106,4 +106,17 @@ void writeProfilePdf(AppDatabase& database, const QString& personId, const QStri
         throw StoreError(u"Die Datei „"_s + path + u"“ konnte nicht geschrieben werden."_s);
 }
 
+QString profilePdfName(const QString& personName)
+{
+    QString name;
+    for (const QChar c : personName.trimmed())
+        name += c.isLetterOrNumber() ? c : QChar(u'_');
+    return (name.isEmpty() ? u"profil"_s : name) + u".pdf"_s;
+}
+
+QStringList profilePdfFilters()
+{
+    return {u"PDF (*.pdf)"_s};
+}
+
 } // namespace flirtdex

@@ -3,6 +3,7 @@
 #include "data/app_database.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace flirtdex {
 
@@ -11,5 +12,12 @@ namespace flirtdex {
 // program's German ones. Written through a temporary file that replaces the
 // target only when complete. Throws StoreError. GUI thread (it reads the store).
 void writeProfilePdf(AppDatabase& database, const QString& personId, const QString& path);
+
+// The file name the save dialog suggests for a person's profile: the name
+// with every character that is no letter or digit as "_", and ".pdf"
+// ("profil.pdf" for a person without a name).
+[[nodiscard]] QString profilePdfName(const QString& personName);
+// The save dialog's filter for it.
+[[nodiscard]] QStringList profilePdfFilters();
 
 } // namespace flirtdex

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTest>
 
 #include <algorithm>
@@ -224,6 +225,53 @@ TEST_F(BackupWindow, ALargeVCardImportLeavesTheWindowFree)
     EXPECT_TRUE(std::any_of(shares.cbegin(), shares.cend(), [](double share) { return share > 0 && share < 1; }))
         << "the bar moves before the end";
     EXPECT_TRUE(std::is_sorted(shares.cbegin(), shares.cend() - 1));
+}
+
+// "Profil als PDF exportieren" offers the persons by name, says that the file
+// is not encrypted and writes the chosen person's printable profile; with no
+// person it says so.
+TEST_F(BackupWindow, TheExportWritesAChosenPersonsProfileAsPdf)
+{
+    world.db().savePerson({{u"name"_s, u"Mia"_s}, {u"location"_s, u"Köln"_s}});
+    world.db().savePerson({{u"name"_s, u"Lena"_s}, {u"location"_s, u"Bonn"_s}});
+    openBackup();
+    click(inPage(Page::Backup, "backup.exportPdf"));
+    ASSERT_TRUE(waitDialog("backup.profileDialog", true));
+    EXPECT_TRUE(item("backup.profileText")->property("text").toString().contains(u"nicht verschlüsselt"_s));
+    QQuickItem* choice = item("backup.profilePersonInput");
+    ASSERT_NE(choice, nullptr);
+    EXPECT_EQ(choice->property("displayText").toString(), u"Lena"_s) << "by name";
+    choice->setProperty("currentIndex", 1);
+    EXPECT_EQ(choice->property("displayText").toString(), u"Mia"_s);
+    dialogs.answer = world.path(u"profil"_s);
+    click(item("backup.profileConfirm"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 20000));
+    EXPECT_EQ(dialogs.suggestedName, u"Mia.pdf"_s);
+    const QString pdf = world.path(u"profil.pdf"_s);
+    EXPECT_EQ(messageText(), u"PDF gespeichert: "_s + pdf);
+    QProcess text;
+    text.start(u"pdftotext"_s, {pdf, u"-"_s});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString printed = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(printed.contains(u"Ort: Köln"_s)) << printed.toStdString();
+    EXPECT_FALSE(printed.contains(u"Lena"_s));
+
+    // Cancelled, it writes nothing and the page is free again. (The message
+    // lies over the button now.)
+    ASSERT_TRUE(waitDialog("backup.profileDialog", false));
+    state->exportProfile();
+    ASSERT_TRUE(waitDialog("backup.profileDialog", true));
+    key(Qt::Key_Escape);
+    ASSERT_TRUE(waitDialog("backup.profileDialog", false));
+    EXPECT_FALSE(state->busy());
+
+    // Persons in the trash are not offered.
+    for (const Row& person : world.db().persons())
+        world.db().softDeletePerson(person.value(u"id"_s).toString());
+    state->exportProfile();
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return messageText() == u"Es gibt noch keine Person, deren Profil exportiert werden kann."_s; }, 2000));
+    EXPECT_FALSE(state->busy());
 }
 
 // A backup that could not be written is reported, never passed off as made.
