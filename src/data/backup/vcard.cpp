@@ -166,19 +166,31 @@ QByteArray photoBytes(const Property& property, const QString& folder, qint64 li
     return bytes;
 }
 
-Property parse(const QByteArray& lineBytes, qint64 line)
+// Where a content line's name and parameters end: its first colon outside
+// quotes, or -1.
+qsizetype colonOf(const QByteArray& lineBytes)
 {
-    // The name and parameters end at the first colon outside quotes.
-    qsizetype colon = -1;
     bool quoted = false;
     for (qsizetype i = 0; i < lineBytes.size(); ++i) {
         if (lineBytes.at(i) == '"')
             quoted = !quoted;
-        else if (lineBytes.at(i) == ':' && !quoted) {
-            colon = i;
-            break;
-        }
+        else if (lineBytes.at(i) == ':' && !quoted)
+            return i;
     }
+    return -1;
+}
+
+// The line's parameters (not its value) say quoted-printable: only then does
+// a final "=" join the next line.
+bool isQuotedPrintable(const QByteArray& lineBytes)
+{
+    const qsizetype colon = colonOf(lineBytes);
+    return colon > 0 && lineBytes.left(colon).toUpper().contains("QUOTED-PRINTABLE");
+}
+
+Property parse(const QByteArray& lineBytes, qint64 line)
+{
+    const qsizetype colon = colonOf(lineBytes);
     if (colon < 0)
         return {};
     Property property;
@@ -204,6 +216,14 @@ QList<Contact> read(const QByteArray& bytes, const QString& folder)
     QList<qint64> numbers;
     qint64 number = 0;
     qsizetype start = 0;
+    // Whether the last line's parameters name quoted-printable: -1 while not
+    // yet looked at (once per line, so that long lines cost linear time).
+    int lastQuotedPrintable = -1;
+    const auto quotedPrintable = [&] {
+        if (lastQuotedPrintable < 0)
+            lastQuotedPrintable = isQuotedPrintable(lines.last()) ? 1 : 0;
+        return lastQuotedPrintable == 1;
+    };
     while (start < bytes.size()) {
         qsizetype end = bytes.indexOf('\n', start);
         if (end < 0)
@@ -214,17 +234,16 @@ QList<Contact> read(const QByteArray& bytes, const QString& folder)
         ++number;
         start = end + 1;
         const bool continues = !physical.isEmpty() && (physical.at(0) == ' ' || physical.at(0) == '\t');
-        // A quoted-printable value that ends with "=" goes on in the next line.
-        const bool softBreak = !lines.isEmpty() && lines.last().endsWith('=')
-                               && lines.last().toUpper().contains("QUOTED-PRINTABLE");
         if (continues && !lines.isEmpty()) {
             lines.last() += physical.mid(1);
-        } else if (softBreak) {
+        } else if (!lines.isEmpty() && lines.last().endsWith('=') && quotedPrintable()) {
+            // A quoted-printable value that ends with "=" goes on in the next line.
             lines.last().chop(1);
             lines.last() += physical;
         } else {
             lines << physical;
             numbers << number;
+            lastQuotedPrintable = -1;
         }
         if (!lines.isEmpty() && lines.last().size() > maxLineBytes)
             throw StoreError(u"Eine Zeile der vCard-Datei ist länger als 16 MB"_s + inLine(numbers.last()) + u'.');

@@ -52,6 +52,9 @@ INSTANTIATE_TEST_SUITE_P(
                  "BEGIN:VCARD\r\nVERSION:2.1\r\nN;CHARSET=UTF-8;ENCODING=QUOTED-PRINTABLE:M=C3=BCller;J=\r\n=C3=BCrgen;;;\r\n"
                  "NOTE;ENCODING=QUOTED-PRINTABLE:Caf=E9 =\r\nam See\r\nEND:VCARD\r\n",
                  {u"Jürgen Müller||Café am See||"_s}},
+        ReadCase{"OnlyAQuotedPrintableParameterJoinsLines",
+                 "BEGIN:VCARD\nVERSION:2.1\nFN:QUOTED-PRINTABLE=\nNOTE:zwei\nEND:VCARD\n",
+                 {u"QUOTED-PRINTABLE=||zwei||"_s}},
         ReadCase{"DecodedLineBreaksBecomeOne",
                  "BEGIN:VCARD\r\nVERSION:2.1\r\nFN:Eva\r\nNOTE;ENCODING=QUOTED-PRINTABLE:eins=0D=0Azwei=0Ddrei\r\n"
                  "END:VCARD\r\n",
