@@ -78,31 +78,43 @@ void deleteLock(AppDatabase& database)
 
 } // namespace
 
-QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
+namespace {
+
+QString derived(const crypto::SecretText& pin, const QByteArray& salt)
 {
-    QByteArray password = pin.toUtf8();
-    QByteArray key(keyBytes, Qt::Uninitialized);
-    const int ok = PKCS5_PBKDF2_HMAC(password.constData(), int(password.size()),
-                                     reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
-                                     iterations, EVP_sha256(), keyBytes, reinterpret_cast<unsigned char*>(key.data()));
-    wipe(password);
+    QByteArray key(AppSecurity::keyBytes, Qt::Uninitialized);
+    const int ok = PKCS5_PBKDF2_HMAC(pin.data(), int(pin.size()), reinterpret_cast<const unsigned char*>(salt.constData()),
+                                     int(salt.size()), AppSecurity::iterations, EVP_sha256(), AppSecurity::keyBytes,
+                                     reinterpret_cast<unsigned char*>(key.data()));
     if (ok != 1)
         throw StoreError(u"Die PIN konnte nicht verarbeitet werden."_s);
-    QString encoded = encodeBase64Url(key);
+    QString encoded = AppSecurity::encodeBase64Url(key);
     wipe(key);
     return encoded;
 }
 
+} // namespace
+
+QString AppSecurity::deriveNow(const QString& pin, const QByteArray& salt)
+{
+    return derived(crypto::SecretText::copyOf(pin), salt);
+}
+
 QFuture<QString> AppSecurity::derive(const QString& pin, const QByteArray& salt)
 {
-    return QtConcurrent::run([pin, salt] {
+    // The task holds the PIN in locked memory, wiped as the task ends, never
+    // in a captured string.
+    auto secret = std::make_shared<const crypto::SecretText>(crypto::SecretText::copyOf(pin));
+    return QtConcurrent::run([secret = std::move(secret), salt]() mutable {
         // The pool thread lives on after the derivation, possibly past
         // OpenSSL's own clean-up at exit, which would then never free that
         // thread's state (its error queue). Release it with the task.
         const struct ThreadStateRelease {
             ~ThreadStateRelease() { OPENSSL_thread_stop(); }
         } release;
-        return deriveNow(pin, salt);
+        QString result = derived(*secret, salt);
+        secret.reset();
+        return result;
     });
 }
 
@@ -232,11 +244,18 @@ QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString&
         std::shared_ptr<const crypto::KeyFile> keyFile;
         QString code;
     };
-    return QtConcurrent::run([pin] {
+    auto secret = std::make_shared<const crypto::SecretText>(crypto::SecretText::copyOf(pin));
+    return QtConcurrent::run([secret = std::move(secret)]() mutable {
                const QString code = newRecoveryCode();
                auto key = std::make_shared<crypto::SecretKey>(crypto::SecretKey::random());
+               QString typed = secret->toString();
+               secret.reset();
+               const struct WipeTyped {
+                   QString& text;
+                   ~WipeTyped() { crypto::wipeText(text); }
+               } wipeTyped{typed};
                auto keyFile = std::make_shared<const crypto::KeyFile>(
-                   crypto::KeyFile::create(*key, pin, *crypto::recoverycode::normalize(code)));
+                   crypto::KeyFile::create(*key, typed, *crypto::recoverycode::normalize(code)));
                return Prepared{std::move(key), std::move(keyFile), code};
            })
         .then(context, [&database](const Prepared& prepared) {

@@ -71,38 +71,37 @@ void getBytes(std::array<unsigned char, N>& bytes, const unsigned char* in)
     std::memcpy(bytes.data(), in, N);
 }
 
-// The bytes a secret is derived from, wiped when they go: the UTF-8 text as
-// typed, or for a recovery code its normalised form. Nothing for a recovery
-// code that is not one.
+// The bytes a secret is derived from, in locked memory and wiped when they
+// go: the UTF-8 text as typed, or for a recovery code its normalised form.
+// Nothing for a recovery code that is not one.
 class SecretBytes {
 public:
     SecretBytes(Slot slot, const QString& secret)
     {
         if (slot == Slot::RecoveryCode) {
-            const auto code = recoverycode::normalize(secret);
-            if (code)
-                _bytes = code->toUtf8();
-            else
+            std::optional<QString> code = recoverycode::normalize(secret);
+            if (code) {
+                _text = SecretText::take(*code);
+            } else {
                 _valid = false;
+            }
         } else {
-            _bytes = secret.toUtf8();
+            _text = SecretText::copyOf(secret);
         }
     }
-    ~SecretBytes() { sodium_memzero(_bytes.data(), std::size_t(_bytes.size())); }
     SecretBytes(const SecretBytes&) = delete;
     SecretBytes& operator=(const SecretBytes&) = delete;
 
     [[nodiscard]] bool valid() const { return _valid; }
-    [[nodiscard]] const char* data() const { return _bytes.constData(); }
-    [[nodiscard]] unsigned long long size() const { return static_cast<unsigned long long>(_bytes.size()); }
+    [[nodiscard]] const SecretText& text() const { return _text; }
 
 private:
-    QByteArray _bytes;
+    SecretText _text;
     bool _valid = true;
 };
 
 // The key that seals a slot: Argon2id of the secret, in locked memory.
-SecretKey wrappingKey(const SecretBytes& secret, const KdfCost& cost, const unsigned char* salt)
+SecretKey wrappingKey(const SecretText& secret, const KdfCost& cost, const unsigned char* salt)
 {
     return SecretKey::filledBy([&](unsigned char* out) {
         if (crypto_pwhash(out, SecretKey::size, secret.data(), secret.size(), salt, cost.opsLimit,
@@ -162,7 +161,7 @@ KeyFile::SlotData KeyFile::seal(Slot slot, const SecretKey& dataKey, const QStri
     data.cost = cost;
     randombytes_buf(data.salt.data(), data.salt.size());
     randombytes_buf(data.nonce.data(), data.nonce.size());
-    const SecretKey wrapping = wrappingKey(bytes, cost, data.salt.data());
+    const SecretKey wrapping = wrappingKey(bytes.text(), cost, data.salt.data());
     KeyFile header;
     header._id = id;
     const QByteArray ad = header.associatedData(data);
@@ -299,13 +298,19 @@ const KeyFile::SlotData* KeyFile::find(Slot slot) const
 std::optional<SecretKey> KeyFile::unlock(Slot slot, const QString& secret) const
 {
     ensureSodium();
-    const SlotData* data = find(slot);
-    if (data == nullptr)
-        return std::nullopt;
     const SecretBytes bytes(slot, secret);
     if (!bytes.valid())
         return std::nullopt;
-    const SecretKey wrapping = wrappingKey(bytes, data->cost, data->salt.data());
+    return unlock(slot, bytes.text());
+}
+
+std::optional<SecretKey> KeyFile::unlock(Slot slot, const SecretText& secret) const
+{
+    ensureSodium();
+    const SlotData* data = find(slot);
+    if (data == nullptr)
+        return std::nullopt;
+    const SecretKey wrapping = wrappingKey(secret, data->cost, data->salt.data());
     const QByteArray ad = associatedData(*data);
     SecretKey key = SecretKey::filledBy([&](unsigned char* out) {
         unsigned long long length = 0;
@@ -322,8 +327,15 @@ std::optional<SecretKey> KeyFile::unlock(Slot slot, const QString& secret) const
 
 QFuture<std::shared_ptr<SecretKey>> KeyFile::unlockLater(Slot slot, const QString& secret) const
 {
-    return QtConcurrent::run([file = *this, slot, secret]() -> std::shared_ptr<SecretKey> {
-        auto key = file.unlock(slot, secret);
+    ensureSodium();
+    // The worker holds the secret in locked memory only; it is wiped when the
+    // task ends, not left in a captured string.
+    auto bytes = std::make_shared<const SecretBytes>(slot, secret);
+    return QtConcurrent::run([file = *this, slot, bytes = std::move(bytes)]() mutable -> std::shared_ptr<SecretKey> {
+        if (!bytes->valid())
+            return nullptr;
+        auto key = file.unlock(slot, bytes->text());
+        bytes.reset();
         return key ? std::make_shared<SecretKey>(std::move(*key)) : nullptr;
     });
 }

@@ -89,6 +89,9 @@ public:
     // a missing slot. Blocks for one derivation: call it on a worker thread
     // (unlockLater). Throws StoreError when the crypto library fails.
     [[nodiscard]] std::optional<SecretKey> unlock(Slot slot, const QString& secret) const;
+    // The same for a secret already in locked memory (a recovery code in its
+    // normalised form).
+    [[nodiscard]] std::optional<SecretKey> unlock(Slot slot, const SecretText& secret) const;
 
     // unlock on a worker thread; the key file is copied for the worker. The
     // result is the key behind a shared pointer (a future's result is copied);

@@ -4,6 +4,7 @@
 
 #include <sodium.h>
 
+#include <algorithm>
 #include <utility>
 
 using namespace Qt::StringLiterals;
@@ -97,6 +98,71 @@ void SecretKey::withRawKeyLiteral(const std::function<void(const char* text, int
         ~Wipe() { sodium_free(text); }
     } wipeAfter{text};
     use(text, static_cast<int>(length));
+}
+
+void wipeText(QString& text) noexcept
+{
+    // Writing through data() would first copy a shared string: only a sole
+    // holder is overwritten in place (and keeps its zeroed buffer until it
+    // goes); a shared one lets go of its reference.
+    if (text.isDetached() && !text.isEmpty()) {
+        sodium_memzero(text.data(), std::size_t(text.size()) * sizeof(QChar));
+        text.resize(0);
+    } else {
+        text = QString();
+    }
+}
+
+SecretText::~SecretText() { wipe(); }
+
+SecretText::SecretText(SecretText&& other) noexcept
+    : _bytes(std::exchange(other._bytes, nullptr))
+    , _size(std::exchange(other._size, 0))
+{
+}
+
+SecretText& SecretText::operator=(SecretText&& other) noexcept
+{
+    if (this != &other) {
+        wipe();
+        _bytes = std::exchange(other._bytes, nullptr);
+        _size = std::exchange(other._size, 0);
+    }
+    return *this;
+}
+
+SecretText SecretText::copyOf(const QString& text)
+{
+    ensureSodium();
+    QByteArray utf8 = text.toUtf8();
+    SecretText secret;
+    // One byte more, so that an empty text has memory of its own as well.
+    secret._bytes = static_cast<char*>(sodium_malloc(std::size_t(utf8.size()) + 1));
+    if (secret._bytes == nullptr) {
+        sodium_memzero(utf8.data(), std::size_t(utf8.size()));
+        throw StoreError(u"Für den Schlüssel ist kein geschützter Speicher frei."_s);
+    }
+    secret._size = std::size_t(utf8.size());
+    std::copy(utf8.cbegin(), utf8.cend(), secret._bytes);
+    sodium_memzero(utf8.data(), std::size_t(utf8.size()));
+    return secret;
+}
+
+SecretText SecretText::take(QString& text)
+{
+    SecretText secret = copyOf(text);
+    wipeText(text);
+    return secret;
+}
+
+void SecretText::wipe() noexcept
+{
+    if (_bytes != nullptr) {
+        sodium_memzero(_bytes, _size);
+        sodium_free(_bytes);
+        _bytes = nullptr;
+        _size = 0;
+    }
 }
 
 } // namespace flirtdex::crypto

@@ -2,6 +2,8 @@
 
 // The data key of an encrypted world, held only in locked memory.
 
+#include <QString>
+
 #include <cstddef>
 #include <functional>
 
@@ -61,5 +63,44 @@ private:
 
     unsigned char* _bytes = nullptr;
 };
+
+// A secret as typed (a PIN, a passphrase, a recovery code) as UTF-8 bytes in
+// locked memory like SecretKey's: what a derivation on a worker holds instead
+// of a QString, so that no copy of the secret outlives the derivation in
+// ordinary memory. Move-only; wiped and freed when destroyed or moved from.
+class SecretText {
+public:
+    SecretText() noexcept = default;
+    ~SecretText();
+    SecretText(SecretText&& other) noexcept;
+    SecretText& operator=(SecretText&& other) noexcept;
+    SecretText(const SecretText&) = delete;
+    SecretText& operator=(const SecretText&) = delete;
+
+    // The text's UTF-8 bytes in locked memory. The UTF-8 copy made on the
+    // way is wiped; text itself is left empty, its characters overwritten
+    // first when this string is their only holder (another holder's copy is
+    // that holder's to wipe). Throws StoreError when no locked memory is free.
+    [[nodiscard]] static SecretText take(QString& text);
+    // The same for a text the caller keeps (and wipes) itself.
+    [[nodiscard]] static SecretText copyOf(const QString& text);
+
+    // The bytes (not terminated), and how many.
+    [[nodiscard]] const char* data() const noexcept { return _bytes; }
+    [[nodiscard]] std::size_t size() const noexcept { return _size; }
+    // The text again, for an interface that takes a QString; the caller
+    // wipes it after use.
+    [[nodiscard]] QString toString() const { return QString::fromUtf8(_bytes, qsizetype(_size)); }
+
+private:
+    void wipe() noexcept;
+
+    char* _bytes = nullptr;
+    std::size_t _size = 0;
+};
+
+// Overwrites the characters of a string that is their only holder and
+// empties it; a shared string is only emptied.
+void wipeText(QString& text) noexcept;
 
 } // namespace flirtdex::crypto

@@ -4,6 +4,7 @@
 #include "core/app_security.h"
 #include "core/unlock_attempts.h"
 #include "data/app_database.h"
+#include "data/crypto/secret_key.h"
 
 namespace flirtdex {
 
@@ -54,7 +55,10 @@ void PinPromptState::unlock(const QString& pin)
     attempts().recordFailure();
     // A salt that is not valid URL-safe Base64 (the program never writes one)
     // counts as a wrong PIN and leaves the settings alone.
-    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this, pin](QFuture<bool> done) {
+    // The PIN outlives the check only when an older lock is to be turned into
+    // the encryption with it; it is wiped once that has begun.
+    QString keep = AppSecurity::hasLegacyLock(_database) ? pin : QString();
+    whenDone(AppSecurity::checkPin(_database, pin, this), this, [this, keep = std::move(keep)](QFuture<bool> done) mutable {
         setBusy(false);
         if (!resultOf(done).value_or(false)) {
             setError(wrongPin);
@@ -64,10 +68,11 @@ void PinPromptState::unlock(const QString& pin)
         attempts().recordSuccess();
         setError({});
         refreshWait();
-        if (AppSecurity::hasLegacyLock(_database))
-            migrate(pin);
+        if (AppSecurity::hasLegacyLock(_database) && !keep.isEmpty())
+            migrate(keep);
         else
             emit unlocked();
+        crypto::wipeText(keep);
     });
 }
 

@@ -8,6 +8,8 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 #include <sodium.h>
 
@@ -70,6 +72,32 @@ TEST(SecretKeyTest, RawKeyLiteralIsTheHexOfTheKey)
     bool called = false;
     SecretKey().withRawKeyLiteral([&](const char*, int) { called = true; });
     EXPECT_FALSE(called);
+}
+
+// A typed secret goes into locked memory as UTF-8; the string it came from
+// is overwritten when it was the only holder, and only let go when shared.
+TEST(SecretTextTest, TakesTheTextAndWipesASoleHolder)
+{
+    QString typed = QString::fromUtf8("Möwe 4711");
+    const QChar* characters = typed.constData();
+    const qsizetype length = typed.size();
+    SecretText secret = SecretText::take(typed);
+    EXPECT_TRUE(typed.isEmpty());
+    ASSERT_EQ(typed.constData(), characters) << "the zeroed buffer stays with the string";
+    EXPECT_TRUE(std::all_of(characters, characters + length, [](QChar c) { return c.isNull(); }));
+    EXPECT_EQ(QByteArray(secret.data(), qsizetype(secret.size())), QByteArray("M\xc3\xb6we 4711"));
+
+    QString shared = QString::fromUtf8("geteilt");
+    const QString other = shared;
+    const SecretText copy = SecretText::take(shared);
+    EXPECT_TRUE(shared.isEmpty());
+    EXPECT_EQ(other, u"geteilt"_s) << "another holder's copy is not written through";
+    EXPECT_EQ(copy.toString(), u"geteilt"_s);
+
+    SecretText moved = std::move(secret);
+    EXPECT_EQ(secret.data(), nullptr);
+    EXPECT_EQ(secret.size(), 0U);
+    EXPECT_EQ(moved.toString(), u"Möwe 4711"_s);
 }
 
 TEST(RecoveryCodeTest, GeneratesGroupsThatNormalizeBack)
@@ -228,6 +256,19 @@ TEST(KeyFileRead, NamesAMissingFile)
     } catch (const StoreError& error) {
         EXPECT_EQ(error.message(), message::missing());
     }
+}
+
+// Opening from a secret in locked memory is the same as from the text.
+TEST_F(KeyFileTest, ASecretInLockedMemoryOpensItAsTheTextDoes)
+{
+    const std::optional<SecretKey> opened = file.unlock(Slot::Secret, SecretText::copyOf(pin));
+    ASSERT_TRUE(opened.has_value());
+    EXPECT_TRUE(opened->sameAs(key));
+    EXPECT_FALSE(file.unlock(Slot::Secret, SecretText::copyOf(passphrase)).has_value());
+    const std::optional<SecretKey> byCode =
+        file.unlock(Slot::RecoveryCode, SecretText::copyOf(*recoverycode::normalize(code)));
+    ASSERT_TRUE(byCode.has_value());
+    EXPECT_TRUE(byCode->sameAs(key));
 }
 
 } // namespace
