@@ -578,6 +578,10 @@ constexpr DictionaryEntry additional[] = {
     {u"“.", u"»."},
     {u"“ im Backup entpackt sich zu mehr Daten, als eine Sicherung enthalten kann.", u"» nel backup si estrae in più dati di quanti un backup possa contenere."},
     {u"“ im Backup ist tiefer als 8 Ebenen verschachtelt und wird nicht gelesen.", u"» nel backup è annidata a più di 8 livelli e non viene letta."},
+    {u"Das Journal enthält mehr als 4.000.000 Werte oder 1 GB Text; ein Backup davon ließe sich nicht "
+     u"wiederherstellen und wird nicht geschrieben. Der Export in offene Formate (CSV, vCard) geht weiter.",
+     u"Il diario contiene più di 4.000.000 valori o 1 GB di testo; un suo backup non potrebbe essere ripristinato "
+     u"e non viene scritto. L'esportazione in formati aperti (CSV, vCard) funziona comunque."},
     {u"“ im Backup enthält mehr als 4.000.000 Werte und wird nicht gelesen.", u"» nel backup contiene più di 4.000.000 valori e non viene letta."},
     {u"“ im Backup enthält einen Text von mehr als 4 MB und wird nicht gelesen.", u"» nel backup contiene un testo di oltre 4 MB e non viene letta."},
     {u"“ hat sich während der Sicherung verändert.", u"» è cambiato durante il backup."},

@@ -233,6 +233,9 @@ QByteArray AppDatabase::backupJson(TimePoint createdAt)
     out += ",\"schemaVersion\":" + QByteArray::number(schema::currentVersion) + ",\"data\":{";
     // One read transaction: every table is read from the same state.
     sql::Transaction snapshot(handle);
+    // The values as the restore's parser counts them: the file, its three
+    // fields and "data", then each table's array and each row with its fields.
+    qint64 values = 5;
     bool firstTable = true;
     for (const QString& table : backup::tableOrder()) {
         if (!firstTable)
@@ -255,7 +258,11 @@ QByteArray AppDatabase::backupJson(TimePoint createdAt)
             columns.append(column);
         }
         bool firstRow = true;
+        ++values;
         while (rows.step()) {
+            values += 1 + keys.size();
+            if (values > backup::maxJsonValues || out.size() > backup::maxBackupJsonSize)
+                throw StoreError(backup::message::journalTooLarge());
             out += firstRow ? "{" : ",{";
             firstRow = false;
             for (qsizetype index = 0; index < keys.size(); ++index) {
@@ -270,6 +277,8 @@ QByteArray AppDatabase::backupJson(TimePoint createdAt)
     }
     snapshot.commit();
     out += "}}";
+    if (out.size() > backup::maxBackupJsonSize)
+        throw StoreError(backup::message::journalTooLarge());
     return out;
 }
 

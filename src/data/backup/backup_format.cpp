@@ -27,9 +27,6 @@ using Json = nlohmann::json;
 
 namespace {
 
-// "backup.json" holds the whole journal as text; anything larger than this is
-// no backup of this program and is not read.
-constexpr qint64 maxBackupJsonSize = qint64(1) << 30;
 constexpr qint64 maxManifestSize = qint64(64) << 20;
 
 // Deflate shrinks a run of equal bytes about a thousand times; the program's
@@ -40,15 +37,9 @@ constexpr qint64 maxManifestSize = qint64(64) << 20;
 constexpr qint64 maxCompressionRatio = 100;
 constexpr qint64 compressionAllowance = qint64(16) << 20;
 
-// What a parsed JSON text may hold. The program's own "backup.json" nests four
-// levels (file, data, table, row); a value costs far more memory once parsed
-// than as text (an empty object in three bytes takes about 80), so the
-// parser refuses a text beyond these before it builds more. Four million
-// values hold a journal of about 40,000 persons with their events and
-// ratings (20,000 take 2.1 million); a refused text costs no more memory than
-// an honest one at the limit.
+// What a parsed JSON text may hold besides its values (maxJsonValues): the
+// program's own "backup.json" nests four levels (file, data, table, row).
 constexpr int maxJsonDepth = 8;
-constexpr qint64 maxJsonValues = 4'000'000;
 constexpr std::size_t maxJsonText = std::size_t(4) << 20;
 
 // Builds the parsed value under the limits above. The events go on to the
@@ -381,6 +372,11 @@ QString tooDeep(const QString& entry)
 QString tooManyValues(const QString& entry)
 {
     return u"Der Eintrag „"_s + entry + u"“ im Backup enthält mehr als 4.000.000 Werte und wird nicht gelesen."_s;
+}
+QString journalTooLarge()
+{
+    return u"Das Journal enthält mehr als 4.000.000 Werte oder 1 GB Text; ein Backup davon ließe sich nicht "
+           u"wiederherstellen und wird nicht geschrieben. Der Export in offene Formate (CSV, vCard) geht weiter."_s;
 }
 QString textTooLong(const QString& entry)
 {

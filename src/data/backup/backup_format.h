@@ -29,6 +29,19 @@ inline constexpr char16_t fileSuffix[] = u".kfxbackup";
 // tables that reference it. The ranking history is not part of a backup.
 [[nodiscard]] const QStringList& tableOrder();
 
+// "backup.json" holds the whole journal as text; a larger one is no backup of
+// this program and is not read.
+inline constexpr qint64 maxBackupJsonSize = qint64(1) << 30;
+// How many values a JSON text of a backup may hold. A value costs far more
+// memory once parsed than as text (an empty object in three bytes takes
+// about 80), so the parser refuses a text beyond this while it reads it,
+// before it builds more: a hostile text costs no more memory than an honest
+// one at the limit (about 400 MB). Four million values hold a journal of
+// about 40,000 persons with their events and ratings (20,000 take 2.1
+// million). The export refuses a journal beyond it (or beyond the size), so
+// that no backup is written that its restore would refuse.
+inline constexpr qint64 maxJsonValues = 4'000'000;
+
 // The messages of the checks, in the order the checks run.
 namespace message {
 [[nodiscard]] QString invalidFormat();
@@ -42,6 +55,8 @@ namespace message {
 [[nodiscard]] QString tooDeep(const QString& entry);
 [[nodiscard]] QString tooManyValues(const QString& entry);
 [[nodiscard]] QString textTooLong(const QString& entry);
+// The export's refusal of a journal beyond maxJsonValues or maxBackupJsonSize.
+[[nodiscard]] QString journalTooLarge();
 [[nodiscard]] QString mediaCheckMissing();
 [[nodiscard]] QString overcompressedEntry(const QString& entry);
 [[nodiscard]] QString overcompressedArchive();

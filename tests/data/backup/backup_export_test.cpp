@@ -207,5 +207,22 @@ TEST_F(BackupExport, FailedWriteKeepsTheOldFile)
     EXPECT_EQ(QDir(world.path(u"safe"_s)).entryList(QDir::Files | QDir::Hidden), QStringList{u"backup.kfxbackup"_s});
 }
 
+// A journal beyond what a restore reads (4,000,000 values) is refused by the
+// export with a sentence, and no file is written: never a backup reported as
+// made that its restore would refuse.
+TEST_F(BackupExport, AJournalBeyondWhatARestoreReadsIsNotWritten)
+{
+    sql::exec(world.db().db(), "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i+1 FROM n WHERE i<820000) "
+                               "INSERT INTO tags(id,name) SELECT 't'||i, 'Tag '||i FROM n");
+    const QString target = world.path(u"out/gross.kfxbackup"_s);
+    try {
+        (void)world.db().exportBackup({.automatic = false, .destinationPath = target});
+        ADD_FAILURE() << "a backup of 4.1 million values was written";
+    } catch (const StoreError& failure) {
+        EXPECT_EQ(failure.message(), backup::message::journalTooLarge());
+    }
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
 } // namespace
 } // namespace flirtdex::test
