@@ -33,7 +33,7 @@
 #include "shell/app_shell_state.h"
 #include "controls/row_list_model.h"
 #include "shell/startup_state.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "screens/backup/backup_page_state.h"
 #include "data/store/data_folder.h"
 #include "platform/platform.h"

@@ -8,8 +8,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/auto_lock.h
   shell/body_count_state.cpp
   shell/body_count_state.h
-  shell/file_dialogs.cpp
-  shell/file_dialogs.h
   shell/flirtdex_app.cpp
   shell/font_warmup.cpp
   shell/font_warmup.h

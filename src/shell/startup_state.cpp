@@ -4,7 +4,7 @@
 #include "core/unlock_attempts.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "controls/when_done.h"
 
 #include <QCoreApplication>

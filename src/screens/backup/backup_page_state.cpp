@@ -3,7 +3,7 @@
 #include "controls/common.h"
 #include "controls/when_done.h"
 #include "data/store/clock.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>

@@ -11,7 +11,7 @@
 #include "screens/people/last_contact.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QFileInfo>
 #include <QImageReader>

@@ -12,7 +12,7 @@
 #include "screens/person_detail/person_notes_state.h"
 #include "screens/person_detail/person_timeline_state.h"
 #include "screens/person_detail/ratings_tab_state.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "support/world.h"
 #include "support/window/answering_dialogs.h"
 
