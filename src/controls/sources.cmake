@@ -20,6 +20,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/row_list_model.cpp
   controls/row_list_model.h
   controls/store_action.h
+  controls/text_pieces.h
   controls/when_done.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
