@@ -4,6 +4,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/accessible_press.h
   controls/background_page_state.cpp
   controls/background_page_state.h
+  controls/date_picker_state.cpp
+  controls/date_picker_state.h
   controls/common.cpp
   controls/common.h
   controls/emoji_images.cpp
@@ -26,6 +28,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 list(APPEND FLIRTDEX_VIEW_QML
   controls/AppDialog.qml
   controls/ButtonFill.qml
+  controls/DatePickerDialog.qml
   controls/DeleteConfirmDialog.qml
   controls/DialogLoader.qml
   controls/DialogConfirmButton.qml

@@ -3,7 +3,7 @@
 #include "controls/store_action.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <chrono>
 

@@ -6,7 +6,7 @@
 #include "l10n/name_order.h"
 #include "shell/flirtdex_app.h"
 #include "data/records/records.h"
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>

@@ -1,4 +1,4 @@
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <algorithm>
 

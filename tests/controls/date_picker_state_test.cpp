@@ -1,5 +1,5 @@
 // The date picker's month and year: stepping, choosing a year, the range.
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <gtest/gtest.h>
 
