@@ -2,7 +2,7 @@
 include(screens/achievements/sources.cmake)
 include(screens/backup/sources.cmake)
 include(screens/dashboard/sources.cmake)
-include(screens/goals/sources.cmake)
+include(screens/flirtdex/sources.cmake)
 include(screens/interview/sources.cmake)
 include(screens/people/sources.cmake)
 include(screens/person_detail/sources.cmake)

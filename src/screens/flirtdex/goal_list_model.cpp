@@ -1,4 +1,4 @@
-#include "screens/goals/goal_list_model.h"
+#include "screens/flirtdex/goal_list_model.h"
 
 #include "data/analyses/analysis_text.h"
 

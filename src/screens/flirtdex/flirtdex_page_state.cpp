@@ -1,4 +1,4 @@
-#include "screens/goals/flirtdex_page_state.h"
+#include "screens/flirtdex/flirtdex_page_state.h"
 
 #include "controls/privacy.h"
 #include "data/app_database.h"

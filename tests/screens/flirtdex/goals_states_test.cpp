@@ -2,8 +2,8 @@
 // section, the priority colours, and the goal dialog's new and edit forms.
 #include "controls/privacy.h"
 #include "data/store/sqlite_wrap.h"
-#include "screens/goals/flirtdex_page_state.h"
-#include "screens/goals/goal_dialog_state.h"
+#include "screens/flirtdex/flirtdex_page_state.h"
+#include "screens/flirtdex/goal_dialog_state.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>

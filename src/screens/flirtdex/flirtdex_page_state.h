@@ -1,7 +1,7 @@
 #pragma once
 
 #include "controls/background_page_state.h"
-#include "screens/goals/goal_list_model.h"
+#include "screens/flirtdex/goal_list_model.h"
 
 #include <QStringList>
 #include <QVariantMap>

@@ -1,4 +1,4 @@
-#include "screens/goals/goal_dialog_state.h"
+#include "screens/flirtdex/goal_dialog_state.h"
 
 #include "controls/common.h"
 #include "controls/store_action.h"

@@ -2,7 +2,7 @@
 // moving a goal into the reached section and back, and deleting one after its
 // question.
 #include "data/records/records.h"
-#include "screens/goals/flirtdex_page_state.h"
+#include "screens/flirtdex/flirtdex_page_state.h"
 #include "support/window/ui_window.h"
 
 #include <QTest>
