@@ -676,7 +676,7 @@ void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
         {"PersonDetail.qml", {{u"personId"_s, first}}},
         {"CompatibilityAnalysisPage.qml", {}},
         {"InterviewAnalysisPage.qml", {}},
-        {"RewardsPage.qml", {}},
+        {"StorePage.qml", {}},
     };
     const std::function<const BackgroundPageState*()> shownState = [&] {
         QQuickItem* page = current();
@@ -686,8 +686,8 @@ void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
         measure("overlay_ms", source, 1, [&](int) { shell->openOverlay(QString::fromLatin1(source), properties); },
                 shownState, std::function<const QQuickItem*()>(current));
         // The store reloads its balance after every change that earns points.
-        if (QByteArrayView(source) == "RewardsPage.qml" && rate)
-            measure("overlay_ms", "RewardsPage.qml:rated", 6, rate, shownState);
+        if (QByteArrayView(source) == "StorePage.qml" && rate)
+            measure("overlay_ms", "StorePage.qml:rated", 6, rate, shownState);
         if (QQuickItem* page = current())
             QMetaObject::invokeMethod(page, "closeRequested");
         settle(500);

@@ -104,7 +104,7 @@ public:
     // (it receives this state as "shell" and the given properties).
     Q_INVOKABLE void openOverlay(const QString& source, const QVariantMap& properties = {});
     // The store page, opened from the reward header.
-    Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("RewardsPage.qml")); }
+    Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("StorePage.qml")); }
     // The page of one editable list (tags, statuses, event types, goal
     // categories), opened from the settings and the goals page.
     Q_INVOKABLE void openList(const QString& table, const QString& title)

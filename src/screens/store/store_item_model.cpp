@@ -1,4 +1,4 @@
-#include "screens/rewards/store_item_model.h"
+#include "screens/store/store_item_model.h"
 
 namespace flirtdex {
 

@@ -1,7 +1,7 @@
 // The store page: card states by balance, ownership and accent, its
 // messages, and buying with too few points in the real window.
 #include "data/rewards/rewards.h"
-#include "screens/rewards/store_page_state.h"
+#include "screens/store/store_page_state.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 

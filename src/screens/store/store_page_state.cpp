@@ -1,4 +1,4 @@
-#include "screens/rewards/store_page_state.h"
+#include "screens/store/store_page_state.h"
 
 #include "data/app_database.h"
 #include "shell/flirtdex_app.h"

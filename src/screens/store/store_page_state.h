@@ -2,7 +2,7 @@
 
 #include "controls/background_page_state.h"
 #include "data/rewards/rewards.h"
-#include "screens/rewards/store_item_model.h"
+#include "screens/store/store_item_model.h"
 
 #include <QColor>
 #include <QString>
