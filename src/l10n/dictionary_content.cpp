@@ -8,8 +8,8 @@ namespace {
 
 // Names of the default and demo data and of the custom field types, the
 // interview questionnaire, the store items and further interface texts
-// (300 rows; six keys repeat rows of the primary dictionary, which wins).
-constexpr DictionaryEntry secondary[] = {
+// (300 rows; six keys repeat rows of the interface dictionary, which wins).
+constexpr DictionaryEntry contentTexts[] = {
     // Catalogue names and field types.
     {u"Attraktivität", u"Attrattiva"},
     {u"Sympathie", u"Simpatia"},
@@ -318,9 +318,9 @@ constexpr DictionaryEntry secondary[] = {
 
 } // namespace
 
-std::span<const DictionaryEntry> secondaryDictionary()
+std::span<const DictionaryEntry> contentDictionary()
 {
-    return secondary;
+    return contentTexts;
 }
 
 } // namespace flirtdex::l10n

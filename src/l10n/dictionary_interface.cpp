@@ -7,7 +7,7 @@ namespace flirtdex::l10n {
 namespace {
 
 // Menu, buttons, field labels, dialogs and the start-up messages (121 rows).
-constexpr DictionaryEntry primary[] = {
+constexpr DictionaryEntry interfaceTexts[] = {
     {u"Dashboard", u"Panoramica"},
     {u"Personen", u"Persone"},
     {u"Timeline", u"Cronologia"},
@@ -133,9 +133,9 @@ constexpr DictionaryEntry primary[] = {
 
 } // namespace
 
-std::span<const DictionaryEntry> primaryDictionary()
+std::span<const DictionaryEntry> interfaceDictionary()
 {
-    return primary;
+    return interfaceTexts;
 }
 
 } // namespace flirtdex::l10n

@@ -3,7 +3,7 @@
 namespace flirtdex::l10n {
 namespace {
 
-constexpr DictionaryEntry additional[] = {
+constexpr DictionaryEntry programTexts[] = {
     {u"Zurück", u"Indietro"},
     // The file dialogs where the platform has none of its own.
     {u"Öffnen", u"Apri"},
@@ -661,9 +661,9 @@ constexpr DictionaryEntry additional[] = {
 
 } // namespace
 
-std::span<const DictionaryEntry> additionalDictionary()
+std::span<const DictionaryEntry> programDictionary()
 {
-    return additional;
+    return programTexts;
 }
 
 } // namespace flirtdex::l10n
