@@ -118,7 +118,7 @@ TEST(Dictionaries, HaveUniqueKeysAndShareExactlySixWithPrimaryWinning)
     EXPECT_EQ(utf8(shared.join(u" | "_s)), utf8(expectedShared.join(u" | "_s)));
 }
 
-// Each row reaches the screen: through the hash tables, with the primary
+// Each row reaches the screen: through the hash tables, with the interface
 // dictionary answering for the shared keys.
 TEST(Dictionaries, AnswerEveryRowThroughTheLookup)
 {
