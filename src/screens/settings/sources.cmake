@@ -1,7 +1,7 @@
 # Files of the QML module Flirtdex in this folder (paths relative to src).
 list(APPEND FLIRTDEX_VIEW_SOURCES
-  screens/settings/catalogue_list_states.cpp
-  screens/settings/catalogue_list_states.h
+  screens/settings/config_list_page_state.cpp
+  screens/settings/config_list_page_state.h
   screens/settings/category_list_model.cpp
   screens/settings/category_list_model.h
   screens/settings/settings_page_state.cpp

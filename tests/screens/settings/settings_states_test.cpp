@@ -2,7 +2,7 @@
 #include "controls/long_work.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
-#include "screens/settings/catalogue_list_states.h"
+#include "screens/settings/config_list_page_state.h"
 #include "screens/settings/category_list_model.h"
 #include "screens/settings/settings_page_state.h"
 #include "shell/app_shell_state.h"

@@ -1,4 +1,4 @@
-#include "screens/settings/catalogue_list_states.h"
+#include "screens/settings/config_list_page_state.h"
 
 #include "controls/common.h"
 #include "data/analyses/analysis_text.h"
