@@ -4,8 +4,12 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/settings/config_list_page_state.h
   screens/settings/category_list_model.cpp
   screens/settings/category_list_model.h
+  screens/settings/custom_fields_page_state.cpp
+  screens/settings/custom_fields_page_state.h
   screens/settings/settings_page_state.cpp
   screens/settings/settings_page_state.h
+  screens/settings/trash_page_state.cpp
+  screens/settings/trash_page_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/CategoryEditDialog.qml

@@ -3,6 +3,8 @@
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "screens/settings/config_list_page_state.h"
+#include "screens/settings/custom_fields_page_state.h"
+#include "screens/settings/trash_page_state.h"
 #include "screens/settings/category_list_model.h"
 #include "screens/settings/settings_page_state.h"
 #include "shell/app_shell_state.h"
