@@ -20,7 +20,7 @@
 // error with the CPU time the GUI thread, the thread that drew and the whole
 // process spent inside it, which tells real work from waiting for a core.
 #include "data/app_database.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "shell/page.h"
 #include "shell/fonts.h"
 #include "journal_generator.h"

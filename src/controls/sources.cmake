@@ -11,6 +11,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/emoji_images.cpp
   controls/emoji_images.h
   controls/form_state.cpp
+  controls/flirtdex_app.cpp
+  controls/flirtdex_app.h
   controls/form_state.h
   controls/long_work.h
   controls/page_state.cpp
@@ -23,6 +25,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/row_list_model.h
   controls/store_action.h
   controls/text_pieces.h
+  controls/theme.cpp
+  controls/theme.h
   controls/when_done.h
 )
 list(APPEND FLIRTDEX_VIEW_QML

@@ -5,7 +5,7 @@
 #include "controls/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "controls/when_done.h"
 
 namespace flirtdex {

@@ -1,7 +1,7 @@
 #include "shell/app_shell_state.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "support/world.h"
 
 #include <QDir>

@@ -6,7 +6,7 @@
 #include "data/app_database.h"
 #include "data/records/records.h"
 #include "l10n/name_order.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 namespace flirtdex {
 

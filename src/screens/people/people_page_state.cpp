@@ -7,7 +7,7 @@
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/ranking_history.h"
 #include "data/records/records.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>

@@ -8,7 +8,7 @@
 #include "data/records/catalogue_rows.h"
 #include "data/store/settings_keys.h"
 #include "shell/app_shell_state.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "data/analyses/reminders.h"
 
 #include <QVariantMap>

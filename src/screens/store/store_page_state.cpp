@@ -1,7 +1,7 @@
 #include "screens/store/store_page_state.h"
 
 #include "data/app_database.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -4,7 +4,7 @@
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "l10n/name_order.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "data/records/records.h"
 #include "controls/date_picker_state.h"
 

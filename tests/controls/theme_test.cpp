@@ -1,7 +1,7 @@
 #include "data/analyses/achievement_levels.h"
 #include "data/rewards/rewards.h"
-#include "shell/flirtdex_app.h"
-#include "shell/theme.h"
+#include "controls/flirtdex_app.h"
+#include "controls/theme.h"
 
 #include "support/animation_clock.h"
 

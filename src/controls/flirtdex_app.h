@@ -1,7 +1,7 @@
 #pragma once
 
 #include "l10n/translator.h"
-#include "shell/theme.h"
+#include "controls/theme.h"
 
 #include <QColor>
 #include <QObject>

@@ -1,4 +1,4 @@
-#include "shell/theme.h"
+#include "controls/theme.h"
 
 #include <algorithm>
 #include <array>

@@ -1,4 +1,4 @@
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 #include <QLocale>
 
