@@ -24,6 +24,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/row_list_model.cpp
   controls/row_list_model.h
   controls/store_action.h
+  controls/text_pieces.cpp
   controls/text_pieces.h
   controls/theme.cpp
   controls/theme.h

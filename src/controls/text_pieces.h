@@ -1,12 +1,15 @@
 #pragma once
 
-#include "screens/dashboard/figure_rows.h"
-
 #include <QObject>
+#include <QStringList>
 #include <QVariant>
 #include <QtQml/qqmlregistration.h>
 
 namespace flirtdex {
+
+// A composed text cut into runs of digits and runs of everything else, so a
+// view can translate the fixed pieces one by one ("Podiumsplatz ", "1").
+[[nodiscard]] QStringList textPieces(const QString& text);
 
 // Composed texts for the view, cut into pieces the translation knows: QML
 // shows `TextPieces.split(text).map(piece => qsTr(piece)).join("")`, so the
