@@ -1,8 +1,7 @@
 #include "screens/settings/settings_page_state.h"
 
-#include "shell/auto_lock.h"
-
 #include "controls/long_work.h"
+#include "core/lock_settings.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/catalogue_rows.h"
@@ -107,7 +106,7 @@ QVariantList SettingsPageState::themeChoices()
 QVariantList SettingsPageState::idleLockChoices()
 {
     QVariantList list;
-    for (const int minutes : AutoLock::idleChoices)
+    for (const int minutes : LockSettings::idleChoices)
         list << choice(QString::number(minutes), idleLockLabel(minutes));
     return list;
 }
@@ -121,7 +120,7 @@ void SettingsPageState::chooseIdleLock(const QString& minutes)
 {
     bool number = false;
     const int value = minutes.toInt(&number);
-    if (!number || std::ranges::find(AutoLock::idleChoices, value) == AutoLock::idleChoices.end())
+    if (!number || !LockSettings::isIdleChoice(value))
         return;
     store([&](AppDatabase& db) { db.setSetting(keys::lockIdleMinutes, QString::number(value)); });
     reload();
@@ -147,7 +146,7 @@ void SettingsPageState::load()
         _updateNotices = !db.flag(keys::updatePopupsDisabled);
         _reminders = !db.flag(keys::remindersHidden);
         _reminderDays = unseenDaysFrom(db.setting(keys::reminderUnseenDays).value_or(QString()));
-        const AutoLock::Settings lock = AutoLock::readSettings(db);
+        const LockSettings lock = LockSettings::read(db);
         _idleLockMinutes = lock.idleMinutes;
         _lockOnMinimize = lock.onMinimize;
         _lockOnScreenLock = lock.onScreenLock;
