@@ -64,7 +64,8 @@ public:
     Q_INVOKABLE void pageBuilt(flirtdex::pages::Page page);
     [[nodiscard]] bool privacy() const { return _privacy; }
     void setPrivacy(bool on);
-    [[nodiscard]] bool demo() const { return _demo; }
+    // The demo world is open (the store's own flag).
+    [[nodiscard]] bool demo() const;
     [[nodiscard]] const QString& query() const { return _query; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString shortTitle() const;
@@ -182,7 +183,6 @@ private:
     Page _shownPage = Page::Dashboard;
     std::bitset<pages::count> _built;
     bool _privacy = false;
-    bool _demo = false;
     QString _peopleFocus;  // asked for by showPeople, not yet taken
     bool _locked = false;
     bool _canLock = false;

@@ -163,6 +163,16 @@ TEST_F(AppShellStateTest, DemoSwitchChangesTheHeadingAfterTheStoreSwitched)
     EXPECT_EQ(shell.navigationHeading(), u"FLIRTDEX"_s);
 }
 
+TEST_F(AppShellStateTest, HeadingFollowsTheStoreWhoeverSwitches)
+{
+    AppShellState shell(world.db());
+    QSignalSpy changed(&shell, &AppShellState::demoChanged);
+    world.db().useDemoMode(true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(shell.demo());
+    EXPECT_EQ(shell.navigationHeading(), u"DEMO FLIRTDEX"_s);
+}
+
 TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
 {
     world.db().setSetting(keys::themeMode, u"light"_s);

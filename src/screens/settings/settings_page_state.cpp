@@ -6,7 +6,6 @@
 #include "data/app_database.h"
 #include "data/records/catalogue_rows.h"
 #include "data/store/settings_keys.h"
-#include "shell/app_shell_state.h"
 #include "controls/flirtdex_app.h"
 #include "data/analyses/reminders.h"
 
@@ -58,19 +57,8 @@ SettingsPageState::SettingsPageState(AppDatabase& database, QObject* parent)
     : PageState(ChangeTopics(ChangeTopic::Settings) | ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _categories(new CategoryListModel(this))
 {
-}
-
-void SettingsPageState::setShell(AppShellState* shell)
-{
-    if (_shell == shell)
-        return;
-    if (_shell)
-        disconnect(_shell, nullptr, this, nullptr);
-    _shell = shell;
-    if (_shell)
-        connect(_shell, &AppShellState::demoChanged, this, &SettingsPageState::demoChanged);
-    emit shellChanged();
-    emit demoChanged();
+    // Whoever switches the world, the switch shows the one that is open.
+    connect(&database, &AppDatabase::demoModeChanged, this, &SettingsPageState::demoChanged);
 }
 
 void SettingsPageState::setLanguage(const QString& code)
@@ -89,7 +77,7 @@ QString SettingsPageState::languageLine() const
 
 bool SettingsPageState::demo() const
 {
-    return _shell && _shell->demo();
+    return database().demoMode();
 }
 
 QString SettingsPageState::demoLine() const
@@ -284,7 +272,7 @@ QString SettingsPageState::weightLine(double weight)
 
 void SettingsPageState::switchDemo(bool on)
 {
-    if (!_shell || on == demo())
+    if (on == demo())
         return;
     if (LongWork::running()) {
         emit message(u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
@@ -292,7 +280,12 @@ void SettingsPageState::switchDemo(bool on)
         emit demoChanged();
         return;
     }
-    _shell->setDemoMode(on);
+    try {
+        database().useDemoMode(on);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+    }
+    // On failure the switch snaps back; on success the store said so already.
     emit demoChanged();
 }
 
