@@ -22,7 +22,7 @@ AppDialog {
 
     objectName: "datePicker"
     title: "Datum wählen"
-    width: Math.min(380, parent ? parent.width - 32 : 380)
+    preferredWidth: 380
 
     DatePickerState {
         id: picker

@@ -32,7 +32,7 @@ AppDialog {
     }
 
     title: goalState.heading
-    width: Math.min(560, parent ? parent.width - 32 : 560)
+    preferredWidth: 560
     edited: formState.edited
 
     GoalDialogState {

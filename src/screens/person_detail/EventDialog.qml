@@ -38,7 +38,7 @@ AppDialog {
 
     objectName: "eventDialog"
     title: eventState.heading
-    width: Math.min(eventState.editing ? 620 : 600, parent ? parent.width - 32 : 600)
+    preferredWidth: eventState.editing ? 620 : 600
 
     edited: formState.edited
 

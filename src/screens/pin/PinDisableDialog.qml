@@ -17,7 +17,7 @@ AppDialog {
     }
 
     title: "PIN-Sperre deaktivieren"
-    width: Math.min(420, parent ? parent.width - 32 : 420)
+    preferredWidth: 420
 
     onOpened: {
         current.text = "";

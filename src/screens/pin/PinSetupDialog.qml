@@ -12,7 +12,7 @@ AppDialog {
     signal message(string text)
 
     title: "PIN-Sperre einrichten"
-    width: Math.min(440, parent ? parent.width - 32 : 440)
+    preferredWidth: 440
 
     // Once a PIN is typed, a click outside leaves the dialog open; while the
     // recovery code shows, only "Fertig" closes it.

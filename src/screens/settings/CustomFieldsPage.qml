@@ -92,7 +92,7 @@ OverlayFrame {
         objectName: "customFields.addDialog"
         title: "Eigenes Feld"
         onClosed: page.forceActiveFocus()
-        width: Math.min(440, parent ? parent.width - 32 : 440)
+        preferredWidth: 440
         edited: fieldForm.edited
         onAboutToShow: {
             nameField.text = "";
