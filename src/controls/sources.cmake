@@ -24,6 +24,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/row_list_model.cpp
   controls/row_list_model.h
   controls/store_action.h
+  controls/tag_choice.cpp
+  controls/tag_choice.h
   controls/text_pieces.cpp
   controls/text_pieces.h
   controls/theme.cpp
@@ -58,6 +60,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/PageScroller.qml
   controls/Scrolling.qml
   controls/ShortMessage.qml
+  controls/TagChips.qml
   controls/TextButton.qml
   controls/ToggleSwitch.qml
   controls/Translated.qml

@@ -135,44 +135,12 @@ AppDialog {
                     onToggled: goalState.done = doneSwitch.checked
                 }
             }
-            Flow {
+            TagChips {
                 objectName: "goalDialog.tags"
                 Layout.fillWidth: true
-                spacing: 8
-                visible: goalState.tagChoices.length > 0
-                Repeater {
-                    // By count: a toggle changes the choices' selection,
-                    // and a model of the choices themselves would build
-                    // every chip anew, taking the keyboard focus away.
-                    model: goalState.tagChoices.length
-                    Button {
-                        id: tagChip
-                        required property int index
-                        readonly property var modelData: goalState.tagChoices[tagChip.index]
-                        objectName: "goalDialog.tag." + tagChip.modelData.name
-                        checkable: true
-                        checked: tagChip.modelData.selected
-                        font.capitalization: Font.MixedCase
-                        text: qsTr(tagChip.modelData.name)
-                        contentItem: Label {
-                            text: tagChip.text
-                            color: tagChip.checked ? FlirtdexApp.theme.onPrimaryContainer : FlirtdexApp.theme.text
-                        }
-                        background: Rectangle {
-                            implicitHeight: 32
-                            radius: 8
-                            color: tagChip.checked ? FlirtdexApp.theme.primaryContainer : "transparent"
-                            border.width: tagChip.checked || tagChip.visualFocus ? 0 : 1
-                            border.color: FlirtdexApp.theme.outline
-                        }
-                        Accessible.name: qsTr(tagChip.modelData.name)
-                        // The toggle set checked itself; the state decides from now on again.
-                        onToggled: {
-                            goalState.setTagSelected(tagChip.modelData.id, tagChip.checked);
-                            tagChip.checked = Qt.binding(() => tagChip.modelData.selected);
-                        }
-                    }
-                }
+                namePrefix: "goalDialog"
+                choices: goalState.tagChoices
+                onTagToggled: (tagId, selected) => goalState.setTagSelected(tagId, selected)
             }
             RowLayout {
                 Layout.fillWidth: true

@@ -52,7 +52,6 @@ void GoalDialogState::readCatalogues()
     _categories.clear();
     _persons.clear();
     _tags.clear();
-    _chosenTags.clear();
     // Without its catalogues the form offers no category, person or tag.
     catchStoreError(
         [this] {
@@ -66,8 +65,7 @@ void GoalDialogState::readCatalogues()
                 _persons.append({person.value(u"id").toString(),
                                  person.value(u"contact_ended").toInt() == 1 ? u"⛔ "_s + labels[i] : labels[i]});
             }
-            for (const Row& tag : _database.table(u"tags"_s))
-                _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
+            _tags.read(_database);
         },
         [this](const StoreError& failure) {
             _categories.clear();
@@ -111,7 +109,7 @@ void GoalDialogState::loadGoal(const QVariantMap& goal)
     // the store offers no narrower read of them.
     for (const Row& link : _database.table(u"flirtdex_tags"_s)) {
         if (link.value(u"flirtdex_id").toString() == _goalId)
-            _chosenTags.insert(link.value(u"tag_id").toString());
+            _tags.choose(link.value(u"tag_id").toString());
     }
     emit loaded();
     emit changed();
@@ -144,13 +142,8 @@ void GoalDialogState::choosePerson(int index)
 
 void GoalDialogState::setTagSelected(const QString& tagId, bool selected)
 {
-    if (selected == _chosenTags.contains(tagId))
-        return;
-    if (selected)
-        _chosenTags.insert(tagId);
-    else
-        _chosenTags.remove(tagId);
-    emit changed();
+    if (_tags.setSelected(tagId, selected))
+        emit changed();
 }
 
 void GoalDialogState::setDone(bool done)
@@ -186,11 +179,7 @@ bool GoalDialogState::save(const QString& title, const QString& description)
         return false;
     const QString text = description.trimmed();
     const std::optional<QString> optionalText = text.isEmpty() ? std::nullopt : std::optional<QString>(text);
-    QStringList tags;
-    for (const auto& [id, name] : _tags) {
-        if (_chosenTags.contains(id))
-            tags.append(id);
-    }
+    const QStringList tags = _tags.chosenIds();
     try {
         if (editing()) {
             _database.saveFlirtdexEdit(_goalId, {trimmed, optionalText, optionalId(_categoryId),
@@ -257,10 +246,7 @@ int GoalDialogState::personIndex() const
 
 QVariantList GoalDialogState::tagChoices() const
 {
-    QVariantList choices;
-    for (const auto& [id, name] : _tags)
-        choices << QVariantMap{{u"id"_s, id}, {u"name"_s, name}, {u"selected"_s, _chosenTags.contains(id)}};
-    return choices;
+    return _tags.choices();
 }
 
 } // namespace flirtdex

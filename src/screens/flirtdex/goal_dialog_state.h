@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/tag_choice.h"
+
 #include <QObject>
 #include <QSet>
 #include <QString>
@@ -104,8 +106,7 @@ private:
     bool _done = false;
     QList<QPair<QString, QString>> _categories;  // id, name
     QList<QPair<QString, QString>> _persons;     // id, label
-    QList<QPair<QString, QString>> _tags;        // id, name
-    QSet<QString> _chosenTags;
+    TagChoice _tags;
 };
 
 } // namespace flirtdex
