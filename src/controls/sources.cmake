@@ -33,6 +33,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/when_done.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
+  controls/AnimatedEmblem.qml
   controls/AppDialog.qml
   controls/ButtonFill.qml
   controls/DatePickerDialog.qml

@@ -21,7 +21,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/startup_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
-  shell/AnimatedEmblem.qml
   shell/AppShell.qml
   shell/BodyCountHeader.qml
   shell/CommandPalette.qml
