@@ -95,7 +95,8 @@ OverlayFrame {
                 spacing: 12
                 Repeater {
                     model: store.emblems
-                    EmblemCard {
+                    StoreCard {
+                        emblem: true
                         onActed: (itemId) => store.actOnEmblem(itemId)
                     }
                 }
@@ -119,7 +120,7 @@ OverlayFrame {
                 spacing: 12
                 Repeater {
                     model: store.designs
-                    DesignCard {
+                    StoreCard {
                         onActed: (itemId) => store.actOnDesign(itemId)
                     }
                 }

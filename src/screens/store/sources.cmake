@@ -6,9 +6,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/store/store_page_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
-  screens/store/DesignCard.qml
-  screens/store/EmblemCard.qml
   screens/store/StorePage.qml
   screens/store/StoreActionButton.qml
+  screens/store/StoreCard.qml
 )
 list(APPEND FLIRTDEX_VIEW_FOLDERS screens/store)

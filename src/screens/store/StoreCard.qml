@@ -4,19 +4,23 @@ import QtQuick.Controls
 import QtQuick.Controls.Material
 import Flirtdex
 
-// One app design of the store: its colour strip, name, price and the one
-// action its state offers.
+// One item of the store, its name, its price in its colour and the one action
+// its state offers. An emblem shows itself breathing, centred; an app design
+// shows its colour strip.
 Rectangle {
     id: card
 
     required property int index
     required property string itemId
     required property string name
+    required property string picture
     required property string priceText
     required property color cardColor
     required property int action
     required property string actionLabel
     required property bool actionEnabled
+    // An emblem; else an app design.
+    property bool emblem: false
 
     signal acted(string itemId)
 
@@ -36,7 +40,16 @@ Rectangle {
         width: card.width - 32
         spacing: 8
 
+        AnimatedEmblem {
+            visible: card.emblem
+            x: (parent.width - 112) / 2
+            width: 112
+            height: 112
+            size: 112
+            source: card.emblem ? card.picture : ""
+        }
         Rectangle {
+            visible: !card.emblem
             width: parent.width
             height: 74
             radius: 14
@@ -54,6 +67,7 @@ Rectangle {
         }
         Text {
             width: parent.width
+            horizontalAlignment: card.emblem ? Text.AlignHCenter : Text.AlignLeft
             text: qsTr(card.name)
             wrapMode: Text.Wrap
             font.pixelSize: 14
@@ -61,13 +75,16 @@ Rectangle {
             color: FlirtdexApp.theme.text
         }
         Text {
+            width: parent.width
+            horizontalAlignment: card.emblem ? Text.AlignHCenter : Text.AlignLeft
             text: card.priceText
             font.pixelSize: 14
             font.weight: Font.DemiBold
             color: card.cardColor
         }
         StoreActionButton {
-            objectName: "store.designButton." + card.index
+            objectName: (card.emblem ? "store.emblemButton." : "store.designButton.") + card.index
+            x: card.emblem ? (parent.width - width) / 2 : 0
             enabled: card.actionEnabled
             label: card.actionLabel
             itemName: card.name
