@@ -17,6 +17,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/ChoiceDialog.qml
   screens/settings/ConfigListPage.qml
   screens/settings/CustomFieldsPage.qml
+  screens/settings/ListOverlayPage.qml
   screens/settings/NameDialog.qml
   screens/settings/RowSwitch.qml
   screens/settings/SettingsIntro.qml
