@@ -1,12 +1,12 @@
 #include "shell/app_shell_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "core/app_security.h"
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "controls/flirtdex_app.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 namespace flirtdex {
 

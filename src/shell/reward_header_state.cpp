@@ -4,7 +4,7 @@
 #include "data/store/settings_keys.h"
 #include "controls/flirtdex_app.h"
 #include "data/rewards/rewards.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <QRegularExpression>
 

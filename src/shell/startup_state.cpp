@@ -5,7 +5,7 @@
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "platform/file_dialogs.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <QCoreApplication>
 #include <QFuture>

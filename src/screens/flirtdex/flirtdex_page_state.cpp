@@ -1,6 +1,6 @@
 #include "screens/flirtdex/flirtdex_page_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 

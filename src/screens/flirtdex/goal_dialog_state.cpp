@@ -1,7 +1,7 @@
 #include "screens/flirtdex/goal_dialog_state.h"
 
 #include "controls/common.h"
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/records.h"

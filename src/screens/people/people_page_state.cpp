@@ -1,8 +1,8 @@
 #include "screens/people/people_page_state.h"
 
 #include "controls/common.h"
-#include "controls/privacy.h"
-#include "controls/when_done.h"
+#include "states/privacy.h"
+#include "states/when_done.h"
 #include "data/app_database.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/ranking_history.h"

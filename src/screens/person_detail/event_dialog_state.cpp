@@ -1,6 +1,6 @@
 #include "screens/person_detail/event_dialog_state.h"
 
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 #include "controls/date_picker_state.h"

@@ -4,8 +4,8 @@
 
 #include "controls/common.h"
 #include "controls/picture_images.h"
-#include "controls/privacy.h"
-#include "controls/when_done.h"
+#include "states/privacy.h"
+#include "states/when_done.h"
 #include "data/analyses/ranking_history.h"
 #include "data/app_database.h"
 #include "screens/people/last_contact.h"

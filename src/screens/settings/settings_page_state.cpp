@@ -1,6 +1,6 @@
 #include "screens/settings/settings_page_state.h"
 
-#include "controls/long_work.h"
+#include "states/long_work.h"
 #include "core/lock_settings.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/background_page_state.h"
+#include "states/background_page_state.h"
 #include "data/rewards/rewards.h"
 #include "screens/store/store_item_model.h"
 

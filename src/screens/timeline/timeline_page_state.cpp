@@ -1,6 +1,6 @@
 #include "screens/timeline/timeline_page_state.h"
 
-#include "controls/when_done.h"
+#include "states/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "l10n/name_order.h"

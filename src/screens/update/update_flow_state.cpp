@@ -3,7 +3,7 @@
 #include "controls/common.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <algorithm>
 

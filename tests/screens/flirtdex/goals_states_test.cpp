@@ -1,6 +1,6 @@
 // The goals page's states on a real store: the list with its reached
 // section, the priority colours, and the goal dialog's new and edit forms.
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/flirtdex/flirtdex_page_state.h"
 #include "screens/flirtdex/goal_dialog_state.h"

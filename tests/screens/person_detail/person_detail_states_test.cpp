@@ -1,7 +1,7 @@
 // The person page's state classes, without QML.
 #include "data/store/settings_keys.h"
 #include "controls/picture_images.h"
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"

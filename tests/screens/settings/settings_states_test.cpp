@@ -1,5 +1,5 @@
 // The states of the settings page and its list pages, without QML.
-#include "controls/long_work.h"
+#include "states/long_work.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "screens/settings/config_list_page_state.h"

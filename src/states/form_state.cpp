@@ -1,4 +1,4 @@
-#include "controls/form_state.h"
+#include "states/form_state.h"
 
 #include <algorithm>
 

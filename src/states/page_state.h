@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/store/store_types.h"
 
 #include <QObject>

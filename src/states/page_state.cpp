@@ -1,4 +1,4 @@
-#include "controls/page_state.h"
+#include "states/page_state.h"
 
 #include "data/app_database.h"
 #include "data/records/records.h"

@@ -1,7 +1,7 @@
 // Privacy mode's one rule: what takes the place of private content, and how
 // a list model follows the switch.
-#include "controls/privacy.h"
-#include "controls/row_list_model.h"
+#include "states/privacy.h"
+#include "states/row_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QQmlComponent>

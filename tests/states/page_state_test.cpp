@@ -1,6 +1,6 @@
 // A page loads on its first showing, reloads at once on its own topics while
 // shown, and only once when shown again after changes while hidden.
-#include "controls/page_state.h"
+#include "states/page_state.h"
 #include "data/store/settings_keys.h"
 #include "support/world.h"
 

@@ -1,4 +1,4 @@
-#include "controls/privacy.h"
+#include "states/privacy.h"
 
 #include <QQmlEngine>
 

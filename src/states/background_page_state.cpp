@@ -1,4 +1,4 @@
-#include "controls/background_page_state.h"
+#include "states/background_page_state.h"
 
 namespace flirtdex {
 

@@ -1,6 +1,6 @@
-#include "controls/row_list_model.h"
+#include "states/row_list_model.h"
 
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <QHash>
 #include <QSet>

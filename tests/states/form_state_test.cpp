@@ -1,6 +1,6 @@
 // The form state of the dialogs: what counts as changed since the form opened,
 // and which required texts hold the main button back.
-#include "controls/form_state.h"
+#include "states/form_state.h"
 
 #include <QSignalSpy>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/store/row.h"
 
 #include <QAbstractListModel>

@@ -1,6 +1,6 @@
 // The list model applies each new result with the smallest change a view can
 // take, and stays a valid model throughout.
-#include "controls/row_list_model.h"
+#include "states/row_list_model.h"
 
 #include <QAbstractItemModelTester>
 #include <QSignalSpy>

@@ -1,7 +1,7 @@
 // A page that reads on a worker drops a read made stale by a newer load and
 // shows only the newest; the stale result is freed on a worker, not on the
 // GUI thread.
-#include "controls/background_page_state.h"
+#include "states/background_page_state.h"
 #include "support/world.h"
 
 #include <QMutex>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
-#include "controls/when_done.h"
+#include "states/page_state.h"
+#include "states/when_done.h"
 #include "data/app_database.h"
 
 #include <utility>
