@@ -1,7 +1,8 @@
 # The include arrows between the layers point one way: the core (data, core,
-# platform, l10n) and the command-line program include no view; the shared
-# controls include no screen and not the window; the screens include the
-# controls and the core, never the window (src/shell) that composes them.
+# platform, l10n) and the command-line program include no view; the bases of
+# the state classes (states) include only the core; the shared controls
+# include no screen and not the window; the screens include the controls,
+# the states and the core, never the window (src/shell) that composes them.
 #
 #   cmake -DSOURCE_DIR=<src> -P CheckLayers.cmake
 if(NOT SOURCE_DIR)
@@ -14,6 +15,7 @@ set(FLIRTDEX_LAYER_RULES
   "platform|shell/|controls/|screens/"
   "l10n|shell/|controls/|screens/"
   "cli|shell/|controls/|screens/"
+  "states|shell/|controls/|screens/"
   "controls|shell/|screens/"
   "screens|shell/")
 
