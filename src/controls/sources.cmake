@@ -4,8 +4,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/accessible_press.h
   controls/date_picker_state.cpp
   controls/date_picker_state.h
-  controls/common.cpp
-  controls/common.h
+  controls/formats.cpp
+  controls/formats.h
   controls/emoji_images.cpp
   controls/emoji_images.h
   controls/flirtdex_app.cpp

@@ -1,6 +1,6 @@
 #include "screens/backup/backup_page_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "states/when_done.h"
 #include "data/store/clock.h"
 #include "platform/file_dialogs.h"

@@ -1,6 +1,6 @@
 #include "screens/flirtdex/goal_dialog_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "states/store_action.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"

@@ -1,6 +1,6 @@
 #include "screens/people/people_page_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "states/privacy.h"
 #include "states/when_done.h"
 #include "data/app_database.h"

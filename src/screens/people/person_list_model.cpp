@@ -1,6 +1,6 @@
 #include "screens/people/person_list_model.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/analyses/analysis_text.h"
 #include "screens/people/last_contact.h"
 

@@ -2,7 +2,7 @@
 
 #include "screens/person_detail/profile_pdf.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "controls/picture_images.h"
 #include "states/privacy.h"
 #include "states/when_done.h"

@@ -1,6 +1,6 @@
 #include "screens/person_detail/person_timeline_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 

@@ -1,6 +1,6 @@
 #include "screens/rankings/ranking_profile_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "controls/picture_images.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/dashboard_figures.h"

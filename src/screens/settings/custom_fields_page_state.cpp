@@ -1,6 +1,6 @@
 #include "screens/settings/custom_fields_page_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/catalogue_rows.h"

@@ -1,6 +1,6 @@
 #include "screens/update/update_flow_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "states/when_done.h"

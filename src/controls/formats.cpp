@@ -1,4 +1,4 @@
-#include "controls/common.h"
+#include "controls/formats.h"
 
 #include "data/analyses/analysis_text.h"
 
