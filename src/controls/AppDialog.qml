@@ -128,8 +128,8 @@ Dialog {
         Keys.onPressed: (event) => {
             const button = scope.confirmButton;
             const armed = button !== null && button.enabled && button.visible;
-            if (Common.confirmsOnKey(event.key, event.isAutoRepeat,
-                                     Common.isMultiLineEditor(scope.Window.activeFocusItem), armed)) {
+            if (DialogKeys.confirmsOnKey(event.key, event.isAutoRepeat,
+                                     DialogKeys.isMultiLineEditor(scope.Window.activeFocusItem), armed)) {
                 event.accepted = true;
                 button.clicked();
             }

@@ -6,6 +6,10 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/date_picker_state.h
   controls/formats.cpp
   controls/formats.h
+  controls/glyphs.cpp
+  controls/glyphs.h
+  controls/dialog_keys.cpp
+  controls/dialog_keys.h
   controls/emoji_images.cpp
   controls/emoji_images.h
   controls/flirtdex_app.cpp

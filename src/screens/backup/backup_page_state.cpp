@@ -83,7 +83,7 @@ QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
     // Without a date the line is one sentence: Italian words "of an unknown
     // date" differently from "of the 1st of May".
     const QStringList dated = info.createdAt
-                                  ? QStringList{u"Geprüftes Backup vom "_s, Common::date(timestamp(*info.createdAt))}
+                                  ? QStringList{u"Geprüftes Backup vom "_s, Formats::date(timestamp(*info.createdAt))}
                                   : QStringList{u"Geprüftes Backup vom unbekannten Datum"_s};
     return dated + QStringList{u"\n\n"_s, QString::number(info.recordCount),
             u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,

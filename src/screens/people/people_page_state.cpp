@@ -399,7 +399,7 @@ QString PeoplePageState::personIdAt(int position) const
 
 QString PeoplePageState::trashQuestion(int position) const
 {
-    const QString name = Privacy::instance()->shownText(Privacy::Content::Name, Common::personLabel(personAt(position)));
+    const QString name = Privacy::instance()->shownText(Privacy::Content::Name, Formats::personLabel(personAt(position)));
     return u"„"_s + name + u"“ kann später im Papierkorb wiederhergestellt werden."_s;
 }
 

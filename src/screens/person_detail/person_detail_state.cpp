@@ -169,7 +169,7 @@ QString PersonDetailState::title() const
 {
     if (_privacy)
         return u"Privater Eintrag"_s;
-    return Common::personLabel(person());
+    return Formats::personLabel(person());
 }
 
 bool PersonDetailState::favorite() const
@@ -260,7 +260,7 @@ QString PersonDetailState::pictureText() const
         return u"•"_s;
     if (!text(u"profile_image").isEmpty())
         return {};
-    return Common::personInitial(person());
+    return Formats::personInitial(person());
 }
 
 QVariantList PersonDetailState::infoRows() const

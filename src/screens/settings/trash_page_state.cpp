@@ -33,7 +33,7 @@ public:
         case 1:
             return personLabel(person);
         case 2:
-            return QString(u"Gelöscht: "_s + Common::date(person.value(u"deleted_at").toString()));
+            return QString(u"Gelöscht: "_s + Formats::date(person.value(u"deleted_at").toString()));
         default:
             return {};
         }

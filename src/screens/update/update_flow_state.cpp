@@ -80,9 +80,9 @@ QStringList UpdateFlowState::offerParts() const
     if (!_check)
         return {};
     QStringList parts{_check->message, u"\n\n"_s,
-                      u"Download: "_s + Common::fileSize(_check->size ? QVariant(*_check->size) : QVariant())};
+                      u"Download: "_s + Formats::fileSize(_check->size ? QVariant(*_check->size) : QVariant())};
     if (_check->publishedAt)
-        parts << u"\n"_s << u"Veröffentlicht: "_s + Common::date(_check->publishedAt->toString(Qt::ISODate));
+        parts << u"\n"_s << u"Veröffentlicht: "_s + Formats::date(_check->publishedAt->toString(Qt::ISODate));
     parts << u"\n\n"_s << u"Deine Daten in portable_data bleiben beim Update erhalten."_s;
     return parts;
 }
@@ -175,8 +175,8 @@ double UpdateFlowState::progress() const
 QString UpdateFlowState::sizesLine() const
 {
     if (!_expected)
-        return Common::fileSize(_received) + u" geladen"_s;
-    return Common::fileSize(_received) + u" von "_s + Common::fileSize(*_expected);
+        return Formats::fileSize(_received) + u" geladen"_s;
+    return Formats::fileSize(_received) + u" von "_s + Formats::fileSize(*_expected);
 }
 
 void UpdateFlowState::setInstallInfo(const UpdateInstallInfo& info)
