@@ -20,20 +20,20 @@
 // error with the CPU time the GUI thread, the thread that drew and the whole
 // process spent inside it, which tells real work from waiting for a core.
 #include "data/app_database.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "shell/page.h"
 #include "shell/fonts.h"
 #include "journal_generator.h"
-#include "controls/background_page_state.h"
+#include "states/background_page_state.h"
 #include "screens/people/people_page_state.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "screens/rankings/rankings_page_state.h"
 #include "screens/interview/interview_page_state.h"
 #include "data/records/records.h"
 #include "shell/app_shell_state.h"
-#include "controls/row_list_model.h"
+#include "states/row_list_model.h"
 #include "shell/startup_state.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "screens/backup/backup_page_state.h"
 #include "data/store/data_folder.h"
 #include "platform/platform.h"
@@ -676,7 +676,7 @@ void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
         {"PersonDetail.qml", {{u"personId"_s, first}}},
         {"CompatibilityAnalysisPage.qml", {}},
         {"InterviewAnalysisPage.qml", {}},
-        {"RewardsPage.qml", {}},
+        {"StorePage.qml", {}},
     };
     const std::function<const BackgroundPageState*()> shownState = [&] {
         QQuickItem* page = current();
@@ -686,8 +686,8 @@ void measureOverlayOpenings(AppDatabase& database, QQuickWindow* window)
         measure("overlay_ms", source, 1, [&](int) { shell->openOverlay(QString::fromLatin1(source), properties); },
                 shownState, std::function<const QQuickItem*()>(current));
         // The store reloads its balance after every change that earns points.
-        if (QByteArrayView(source) == "RewardsPage.qml" && rate)
-            measure("overlay_ms", "RewardsPage.qml:rated", 6, rate, shownState);
+        if (QByteArrayView(source) == "StorePage.qml" && rate)
+            measure("overlay_ms", "StorePage.qml:rated", 6, rate, shownState);
         if (QQuickItem* page = current())
             QMetaObject::invokeMethod(page, "closeRequested");
         settle(500);

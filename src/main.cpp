@@ -2,7 +2,7 @@
 // world off the GUI thread; the window continues from there.
 #include "controls/picture_images.h"
 #include "data/app_database.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "shell/fonts.h"
 #include "platform/graphics.h"
 #include "platform/platform.h"

@@ -36,12 +36,15 @@ Dialog {
     // long it is: a question's answers.
     property alias buttons: buttonRow.data
     readonly property alias confirmButton: scope.confirmButton
+    // The width the dialog asks for; in a narrower window it keeps a margin
+    // on either side.
+    property real preferredWidth: dialog.implicitWidth
 
     modal: true
     focus: true
     parent: Overlay.overlay
     anchors.centerIn: parent
-    width: Math.min(implicitWidth, parent ? parent.width - 32 : implicitWidth)
+    width: Math.min(dialog.preferredWidth, parent ? parent.width - 32 : dialog.preferredWidth)
     height: Math.min(implicitHeight, parent ? parent.height - 32 : implicitHeight)
     closePolicy: !dialog.barrierDismissible ? Popup.NoAutoClose
                  : dialog.edited ? Popup.CloseOnEscape
@@ -125,8 +128,8 @@ Dialog {
         Keys.onPressed: (event) => {
             const button = scope.confirmButton;
             const armed = button !== null && button.enabled && button.visible;
-            if (Common.confirmsOnKey(event.key, event.isAutoRepeat,
-                                     Common.isMultiLineEditor(scope.Window.activeFocusItem), armed)) {
+            if (DialogKeys.confirmsOnKey(event.key, event.isAutoRepeat,
+                                     DialogKeys.isMultiLineEditor(scope.Window.activeFocusItem), armed)) {
                 event.accepted = true;
                 button.clicked();
             }

@@ -28,7 +28,7 @@ AppDialog {
         dialog.confirmed(dialog.key);
     }
 
-    width: Math.min(460, parent ? parent.width - 32 : 460)
+    preferredWidth: 460
 
     Label {
         objectName: "deleteText"

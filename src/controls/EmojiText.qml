@@ -14,7 +14,7 @@ Row {
     property alias font: rest.font
     property alias color: rest.color
 
-    readonly property int markLength: Common.leadingEmojiLength(label.text)
+    readonly property int markLength: Glyphs.leadingEmojiLength(label.text)
 
     spacing: label.markLength > 0 ? Math.round(rest.font.pixelSize * 0.3) : 0
     Accessible.role: Accessible.StaticText

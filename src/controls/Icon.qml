@@ -9,7 +9,7 @@ Text {
     property string name
     property int size: 24
 
-    text: Common.iconGlyph(icon.name)
+    text: Glyphs.iconGlyph(icon.name)
     font.family: "Material Icons"
     font.pixelSize: icon.size
     renderType: Text.QtRendering

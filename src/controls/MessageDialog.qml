@@ -21,7 +21,7 @@ AppDialog {
     }
 
     title: Translated.line(dialog.titleParts)
-    width: Math.min(460, parent ? parent.width - 32 : 460)
+    preferredWidth: 460
 
     Label {
         objectName: "messageText"

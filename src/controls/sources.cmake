@@ -2,29 +2,32 @@
 list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/accessible_press.cpp
   controls/accessible_press.h
-  controls/background_page_state.cpp
-  controls/background_page_state.h
-  controls/common.cpp
-  controls/common.h
+  controls/date_picker_state.cpp
+  controls/date_picker_state.h
+  controls/formats.cpp
+  controls/formats.h
+  controls/glyphs.cpp
+  controls/glyphs.h
+  controls/dialog_keys.cpp
+  controls/dialog_keys.h
   controls/emoji_images.cpp
   controls/emoji_images.h
-  controls/form_state.cpp
-  controls/form_state.h
-  controls/long_work.h
-  controls/page_state.cpp
-  controls/page_state.h
+  controls/flirtdex_app.cpp
+  controls/flirtdex_app.h
   controls/picture_images.cpp
   controls/picture_images.h
-  controls/privacy.cpp
-  controls/privacy.h
-  controls/row_list_model.cpp
-  controls/row_list_model.h
-  controls/store_action.h
-  controls/when_done.h
+  controls/tag_choice.cpp
+  controls/tag_choice.h
+  controls/text_pieces.cpp
+  controls/text_pieces.h
+  controls/theme.cpp
+  controls/theme.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
+  controls/AnimatedEmblem.qml
   controls/AppDialog.qml
   controls/ButtonFill.qml
+  controls/DatePickerDialog.qml
   controls/DeleteConfirmDialog.qml
   controls/DialogLoader.qml
   controls/DialogConfirmButton.qml
@@ -49,6 +52,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   controls/PageScroller.qml
   controls/Scrolling.qml
   controls/ShortMessage.qml
+  controls/TagChips.qml
   controls/TextButton.qml
   controls/ToggleSwitch.qml
   controls/Translated.qml

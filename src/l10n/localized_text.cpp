@@ -119,8 +119,8 @@ QStringView view(std::u16string_view text)
     return {text.data(), static_cast<qsizetype>(text.size())};
 }
 
-// Both dictionaries merged into one table per key form, built once. The
-// primary dictionary goes in first and a key already present is not replaced,
+// The dictionaries merged into one table per key form, built once. The
+// interface dictionary goes in first and a key already present is not replaced,
 // which gives it precedence. Keys of the QString table point into the
 // dictionaries' static data; keys of the UTF-8 table into `utf8Keys`.
 struct Tables {
@@ -130,14 +130,14 @@ struct Tables {
 
     Tables()
     {
-        const auto primary = primaryDictionary();
-        const auto secondary = secondaryDictionary();
-        const auto additional = additionalDictionary();
-        const size_t total = primary.size() + secondary.size() + additional.size();
+        const auto interfaceTexts = interfaceDictionary();
+        const auto contentTexts = contentDictionary();
+        const auto programTexts = programDictionary();
+        const size_t total = interfaceTexts.size() + contentTexts.size() + programTexts.size();
         byText.reserve(qsizetype(total));
         byUtf8.reserve(total);
         utf8Keys.reserve(total);  // never reallocates, so the views stay valid
-        for (const auto dictionary : {primary, secondary, additional}) {
+        for (const auto dictionary : {interfaceTexts, contentTexts, programTexts}) {
             for (const DictionaryEntry& entry : dictionary) {
                 const QStringView german = view(entry.german);
                 if (byText.contains(german))

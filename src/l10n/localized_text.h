@@ -6,8 +6,8 @@
 
 // Showing a German text in the current language. German is the language the
 // program is written in: its texts are shown as they are, without any lookup.
-// Italian looks the text up in the primary dictionary, then in the secondary
-// one, and rewrites texts missing from both with a few fixed rules (two whole
+// Italian looks the text up in the interface dictionary, then in the content
+// and the program dictionaries, and rewrites texts missing from both with a few fixed rules (two whole
 // messages, achievement names and tiers inside composed texts, a list of
 // prefixes). A text no rule covers stays German.
 //

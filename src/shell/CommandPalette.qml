@@ -15,7 +15,7 @@ AppDialog {
     signal chosen(string key)
 
     title: "Command Palette"
-    width: Math.min(430, parent ? parent.width - 32 : 430)
+    preferredWidth: 430
     padding: 12
 
     onOpened: list.forceActiveFocus()

@@ -29,7 +29,7 @@ ApplicationWindow {
     // Controls take the application's font family, as plain texts do (the
     // style prefers a family of its own where one is installed): the lists'
     // rows use plain texts, which cost less than labels.
-    font.family: Common.textFamily()
+    font.family: Glyphs.textFamily()
 
     // The application is built in small slices between the frames of the
     // start-up screen as soon as the store is open, and shown once it is

@@ -1,12 +1,12 @@
 #include "shell/app_shell_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "core/app_security.h"
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/flirtdex_app.h"
-#include "controls/when_done.h"
+#include "controls/flirtdex_app.h"
+#include "states/when_done.h"
 
 namespace flirtdex {
 
@@ -35,6 +35,8 @@ AppShellState::AppShellState(AppDatabase& database, QObject* parent)
     , _startSequence(database, *this)
     , _autoLock(database)
 {
+    // Whoever switches the world, the heading follows the store.
+    connect(&_database, &AppDatabase::demoModeChanged, this, &AppShellState::demoChanged);
     connect(&_autoLock, &AutoLock::lockDue, this, &AppShellState::lockNow);
     connect(&_startSequence, &AppStartSequence::stepStarted, this, &AppShellState::stepStarted);
     connect(&_startSequence, &AppStartSequence::finished, this, [this](bool completed) {
@@ -189,7 +191,7 @@ QString AppShellState::shortTitle() const
 
 QString AppShellState::navigationHeading() const
 {
-    return _demo ? u"DEMO FLIRTDEX"_s : u"FLIRTDEX"_s;
+    return demo() ? u"DEMO FLIRTDEX"_s : u"FLIRTDEX"_s;
 }
 
 AppShellState::~AppShellState()
@@ -382,12 +384,12 @@ void AppShellState::setDemoMode(bool on)
         _database.useDemoMode(on);
     } catch (const StoreError& failure) {
         emit message(failure.message());
-        return;
     }
-    if (_demo != on) {
-        _demo = on;
-        emit demoChanged();
-    }
+}
+
+bool AppShellState::demo() const
+{
+    return _database.demoMode();
 }
 
 void AppShellState::addPerson(const QVariantMap& values)

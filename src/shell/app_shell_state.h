@@ -64,7 +64,8 @@ public:
     Q_INVOKABLE void pageBuilt(flirtdex::pages::Page page);
     [[nodiscard]] bool privacy() const { return _privacy; }
     void setPrivacy(bool on);
-    [[nodiscard]] bool demo() const { return _demo; }
+    // The demo world is open (the store's own flag).
+    [[nodiscard]] bool demo() const;
     [[nodiscard]] const QString& query() const { return _query; }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString shortTitle() const;
@@ -104,7 +105,7 @@ public:
     // (it receives this state as "shell" and the given properties).
     Q_INVOKABLE void openOverlay(const QString& source, const QVariantMap& properties = {});
     // The store page, opened from the reward header.
-    Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("RewardsPage.qml")); }
+    Q_INVOKABLE void openStore() { openOverlay(QStringLiteral("StorePage.qml")); }
     // The page of one editable list (tags, statuses, event types, goal
     // categories), opened from the settings and the goals page.
     Q_INVOKABLE void openList(const QString& table, const QString& title)
@@ -194,7 +195,6 @@ private:
     Page _shownPage = Page::Dashboard;
     std::bitset<pages::count> _built;
     bool _privacy = false;
-    bool _demo = false;
     QString _peopleFocus;  // asked for by showPeople, not yet taken
     QString _goalFocus;    // asked for by showGoal, not yet taken
     bool _locked = false;

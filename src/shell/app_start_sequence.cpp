@@ -6,7 +6,7 @@
 
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 namespace flirtdex {
 

@@ -1,32 +1,13 @@
 #include "shell/auto_lock.h"
 
 #include "data/app_database.h"
-#include "data/store/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
-#include <algorithm>
-
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
-
-AutoLock::Settings AutoLock::readSettings(AppDatabase& database)
-{
-    Settings settings;
-    if (const std::optional<QString> minutes = database.setting(keys::lockIdleMinutes)) {
-        bool number = false;
-        const int value = minutes->toInt(&number);
-        if (number && std::ranges::find(idleChoices, value) != idleChoices.end())
-            settings.idleMinutes = value;
-    }
-    if (const std::optional<QString> minimize = database.setting(keys::lockOnMinimize))
-        settings.onMinimize = *minimize == keys::flagTrue;
-    if (const std::optional<QString> screen = database.setting(keys::lockOnScreenLock))
-        settings.onScreenLock = *screen != keys::flagFalse;
-    return settings;
-}
 
 AutoLock::AutoLock(AppDatabase& database, QObject* parent)
     : QObject(parent)
@@ -57,7 +38,7 @@ void AutoLock::setArmed(bool armed)
 void AutoLock::reload()
 {
     try {
-        _settings = readSettings(_database);
+        _settings = LockSettings::read(_database);
     } catch (const StoreError&) {
         // The defaults stay: the safer choice when the settings cannot be read.
         _settings = Settings{};

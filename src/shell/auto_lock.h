@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/lock_settings.h"
 #include "data/store/clock.h"
 #include "platform/session_watch.h"
 
@@ -8,7 +9,6 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <array>
 #include <memory>
 
 namespace flirtdex {
@@ -25,18 +25,8 @@ class AutoLock : public QObject {
     Q_OBJECT
 
 public:
-    // The settings of "Daten & Sicherheit", with their defaults when absent.
-    struct Settings {
-        int idleMinutes = 15;       // 0: off
-        bool onMinimize = false;
-        bool onScreenLock = true;
-    };
-    // The minutes the idle lock offers, 0 for off.
-    static constexpr std::array<int, 6> idleChoices{0, 1, 5, 15, 30, 60};
-
-    // The stored settings; a value that is none of the choices counts as absent.
-    // Throws StoreError when the store cannot be read.
-    [[nodiscard]] static Settings readSettings(AppDatabase& database);
+    // The settings it follows (core/lock_settings.h).
+    using Settings = LockSettings;
 
     explicit AutoLock(AppDatabase& database, QObject* parent = nullptr);
     ~AutoLock() override;

@@ -2,9 +2,9 @@
 
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "data/rewards/rewards.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <QRegularExpression>
 

@@ -8,12 +8,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/auto_lock.h
   shell/body_count_state.cpp
   shell/body_count_state.h
-  shell/file_dialogs.cpp
-  shell/file_dialogs.h
-  shell/flirtdex_app.cpp
   shell/font_warmup.cpp
   shell/font_warmup.h
-  shell/flirtdex_app.h
   shell/page.h
   shell/fonts.cpp
   shell/fonts.h
@@ -23,11 +19,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   shell/start_sequence.h
   shell/startup_state.cpp
   shell/startup_state.h
-  shell/theme.cpp
-  shell/theme.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
-  shell/AnimatedEmblem.qml
   shell/AppShell.qml
   shell/BodyCountHeader.qml
   shell/CommandPalette.qml

@@ -1,6 +1,6 @@
 #include "shell/start_sequence.h"
 
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <QPromise>
 

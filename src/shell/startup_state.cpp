@@ -4,8 +4,8 @@
 #include "core/unlock_attempts.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "shell/file_dialogs.h"
-#include "controls/when_done.h"
+#include "platform/file_dialogs.h"
+#include "states/when_done.h"
 
 #include <QCoreApplication>
 #include <QFuture>

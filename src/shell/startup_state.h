@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 #include <QFuture>
 #include <QObject>

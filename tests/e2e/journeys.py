@@ -294,6 +294,20 @@ class Journey(unittest.TestCase):
         program.find("list item", "Personen", timeout=30)
         self.open_person("Quirinella Sturm")
 
+        # Switching the lock off asks for the current PIN first.
+        program.press("push button", "Zurück")
+        program.gone("heading", "Quirinella Sturm")
+        program.nav("Einstellungen")
+        page = program.find("heading", "Einstellungen").parent
+        program.press(program.reach("push button", "PIN-Sperre deaktivieren", over=page))
+        dialog = program.dialog()
+        self.assertEqual(dialog.name, "PIN-Sperre deaktivieren")
+        fields = program.nodes("password text", under=dialog)
+        self.assertEqual(len(fields), 1, program.describe(dialog))
+        program.type_into(fields[0], "4711")
+        program.press(program.find("push button", "Deaktivieren", under=dialog))
+        self.message("PIN-Sperre deaktiviert.", timeout=60)
+
     def test_lock_now_and_with_the_screen(self):
         """The window locks from its title bar, when the desktop's screen saver
         (a stand-in service on the session bus, started after the program)

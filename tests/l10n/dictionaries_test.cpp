@@ -34,25 +34,25 @@ std::string utf8(const QString& value)
 
 TEST(PrimaryDictionary, HoldsEveryRowInOrder)
 {
-    const auto dictionary = primaryDictionary();
-    ASSERT_EQ(dictionary.size(), test::primaryRows.size());
+    const auto dictionary = interfaceDictionary();
+    ASSERT_EQ(dictionary.size(), test::interfaceRows.size());
     for (size_t i = 0; i < dictionary.size(); ++i) {
-        EXPECT_EQ(utf8(dictionary[i].german), utf8(test::primaryRows[i].german)) << "row " << i + 1;
-        EXPECT_EQ(utf8(dictionary[i].italian), utf8(test::primaryRows[i].italian)) << "row " << i + 1;
+        EXPECT_EQ(utf8(dictionary[i].german), utf8(test::interfaceRows[i].german)) << "row " << i + 1;
+        EXPECT_EQ(utf8(dictionary[i].italian), utf8(test::interfaceRows[i].italian)) << "row " << i + 1;
     }
 }
 
 TEST(SecondaryDictionary, HoldsTheCatalogueNamesAndTheInterfaceKeysInOrder)
 {
-    const auto dictionary = secondaryDictionary();
+    const auto dictionary = contentDictionary();
     ASSERT_EQ(dictionary.size(), 300u);
-    for (size_t i = 0; i < test::secondaryCatalogueRows.size(); ++i) {
-        EXPECT_EQ(utf8(dictionary[i].german), utf8(test::secondaryCatalogueRows[i].german)) << "row " << i + 1;
-        EXPECT_EQ(utf8(dictionary[i].italian), utf8(test::secondaryCatalogueRows[i].italian)) << "row " << i + 1;
+    for (size_t i = 0; i < test::contentCatalogueRows.size(); ++i) {
+        EXPECT_EQ(utf8(dictionary[i].german), utf8(test::contentCatalogueRows[i].german)) << "row " << i + 1;
+        EXPECT_EQ(utf8(dictionary[i].italian), utf8(test::contentCatalogueRows[i].italian)) << "row " << i + 1;
     }
-    for (size_t i = 0; i < test::secondaryInterfaceKeys.size(); ++i)
-        EXPECT_EQ(utf8(dictionary[96 + i].german), utf8(test::secondaryInterfaceKeys[i])) << "row " << 97 + i;
-    for (const DictionaryEntry& fixed : test::secondaryFixedRows) {
+    for (size_t i = 0; i < test::contentInterfaceKeys.size(); ++i)
+        EXPECT_EQ(utf8(dictionary[96 + i].german), utf8(test::contentInterfaceKeys[i])) << "row " << 97 + i;
+    for (const DictionaryEntry& fixed : test::contentFixedRows) {
         const auto row = std::find_if(dictionary.begin(), dictionary.end(),
                                       [&](const DictionaryEntry& entry) { return entry.german == fixed.german; });
         ASSERT_NE(row, dictionary.end()) << utf8(fixed.german);
@@ -69,7 +69,7 @@ TEST(SecondaryDictionary, CoversTheInterviewQuestionsInCatalogueOrder)
         return a.value(u"position"_s).toInt() < b.value(u"position"_s).toInt();
     });
     ASSERT_EQ(questions.size(), 50);
-    const auto dictionary = secondaryDictionary();
+    const auto dictionary = contentDictionary();
     for (qsizetype i = 0; i < questions.size(); ++i)
         EXPECT_EQ(utf8(dictionary[size_t(46 + i)].german), utf8(questions[i].value(u"question"_s).toString()))
             << "row " << 47 + i;
@@ -100,36 +100,36 @@ TEST(SecondaryDictionary, CoversTheDefaultData)
 
 TEST(Dictionaries, HaveUniqueKeysAndShareExactlySixWithPrimaryWinning)
 {
-    QSet<QString> primaryKeys;
-    for (const DictionaryEntry& entry : primaryDictionary())
-        primaryKeys.insert(text(entry.german));
-    EXPECT_EQ(primaryKeys.size(), qsizetype(primaryDictionary().size())) << "duplicate key in the primary dictionary";
+    QSet<QString> interfaceKeys;
+    for (const DictionaryEntry& entry : interfaceDictionary())
+        interfaceKeys.insert(text(entry.german));
+    EXPECT_EQ(interfaceKeys.size(), qsizetype(interfaceDictionary().size())) << "duplicate key in the interface dictionary";
 
-    QSet<QString> secondaryKeys;
+    QSet<QString> contentKeys;
     QStringList shared;
-    for (const DictionaryEntry& entry : secondaryDictionary()) {
-        secondaryKeys.insert(text(entry.german));
-        if (primaryKeys.contains(text(entry.german)))
+    for (const DictionaryEntry& entry : contentDictionary()) {
+        contentKeys.insert(text(entry.german));
+        if (interfaceKeys.contains(text(entry.german)))
             shared.append(text(entry.german));
     }
-    EXPECT_EQ(secondaryKeys.size(), qsizetype(secondaryDictionary().size())) << "duplicate key in the secondary dictionary";
+    EXPECT_EQ(contentKeys.size(), qsizetype(contentDictionary().size())) << "duplicate key in the content dictionary";
     const QStringList expectedShared{u"Filter anwenden"_s,    u"Filter speichern"_s, u"Ereignis löschen?"_s,
                                      u"Update jetzt installieren?"_s, u"Ziel erstellen"_s, u"Ereignis bearbeiten"_s};
     EXPECT_EQ(utf8(shared.join(u" | "_s)), utf8(expectedShared.join(u" | "_s)));
 }
 
-// Each row reaches the screen: through the hash tables, with the primary
+// Each row reaches the screen: through the hash tables, with the interface
 // dictionary answering for the shared keys.
 TEST(Dictionaries, AnswerEveryRowThroughTheLookup)
 {
-    QSet<QString> primaryKeys;
-    for (const DictionaryEntry& entry : primaryDictionary()) {
-        primaryKeys.insert(text(entry.german));
+    QSet<QString> interfaceKeys;
+    for (const DictionaryEntry& entry : interfaceDictionary()) {
+        interfaceKeys.insert(text(entry.german));
         EXPECT_EQ(utf8(localizedText(text(entry.german), languageItalian)), utf8(entry.italian));
         EXPECT_EQ(utf8(italianTextFromUtf8(utf8(entry.german))), utf8(entry.italian));
     }
-    for (const DictionaryEntry& entry : secondaryDictionary()) {
-        if (primaryKeys.contains(text(entry.german)))
+    for (const DictionaryEntry& entry : contentDictionary()) {
+        if (interfaceKeys.contains(text(entry.german)))
             continue;
         EXPECT_EQ(utf8(localizedText(text(entry.german), languageItalian)), utf8(entry.italian));
         EXPECT_EQ(utf8(italianTextFromUtf8(utf8(entry.german))), utf8(entry.italian));
@@ -141,7 +141,7 @@ TEST(Dictionaries, AnswerEveryRowThroughTheLookup)
 TEST(Dictionaries, ItalianTextsAreCompleteAndKeepTheShapeOfTheirKeys)
 {
     const QSet<QString> sameInBothLanguages{u"Flirtdex"_s, u"PIN"_s, u"Italiano"_s};
-    for (const auto dictionary : {primaryDictionary(), secondaryDictionary()}) {
+    for (const auto dictionary : {interfaceDictionary(), contentDictionary()}) {
         for (const DictionaryEntry& entry : dictionary) {
             const QString german = text(entry.german);
             const QString italian = text(entry.italian);

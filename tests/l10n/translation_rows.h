@@ -9,8 +9,8 @@
 
 namespace flirtdex::l10n::test {
 
-// The primary dictionary, complete and in order.
-inline constexpr std::array<DictionaryEntry, 121> primaryRows{{
+// The interface dictionary, complete and in order.
+inline constexpr std::array<DictionaryEntry, 121> interfaceRows{{
     {u"Dashboard", u"Panoramica"},
     {u"Personen", u"Persone"},
     {u"Timeline", u"Cronologia"},
@@ -134,8 +134,8 @@ inline constexpr std::array<DictionaryEntry, 121> primaryRows{{
     {u"Sterne werden poliert und in Position gebracht …", u"Le stelle vengono lucidate e messe in posizione …"},
 }};
 
-// The first 46 rows of the secondary dictionary: catalogue names and field types.
-inline constexpr std::array<DictionaryEntry, 46> secondaryCatalogueRows{{
+// The first 46 rows of the content dictionary: catalogue names and field types.
+inline constexpr std::array<DictionaryEntry, 46> contentCatalogueRows{{
     {u"Attraktivität", u"Attrattiva"},
     {u"Sympathie", u"Simpatia"},
     {u"Humor", u"Umorismo"},
@@ -184,8 +184,8 @@ inline constexpr std::array<DictionaryEntry, 46> secondaryCatalogueRows{{
     {u"Rückblick", u"Riflessione"},
 }};
 
-// The keys of secondary rows 97 to 300, in order.
-inline constexpr std::array<std::u16string_view, 204> secondaryInterfaceKeys{{
+// The keys of content rows 97 to 300, in order.
+inline constexpr std::array<std::u16string_view, 204> contentInterfaceKeys{{
     u"Funkenkrone",
     u"Neon-Kuss",
     u"Mitternachts-Kompass",
@@ -393,7 +393,7 @@ inline constexpr std::array<std::u16string_view, 204> secondaryInterfaceKeys{{
 }};
 
 // Fixed Italian texts of some of those rows.
-inline constexpr std::array<DictionaryEntry, 17> secondaryFixedRows{{
+inline constexpr std::array<DictionaryEntry, 17> contentFixedRows{{
     {u"Neon Violett", u"Viola neon"},
     {u"Kuss-Pink", u"Rosa bacio"},
     {u"Mitternachts-Blau", u"Blu mezzanotte"},

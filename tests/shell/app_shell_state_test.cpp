@@ -1,7 +1,7 @@
 #include "shell/app_shell_state.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "support/world.h"
 
 #include <QDir>
@@ -191,6 +191,16 @@ TEST_F(AppShellStateTest, DemoSwitchChangesTheHeadingAfterTheStoreSwitched)
     EXPECT_EQ(shell.navigationHeading(), u"DEMO FLIRTDEX"_s);
     shell.setDemoMode(false);
     EXPECT_EQ(shell.navigationHeading(), u"FLIRTDEX"_s);
+}
+
+TEST_F(AppShellStateTest, HeadingFollowsTheStoreWhoeverSwitches)
+{
+    AppShellState shell(world.db());
+    QSignalSpy changed(&shell, &AppShellState::demoChanged);
+    world.db().useDemoMode(true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(shell.demo());
+    EXPECT_EQ(shell.navigationHeading(), u"DEMO FLIRTDEX"_s);
 }
 
 TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)

@@ -1,6 +1,6 @@
 #include "core/app_security.h"
 #include "data/store/settings_keys.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "shell/startup_state.h"
 #include "support/window/answering_dialogs.h"
 #include "support/world.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/background_page_state.h"
-#include "controls/row_list_model.h"
+#include "states/background_page_state.h"
+#include "states/row_list_model.h"
 #include "data/analyses/achievement_levels.h"
 
 #include <QtQml/qqmlregistration.h>

@@ -28,7 +28,7 @@ AppDialog {
     }
 
     objectName: "backup." + dialog.key + "Dialog"
-    width: Math.min(500, parent ? parent.width - 32 : 500)
+    preferredWidth: 500
     onAboutToShow: dialog.accepted = false
     onClosed: if (!dialog.accepted) dialog.cancelled()
 

@@ -24,7 +24,7 @@ AppDialog {
 
     icon: "lock_outline"
     title: "Verschlüsseltes Backup"
-    width: Math.min(460, parent ? parent.width - 32 : 460)
+    preferredWidth: 460
     onAboutToShow: dialog.accepted = false
     onOpened: secretField.field.forceActiveFocus()
     onClosed: {

@@ -17,7 +17,7 @@ AppDialog {
 
     objectName: "backup.contactsDialog"
     title: qsTr("Kontakte importieren?")
-    width: Math.min(560, parent ? parent.width - 32 : 560)
+    preferredWidth: 560
     onAboutToShow: dialog.accepted = false
     onClosed: if (!dialog.accepted) dialog.cancelled()
 

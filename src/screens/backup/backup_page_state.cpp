@@ -1,11 +1,11 @@
 #include "screens/backup/backup_page_state.h"
 
-#include "controls/common.h"
-#include "controls/when_done.h"
-#include "controls/privacy.h"
+#include "controls/formats.h"
+#include "states/when_done.h"
+#include "states/privacy.h"
 #include "data/store/clock.h"
 #include "screens/person_detail/profile_pdf.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -87,7 +87,7 @@ QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
     // Without a date the line is one sentence: Italian words "of an unknown
     // date" differently from "of the 1st of May".
     const QStringList dated = info.createdAt
-                                  ? QStringList{u"Geprüftes Backup vom "_s, Common::date(timestamp(*info.createdAt))}
+                                  ? QStringList{u"Geprüftes Backup vom "_s, Formats::date(timestamp(*info.createdAt))}
                                   : QStringList{u"Geprüftes Backup vom unbekannten Datum"_s};
     return dated + QStringList{u"\n\n"_s, QString::number(info.recordCount),
             u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/long_work.h"
-#include "controls/page_state.h"
+#include "states/long_work.h"
+#include "states/page_state.h"
 #include "data/app_database.h"
 #include "data/backup/person_import.h"
 #include "data/backup/vcard.h"

@@ -2,7 +2,7 @@
 
 #include "screens/dashboard/figure_rows.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/analyses/ranking_history.h"
 #include "data/store/settings_keys.h"
 

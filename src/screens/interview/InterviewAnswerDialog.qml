@@ -22,7 +22,7 @@ AppDialog {
     }
 
     title: "Interview-Antwort"
-    width: Math.min(620, parent ? parent.width - 32 : 620)
+    preferredWidth: 620
     // Once text or stars are changed, a click outside leaves the dialog open.
     edited: formState.edited
 

@@ -3,7 +3,7 @@
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "l10n/name_order.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 namespace flirtdex {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/background_page_state.h"
+#include "states/background_page_state.h"
 #include "screens/interview/interview_list_model.h"
 
 #include <QSet>

@@ -18,7 +18,7 @@ AppDialog {
     }
 
     title: "Filter speichern"
-    width: Math.min(420, parent ? parent.width - 32 : 420)
+    preferredWidth: 420
     edited: formState.edited
     onOpened: nameField.forceActiveFocus()
 

@@ -19,7 +19,7 @@ AppDialog {
     }
 
     title: "Profil in den Papierkorb verschieben?"
-    width: Math.min(460, parent ? parent.width - 32 : 460)
+    preferredWidth: 460
 
     Label {
         objectName: "people.trashQuestion"

@@ -1,8 +1,8 @@
 #include "screens/people/avatar_image.h"
 
 #include "controls/picture_images.h"
-#include "controls/privacy.h"
-#include "controls/when_done.h"
+#include "states/privacy.h"
+#include "states/when_done.h"
 #include "data/crypto/pictures.h"
 
 #include <QCache>

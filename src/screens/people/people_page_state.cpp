@@ -1,13 +1,13 @@
 #include "screens/people/people_page_state.h"
 
-#include "controls/common.h"
-#include "controls/privacy.h"
-#include "controls/when_done.h"
+#include "controls/formats.h"
+#include "states/privacy.h"
+#include "states/when_done.h"
 #include "data/app_database.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/ranking_history.h"
 #include "data/records/records.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 
 #include <QSet>
 #include <QtConcurrent/QtConcurrentRun>
@@ -399,7 +399,7 @@ QString PeoplePageState::personIdAt(int position) const
 
 QString PeoplePageState::trashQuestion(int position) const
 {
-    const QString name = Privacy::instance()->shownText(Privacy::Content::Name, Common::personLabel(personAt(position)));
+    const QString name = Privacy::instance()->shownText(Privacy::Content::Name, Formats::personLabel(personAt(position)));
     return u"„"_s + name + u"“ kann später im Papierkorb wiederhergestellt werden."_s;
 }
 

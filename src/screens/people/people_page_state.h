@@ -1,7 +1,7 @@
 #pragma once
 
-#include "controls/page_state.h"
-#include "controls/row_list_model.h"
+#include "states/page_state.h"
+#include "states/row_list_model.h"
 #include "screens/people/filter_sheet_state.h"
 #include "screens/people/person_filter.h"
 #include "screens/people/person_list_model.h"

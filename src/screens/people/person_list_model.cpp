@@ -1,6 +1,6 @@
 #include "screens/people/person_list_model.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/analyses/analysis_text.h"
 #include "screens/people/last_contact.h"
 
@@ -47,7 +47,7 @@ QString PersonListModel::initialOf(const Row& person, bool privacy)
 {
     if (privacy)
         return u"•"_s;
-    return Common::personInitial({{u"name"_s, person.value(u"name")}});
+    return Formats::personInitial({{u"name"_s, person.value(u"name")}});
 }
 
 QString PersonListModel::pictureOf(const Row& person, bool privacy)

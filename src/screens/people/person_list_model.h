@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/row_list_model.h"
+#include "states/row_list_model.h"
 
 #include <QDate>
 

@@ -38,7 +38,7 @@ AppDialog {
 
     objectName: "eventDialog"
     title: eventState.heading
-    width: Math.min(eventState.editing ? 620 : 600, parent ? parent.width - 32 : 600)
+    preferredWidth: eventState.editing ? 620 : 600
 
     edited: formState.edited
 
@@ -105,44 +105,12 @@ AppDialog {
                     (pickerLoader.item as DatePickerDialog).openFor(eventState);
                 }
             }
-            Flow {
+            TagChips {
                 objectName: "eventDialog.tags"
                 Layout.fillWidth: true
-                spacing: 8
-                visible: eventState.tagChoices.length > 0
-                Repeater {
-                    // By count: a toggle changes the choices' selection,
-                    // and a model of the choices themselves would build
-                    // every chip anew, taking the keyboard focus away.
-                    model: eventState.tagChoices.length
-                    Button {
-                        id: tagChip
-                        required property int index
-                        readonly property var modelData: eventState.tagChoices[tagChip.index]
-                        objectName: "eventDialog.tag." + tagChip.modelData.name
-                        checkable: true
-                        checked: tagChip.modelData.selected
-                        font.capitalization: Font.MixedCase
-                        text: qsTr(tagChip.modelData.name)
-                        contentItem: Label {
-                            text: tagChip.text
-                            color: tagChip.checked ? FlirtdexApp.theme.onPrimaryContainer : FlirtdexApp.theme.text
-                        }
-                        background: Rectangle {
-                            implicitHeight: 32
-                            radius: 8
-                            color: tagChip.checked ? FlirtdexApp.theme.primaryContainer : "transparent"
-                            border.width: tagChip.checked || tagChip.visualFocus ? 0 : 1
-                            border.color: FlirtdexApp.theme.outline
-                        }
-                        Accessible.name: qsTr(tagChip.modelData.name)
-                        // The toggle set checked itself; the state decides from now on again.
-                        onToggled: {
-                            eventState.setTagSelected(tagChip.modelData.id, tagChip.checked);
-                            tagChip.checked = Qt.binding(() => tagChip.modelData.selected);
-                        }
-                    }
-                }
+                namePrefix: "eventDialog"
+                choices: eventState.tagChoices
+                onTagToggled: (tagId, selected) => eventState.setTagSelected(tagId, selected)
             }
             LabeledArea {
                 id: descriptionField

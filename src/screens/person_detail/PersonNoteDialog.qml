@@ -31,7 +31,7 @@ AppDialog {
 
     objectName: "noteDialog"
     title: dialog.entryId === "" ? dialog.notes.newHeading : dialog.notes.editHeading
-    width: Math.min(700, parent ? parent.width - 32 : 700)
+    preferredWidth: 700
     edited: formState.edited
 
     FormState {

@@ -16,7 +16,7 @@ AppDialog {
 
     objectName: "tagDialog"
     title: "Tags zuordnen"
-    width: Math.min(420, parent ? parent.width - 32 : 420)
+    preferredWidth: 420
 
     TagDialogState {
         id: tags

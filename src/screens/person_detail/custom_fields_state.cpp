@@ -1,6 +1,6 @@
 #include "screens/person_detail/custom_fields_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/app_database.h"
 
 namespace flirtdex {

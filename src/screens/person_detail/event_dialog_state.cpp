@@ -1,9 +1,9 @@
 #include "screens/person_detail/event_dialog_state.h"
 
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <chrono>
 
@@ -53,14 +53,12 @@ void EventDialogState::readCatalogues()
 {
     _types.clear();
     _tags.clear();
-    _chosenTags.clear();
     // Without its catalogues the form offers no type, and "Speichern" waits.
     catchStoreError(
         [this] {
             for (const Row& type : _database.table(u"event_types"_s))
                 _types.append({type.value(u"id").toString(), type.value(u"name").toString()});
-            for (const Row& tag : _database.table(u"tags"_s))
-                _tags.append({tag.value(u"id").toString(), tag.value(u"name").toString()});
+            _tags.read(_database);
         },
         [this](const StoreError& failure) {
             _types.clear();
@@ -154,21 +152,13 @@ void EventDialogState::chooseType(int index)
 
 QVariantList EventDialogState::tagChoices() const
 {
-    QVariantList choices;
-    for (const auto& [id, name] : _tags)
-        choices.append(QVariantMap{{u"id"_s, id}, {u"name"_s, name}, {u"selected"_s, _chosenTags.contains(id)}});
-    return choices;
+    return _tags.choices();
 }
 
 void EventDialogState::setTagSelected(const QString& tagId, bool selected)
 {
-    if (selected == _chosenTags.contains(tagId))
-        return;
-    if (selected)
-        _chosenTags.insert(tagId);
-    else
-        _chosenTags.remove(tagId);
-    emit tagsChanged();
+    if (_tags.setSelected(tagId, selected))
+        emit tagsChanged();
 }
 
 QVariantList EventDialogState::ratingChoices()
@@ -244,11 +234,7 @@ bool EventDialogState::save(const QString& title, const QString& description)
     }
     if (type.isEmpty())
         return false;
-    QStringList tagIds;
-    for (const auto& tag : _tags) {
-        if (_chosenTags.contains(tag.first))
-            tagIds << tag.first;
-    }
+    const QStringList tagIds = _tags.chosenIds();
     return catchStoreError(
         [&] {
             _database.addEvent({.personId = _personId,

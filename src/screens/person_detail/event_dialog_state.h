@@ -1,5 +1,7 @@
 #pragma once
 
+#include "controls/tag_choice.h"
+
 #include <QDate>
 #include <QDateTime>
 #include <QObject>
@@ -121,8 +123,7 @@ private:
     QString _description;
     QString _typedTitle;
     QList<QPair<QString, QString>> _types;  // id, name
-    QList<QPair<QString, QString>> _tags;   // id, name
-    QSet<QString> _chosenTags;
+    TagChoice _tags;
     int _typeIndex = -1;  // into typeChoices; -1 when there is nothing to choose
     int _rating = 0;      // 0 for none, else 1 to 5
     QDateTime _date;

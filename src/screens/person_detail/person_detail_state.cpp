@@ -2,16 +2,16 @@
 
 #include "screens/person_detail/profile_pdf.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "controls/picture_images.h"
-#include "controls/privacy.h"
-#include "controls/when_done.h"
+#include "states/privacy.h"
+#include "states/when_done.h"
 #include "data/analyses/ranking_history.h"
 #include "data/app_database.h"
 #include "screens/people/last_contact.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QFileInfo>
 #include <QImageReader>
@@ -169,7 +169,7 @@ QString PersonDetailState::title() const
 {
     if (_privacy)
         return u"Privater Eintrag"_s;
-    return Common::personLabel(person());
+    return Formats::personLabel(person());
 }
 
 bool PersonDetailState::favorite() const
@@ -260,7 +260,7 @@ QString PersonDetailState::pictureText() const
         return u"•"_s;
     if (!text(u"profile_image").isEmpty())
         return {};
-    return Common::personInitial(person());
+    return Formats::personInitial(person());
 }
 
 QVariantList PersonDetailState::infoRows() const

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "states/page_state.h"
 
 #include <QColor>
 #include <QString>

@@ -1,6 +1,6 @@
 #include "screens/person_detail/person_timeline_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/app_database.h"
 #include "data/records/records.h"
 
@@ -39,7 +39,7 @@ PersonTimelineState::PersonTimelineState(AppDatabase& database, QObject* parent)
 QStringList PersonTimelineState::summary(const Row& event)
 {
     const QString type = textOf(event, u"type_name");
-    QStringList pieces{type.isEmpty() ? u"Ereignis"_s : type, separator, Common::date(textOf(event, u"happened_at"))};
+    QStringList pieces{type.isEmpty() ? u"Ereignis"_s : type, separator, Formats::date(textOf(event, u"happened_at"))};
     const QVariant rating = event.value(u"rating");
     if (rating.isValid() && !rating.isNull()) {
         const int stars = std::clamp(rating.toInt(), 0, 5);

@@ -2,8 +2,6 @@
 list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/person_detail/custom_fields_state.cpp
   screens/person_detail/custom_fields_state.h
-  screens/person_detail/date_picker_state.cpp
-  screens/person_detail/date_picker_state.h
   screens/person_detail/event_dialog_state.cpp
   screens/person_detail/event_dialog_state.h
   screens/person_detail/person_detail_state.cpp
@@ -23,7 +21,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/person_detail/CustomFieldEditor.qml
-  screens/person_detail/DatePickerDialog.qml
   screens/person_detail/DetailCard.qml
   screens/person_detail/EventDialog.qml
   screens/person_detail/InfoRow.qml

@@ -28,7 +28,7 @@ AppDialog {
         nameField.forceActiveFocus();
     }
 
-    width: Math.min(680, parent ? parent.width - 32 : 680)
+    preferredWidth: 680
     accessibleTitle: editor.heading
 
     edited: formState.edited

@@ -1,6 +1,6 @@
 #include "screens/person_editor/person_editor_state.h"
 
-#include "controls/store_action.h"
+#include "states/store_action.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 

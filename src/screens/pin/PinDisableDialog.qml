@@ -6,18 +6,21 @@ import Flirtdex
 
 // Switches the PIN lock off after the current PIN. Call start(), not open():
 // without a lock it only reports that none is set.
-AppDialog {
+PinDialog {
     id: dialog
     objectName: "pinDisableDialog"
-
-    signal message(string text)
 
     function start(): void {
         switchOff.begin();
     }
 
     title: "PIN-Sperre deaktivieren"
-    width: Math.min(420, parent ? parent.width - 32 : 420)
+    preferredWidth: 420
+    confirmLabel: "Deaktivieren"
+    onConfirmed: {
+        dialog.close();
+        switchOff.disable(current.text);
+    }
 
     onOpened: {
         current.text = "";
@@ -30,31 +33,11 @@ AppDialog {
         onMessage: (text) => dialog.message(text)
     }
 
-    ColumnLayout {
-        width: parent ? parent.width : implicitWidth
-        spacing: 14
-
-        LabeledField {
-            id: current
-            objectName: "pinCurrent"
-            Layout.fillWidth: true
-            label: "Aktuelle PIN"
-            echoMode: TextInput.Password
-        }
-        RowLayout {
-            Layout.fillWidth: true
-            Item { Layout.fillWidth: true }
-            TextButton {
-                label: "Abbrechen"
-                onClicked: dialog.close()
-            }
-            DialogConfirmButton {
-                label: "Deaktivieren"
-                onClicked: {
-                    dialog.close();
-                    switchOff.disable(current.text);
-                }
-            }
-        }
+    form: LabeledField {
+        id: current
+        objectName: "pinCurrent"
+        Layout.fillWidth: true
+        label: "Aktuelle PIN"
+        echoMode: TextInput.Password
     }
 }

@@ -14,7 +14,7 @@ AppDialog {
     barrierDismissible: false
     icon: "lock_outline"
     title: "Flirtdex entsperren"
-    width: Math.min(420, parent ? parent.width - 32 : 420)
+    preferredWidth: 420
     Overlay.modal: Rectangle { color: FlirtdexApp.theme.window }
     // Opaque from its first frame: a fade would show the window beneath. Gone
     // at once as well: a lock asked for while it still faded out would find it

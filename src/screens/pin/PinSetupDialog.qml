@@ -5,14 +5,17 @@ import QtQuick.Layouts
 import Flirtdex
 
 // Sets up a PIN (or replaces the one in place without asking for it).
-AppDialog {
+PinDialog {
     id: dialog
     objectName: "pinSetupDialog"
 
-    signal message(string text)
-
     title: "PIN-Sperre einrichten"
-    width: Math.min(440, parent ? parent.width - 32 : 440)
+    preferredWidth: 440
+    formShown: setup.recoveryCode === ""
+    confirmLabel: "PIN speichern"
+    confirmName: "pinSaveButton"
+    confirmEnabled: !setup.busy
+    onConfirmed: setup.save(first.text, second.text)
 
     // Once a PIN is typed, a click outside leaves the dialog open; while the
     // recovery code shows, only "Fertig" closes it.
@@ -44,73 +47,48 @@ AppDialog {
         }
     }
 
-    // The dialog takes its size from its first child: both views sit in one.
-    ColumnLayout {
-        width: parent ? parent.width : implicitWidth
-        spacing: 0
-
-        ColumnLayout {
+    form: [
+        Label {
             Layout.fillWidth: true
-            spacing: 14
-            visible: setup.recoveryCode === ""
-
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Die PIN verschlüsselt das ganze Journal und wird niemals gespeichert.")
-                wrapMode: Text.Wrap
-            }
-            Label {
-                objectName: "pinStrengthNote"
-                Layout.fillWidth: true
-                text: qsTr("Eine PIN aus 4 Ziffern hat nur 10.000 Möglichkeiten: Wer die Dateien kopiert, hat sie auf einem gewöhnlichen Rechner in wenigen Stunden alle durchprobiert. Besser ist eine Passphrase aus mehreren Wörtern.")
-                wrapMode: Text.Wrap
-            }
-            Label {
-                Layout.fillWidth: true
-                text: qsTr("Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.")
-                wrapMode: Text.Wrap
-                font.bold: true
-            }
-            LabeledField {
-                id: first
-                objectName: "pinFirst"
-                Layout.fillWidth: true
-                label: "PIN (mindestens 4 Zeichen)"
-                echoMode: TextInput.Password
-                error: setup.error
-            }
-            LabeledField {
-                id: second
-                objectName: "pinSecond"
-                Layout.fillWidth: true
-                label: "PIN wiederholen"
-                echoMode: TextInput.Password
-            }
-            RowLayout {
-                Layout.fillWidth: true
-                Item { Layout.fillWidth: true }
-                TextButton {
-                    label: "Abbrechen"
-                    onClicked: dialog.close()
-                }
-                DialogConfirmButton {
-                    objectName: "pinSaveButton"
-                    label: "PIN speichern"
-                    enabled: !setup.busy
-                    onClicked: setup.save(first.text, second.text)
-                }
-            }
+            text: qsTr("Die PIN verschlüsselt das ganze Journal und wird niemals gespeichert.")
+            wrapMode: Text.Wrap
+        },
+        Label {
+            objectName: "pinStrengthNote"
+            Layout.fillWidth: true
+            text: qsTr("Eine PIN aus 4 Ziffern hat nur 10.000 Möglichkeiten: Wer die Dateien kopiert, hat sie auf einem gewöhnlichen Rechner in wenigen Stunden alle durchprobiert. Besser ist eine Passphrase aus mehreren Wörtern.")
+            wrapMode: Text.Wrap
+        },
+        Label {
+            Layout.fillWidth: true
+            text: qsTr("Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.")
+            wrapMode: Text.Wrap
+            font.bold: true
+        },
+        LabeledField {
+            id: first
+            objectName: "pinFirst"
+            Layout.fillWidth: true
+            label: "PIN (mindestens 4 Zeichen)"
+            echoMode: TextInput.Password
+            error: setup.error
+        },
+        LabeledField {
+            id: second
+            objectName: "pinSecond"
+            Layout.fillWidth: true
+            label: "PIN wiederholen"
+            echoMode: TextInput.Password
         }
+    ]
 
-        // Shown once, after the lock encrypted the world.
-        RecoveryCodeView {
-            Layout.fillWidth: true
-            visible: setup.recoveryCode !== ""
-            code: setup.recoveryCode
-            onNoted: {
-                setup.confirmRecoveryCodeNoted();
-                dialog.close();
-            }
+    // Shown once, after the lock encrypted the world.
+    after: RecoveryCodeView {
+        Layout.fillWidth: true
+        code: setup.recoveryCode
+        onNoted: {
+            setup.confirmRecoveryCodeNoted();
+            dialog.close();
         }
     }
 }

@@ -1,7 +1,7 @@
 #include "screens/pin/pin_disable_state.h"
 
-#include "controls/store_action.h"
-#include "controls/when_done.h"
+#include "states/store_action.h"
+#include "states/when_done.h"
 #include "core/app_security.h"
 #include "core/unlock_attempts.h"
 #include "data/app_database.h"

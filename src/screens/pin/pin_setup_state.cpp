@@ -1,6 +1,6 @@
 #include "screens/pin/pin_setup_state.h"
 
-#include "controls/when_done.h"
+#include "states/when_done.h"
 #include "core/app_security.h"
 #include "data/app_database.h"
 #include "data/store/store_types.h"

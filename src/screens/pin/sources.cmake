@@ -10,6 +10,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/pin/pin_setup_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
+  screens/pin/PinDialog.qml
   screens/pin/PinDisableDialog.qml
   screens/pin/PinPromptDialog.qml
   screens/pin/PinSetupDialog.qml

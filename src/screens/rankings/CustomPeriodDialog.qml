@@ -18,7 +18,7 @@ AppDialog {
     }
 
     title: "Zeitraum festlegen"
-    width: Math.min(380, parent ? parent.width - 32 : 380)
+    preferredWidth: 380
     onOpened: {
         daysField.field.forceActiveFocus();
         daysField.field.selectAll();

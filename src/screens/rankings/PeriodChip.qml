@@ -23,7 +23,7 @@ AbstractButton {
     // Only a fresh press: the repeats of an Enter held down in a dialog that
     // closed and gave the focus back here must not click the chip.
     Keys.onPressed: (event) => {
-        if (Common.confirmsOnKey(event.key, event.isAutoRepeat, false, true)) {
+        if (DialogKeys.confirmsOnKey(event.key, event.isAutoRepeat, false, true)) {
             event.accepted = true;
             chip.clicked();
         }

@@ -1,6 +1,6 @@
 #include "screens/rankings/ranking_profile_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "controls/picture_images.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/dashboard_figures.h"
@@ -152,7 +152,7 @@ void RankingProfileState::show(const Read& result)
             _texts.insert(u"picture"_s, database().worldKey()->isEncrypted() ? PictureImages::urlOf(image)
                                                                               : QUrl::fromLocalFile(image).toString());
         else
-            _texts.insert(u"initial"_s, Common::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}}));
+            _texts.insert(u"initial"_s, Formats::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}}));
         const QString status = textOf(person, u"status_name").trimmed();
         _texts.insert(u"status"_s, status.isEmpty() ? u"Ohne Status"_s : status);
         _texts.insert(u"rank"_s, result.rank ? QString(u"🏆 Platz "_s + QString::number(*result.rank)) : u"–"_s);

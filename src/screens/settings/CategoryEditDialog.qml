@@ -29,7 +29,7 @@ AppDialog {
         dialog.open();
     }
 
-    width: Math.min(460, parent ? parent.width - 32 : 460)
+    preferredWidth: 460
     edited: formState.edited
     onOpened: nameField.forceActiveFocus()
 

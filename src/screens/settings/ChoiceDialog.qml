@@ -21,7 +21,7 @@ AppDialog {
         dialog.open();
     }
 
-    width: Math.min(360, parent ? parent.width - 32 : 360)
+    preferredWidth: 360
     onOpened: choiceColumn.children[0]?.forceActiveFocus()
 
     ColumnLayout {

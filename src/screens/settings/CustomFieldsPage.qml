@@ -7,84 +7,54 @@ import Flirtdex
 
 // The custom person fields, opened on top of the window: fields are listed
 // and added, never changed or removed here.
-OverlayFrame {
+ListOverlayPage {
     id: page
     objectName: "customFieldsPage"
 
-    required property AppShellState shell
-
     title: "Eigene Personenfelder"
+    namePrefix: "customFields"
+    model: fields.fields
+    emptyIcon: "dataset_outlined"
+    emptyMessage: "Lege zusätzliche Felder an, die zu deinen Profilen passen."
+    addLabel: "Feld hinzufügen"
+    onAddRequested: addDialog.open()
 
     CustomFieldsPageState {
         id: fields
         objectName: "customFieldsState"
         active: page.visible
-        onMessage: (text) => messageBar.show(text)
+        onMessage: (text) => page.showMessage(text)
     }
 
-    EmptyView {
-        objectName: "customFields.empty"
-        anchors.fill: parent
-        visible: fields.fields.count === 0
-        icon: "dataset_outlined"
-        message: "Lege zusätzliche Felder an, die zu deinen Profilen passen."
-    }
-    ListView {
-        objectName: "customFields.list"
-        anchors.fill: parent
-        anchors.margins: 16
-        visible: fields.fields.count > 0
-        clip: true
-        bottomMargin: 88
-        model: fields.fields
-        ScrollBar.vertical: ScrollBar {}
-        delegate: ItemDelegate {
-            id: field
-            required property int index
-            required property string name
-            required property string field_type
-            required property string fieldId
-            required property bool yearly
-            objectName: "customFields.row." + field.index
-            width: ListView.view.width
-            focusPolicy: Qt.NoFocus
-            Accessible.name: field.name + ", " + qsTr(field.field_type)
-            contentItem: RowLayout {
-                spacing: 14
-                Icon { name: "tune"; size: 22; color: FlirtdexApp.theme.textMuted }
-                ColumnLayout {
-                    Layout.fillWidth: true
-                    spacing: 2
-                    Label { Layout.fillWidth: true; text: field.name; elide: Text.ElideRight; color: FlirtdexApp.theme.text }
-                    Label { text: qsTr(field.field_type); font.pixelSize: 12; color: FlirtdexApp.theme.textMuted }
-                }
-                ToggleSwitch {
-                    objectName: "customFields.yearly." + field.index
-                    visible: field.field_type === fields.yearlyType
-                    checked: field.yearly
-                    text: qsTr("Jährlich erinnern")
-                    Accessible.name: qsTr("Jährlich erinnern")
-                    onToggled: fields.setYearly(field.fieldId, checked)
-                }
+    delegate: ItemDelegate {
+        id: field
+        required property int index
+        required property string name
+        required property string field_type
+        required property string fieldId
+        required property bool yearly
+        objectName: "customFields.row." + field.index
+        width: ListView.view.width
+        focusPolicy: Qt.NoFocus
+        Accessible.name: field.name + ", " + qsTr(field.field_type)
+        contentItem: RowLayout {
+            spacing: 14
+            Icon { name: "tune"; size: 22; color: FlirtdexApp.theme.textMuted }
+            ColumnLayout {
+                Layout.fillWidth: true
+                spacing: 2
+                Label { Layout.fillWidth: true; text: field.name; elide: Text.ElideRight; color: FlirtdexApp.theme.text }
+                Label { text: qsTr(field.field_type); font.pixelSize: 12; color: FlirtdexApp.theme.textMuted }
             }
-            FocusRing {}
+            ToggleSwitch {
+                objectName: "customFields.yearly." + field.index
+                visible: field.field_type === fields.yearlyType
+                checked: field.yearly
+                text: qsTr("Jährlich erinnern")
+                Accessible.name: qsTr("Jährlich erinnern")
+                onToggled: fields.setYearly(field.fieldId, checked)
+            }
         }
-    }
-    RoundButton {
-        objectName: "customFields.add"
-        anchors.right: parent.right
-        anchors.bottom: parent.bottom
-        anchors.margins: 24
-        radius: 16
-        padding: 18
-        Material.background: FlirtdexApp.theme.primary
-        Accessible.name: qsTr("Feld hinzufügen")
-        contentItem: Row {
-            spacing: 8
-            Icon { name: "add"; size: 22; color: FlirtdexApp.theme.onPrimary }
-            Label { text: qsTr("Feld hinzufügen"); color: FlirtdexApp.theme.onPrimary; anchors.verticalCenter: parent.verticalCenter }
-        }
-        onClicked: addDialog.open()
         FocusRing {}
     }
     AppDialog {
@@ -92,7 +62,7 @@ OverlayFrame {
         objectName: "customFields.addDialog"
         title: "Eigenes Feld"
         onClosed: page.forceActiveFocus()
-        width: Math.min(440, parent ? parent.width - 32 : 440)
+        preferredWidth: 440
         edited: fieldForm.edited
         onAboutToShow: {
             nameField.text = "";
@@ -158,9 +128,5 @@ OverlayFrame {
                 }
             }
         }
-    }
-    ShortMessage {
-        id: messageBar
-        textName: "customFields.message"
     }
 }

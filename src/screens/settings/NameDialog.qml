@@ -15,7 +15,7 @@ AppDialog {
 
     signal confirmed(string name)
 
-    width: Math.min(440, parent ? parent.width - 32 : 440)
+    preferredWidth: 440
     edited: formState.edited
     onAboutToShow: {
         nameField.text = "";

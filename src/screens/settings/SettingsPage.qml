@@ -24,7 +24,6 @@ PageFrame {
         id: settings
         objectName: "settingsState"
         active: page.visible
-        shell: page.shell
         language: FlirtdexApp.language
         onMessage: (text) => messageBar.show(text)
     }

@@ -90,7 +90,7 @@ OverlayFrame {
         }
         title: "Endgültig löschen?"
         onClosed: page.forceActiveFocus()
-        width: Math.min(460, parent ? parent.width - 32 : 460)
+        preferredWidth: 460
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
             spacing: 18

@@ -1,14 +1,12 @@
 #include "screens/settings/settings_page_state.h"
 
-#include "shell/auto_lock.h"
-
-#include "controls/long_work.h"
+#include "states/long_work.h"
+#include "core/lock_settings.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/catalogue_rows.h"
 #include "data/store/settings_keys.h"
-#include "shell/app_shell_state.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "data/analyses/reminders.h"
 
 #include <QVariantMap>
@@ -59,19 +57,8 @@ SettingsPageState::SettingsPageState(AppDatabase& database, QObject* parent)
     : PageState(ChangeTopics(ChangeTopic::Settings) | ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _categories(new CategoryListModel(this))
 {
-}
-
-void SettingsPageState::setShell(AppShellState* shell)
-{
-    if (_shell == shell)
-        return;
-    if (_shell)
-        disconnect(_shell, nullptr, this, nullptr);
-    _shell = shell;
-    if (_shell)
-        connect(_shell, &AppShellState::demoChanged, this, &SettingsPageState::demoChanged);
-    emit shellChanged();
-    emit demoChanged();
+    // Whoever switches the world, the switch shows the one that is open.
+    connect(&database, &AppDatabase::demoModeChanged, this, &SettingsPageState::demoChanged);
 }
 
 void SettingsPageState::setLanguage(const QString& code)
@@ -90,7 +77,7 @@ QString SettingsPageState::languageLine() const
 
 bool SettingsPageState::demo() const
 {
-    return _shell && _shell->demo();
+    return database().demoMode();
 }
 
 QString SettingsPageState::demoLine() const
@@ -107,7 +94,7 @@ QVariantList SettingsPageState::themeChoices()
 QVariantList SettingsPageState::idleLockChoices()
 {
     QVariantList list;
-    for (const int minutes : AutoLock::idleChoices)
+    for (const int minutes : LockSettings::idleChoices)
         list << choice(QString::number(minutes), idleLockLabel(minutes));
     return list;
 }
@@ -121,7 +108,7 @@ void SettingsPageState::chooseIdleLock(const QString& minutes)
 {
     bool number = false;
     const int value = minutes.toInt(&number);
-    if (!number || std::ranges::find(AutoLock::idleChoices, value) == AutoLock::idleChoices.end())
+    if (!number || !LockSettings::isIdleChoice(value))
         return;
     store([&](AppDatabase& db) { db.setSetting(keys::lockIdleMinutes, QString::number(value)); });
     reload();
@@ -147,7 +134,7 @@ void SettingsPageState::load()
         _updateNotices = !db.flag(keys::updatePopupsDisabled);
         _reminders = !db.flag(keys::remindersHidden);
         _reminderDays = unseenDaysFrom(db.setting(keys::reminderUnseenDays).value_or(QString()));
-        const AutoLock::Settings lock = AutoLock::readSettings(db);
+        const LockSettings lock = LockSettings::read(db);
         _idleLockMinutes = lock.idleMinutes;
         _lockOnMinimize = lock.onMinimize;
         _lockOnScreenLock = lock.onScreenLock;
@@ -285,7 +272,7 @@ QString SettingsPageState::weightLine(double weight)
 
 void SettingsPageState::switchDemo(bool on)
 {
-    if (!_shell || on == demo())
+    if (on == demo())
         return;
     if (LongWork::running()) {
         emit message(u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
@@ -293,7 +280,12 @@ void SettingsPageState::switchDemo(bool on)
         emit demoChanged();
         return;
     }
-    _shell->setDemoMode(on);
+    try {
+        database().useDemoMode(on);
+    } catch (const StoreError& failure) {
+        emit message(failure.message());
+    }
+    // On failure the switch snaps back; on success the store said so already.
     emit demoChanged();
 }
 

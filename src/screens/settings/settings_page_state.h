@@ -1,10 +1,8 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "states/page_state.h"
 #include "screens/settings/category_list_model.h"
-#include "shell/app_shell_state.h"
 
-#include <QPointer>
 #include <QString>
 #include <QVariantList>
 #include <QVariantMap>
@@ -16,14 +14,12 @@ namespace flirtdex {
 // The settings page: the stored switches, the rating categories and the
 // choices of theme and language, each stored at once. Theme and language are
 // also applied to the running program (FlirtdexApp) when it exists. The demo
-// switch goes through the main window (shell), so it shows the other world
-// only once that is open. GUI thread only; a store failure becomes a short
+// switch follows the store's demo flag, so it shows the other world only once
+// that is open. GUI thread only; a store failure becomes a short
 // message (message).
 class SettingsPageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
-    // The main window, for the demo switch.
-    Q_PROPERTY(flirtdex::AppShellState* shell READ shell WRITE setShell NOTIFY shellChanged)
     // The program's language ("de" or "it"), bound by the view.
     Q_PROPERTY(QString language READ language WRITE setLanguage NOTIFY languageChanged)
     Q_PROPERTY(QString languageLine READ languageLine NOTIFY languageChanged)
@@ -57,8 +53,6 @@ public:
     explicit SettingsPageState(QObject* parent = nullptr);
     explicit SettingsPageState(AppDatabase& database, QObject* parent = nullptr);
 
-    [[nodiscard]] AppShellState* shell() const { return _shell; }
-    void setShell(AppShellState* shell);
     [[nodiscard]] const QString& language() const { return _language; }
     void setLanguage(const QString& code);
     // "Italiano – Oberfläche sofort übersetzen" for "it", else the German line.
@@ -117,13 +111,13 @@ public:
     // "Gewichtung: " + the weight with one decimal.
     Q_INVOKABLE static QString weightLine(double weight);
 
-    // The demo switch: asks the main window to switch worlds, unless work on
-    // the open world runs (then says so and changes nothing). The switch
+    // The demo switch: asks the store to switch worlds, unless work on the
+    // open world runs (then says so and changes nothing); a failure to open
+    // the other world becomes a message. The switch
     // shows demo, which changes only once the other world is open.
     Q_INVOKABLE void switchDemo(bool on);
 
 signals:
-    void shellChanged();
     void languageChanged();
     void settingsChanged();
     void demoChanged();
@@ -136,7 +130,6 @@ private:
     template <typename Change>
     bool store(Change change);
 
-    QPointer<AppShellState> _shell;
     QString _language = QStringLiteral("de");
     bool _insiders = false;
     bool _negativeEvents = false;

@@ -1,11 +1,15 @@
 # Files of the QML module Flirtdex in this folder (paths relative to src).
 list(APPEND FLIRTDEX_VIEW_SOURCES
-  screens/settings/catalogue_list_states.cpp
-  screens/settings/catalogue_list_states.h
+  screens/settings/config_list_page_state.cpp
+  screens/settings/config_list_page_state.h
   screens/settings/category_list_model.cpp
   screens/settings/category_list_model.h
+  screens/settings/custom_fields_page_state.cpp
+  screens/settings/custom_fields_page_state.h
   screens/settings/settings_page_state.cpp
   screens/settings/settings_page_state.h
+  screens/settings/trash_page_state.cpp
+  screens/settings/trash_page_state.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/CategoryEditDialog.qml
@@ -13,6 +17,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/ChoiceDialog.qml
   screens/settings/ConfigListPage.qml
   screens/settings/CustomFieldsPage.qml
+  screens/settings/ListOverlayPage.qml
   screens/settings/NameDialog.qml
   screens/settings/RowSwitch.qml
   screens/settings/SettingsIntro.qml

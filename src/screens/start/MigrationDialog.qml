@@ -19,7 +19,7 @@ AppDialog {
 
     barrierDismissible: false
     title: "Flirtdex-Fortschritt umstellen"
-    width: Math.min(560, parent ? parent.width - 32 : 560)
+    preferredWidth: 560
 
     MigrationDialogState {
         id: selection

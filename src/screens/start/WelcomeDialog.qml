@@ -14,7 +14,7 @@ AppDialog {
     barrierDismissible: false
     icon: "auto_awesome"
     title: "Willkommen, Kavalor."
-    width: Math.min(520, parent ? parent.width - 32 : 520)
+    preferredWidth: 520
 
     ColumnLayout {
         width: parent ? parent.width : implicitWidth

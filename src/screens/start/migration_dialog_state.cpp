@@ -1,6 +1,6 @@
 #include "screens/start/migration_dialog_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 
 #include <QVariantMap>
 

@@ -1,7 +1,7 @@
 #include "screens/statistics/compatibility_state.h"
 
 #include "data/analyses/analysis_text.h"
-#include "screens/dashboard/figure_rows.h"
+#include "controls/text_pieces.h"
 
 #include <QVariantList>
 

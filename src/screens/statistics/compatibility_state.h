@@ -1,8 +1,8 @@
 #pragma once
 
-#include "controls/privacy.h"
-#include "controls/background_page_state.h"
-#include "controls/row_list_model.h"
+#include "states/privacy.h"
+#include "states/background_page_state.h"
+#include "states/row_list_model.h"
 #include "data/analyses/compatibility_profile.h"
 
 #include <QtQml/qqmlregistration.h>

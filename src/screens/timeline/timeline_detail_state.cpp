@@ -1,6 +1,6 @@
 #include "screens/timeline/timeline_detail_state.h"
 
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/analyses/analysis_text.h"
 #include "screens/timeline/timeline_rules.h"
 

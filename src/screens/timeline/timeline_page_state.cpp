@@ -1,12 +1,12 @@
 #include "screens/timeline/timeline_page_state.h"
 
-#include "controls/when_done.h"
+#include "states/when_done.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "l10n/name_order.h"
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "data/records/records.h"
-#include "screens/person_detail/date_picker_state.h"
+#include "controls/date_picker_state.h"
 
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>

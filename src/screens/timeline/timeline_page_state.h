@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "states/page_state.h"
 #include "screens/timeline/timeline_list_model.h"
 #include "screens/timeline/timeline_rules.h"
 

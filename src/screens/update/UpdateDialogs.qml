@@ -30,7 +30,7 @@ Item {
         barrierDismissible: !flow.automatic
         icon: "system_update_outlined"
         title: flow.offerTitle
-        width: Math.min(520, parent ? parent.width - 32 : 520)
+        preferredWidth: 520
 
         ColumnLayout {
             width: parent ? parent.width : implicitWidth
@@ -101,7 +101,7 @@ Item {
         barrierDismissible: false
         icon: "downloading_outlined"
         title: "Update wird geladen"
-        width: Math.min(480, parent ? parent.width - 32 : 480)
+        preferredWidth: 480
         onOpened: flow.startDownload()
 
         ColumnLayout {
@@ -145,7 +145,7 @@ Item {
         barrierDismissible: false
         icon: "system_update_outlined"
         title: "Update jetzt installieren?"
-        width: Math.min(520, parent ? parent.width - 32 : 520)
+        preferredWidth: 520
 
         ColumnLayout {
             width: parent ? parent.width : implicitWidth

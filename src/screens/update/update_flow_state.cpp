@@ -1,9 +1,9 @@
 #include "screens/update/update_flow_state.h"
 
-#include "controls/common.h"
+#include "controls/formats.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
-#include "controls/when_done.h"
+#include "states/when_done.h"
 
 #include <algorithm>
 
@@ -80,9 +80,9 @@ QStringList UpdateFlowState::offerParts() const
     if (!_check)
         return {};
     QStringList parts{_check->message, u"\n\n"_s,
-                      u"Download: "_s + Common::fileSize(_check->size ? QVariant(*_check->size) : QVariant())};
+                      u"Download: "_s + Formats::fileSize(_check->size ? QVariant(*_check->size) : QVariant())};
     if (_check->publishedAt)
-        parts << u"\n"_s << u"Veröffentlicht: "_s + Common::date(_check->publishedAt->toString(Qt::ISODate));
+        parts << u"\n"_s << u"Veröffentlicht: "_s + Formats::date(_check->publishedAt->toString(Qt::ISODate));
     parts << u"\n\n"_s << u"Deine Daten in portable_data bleiben beim Update erhalten."_s;
     return parts;
 }
@@ -175,8 +175,8 @@ double UpdateFlowState::progress() const
 QString UpdateFlowState::sizesLine() const
 {
     if (!_expected)
-        return Common::fileSize(_received) + u" geladen"_s;
-    return Common::fileSize(_received) + u" von "_s + Common::fileSize(*_expected);
+        return Formats::fileSize(_received) + u" geladen"_s;
+    return Formats::fileSize(_received) + u" von "_s + Formats::fileSize(*_expected);
 }
 
 void UpdateFlowState::setInstallInfo(const UpdateInstallInfo& info)

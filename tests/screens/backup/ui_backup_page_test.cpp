@@ -5,7 +5,7 @@
 #include "data/crypto/recovery_code.h"
 #include "l10n/localized_text.h"
 #include "screens/backup/backup_page_state.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "support/window/ui_window.h"
 #include "support/window/answering_dialogs.h"
 

@@ -1,6 +1,6 @@
 // The people page in the real window: the filter sheet, privacy mode, the
 // trash with its undo message, the tool row's wrapping and opening a person.
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "core/app_security.h"
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"

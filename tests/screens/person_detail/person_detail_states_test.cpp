@@ -1,7 +1,7 @@
 // The person page's state classes, without QML.
 #include "data/store/settings_keys.h"
 #include "controls/picture_images.h"
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
@@ -12,7 +12,7 @@
 #include "screens/person_detail/person_notes_state.h"
 #include "screens/person_detail/person_timeline_state.h"
 #include "screens/person_detail/ratings_tab_state.h"
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 #include "support/world.h"
 #include "support/window/answering_dialogs.h"
 

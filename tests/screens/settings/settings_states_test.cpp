@@ -1,11 +1,12 @@
 // The states of the settings page and its list pages, without QML.
-#include "controls/long_work.h"
+#include "states/long_work.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
-#include "screens/settings/catalogue_list_states.h"
+#include "screens/settings/config_list_page_state.h"
+#include "screens/settings/custom_fields_page_state.h"
+#include "screens/settings/trash_page_state.h"
 #include "screens/settings/category_list_model.h"
 #include "screens/settings/settings_page_state.h"
-#include "shell/app_shell_state.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -232,9 +233,7 @@ TEST(SettingsPage, ThemeAndLanguageAreStoredOnlyForKnownValues)
 TEST(SettingsPage, DemoSwitchShowsTheOpenWorldAndWaitsForLongWork)
 {
     test::World world;
-    AppShellState shell(world.db());
     SettingsPageState state(world.db());
-    state.setShell(&shell);
     state.setActive(true);
     QSignalSpy message(&state, &SettingsPageState::message);
     EXPECT_FALSE(state.demo());
@@ -255,6 +254,22 @@ TEST(SettingsPage, DemoSwitchShowsTheOpenWorldAndWaitsForLongWork)
     EXPECT_EQ(state.demoLine(), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
     state.switchDemo(false);
     EXPECT_FALSE(world.db().demoMode());
+    EXPECT_FALSE(state.demo());
+}
+
+// The store's own flag is what the switch shows, whoever switched the world.
+TEST(SettingsPage, DemoSwitchFollowsTheStoreWhoeverSwitches)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    QSignalSpy changed(&state, &SettingsPageState::demoChanged);
+
+    world.db().useDemoMode(true);
+    EXPECT_EQ(changed.count(), 1);
+    EXPECT_TRUE(state.demo());
+    EXPECT_EQ(state.demoLine(), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
+    world.db().useDemoMode(false);
+    EXPECT_EQ(changed.count(), 2);
     EXPECT_FALSE(state.demo());
 }
 

@@ -1,6 +1,6 @@
 // The goal migration dialog's state, without QML.
 #include "screens/start/migration_dialog_state.h"
-#include "controls/privacy.h"
+#include "states/privacy.h"
 
 #include <QSignalSpy>
 

@@ -3,7 +3,7 @@
 // the page state on a real store.
 #include "data/records/records.h"
 #include "l10n/localized_text.h"
-#include "screens/dashboard/figure_rows.h"
+#include "controls/text_pieces.h"
 #include "screens/statistics/activity_months.h"
 #include "screens/statistics/compatibility_state.h"
 #include "screens/statistics/statistics_page_state.h"

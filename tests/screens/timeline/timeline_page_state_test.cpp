@@ -2,7 +2,7 @@
 // rating, closed groups across changes, the person choice and deleting.
 #include "data/records/records.h"
 #include "screens/timeline/timeline_detail_state.h"
-#include "controls/privacy.h"
+#include "states/privacy.h"
 #include "screens/timeline/timeline_page_state.h"
 #include "support/world.h"
 

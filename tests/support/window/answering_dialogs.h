@@ -3,7 +3,7 @@
 // File dialogs that answer every request at once with a fixed path (empty:
 // cancelled), remembering what was asked.
 
-#include "shell/file_dialogs.h"
+#include "platform/file_dialogs.h"
 
 #include <QFuture>
 #include <QString>

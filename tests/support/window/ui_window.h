@@ -3,7 +3,7 @@
 // The real program window, loaded offscreen from the QML module and driven with
 // keys and clicks, on a test world's store.
 
-#include "shell/flirtdex_app.h"
+#include "controls/flirtdex_app.h"
 #include "shell/page.h"
 #include "shell/startup_state.h"
 #include "support/world.h"

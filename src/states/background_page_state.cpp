@@ -1,0 +1,20 @@
+#include "states/background_page_state.h"
+
+namespace flirtdex {
+
+void BackgroundPageState::load()
+{
+    ++_generation;
+    if (!_reading)
+        startRead();
+}
+
+void BackgroundPageState::setReading(bool reading)
+{
+    if (reading == _reading)
+        return;
+    _reading = reading;
+    emit loadingChanged();
+}
+
+} // namespace flirtdex
