@@ -14,18 +14,8 @@ using namespace Qt::StringLiterals;
 
 AutoLock::Settings AutoLock::readSettings(AppDatabase& database)
 {
-    Settings settings;
-    if (const std::optional<QString> minutes = database.setting(keys::lockIdleMinutes)) {
-        bool number = false;
-        const int value = minutes->toInt(&number);
-        if (number && std::ranges::find(idleChoices, value) != idleChoices.end())
-            settings.idleMinutes = value;
-    }
-    if (const std::optional<QString> minimize = database.setting(keys::lockOnMinimize))
-        settings.onMinimize = *minimize == keys::flagTrue;
-    if (const std::optional<QString> screen = database.setting(keys::lockOnScreenLock))
-        settings.onScreenLock = *screen != keys::flagFalse;
-    return settings;
+    return {database.valueOf(config::lockIdleMinutes), database.valueOf(config::lockOnMinimize),
+            database.valueOf(config::lockOnScreenLock)};
 }
 
 AutoLock::AutoLock(AppDatabase& database, QObject* parent)

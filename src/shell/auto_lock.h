@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/store/clock.h"
+#include "data/store/setting.h"
 #include "platform/session_watch.h"
 
 #include <QObject>
@@ -27,12 +28,10 @@ class AutoLock : public QObject {
 public:
     // The settings of "Daten & Sicherheit", with their defaults when absent.
     struct Settings {
-        int idleMinutes = 15;       // 0: off
-        bool onMinimize = false;
-        bool onScreenLock = true;
+        int idleMinutes = config::lockIdleMinutes.fallback;  // 0: off
+        bool onMinimize = config::lockOnMinimize.fallback;
+        bool onScreenLock = config::lockOnScreenLock.fallback;
     };
-    // The minutes the idle lock offers, 0 for off.
-    static constexpr std::array<int, 6> idleChoices{0, 1, 5, 15, 30, 60};
 
     // The stored settings; a value that is none of the choices counts as absent.
     // Throws StoreError when the store cannot be read.

@@ -164,7 +164,7 @@ void sortCompatibilityProfiles(QList<CompatibilityProfile>& profiles)
 
 int AppDatabase::negativeEventCount(const QString& personId)
 {
-    if (!flag(keys::negativeEventsEnabled))
+    if (!valueOf(config::negativeEvents))
         return 0;
     return int(sql::scalarInt(db(), "SELECT count(*) FROM negative_events WHERE person_id=?", {personId}));
 }
@@ -177,7 +177,7 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
     // those operations use, so the means add up in the same order; six reads
     // per person cost many times one pass per table.
     sqlite3* handle = db();
-    const bool negativeEnabled = flag(keys::negativeEventsEnabled);
+    const bool negativeEnabled = valueOf(config::negativeEvents);
     sql::Transaction reading(handle);
     // The persons query in ranking order without the goal count, which the
     // analysis does not read and which costs more than all other reads.

@@ -102,8 +102,8 @@ void PersonDetailState::setPrivacy(bool on)
 
 void PersonDetailState::load()
 {
-    const bool insiders = database().flag(keys::personalInsidersEnabled);
-    const bool negative = database().flag(keys::negativeEventsEnabled);
+    const bool insiders = database().valueOf(config::personalInsiders);
+    const bool negative = database().valueOf(config::negativeEvents);
     if (!_settingsRead || insiders != _insidersEnabled || negative != _negativeEventsEnabled) {
         _settingsRead = true;
         _insidersEnabled = insiders;
@@ -338,7 +338,7 @@ void PersonDetailState::saveProfile(const QVariantMap& values)
         profile.notes = optional("notes");
         profile.statusId = optional("status_id");
         profile.contactEnded = values.value(u"contact_ended"_s).toInt() == 1;
-        if (!database().flag(keys::negativeEventsEnabled)) {
+        if (!database().valueOf(config::negativeEvents)) {
             // The copy reads 0 while the feature is off: keep what is stored.
             for (const Row& row : database().table(u"persons"_s)) {
                 if (row.value(u"id").toString() == _personId) {
@@ -359,7 +359,7 @@ void PersonDetailState::saveProfile(const QVariantMap& values)
         setCopy(u"notes"_s, profile.notes ? QVariant(*profile.notes) : QVariant());
         setCopy(u"status_id"_s, profile.statusId ? QVariant(*profile.statusId) : QVariant());
         setCopy(u"status_name"_s, statusName);
-        if (database().flag(keys::negativeEventsEnabled))
+        if (database().valueOf(config::negativeEvents))
             setCopy(u"contact_ended"_s, profile.contactEnded ? 1 : 0);
         emit personChanged();
         emit titleChanged();

@@ -126,7 +126,7 @@ void RankingProfileState::startRead()
             result.fields = store.customFields();
             result.values = store.customValues(id);
             result.answers = store.interviewAnswersForPerson(id);
-            result.insidersEnabled = store.flag(keys::personalInsidersEnabled);
+            result.insidersEnabled = store.valueOf(config::personalInsiders);
             if (result.insidersEnabled)
                 result.insiders = store.personalInsidersForPerson(id);
             result.negatives = store.negativeEventsForPerson(id);

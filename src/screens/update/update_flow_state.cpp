@@ -30,7 +30,7 @@ void UpdateFlowState::setUpdaterSettings(AppUpdater::Settings settings)
 
 void UpdateFlowState::checkAtStart()
 {
-    if (_database.flag(keys::updatePopupsDisabled))
+    if (_database.valueOf(config::updatePopupsDisabled))
         return;
     whenDone(_updater->check(), this, [this](QFuture<UpdateCheck> done) {
         try {
@@ -99,7 +99,7 @@ void UpdateFlowState::answerOffer(const QString& answer)
     if (!_check)
         return;
     if (answer == u"disable"_s) {
-        _database.setSetting(keys::updatePopupsDisabled, keys::flagTrue);
+        _database.store(config::updatePopupsDisabled, true);
     } else if (answer == u"skip"_s) {
         _database.setSetting(keys::skippedUpdateId, _check->identifier());
     } else if (answer == u"install"_s) {

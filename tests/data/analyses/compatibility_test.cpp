@@ -251,7 +251,7 @@ TEST_F(CompatibilityStoreTest, ReadsEverySignalOfEveryActivePerson)
     // Negative events count only while the feature is on.
     EXPECT_EQ(db().negativeEventCount(berta), 0);
     EXPECT_TRUE(profiles[1].frictions.filter(u"negative"_s).isEmpty());
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     db().saveNegativeEvent(u"y"_s, std::nullopt, berta, u"Noch einer"_s);
     EXPECT_EQ(db().negativeEventCount(berta), 2);
     const CompatibilityProfile b = db().compatibilityAnalysis().last();
@@ -290,7 +290,7 @@ TEST_F(CompatibilityStoreTest, EndedContactsAndEqualScores)
     // although the persons query lists the favourite Emma before her.
     EXPECT_EQ(order(), (QStringList{u"Dora 100.0 27.0"_s, u"Emma 100.0 15.0"_s, u"Berta 33.3 12.0"_s,
                                     u"Anna 17.8 18.0"_s, u"Clara 16.7 12.0"_s}));
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     EXPECT_EQ(order().last(), u"Clara 0.0 12.0"_s);
     const CompatibilityProfile clara = db().compatibilityAnalysis().last();
     EXPECT_TRUE(clara.contactEnded);
@@ -313,7 +313,7 @@ QString fingerprint(const CompatibilityProfile& profile)
 // exactly those built from the per-person operations.
 TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
 {
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 6), {{u"min_value"_s, 5}, {u"max_value"_s, 5}});
     db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 5), {{u"min_value"_s, 1}, {u"max_value"_s, 7}});
     db().update(u"interview_questions"_s, u"interview_03"_s, {{u"active"_s, 0}});

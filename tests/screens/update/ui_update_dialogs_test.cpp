@@ -74,7 +74,7 @@ protected:
     // The check at start, as the last step of the start sequence runs it.
     void checkAtStart()
     {
-        world.db().setSetting(keys::updatePopupsDisabled, keys::flagFalse);
+        world.db().setSetting(config::updatePopupsDisabled.key, keys::flagFalse);
         flow()->checkAtStart();
     }
 
@@ -120,7 +120,7 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
 
     click(withText(c.button));
     ASSERT_TRUE(waitClosed("updateOffer"));
-    EXPECT_EQ(world.db().flag(keys::updatePopupsDisabled), c.popupsDisabled);
+    EXPECT_EQ(world.db().valueOf(config::updatePopupsDisabled), c.popupsDisabled);
     EXPECT_EQ(world.db().setting(keys::skippedUpdateId), c.skipped);
     QTest::qWait(100);
     EXPECT_FALSE(opened("updateDownload"));

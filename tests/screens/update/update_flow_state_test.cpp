@@ -56,9 +56,9 @@ TEST_F(UpdateFlow, AnswersAreStoredAsSettings)
     flow.answerOffer(u"skip"_s);
     EXPECT_EQ(world.db().setting(keys::skippedUpdateId), u"content:abc"_s);
     flow.answerOffer(u"later"_s);
-    EXPECT_FALSE(world.db().flag(keys::updatePopupsDisabled));
+    EXPECT_FALSE(world.db().valueOf(config::updatePopupsDisabled));
     flow.answerOffer(u"disable"_s);
-    EXPECT_TRUE(world.db().flag(keys::updatePopupsDisabled));
+    EXPECT_TRUE(world.db().valueOf(config::updatePopupsDisabled));
     QSignalSpy download(&flow, &UpdateFlowState::downloadRequested);
     flow.answerOffer(u"install"_s);
     EXPECT_EQ(download.count(), 1);
