@@ -7,9 +7,15 @@ import Flirtdex
 // the fixed parts change language with the program and the names and numbers
 // stay. Called from a binding, the binding follows a change of language.
 QtObject {
-    // A text given as its pieces (a list of strings).
+    // A text given as its parts: each part a text translated on its own, or
+    // a sentence [text, value…] translated as a whole and then filled.
     function line(parts: var): string {
-        return parts.map(part => qsTr(part)).join("");
+        return parts.map(part => sentence(part)).join("");
+    }
+
+    // One part of a line (see line).
+    function sentence(part: var): string {
+        return typeof part === "string" ? qsTr(part) : args(part[0], part.slice(1));
     }
 
     // A text with one placeholder "%1", translated as a whole and then

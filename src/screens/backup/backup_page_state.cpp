@@ -1,6 +1,7 @@
 #include "screens/backup/backup_page_state.h"
 
 #include "controls/common.h"
+#include "controls/sentence.h"
 #include "controls/when_done.h"
 #include "data/store/clock.h"
 #include "shell/file_dialogs.h"
@@ -78,21 +79,25 @@ QString BackupPageState::suggestedName(qint64 msecsSinceEpoch)
     return u"kavalor_flirtdex_backup_"_s + QString::number(msecsSinceEpoch) + extension;
 }
 
-QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
+QVariantList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
 {
-    // Without a date the line is one sentence: Italian words "of an unknown
-    // date" differently from "of the 1st of May".
-    const QStringList dated = info.createdAt
-                                  ? QStringList{u"Geprüftes Backup vom "_s, Common::date(timestamp(*info.createdAt))}
-                                  : QStringList{u"Geprüftes Backup vom unbekannten Datum"_s};
-    return dated + QStringList{u"\n\n"_s, QString::number(info.recordCount),
-            u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,
-            u"Schema-Version "_s, QString::number(info.schemaVersion), u"\n\n"_s,
+    // Without a date the line is a sentence of its own: Italian words "of an
+    // unknown date" differently from "of the 1st of May".
+    const QVariant dated = info.createdAt
+                               ? sentence(u"Geprüftes Backup vom %1"_s, {Common::date(timestamp(*info.createdAt))})
+                               : QVariant(u"Geprüftes Backup vom unbekannten Datum"_s);
+    return {dated,
+            u"\n\n"_s,
+            sentence(u"%1 gespeicherte Datensätze · %2 Mediendateien"_s,
+                     {QString::number(info.recordCount), QString::number(info.mediaCount)}),
+            u"\n"_s,
+            sentence(u"Schema-Version %1"_s, {QString::number(info.schemaVersion)}),
+            u"\n\n"_s,
             u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "
             u"Speicherstand ersetzt."_s};
 }
 
-QStringList BackupPageState::importPartsOf(const PersonListFile& list)
+QVariantList BackupPageState::importPartsOf(const PersonListFile& list)
 {
     const QString delimiter = list.delimiter == u';' ? u"Semikolon"_s : list.delimiter == u'\t' ? u"Tabulator"_s
                                                                                                : u"Komma"_s;
@@ -108,9 +113,17 @@ QStringList BackupPageState::importPartsOf(const PersonListFile& list)
     // The warning the question always gave, then what the check found.
     const QString warning =
         u"CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."_s;
-    QStringList parts{warning,
-                      u"\n\n"_s, u"Erkannt: "_s, encodingName(list.encoding), u", "_s, delimiter, u" als Trennzeichen"_s,
-                      u" · "_s, QString::number(list.dataRows), u" Datenzeilen"_s, u"\n"_s, u"Spalten: "_s};
+    QVariantList parts{warning,
+                       u"\n\n"_s,
+                       u"Erkannt: "_s,
+                       encodingName(list.encoding),
+                       u", "_s,
+                       delimiter,
+                       u" als Trennzeichen"_s,
+                       u" · "_s,
+                       sentence(u"%1 Datenzeilen"_s, {QString::number(list.dataRows)}),
+                       u"\n"_s,
+                       u"Spalten: "_s};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i > 0)
             parts << u", "_s;
@@ -119,26 +132,29 @@ QStringList BackupPageState::importPartsOf(const PersonListFile& list)
     if (!list.preview.isEmpty())
         parts << u"\n\n"_s << u"Vorschau:"_s;
     for (const PersonListRow& row : list.preview) {
-        parts << u"\n"_s << u"Zeile "_s << QString::number(row.line) << u": "_s
-              << (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name.simplified());
+        parts << u"\n"_s;
+        if (row.name.isEmpty())
+            parts << sentence(u"Zeile %1: "_s, {QString::number(row.line)}) << u"(ohne Namen)"_s;
+        else
+            parts << sentence(u"Zeile %1: %2"_s, {QString::number(row.line), row.name.simplified()});
         if (!row.status.isEmpty())
             parts << u" · "_s << row.status.simplified();
         if (!row.place.isEmpty())
             parts << u" · "_s << row.place.simplified();
     }
     for (const qint64 line : list.openQuoteLines)
-        parts << u"\n"_s << u"Zeile "_s << QString::number(line) << u": "_s
+        parts << u"\n"_s << sentence(u"Zeile %1: "_s, {QString::number(line)})
               << u"Ein Anführungszeichen wird nicht geschlossen."_s;
     return parts;
 }
 
-QStringList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
+QVariantList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
 {
-    QStringList parts;
+    QVariantList parts;
     for (const auto& issue : result.issues) {
         if (!parts.isEmpty())
             parts << u"\n"_s;
-        parts << u"Zeile "_s << QString::number(issue.line) << u": "_s << issue.reason;
+        parts << sentence(u"Zeile %1: "_s, {QString::number(issue.line)}) << issue.reason;
     }
     return parts;
 }
@@ -432,12 +448,12 @@ QVariantList BackupPageState::contactRows() const
     return rows;
 }
 
-QStringList BackupPageState::contactSummary() const
+QVariantList BackupPageState::contactSummary() const
 {
     const auto duplicates = std::count_if(_contactPreview.cbegin(), _contactPreview.cend(),
                                           [](const auto& row) { return !row.duplicate.isEmpty(); });
-    return {QString::number(_contactPreview.size()), u" Karten, davon "_s, QString::number(duplicates),
-            u" mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s};
+    return {sentence(u"%1 Karten, davon %2 mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s,
+                     {QString::number(_contactPreview.size()), QString::number(duplicates)})};
 }
 
 void BackupPageState::importVCard()
