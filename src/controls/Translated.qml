@@ -13,9 +13,13 @@ QtObject {
         return parts.map(part => sentence(part)).join("");
     }
 
-    // One part of a line (see line).
+    // One part of a line (see line); nothing for a part not given yet. The
+    // values are translated too: a fixed text among names ("Ohne Namen")
+    // follows the language, a name the translation does not know stays.
     function sentence(part: var): string {
-        return typeof part === "string" ? qsTr(part) : args(part[0], part.slice(1));
+        if (part === undefined || part === null)
+            return "";
+        return typeof part === "string" ? qsTr(part) : args(part[0], part.slice(1).map(value => qsTr(value)));
     }
 
     // A text with one placeholder "%1", translated as a whole and then

@@ -19,8 +19,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/privacy.h
   controls/row_list_model.cpp
   controls/row_list_model.h
-  controls/sentence.cpp
-  controls/sentence.h
   controls/store_action.h
   controls/when_done.h
 )

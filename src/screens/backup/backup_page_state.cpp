@@ -1,7 +1,7 @@
 #include "screens/backup/backup_page_state.h"
 
 #include "controls/common.h"
-#include "controls/sentence.h"
+#include "l10n/sentence.h"
 #include "controls/when_done.h"
 #include "data/store/clock.h"
 #include "shell/file_dialogs.h"

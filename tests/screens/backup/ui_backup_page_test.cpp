@@ -4,7 +4,7 @@
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
 #include "l10n/localized_text.h"
-#include "controls/sentence.h"
+#include "l10n/sentence.h"
 #include "screens/backup/backup_page_state.h"
 #include "shell/file_dialogs.h"
 #include "support/window/ui_window.h"

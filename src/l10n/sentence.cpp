@@ -1,6 +1,16 @@
-#include "controls/sentence.h"
+#include "l10n/sentence.h"
 
 namespace flirtdex {
+
+QString Sentence::german() const
+{
+    return filledLine({part()});
+}
+
+QVariant Sentence::part() const
+{
+    return sentence(text, values);
+}
 
 QVariant sentence(const QString& text, const QStringList& values)
 {
@@ -22,7 +32,7 @@ QString filledLine(const QVariantList& parts, const std::function<QString(const 
         const QVariantList list = part.toList();
         QString filled = translated(list.value(0).toString());
         for (qsizetype i = 1; i < list.size(); ++i)
-            filled = filled.arg(list.at(i).toString());
+            filled = filled.arg(translated(list.at(i).toString()));
         line += filled;
     }
     return line;
