@@ -25,7 +25,7 @@ ColumnLayout {
     Label {
         objectName: "compatibility.scoreLine"
         Layout.fillWidth: true
-        text: Translated.pieces(details.card.scoreLine)
+        text: Translated.sentence(details.card.scoreLine)
         font.weight: Font.DemiBold
         color: FlirtdexApp.theme.text
     }

@@ -1,6 +1,7 @@
 #include "screens/statistics/compatibility_state.h"
 
 #include "data/analyses/analysis_text.h"
+#include "l10n/sentence.h"
 #include "screens/dashboard/figure_rows.h"
 
 #include <QVariantList>
@@ -46,7 +47,7 @@ QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFacto
 struct CompatibilityState::CardsRead {
     RowListModel::Prepared cards;
     QString bestName;  // empty when there is no profile
-    QString bestLine;
+    QVariant bestLine;
 };
 
 QString scoreBand(double score)
@@ -71,10 +72,10 @@ Row compatibilityCardRow(const CompatibilityProfile& profile)
                {u"ended"_s, profile.contactEnded},
                {u"band"_s, scoreBand(profile.score)},
                {u"scoreText"_s, percent(profile.score)},
-               {u"basisLine"_s, QString(percent(profile.dataBasis) + u" Datengrundlage · "_s
-                                        + QString::number(profile.missing.size()) + u" offene Datenpunkte"_s)},
-               {u"scoreLine"_s, QString(u"Score "_s + percent(profile.score) + u" · Datengrundlage "_s
-                                        + percent(profile.dataBasis))},
+               {u"basisLine"_s, sentence(u"%1 Datengrundlage · %2 offene Datenpunkte"_s,
+                                         {percent(profile.dataBasis), QString::number(profile.missing.size())})},
+               {u"scoreLine"_s,
+                sentence(u"Score %1 · Datengrundlage %2"_s, {percent(profile.score), percent(profile.dataBasis)})},
                {u"factors"_s, factors},
                {u"strengths"_s, linePieces(profile.strengths, profile.factors)},
                {u"frictions"_s, linePieces(profile.frictions, profile.factors)},
@@ -112,8 +113,8 @@ void CompatibilityState::startRead()
             if (!profiles.isEmpty()) {
                 const CompatibilityProfile& best = profiles.first();
                 result.bestName = best.name;
-                result.bestLine = percent(best.score) + u" Kompatibilitäts-Score · "_s + percent(best.dataBasis)
-                                  + u" Datengrundlage"_s;
+                result.bestLine = sentence(u"%1 Kompatibilitäts-Score · %2 Datengrundlage"_s,
+                                           {percent(best.score), percent(best.dataBasis)});
             }
             return result;
         },

@@ -47,6 +47,9 @@ TEST(RankTrend, PlaceOneIsAtTheTopAndOneLineJoinsTheStoredDays)
     EXPECT_EQ(filledLine({trend.bottomLabel}, l10n::italianText), u"Posizione 5"_s);
     EXPECT_EQ(filledLine(trend.summary), u"Platzverlauf von 2024-04-01 bis 2024-04-11: 2024-04-01: Platz 3, 2024-04-02: "
                              "Platz 1, 2024-04-04: Platz 2, 2024-04-05: Platz 5"_s);
+    EXPECT_EQ(filledLine(trend.summary, l10n::italianText),
+              u"Andamento della posizione dal 2024-04-01 al 2024-04-11: 2024-04-01: posizione 3, 2024-04-02: "
+              u"posizione 1, 2024-04-04: posizione 2, 2024-04-05: posizione 5"_s);
 }
 
 TEST(RankTrend, AlwaysFirstRunsAlongTheTop)

@@ -3,6 +3,7 @@
 // the page state on a real store.
 #include "data/records/records.h"
 #include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/dashboard/figure_rows.h"
 #include "screens/statistics/activity_months.h"
 #include "screens/statistics/compatibility_state.h"
@@ -86,8 +87,9 @@ TEST(CompatibilityCard, LinesCountTheMissingDataAndRoundTheFactors)
     profile.factors = {{u"Profilvollständigkeit"_s, u"1 von 6 hilfreichen Profilangaben vorhanden"_s, 12, 0.285}};
     profile.missing = {u"Keine Profilbewertungen"_s, u"Keine Timeline-Einträge"_s};
     const Row row = compatibilityCardRow(profile);
-    EXPECT_EQ(row.value(u"basisLine"_s).toString(), u"12% Datengrundlage · 2 offene Datenpunkte"_s);
-    EXPECT_EQ(row.value(u"scoreLine"_s).toString(), u"Score 17% · Datengrundlage 12%"_s);
+    EXPECT_EQ(filledLine({row.value(u"basisLine"_s)}), u"12% Datengrundlage · 2 offene Datenpunkte"_s);
+    EXPECT_EQ(filledLine({row.value(u"basisLine"_s)}, l10n::italianText), u"12% base di dati · 2 dati mancanti"_s);
+    EXPECT_EQ(filledLine({row.value(u"scoreLine"_s)}), u"Score 17% · Datengrundlage 12%"_s);
     const QVariantMap factor = row.value(u"factors"_s).toList().first().toMap();
     EXPECT_EQ(factor.value(u"valueText"_s).toString(), u"29%"_s) << "0.285 rounds half away from zero";
 }
@@ -116,8 +118,6 @@ TEST(CompatibilityCard, EveryComposedLineReachesItalian)
          u"1 evento negativo documentato: punteggio ridotto di 15 punti"_s},
         {u"3 negative Ereignisse dokumentiert: Score um 45 Punkte reduziert"_s,
          u"3 eventi negativi documentati: punteggio ridotto di 45 punti"_s},
-        {u"Platzverlauf von 2026-11-01 bis 2026-11-30: 2026-11-01: Platz 3, 2026-11-02: Platz 1"_s,
-         u"Andamento della posizione dal 2026-11-01 al 2026-11-30: 2026-11-01: posizione 3, 2026-11-02: posizione 1"_s},
     };
     for (const auto& [german, italian] : lines)
         EXPECT_EQ(italianPieces(textPieces(german)), italian) << german.toStdString();
@@ -177,7 +177,7 @@ TEST_F(StatisticsState, TheCompatibilityPageListsEveryProfileBestFirst)
     settle(page);
     ASSERT_EQ(page.profiles()->count(), 2);
     EXPECT_EQ(page.bestName(), u"Lena"_s);
-    EXPECT_EQ(page.bestLine(), u"50% Kompatibilitäts-Score · 12% Datengrundlage"_s);
+    EXPECT_EQ(filledLine({page.bestLine()}), u"50% Kompatibilitäts-Score · 12% Datengrundlage"_s);
     EXPECT_EQ(page.profiles()->rows().last().value(u"name"_s), u"Mia"_s);
 }
 
