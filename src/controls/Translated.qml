@@ -14,12 +14,13 @@ QtObject {
     }
 
     // One part of a line (see line); nothing for a part not given yet. The
-    // values are translated too: a fixed text among names ("Ohne Namen")
-    // follows the language, a name the translation does not know stays.
+    // values are translated too, a sentence among them as a sentence: a fixed
+    // text among names ("Ohne Namen") follows the language, a name the
+    // translation does not know stays.
     function sentence(part: var): string {
         if (part === undefined || part === null)
             return "";
-        return typeof part === "string" ? qsTr(part) : args(part[0], part.slice(1).map(value => qsTr(value)));
+        return typeof part === "string" ? qsTr(part) : args(part[0], part.slice(1).map(value => sentence(value)));
     }
 
     // A text with one placeholder "%1", translated as a whole and then

@@ -9,7 +9,7 @@ QString Sentence::german() const
 
 QVariant Sentence::part() const
 {
-    return sentence(text, values);
+    return QVariantList{text} + values;
 }
 
 QVariant sentence(const QString& text, const QStringList& values)
@@ -20,21 +20,35 @@ QVariant sentence(const QString& text, const QStringList& values)
     return list;
 }
 
-QString filledLine(const QVariantList& parts, const std::function<QString(const QString&)>& translate)
+QStringList germanTexts(const QList<Sentence>& sentences)
+{
+    QStringList texts;
+    for (const Sentence& sentence : sentences)
+        texts << sentence.german();
+    return texts;
+}
+
+namespace {
+
+QString filledPart(const QVariant& part, const std::function<QString(const QString&)>& translate)
 {
     const auto translated = [&](const QString& text) { return translate ? translate(text) : text; };
+    if (part.typeId() != QMetaType::QVariantList)
+        return translated(part.toString());
+    const QVariantList list = part.toList();
+    QString filled = translated(list.value(0).toString());
+    for (qsizetype i = 1; i < list.size(); ++i)
+        filled = filled.arg(filledPart(list.at(i), translate));
+    return filled;
+}
+
+} // namespace
+
+QString filledLine(const QVariantList& parts, const std::function<QString(const QString&)>& translate)
+{
     QString line;
-    for (const QVariant& part : parts) {
-        if (part.typeId() != QMetaType::QVariantList) {
-            line += translated(part.toString());
-            continue;
-        }
-        const QVariantList list = part.toList();
-        QString filled = translated(list.value(0).toString());
-        for (qsizetype i = 1; i < list.size(); ++i)
-            filled = filled.arg(translated(list.at(i).toString()));
-        line += filled;
-    }
+    for (const QVariant& part : parts)
+        line += filledPart(part, translate);
     return line;
 }
 

@@ -15,7 +15,8 @@ namespace flirtdex {
 // its words want them.
 struct Sentence {
     QString text;
-    QStringList values{};
+    // Texts, or sentences of their own (as part()), which fill in turn.
+    QVariantList values{};
 
     // The German sentence, filled.
     [[nodiscard]] QString german() const;
@@ -28,6 +29,9 @@ struct Sentence {
 // value1, …], translated as a whole before it is filled with its values,
 // each translated too where the translation knows it.
 [[nodiscard]] QVariant sentence(const QString& text, const QStringList& values);
+
+// The German texts of sentences, in their order.
+[[nodiscard]] QStringList germanTexts(const QList<Sentence>& sentences);
 
 // The line its parts make, each text and each value first passed through
 // translate (the German texts as they are when none is given), as the view

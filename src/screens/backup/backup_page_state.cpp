@@ -436,10 +436,11 @@ QVariantList BackupPageState::contactRows() const
     QVariantList rows;
     for (qsizetype i = 0; i < _contactPreview.size(); ++i) {
         const AppDatabase::ContactPreview& row = _contactPreview.at(i);
-        QString text = u"Zeile "_s + QString::number(row.line) + u": "_s
-                       + (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name);
-        if (!row.place.isEmpty())
-            text += u" · "_s + row.place;
+        // "Zeile 4: Lena · Wien", the name and the place as values.
+        const QString name = row.name.isEmpty() ? u"(ohne Namen)"_s : row.name;
+        const QVariant text = row.place.isEmpty()
+                                  ? sentence(u"Zeile %1: %2"_s, {QString::number(row.line), name})
+                                  : sentence(u"Zeile %1: %2 · %3"_s, {QString::number(row.line), name, row.place});
         rows << QVariantMap{{u"text"_s, text},
                             {u"duplicate"_s, row.duplicate},
                             {u"canChoose"_s, !row.duplicate.isEmpty() && !row.name.isEmpty()},

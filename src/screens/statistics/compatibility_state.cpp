@@ -2,7 +2,6 @@
 
 #include "data/analyses/analysis_text.h"
 #include "l10n/sentence.h"
-#include "screens/dashboard/figure_rows.h"
 
 #include <QVariantList>
 
@@ -23,23 +22,13 @@ QString percent(double value)
     return QString::number(roundHalfAway(value)) + u'%';
 }
 
-// A strength or friction in pieces the translation knows: a factor's line is
-// "<factor>: <detail>", cut into the factor's name, ": " and the pieces of
-// its detail; any other line into its own pieces.
-QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFactor>& factors)
+// Sentences as the parts of lines, one line each.
+QVariantList sentenceLines(const QList<Sentence>& sentences)
 {
-    QVariantList result;
-    for (const QString& line : lines) {
-        QStringList pieces = textPieces(line);
-        for (const CompatibilityFactor& factor : factors) {
-            if (line.startsWith(factor.label + u": "_s)) {
-                pieces = QStringList{factor.label, u": "_s} + textPieces(factor.detail);
-                break;
-            }
-        }
-        result << pieces;
-    }
-    return result;
+    QVariantList lines;
+    for (const Sentence& sentence : sentences)
+        lines << QVariant(QVariantList{sentence.part()});
+    return lines;
 }
 
 } // namespace
@@ -66,7 +55,7 @@ Row compatibilityCardRow(const CompatibilityProfile& profile)
         factors << QVariantMap{{u"label"_s, factor.label},
                                {u"valueText"_s, QString(QString::number(roundedPercent(factor.value)) + u'%')},
                                {u"fill"_s, factor.value},
-                               {u"detail"_s, factor.detail}};
+                               {u"detail"_s, factor.detail.part()}};
     return Row{{u"personId"_s, profile.personId},
                {u"name"_s, profile.name},
                {u"ended"_s, profile.contactEnded},
@@ -77,9 +66,9 @@ Row compatibilityCardRow(const CompatibilityProfile& profile)
                {u"scoreLine"_s,
                 sentence(u"Score %1 · Datengrundlage %2"_s, {percent(profile.score), percent(profile.dataBasis)})},
                {u"factors"_s, factors},
-               {u"strengths"_s, linePieces(profile.strengths, profile.factors)},
-               {u"frictions"_s, linePieces(profile.frictions, profile.factors)},
-               {u"missing"_s, profile.missing}};
+               {u"strengths"_s, sentenceLines(profile.strengths)},
+               {u"frictions"_s, sentenceLines(profile.frictions)},
+               {u"missing"_s, QVariantList(sentenceLines(profile.missing))}};
 }
 
 CompatibilityState::CompatibilityState(QObject* parent)
