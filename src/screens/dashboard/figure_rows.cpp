@@ -4,24 +4,6 @@ namespace flirtdex {
 
 using namespace Qt::StringLiterals;
 
-QStringList textPieces(const QString& text)
-{
-    QStringList pieces;
-    QString piece;
-    bool digits = false;
-    for (const QChar c : text) {
-        if (!piece.isEmpty() && c.isDigit() != digits) {
-            pieces << piece;
-            piece.clear();
-        }
-        digits = c.isDigit();
-        piece += c;
-    }
-    if (!piece.isEmpty())
-        pieces << piece;
-    return pieces;
-}
-
 QStringList tileRoles()
 {
     return {u"key"_s, u"icon"_s, u"value"_s, u"caption"_s, u"people"_s};

@@ -11,10 +11,6 @@
 
 namespace flirtdex {
 
-// A composed text cut into runs of digits and runs of everything else, so a
-// view can translate the fixed pieces one by one ("Podiumsplatz ", "1").
-[[nodiscard]] QStringList textPieces(const QString& text);
-
 // Roles of tileRows: key, icon, value, caption.
 [[nodiscard]] QStringList tileRoles();
 [[nodiscard]] Rows tileRows(const QList<MetricTile>& tiles);

@@ -4,7 +4,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/dashboard/dashboard_state.h
   screens/dashboard/figure_rows.cpp
   screens/dashboard/figure_rows.h
-  screens/dashboard/text_pieces.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/dashboard/Dashboard.qml
