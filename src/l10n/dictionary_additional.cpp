@@ -446,6 +446,8 @@ constexpr DictionaryEntry additional[] = {
     {u"Noch ", u"Ancora "},
     {u" bis Level ", u" al livello "},
     {u" · Nächstes Ziel: ", u" · Prossimo obiettivo: "},
+    {u"Noch %1 bis Level %2.", u"Ancora %1 al livello %2."},
+    {u"Body Count: %1 · Nächstes Ziel: %2", u"Body Count: %1 · Prossimo obiettivo: %2"},
     // The compatibility lines and the place history, their numbers in the
     // placeholders.
     {u" aus ", u" su "},

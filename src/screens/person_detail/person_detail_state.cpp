@@ -270,17 +270,20 @@ QVariantList PersonDetailState::infoRows() const
     const QString location = text(u"location");
     const bool rankKnown = _rankRead && _rank.has_value();
     QStringList rank{u"Noch keine Gesamtbewertung"_s};
-    if (!_rankRead)
+    QString rankFiller;
+    if (!_rankRead) {
         rank = QStringList{u"…"_s};  // the first read is still running
-    else if (rankKnown)
-        rank = QStringList{u"Platz "_s, QString::number(*_rank)};
+    } else if (rankKnown) {
+        rank = QStringList{u"Platz %1"_s};
+        rankFiller = QString::number(*_rank);
+    }
     const LastContactText contact =
         lastContactShort(_person ? _person->value(u"last_contact"_s) : QVariant(), localDate(database().now()));
     return {
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
                 !location.trimmed().isEmpty()),
-        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead),
+        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead, rankFiller),
         infoRow("contact", u"Letzter Kontakt"_s,
                 {contact.text.isEmpty() ? u"Noch kein Timeline-Eintrag"_s : contact.text}, !contact.text.isEmpty(),
                 false, contact.value),

@@ -163,6 +163,7 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     const QVariantList rows = detail.infoRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(3).toMap().value(u"filler"_s).toString().toStdString(), std::string(c.filler));
+    EXPECT_EQ(rows.at(2).toMap().value(u"filler"_s).toString(), c.rankGood ? u"1"_s : QString());
     const bool good[] = {c.statusGood, c.locationGood, c.rankGood, c.contactGood};
     const QStringList texts[] = {c.status, c.place, c.rank, c.contact};
     for (int i = 0; i < 4; ++i) {
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"Noch nicht gesetzt"_s}, {u"   "_s}, {u"Noch keine Gesamtbewertung"_s},
                  {u"Noch kein Timeline-Eintrag"_s}, ""},
         InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, true, true, {u"Kennenlernen"_s},
-                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
+                 {u"Berlin"_s}, {u"Platz %1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
