@@ -105,7 +105,7 @@ bool sameInBothLanguages(const QString& text)
 {
     static const QStringList same = {u"PIN"_s, u"Demo"_s, u"Backup"_s, u"Dashboard"_s, u"Flirtdex"_s,
                                      u"Timeline"_s, u"Match-Index"_s, u"Tag"_s, u"OK"_s, u"Kavalor Flirtdex"_s,
-                                     u"Body Count: "_s};
+                                     u"Body Count: "_s, u"Download: "_s};
     static const QRegularExpression letter(u"\\p{L}"_s);
     return !text.contains(letter) || same.contains(text);
 }

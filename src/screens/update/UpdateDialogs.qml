@@ -30,6 +30,7 @@ Item {
         barrierDismissible: !flow.automatic
         icon: "system_update_outlined"
         title: flow.offerTitle
+        titleValue: flow.offerVersion
         width: Math.min(520, parent ? parent.width - 32 : 520)
 
         ColumnLayout {
