@@ -307,17 +307,18 @@ constexpr DictionaryEntry additional[] = {
     {u"„", u"«"},
     {u"“ wird dauerhaft entfernt.", u"» verrà rimosso definitivamente."},
     {u" von ", u" di "},
-    {u" Fragen beantwortet", u" domande con risposta"},
+    {u"%1 von %2 Fragen beantwortet", u"%1 di %2 domande con risposta"},
     {u"Noch nicht beantwortet – zum Ausfüllen antippen.", u"Non ancora risposto – tocca per compilare."},
     {u"⛔ Kontakt beendet: Interviewdaten bleiben sichtbar, das Profil wird jedoch nicht als aktueller Match "
      u"gewertet.",
      u"⛔ Contatto concluso: i dati dell’intervista restano visibili, ma il profilo non conta come match attuale."},
-    {u" bewertete Fragen", u" domande valutate"},
-    {u" bewertete Fragen · Match-Index ", u" domande valutate · Indice match "},
+    {u"%1 bewertete Fragen", u"%1 domande valutate"},
+    {u"%1 / 5 ★ · %2 bewertete Fragen · Match-Index %3%", u"%1 / 5 ★ · %2 domande valutate · Indice match %3%"},
     {u"Kontakt beendet · aus dem Rennen", u"Contatto concluso · fuori gara"},
-    {u" liegt aktuell bei ", u" è attualmente a "},
-    {u" ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für ein faireres Bild.",
-     u" ★. Poche valutazioni sono solo un indizio – completa altre domande per un quadro più equo."},
+    {u"%1 liegt aktuell bei %2 ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für ein "
+     u"faireres Bild.",
+     u"%1 è attualmente a %2 ★. Poche valutazioni sono solo un indizio – completa altre domande per un quadro "
+     u"più equo."},
     {u"Vergib im Interview Sterne, damit hier passende Auswertungen entstehen.",
      u"Assegna stelle nell’intervista per ottenere qui le analisi."},
     // The dashboard, rankings, ranking profile, statistics, compatibility and achievements pages.
