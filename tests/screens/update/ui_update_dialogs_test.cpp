@@ -102,7 +102,9 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
     checkAtStart();
     ASSERT_TRUE(waitOpened("updateOffer"));
 
-    EXPECT_EQ(find("updateOffer")->property("title").toString(), u"Version 0.9.4 verfügbar"_s);
+    // The title shown: one sentence with the version in its placeholder.
+    EXPECT_EQ(find("updateOffer")->findChild<QQuickItem*>(u"dialogTitle"_s)->property("text").toString(),
+              u"Version 0.9.4 verfügbar"_s);
     const QString offerText = text("updateOfferText");
     EXPECT_TRUE(offerText.contains(u"\n\nDownload: 0 KB\nVeröffentlicht: "_s)) << offerText.toStdString();
     EXPECT_TRUE(offerText.endsWith(u"\n\nDeine Daten in portable_data bleiben beim Update erhalten."_s));
