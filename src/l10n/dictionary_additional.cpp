@@ -187,7 +187,7 @@ constexpr DictionaryEntry additional[] = {
     {u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "
      u"Speicherstand ersetzt.",
      u"Prima viene creato automaticamente un backup di sicurezza completo. Poi i dati attuali vengono sostituiti."},
-    {u" Profile importiert, ", u" profili importati, "},
+    {u"%1 Profile importiert, %2 übersprungen.", u"%1 profili importati, %2 saltati."},
     {u"Erkannt: ", u"Riconosciuto: "},
     {u"Kontakte werden importiert …", u"Importazione dei contatti …"},
     {u"Profil als PDF speichern", u"Salva profilo come PDF"},
@@ -252,7 +252,6 @@ constexpr DictionaryEntry additional[] = {
     {u"Die CSV-Datei ist kein gültiger UTF-16-Text.", u"Il file CSV non è un testo UTF-16 valido."},
     {u"Die CSV-Datei enthält zu viele Anführungszeichen, die nicht geschlossen werden.",
      u"Il file CSV contiene troppe virgolette che non vengono chiuse."},
-    {u" übersprungen.", u" saltati."},
     {u"Backup wird erstellt …", u"Creazione del backup …"},
     {u"Backup wird geprüft und wiederhergestellt …", u"Verifica e ripristino del backup …"},
     {u"CSV wird importiert …", u"Importazione CSV …"},

@@ -42,6 +42,13 @@ QString errorText(QFuture<void> future)
     return {};
 }
 
+// "12 Profile importiert, 1 übersprungen." as one sentence.
+QVariant importedLine(const AppDatabase::CsvImportResult& result)
+{
+    return sentence(u"%1 Profile importiert, %2 übersprungen."_s,
+                    {QString::number(result.imported), QString::number(result.skipped)});
+}
+
 } // namespace
 
 BackupPageState::BackupPageState(QObject* parent)
@@ -200,7 +207,7 @@ void BackupPageState::setProgress(double progress)
     emit progressChanged();
 }
 
-void BackupPageState::report(const QStringList& parts)
+void BackupPageState::report(const QVariantList& parts)
 {
     // Only while the page is shown; a result of a page left meanwhile is dropped.
     if (active())
@@ -236,9 +243,9 @@ void BackupPageState::backup()
                      // The file is not there when writing failed: that is said,
                      // not passed over in silence.
                      if (!failure.isEmpty())
-                         report({u"Backup fehlgeschlagen: "_s + failure});
+                         report({QString(u"Backup fehlgeschlagen: "_s + failure)});
                      else
-                         report({u"Backup erstellt: "_s + done.result()});
+                         report({QString(u"Backup erstellt: "_s + done.result())});
                  });
              });
 }
@@ -278,7 +285,7 @@ void BackupPageState::inspectChosen()
                  if (!failure.isEmpty()) {
                      _chosen.clear();
                      finish();
-                     report({u"Diese Backup-Datei ist nicht gültig: "_s + failure});
+                     report({QString(u"Diese Backup-Datei ist nicht gültig: "_s + failure)});
                      return;
                  }
                  _summaryParts = summaryPartsOf(inspected.result());
@@ -322,7 +329,7 @@ void BackupPageState::confirmRestore()
         const QString failure = errorText(done);
         finish();
         if (!failure.isEmpty())
-            report({u"Restore fehlgeschlagen: "_s + failure});
+            report({QString(u"Restore fehlgeschlagen: "_s + failure)});
         else
             report({u"Backup wurde erfolgreich wiederhergestellt."_s});
     });
@@ -345,7 +352,7 @@ void BackupPageState::importCsv()
                           [this](const QFuture<PersonListFile>& read) {
                               const QString failure = errorText(QFuture<void>(read));
                               if (!failure.isEmpty()) {
-                                  endImport({u"Import fehlgeschlagen: "_s + failure});
+                                  endImport({QString(u"Import fehlgeschlagen: "_s + failure)});
                                   return;
                               }
                               _list = read.result();
@@ -378,7 +385,7 @@ void BackupPageState::confirmImport()
     try {
         _import = std::make_unique<PersonListImport>(database(), list);
     } catch (const StoreError& error) {
-        endImport({u"Import fehlgeschlagen: "_s + error.message()});
+        endImport({QString(u"Import fehlgeschlagen: "_s + error.message())});
         return;
     }
     setProgress(0);
@@ -424,9 +431,9 @@ void BackupPageState::confirmExport()
                      const QString failure = errorText(QFuture<void>(done));
                      finish();
                      if (!failure.isEmpty())
-                         report({u"Export fehlgeschlagen: "_s + failure});
+                         report({QString(u"Export fehlgeschlagen: "_s + failure)});
                      else
-                         report({u"Export erstellt: "_s + path});
+                         report({QString(u"Export erstellt: "_s + path)});
                  });
              });
 }
@@ -482,7 +489,7 @@ void BackupPageState::importVCard()
                               if (!failure.isEmpty()) {
                                   _contacts.clear();
                                   finish();
-                                  report({u"Import fehlgeschlagen: "_s + failure});
+                                  report({QString(u"Import fehlgeschlagen: "_s + failure)});
                                   return;
                               }
                               _addAnyway.clear();
@@ -524,11 +531,10 @@ void BackupPageState::confirmVCard()
     try {
         const AppDatabase::CsvImportResult result = database().importContacts(contacts, chosen);
         finish();
-        report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-                u" übersprungen."_s});
+        report({importedLine(result)});
     } catch (const StoreError& failure) {
         finish();
-        report({u"Import fehlgeschlagen: "_s + failure.message()});
+        report({QString(u"Import fehlgeschlagen: "_s + failure.message())});
     }
 }
 
@@ -540,7 +546,7 @@ void BackupPageState::storeImportStep()
         while (!_import->finished() && turn.elapsed() < importMillisecondsPerTurn)
             _import->storeNext(importRowsPerStep);
     } catch (const StoreError& failure) {
-        endImport({u"Import fehlgeschlagen: "_s + failure.message()});
+        endImport({QString(u"Import fehlgeschlagen: "_s + failure.message())});
         return;
     }
     if (!_import->finished()) {
@@ -549,13 +555,12 @@ void BackupPageState::storeImportStep()
         return;
     }
     const AppDatabase::CsvImportResult result = _import->result();
-    endImport({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-               u" übersprungen."_s});
+    endImport({importedLine(result)});
     if (!result.issues.isEmpty() && active())
         emit importIssues(issuePartsOf(result));
 }
 
-void BackupPageState::endImport(const QStringList& parts)
+void BackupPageState::endImport(const QVariantList& parts)
 {
     _import.reset();
     finish();

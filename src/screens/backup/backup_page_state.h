@@ -116,7 +116,7 @@ signals:
     void runningChanged();
     void progressChanged();
     void summaryChanged();
-    void messageParts(const QStringList& parts);
+    void messageParts(const QVariantList& parts);
     void restoreConfirmationRequested();
     void secretRequested();
     void secretChanged();
@@ -133,7 +133,7 @@ private:
     // The file dialog of the running action has answered: its path, or empty.
     QString chosenPath(const QFuture<QString>& chosen);
     void finish();
-    void report(const QStringList& parts);
+    void report(const QVariantList& parts);
     // Verifies the chosen file (with the secret given, if any) and asks for
     // the confirmation, or for the secret again after a wrong one.
     void inspectChosen();
@@ -142,7 +142,7 @@ private:
     // lets the window draw and comes back.
     void storeImportStep();
     // Ends the CSV import (the rows stored so far stay) and says how it went.
-    void endImport(const QStringList& parts);
+    void endImport(const QVariantList& parts);
 
     QString _running;
     bool _choosing = false;
