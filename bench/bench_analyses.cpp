@@ -47,7 +47,7 @@ void generate(const QString& folder, int persons)
     size.goals = persons;
     size.snapshotDays = 365;
     bench::generateJournal(*database, size);
-    database->setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    database->store(config::negativeEvents, true);
     sqlite3* db = database->db();
     sql::Transaction transaction(db);
     sql::Statement ids(db, "SELECT id FROM persons ORDER BY id");

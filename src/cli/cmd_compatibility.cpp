@@ -22,7 +22,7 @@ int runCompatibility(Context& context)
         Json factors = Json::array();
         for (const CompatibilityFactor& factor : profile.factors)
             factors.push_back({{"label", toJson(factor.label)},
-                               {"detail", toJson(factor.detail)},
+                               {"detail", toJson(factor.detail.german())},
                                {"weight", factor.weight},
                                {"value", factor.value}});
         Json line = Json::object();
@@ -32,9 +32,9 @@ int runCompatibility(Context& context)
         line["dataBasis"] = profile.dataBasis;
         line["contactEnded"] = profile.contactEnded;
         line["factors"] = std::move(factors);
-        line["strengths"] = texts(profile.strengths);
-        line["frictions"] = texts(profile.frictions);
-        line["missing"] = texts(profile.missing);
+        line["strengths"] = texts(germanTexts(profile.strengths));
+        line["frictions"] = texts(germanTexts(profile.frictions));
+        line["missing"] = texts(germanTexts(profile.missing));
         printJson(context.out, line);
     }
     return 0;

@@ -37,7 +37,7 @@ int runRanking(Context& context)
         const int place = int(i + 1);
         line["place"] = place;
         if (days)
-            line["movement"] = toJson(rankMovement(rows[i], place));
+            line["movement"] = toJson(rankMovement(rows[i], place).german());
         printJson(context.out, line);
     }
     if (days)

@@ -31,6 +31,8 @@ Dialog {
     // The name a screen reader gives the dialog: its title, or the heading a
     // dialog draws in its body instead.
     property string accessibleTitle: dialog.title
+    // Fills the placeholder "%1" of a title that is one sentence around a value.
+    property string titleValue
     default property alias content: body.data
     // Buttons that stay below the scrolling content, at the right, however
     // long it is: a question's answers.
@@ -84,7 +86,7 @@ Dialog {
             Layout.topMargin: dialog.icon === "" && dialog.emoji === "" ? 24 : 0
             visible: dialog.title !== ""
             horizontalAlignment: dialog.icon === "" && dialog.emoji === "" ? Text.AlignLeft : Text.AlignHCenter
-            text: qsTr(dialog.title)
+            text: Translated.filled(dialog.title, dialog.titleValue)
             wrapMode: Text.Wrap
             maximumLineCount: 3
             elide: Text.ElideRight
@@ -120,7 +122,7 @@ Dialog {
 
         focus: true
         Accessible.role: Accessible.Dialog
-        Accessible.name: qsTr(dialog.accessibleTitle)
+        Accessible.name: Translated.filled(dialog.accessibleTitle, dialog.accessibleTitle === dialog.title ? dialog.titleValue : "")
         implicitWidth: Math.max(body.implicitWidth, buttonRow.implicitWidth)
         implicitHeight: dialog.contentHidden ? hiddenLine.implicitHeight
                         : body.implicitHeight + (buttonRow.visible ? buttonRow.implicitHeight + 18 : 0)

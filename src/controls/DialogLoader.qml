@@ -10,6 +10,14 @@ Loader {
     required property string file
     // The values the dialog is built with.
     property var initial: ({})
+    // What answers the dialog's signals, by signal name ({ confirmed: (id) =>
+    // … }), connected as the dialog is built.
+    property var handlers: ({})
+
+    onLoaded: {
+        for (const name of Object.keys(loader.handlers))
+            loader.item[name].connect(loader.handlers[name]);
+    }
 
     // The dialog, built now when it was not yet.
     function made(): var {

@@ -201,7 +201,7 @@ QString FlirtdexApp::assetUrl(const QString& relativePath) const
 FlirtdexApp::StoredLook FlirtdexApp::readStoredLook(AppDatabase& database)
 {
     const auto* design = rewards::designById(database.setting(keys::equippedDesignId));
-    return {database.setting(keys::appLanguage).value_or(u"de"_s),
+    return {database.valueOf(config::appLanguage),
             QColor::fromRgba(design ? design->color : rewards::defaultAccent)};
 }
 

@@ -18,8 +18,6 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/picture_images.h
   controls/tag_choice.cpp
   controls/tag_choice.h
-  controls/text_pieces.cpp
-  controls/text_pieces.h
   controls/theme.cpp
   controls/theme.h
 )

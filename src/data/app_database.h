@@ -2,6 +2,7 @@
 
 #include "data/crypto/world_key.h"
 #include "data/store/clock.h"
+#include "data/store/setting.h"
 #include "data/store/store_types.h"
 
 #include <QFuture>
@@ -251,6 +252,16 @@ public:
     [[nodiscard]] std::optional<QString> setting(const QString& key);
     // True only when the stored value is exactly "true".
     [[nodiscard]] bool flag(const QString& key);
+    // A described setting (data/store/setting.h): its stored value, or its
+    // fallback when nothing readable is stored.
+    [[nodiscard]] bool valueOf(const FlagSetting& setting);
+    [[nodiscard]] int valueOf(const NumberSetting& setting);
+    [[nodiscard]] QString valueOf(const ChoiceSetting& setting);
+    // Stores a described setting and raises the change counter with its
+    // topic. A value the description does not allow is refused (StoreError).
+    void store(const FlagSetting& setting, bool on);
+    void store(const NumberSetting& setting, int value);
+    void store(const ChoiceSetting& setting, const QString& value);
     // The three writers raise the change counter, except when every key
     // written is one of the marks the program keeps for itself (the welcome
     // answered, the body count level seen, the goal migration done): no view
@@ -538,6 +549,9 @@ public:
     QStringList exportOpenFormats(const QString& target);
 
 private:
+    // One settings row written; writeDescribed then raises the described topic.
+    void putSetting(const QString& key, const QString& value);
+    void writeDescribed(const QString& key, const QString& value, ChangeTopic topic);
     // The "backup.json" text of the current database, written at createdAt.
     [[nodiscard]] QByteArray backupJson(TimePoint createdAt);
     struct PreparedRestore;

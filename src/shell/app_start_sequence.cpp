@@ -59,7 +59,7 @@ void AppStartSequence::failAnswer(const QString& text)
 QFuture<void> AppStartSequence::themeStep()
 {
     if (FlirtdexApp* app = FlirtdexApp::instance())
-        app->setThemeMode(FlirtdexApp::themeModeFor(_database.setting(keys::themeMode).value_or(QString())));
+        app->setThemeMode(_database.valueOf(config::themeMode));
     return doneFuture();
 }
 
@@ -153,7 +153,7 @@ void AppStartSequence::migrationAnswered(const QStringList& selectedIds)
 QFuture<void> AppStartSequence::backupStep()
 {
     // A file that can only be read has no room for a backup beside it.
-    if (!_database.flag(keys::automaticBackups) || _database.readOnly())
+    if (!_database.valueOf(config::automaticBackups) || _database.readOnly())
         return doneFuture();
     return QFuture<void>(_database.exportBackupAsync({.automatic = true, .destinationPath = {}}));
 }
@@ -162,7 +162,7 @@ QFuture<void> AppStartSequence::updateStep()
 {
     // The check runs without blocking the window until it has something to
     // show; the sequence ends here.
-    if (!_database.flag(keys::updatePopupsDisabled))
+    if (!_database.valueOf(config::updatePopupsDisabled))
         emit startupUpdateCheck();
     return doneFuture();
 }

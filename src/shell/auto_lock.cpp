@@ -1,13 +1,22 @@
 #include "shell/auto_lock.h"
 
 #include "data/app_database.h"
+#include "data/store/settings_keys.h"
 
 #include <QCoreApplication>
 #include <QEvent>
 
+#include <algorithm>
+
 namespace flirtdex {
 
 using namespace Qt::StringLiterals;
+
+AutoLock::Settings AutoLock::readSettings(AppDatabase& database)
+{
+    return {database.valueOf(config::lockIdleMinutes), database.valueOf(config::lockOnMinimize),
+            database.valueOf(config::lockOnScreenLock)};
+}
 
 AutoLock::AutoLock(AppDatabase& database, QObject* parent)
     : QObject(parent)
@@ -38,7 +47,7 @@ void AutoLock::setArmed(bool armed)
 void AutoLock::reload()
 {
     try {
-        _settings = LockSettings::read(_database);
+        _settings = readSettings(_database);
     } catch (const StoreError&) {
         // The defaults stay: the safer choice when the settings cannot be read.
         _settings = Settings{};

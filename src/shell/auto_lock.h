@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/lock_settings.h"
 #include "data/store/clock.h"
+#include "data/store/setting.h"
 #include "platform/session_watch.h"
 
 #include <QObject>
@@ -9,6 +9,7 @@
 #include <QTimer>
 #include <QWindow>
 
+#include <array>
 #include <memory>
 
 namespace flirtdex {
@@ -25,8 +26,16 @@ class AutoLock : public QObject {
     Q_OBJECT
 
 public:
-    // The settings it follows (core/lock_settings.h).
-    using Settings = LockSettings;
+    // The settings of "Daten & Sicherheit", with their defaults when absent.
+    struct Settings {
+        int idleMinutes = config::lockIdleMinutes.fallback;  // 0: off
+        bool onMinimize = config::lockOnMinimize.fallback;
+        bool onScreenLock = config::lockOnScreenLock.fallback;
+    };
+
+    // The stored settings; a value that is none of the choices counts as absent.
+    // Throws StoreError when the store cannot be read.
+    [[nodiscard]] static Settings readSettings(AppDatabase& database);
 
     explicit AutoLock(AppDatabase& database, QObject* parent = nullptr);
     ~AutoLock() override;

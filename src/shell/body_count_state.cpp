@@ -1,5 +1,7 @@
 #include "shell/body_count_state.h"
 
+#include "l10n/sentence.h"
+
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
 #include "data/rewards/rewards.h"
@@ -52,43 +54,50 @@ double BodyCountState::progressFor(int count)
     return std::clamp(static_cast<double>(count - from) / (to - from), 0.0, 1.0);
 }
 
-QStringList BodyCountState::detailPartsFor(int count)
+QVariantList BodyCountState::detailPartsFor(int count)
 {
     const int index = levelIndexFor(count);
-    QStringList parts{levelAt(index).text, u"\n\n"_s, u"Body Count: "_s + QString::number(count)};
+    QVariantList parts{levelAt(index).text, u"\n\n"_s, sentence(u"Body Count: %1"_s, {QString::number(count)})};
     if (isTop(index)) {
         parts << u"\n"_s << u"Ziel erreicht: Sex-Gott-Status"_s;
     } else {
         const auto& next = levelAt(index + 1);
-        parts << u"\n"_s << u"Noch "_s << QString::number(next.threshold - count) << u" bis Level "_s
-              << QString::number(next.level) << u"."_s;
+        parts << u"\n"_s
+              << sentence(u"Noch %1 bis Level %2."_s,
+                          {QString::number(next.threshold - count), QString::number(next.level)});
     }
     return parts;
 }
 
-QStringList BodyCountState::titlePartsFor(int count)
+QVariantList BodyCountState::titlePartsFor(int count)
 {
     const auto& level = levelAt(levelIndexFor(count));
-    return {u"Level "_s, QString::number(level.level), u": "_s, level.title};
+    return {sentence(u"Level %1: %2"_s, {QString::number(level.level), level.title})};
 }
 
-QStringList BodyCountState::levelUpTitlePartsFor(int count)
+QVariantList BodyCountState::levelUpTitlePartsFor(int count)
 {
     return titlePartsFor(count) << u"!"_s;
 }
 
-QStringList BodyCountState::levelUpPartsFor(int count)
+QVariantList BodyCountState::levelUpPartsFor(int count)
 {
     const int index = levelIndexFor(count);
     const QString goal =
         isTop(index) ? u"Sex-Gott-Status gesichert"_s : QString::number(levelAt(index + 1).threshold);
-    return {levelAt(index).text, u"\n\n"_s, u"Body Count: "_s, QString::number(count), u" · Nächstes Ziel: "_s, goal};
+    return {levelAt(index).text, u"\n\n"_s,
+            sentence(u"Body Count: %1 · Nächstes Ziel: %2"_s, {QString::number(count), goal})};
 }
 
-QStringList BodyCountState::labelParts() const
+QString BodyCountState::label() const
+{
+    return filledLine(labelParts());
+}
+
+QVariantList BodyCountState::labelParts() const
 {
     const auto& level = levelAt(levelIndexFor(shownCount()));
-    return {u"LVL "_s, QString::number(level.level), u" · "_s, level.title};
+    return {sentence(u"LVL %1 · %2"_s, {QString::number(level.level), level.title})};
 }
 
 QColor BodyCountState::color() const

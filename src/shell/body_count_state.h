@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 namespace flirtdex {
@@ -24,12 +25,12 @@ class BodyCountState : public QObject {
     Q_PROPERTY(int level READ level NOTIFY shownChanged)
     // "LVL 2 · Kuss-Kadett", and the same in pieces, each translated alone.
     Q_PROPERTY(QString label READ label NOTIFY shownChanged)
-    Q_PROPERTY(QStringList labelParts READ labelParts NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList labelParts READ labelParts NOTIFY shownChanged)
     Q_PROPERTY(QColor color READ color NOTIFY shownChanged)
     Q_PROPERTY(double progress READ progress NOTIFY shownChanged)
     Q_PROPERTY(QString emoji READ emoji NOTIFY shownChanged)
-    Q_PROPERTY(QStringList detailTitleParts READ detailTitleParts NOTIFY shownChanged)
-    Q_PROPERTY(QStringList detailParts READ detailParts NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList detailTitleParts READ detailTitleParts NOTIFY shownChanged)
+    Q_PROPERTY(QVariantList detailParts READ detailParts NOTIFY shownChanged)
 
 public:
     explicit BodyCountState(QObject* parent = nullptr);
@@ -44,26 +45,26 @@ public:
     // The count the card shows: 0 while loading and in privacy mode.
     [[nodiscard]] int shownCount() const { return _privacy || _count < 0 ? 0 : _count; }
     [[nodiscard]] int level() const { return levelIndexFor(shownCount()) + 1; }
-    [[nodiscard]] QString label() const { return labelParts().join(QString()); }
-    [[nodiscard]] QStringList labelParts() const;
+    [[nodiscard]] QString label() const;
+    [[nodiscard]] QVariantList labelParts() const;
     [[nodiscard]] QColor color() const;
     [[nodiscard]] double progress() const { return progressFor(shownCount()); }
     [[nodiscard]] QString emoji() const;
     // "Level 2: Kuss-Kadett" in pieces.
-    [[nodiscard]] QStringList detailTitleParts() const { return titlePartsFor(shownCount()); }
-    [[nodiscard]] QStringList detailParts() const { return detailPartsFor(shownCount()); }
+    [[nodiscard]] QVariantList detailTitleParts() const { return titlePartsFor(shownCount()); }
+    [[nodiscard]] QVariantList detailParts() const { return detailPartsFor(shownCount()); }
 
     // Index into the level table of the last level whose threshold is at most count.
     [[nodiscard]] static int levelIndexFor(int count);
     // Share of the way from this level's threshold to the next, 0..1; 1 at the top.
     [[nodiscard]] static double progressFor(int count);
     // The level dialog's content, piece by piece (each piece is translated alone).
-    [[nodiscard]] static QStringList detailPartsFor(int count);
+    [[nodiscard]] static QVariantList detailPartsFor(int count);
     // The level's dialog title ("Level 2: Kuss-Kadett"), the level-up
     // dialog's title (the same with "!") and its content, in pieces.
-    [[nodiscard]] static QStringList titlePartsFor(int count);
-    [[nodiscard]] static QStringList levelUpTitlePartsFor(int count);
-    [[nodiscard]] static QStringList levelUpPartsFor(int count);
+    [[nodiscard]] static QVariantList titlePartsFor(int count);
+    [[nodiscard]] static QVariantList levelUpTitlePartsFor(int count);
+    [[nodiscard]] static QVariantList levelUpPartsFor(int count);
 
     // The level-up check as run after a frame; public for tests.
     void runLevelCheck();
@@ -72,7 +73,7 @@ signals:
     void privacyChanged();
     void shownChanged();
     // A higher level was reached: show the level-up dialog.
-    void levelUp(const QString& emoji, const QStringList& titleParts, const QStringList& parts);
+    void levelUp(const QString& emoji, const QVariantList& titleParts, const QVariantList& parts);
 
 private:
     void scheduleCheck();

@@ -43,7 +43,7 @@ public:
     // A person with an insider and an event, and a goal.
     DialogInputs()
     {
-        world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+        world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
         world.db().savePerson({{u"name"_s, u"Mia"_s}});
         mia = world.db().persons().first().value(u"id").toString();
         world.db().savePersonalInsider(u"Popcorn"_s, std::nullopt, mia, u"Kino"_s);

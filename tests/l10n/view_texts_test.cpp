@@ -1,5 +1,6 @@
 // Every text a view hands to qsTr() has its Italian: a German word left in the
 // Italian window is a fault a person sees at once and no other test notices.
+#include "l10n/dictionaries.h"
 #include "l10n/localized_text.h"
 
 #include <QDirIterator>
@@ -66,11 +67,45 @@ QStringList sentenceLiterals(const QString& source)
     return literals;
 }
 
+// The placeholders of a text ("%1", "%2", …), sorted, each as often as it
+// occurs.
+QStringList placeholders(const QString& text)
+{
+    static const QRegularExpression mark(u"%\\d"_s);
+    QStringList found;
+    for (const auto& match : mark.globalMatch(text))
+        found << match.captured(0);
+    found.sort();
+    return found;
+}
+
+// The string literals with placeholders in one C++ text ("%1 hinzufügen").
+QStringList placeholderLiterals(const QString& source)
+{
+    static const QRegularExpression literal(uR"re(u"((?:[^"\\]|\\.)*%\d(?:[^"\\]|\\.)*)"_s)re"_s);
+    QStringList literals;
+    for (const auto& match : literal.globalMatch(source))
+        literals << unescaped(match.captured(1));
+    return literals;
+}
+
+// The Italian of a text with placeholders keeps every one of them: a lost
+// "%2" drops a value from the window, a surplus one shows "%2" itself.
+QString placeholderFault(const QString& german, const QString& italian)
+{
+    if (italian == german)
+        return u"without Italian: "_s + german;
+    if (placeholders(italian) != placeholders(german))
+        return u"other placeholders: "_s + german + u" -> "_s + italian;
+    return {};
+}
+
 // Texts that read the same in both languages.
 bool sameInBothLanguages(const QString& text)
 {
     static const QStringList same = {u"PIN"_s, u"Demo"_s, u"Backup"_s, u"Dashboard"_s, u"Flirtdex"_s,
-                                     u"Timeline"_s, u"Match-Index"_s, u"Tag"_s, u"OK"_s, u"Kavalor Flirtdex"_s};
+                                     u"Timeline"_s, u"Match-Index"_s, u"Tag"_s, u"OK"_s, u"Kavalor Flirtdex"_s,
+                                     u"Body Count: "_s, u"Download: "_s};
     static const QRegularExpression letter(u"\\p{L}"_s);
     return !text.contains(letter) || same.contains(text);
 }
@@ -138,6 +173,64 @@ TEST(ViewTexts, EveryStateSentenceHasItsItalian)
     ASSERT_GT(files, 0) << "no C++ file found";
     missing.removeDuplicates();
     EXPECT_TRUE(missing.isEmpty()) << "without Italian:\n" << missing.join(u'\n').toStdString();
+}
+
+TEST(ViewTexts, ReaderFindsThePlaceholderSentences)
+{
+    const QString source = uR"cpp(
+        return sentence(u"%1 hinzufügen"_s, {title});
+        const QString plain = u"Platz "_s + QString::number(place);
+        return u"%2 von %1"_s;
+    )cpp"_s;
+    EXPECT_EQ(placeholderLiterals(source), (QStringList{u"%1 hinzufügen"_s, u"%2 von %1"_s}));
+    EXPECT_EQ(placeholders(u"%2 Jahre seit dem ersten Treffen mit %1"_s), (QStringList{u"%1"_s, u"%2"_s}));
+    EXPECT_TRUE(placeholderFault(u"%1 von %2"_s, u"%1 di %2"_s).isEmpty());
+    EXPECT_FALSE(placeholderFault(u"%1 von %2"_s, u"%1 di %1"_s).isEmpty());
+    EXPECT_FALSE(placeholderFault(u"%1 von %2"_s, u"%1 von %2"_s).isEmpty());
+}
+
+// Every sentence with placeholders, in the dictionaries and in the view
+// layer's C++ and QML, has an Italian form with the same placeholders.
+TEST(ViewTexts, EveryPlaceholderSentenceHasItsItalianWithTheSamePlaceholders)
+{
+    QStringList faults;
+    for (const auto& dictionary : {interfaceDictionary(), contentDictionary(), programDictionary()}) {
+        for (const DictionaryEntry& entry : dictionary) {
+            const QString german = QString::fromStdU16String(std::u16string(entry.german));
+            const QString italian = QString::fromStdU16String(std::u16string(entry.italian));
+            if (!placeholders(german).isEmpty() || !placeholders(italian).isEmpty()) {
+                if (placeholders(italian) != placeholders(german))
+                    faults << u"dictionary: "_s + german + u" -> "_s + italian;
+            }
+        }
+    }
+    int files = 0;
+    QDirIterator it(QStringLiteral(FLIRTDEX_VIEW_SOURCE_DIR), {u"*.cpp"_s, u"*.qml"_s}, QDir::Files,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        // The command line and the store's own records speak German only.
+        if (path.contains(u"/cli/"_s) || path.endsWith(u"/seed.cpp"_s) || path.contains(u"/l10n/"_s))
+            continue;
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << path.toStdString();
+        ++files;
+        const QString source = QString::fromUtf8(file.readAll());
+        const QStringList texts = path.endsWith(u".qml"_s) ? translatedLiterals(source) : placeholderLiterals(source);
+        for (const QString& text : texts) {
+            if (placeholders(text).isEmpty())
+                continue;
+            QString letters = text;
+            if (sameInBothLanguages(letters.remove(QRegularExpression(u"%\\d"_s))))
+                continue;
+            const QString fault = placeholderFault(text, italianText(text));
+            if (!fault.isEmpty())
+                faults << it.fileInfo().fileName() + u": "_s + fault;
+        }
+    }
+    ASSERT_GT(files, 0) << "no source file found";
+    faults.removeDuplicates();
+    EXPECT_TRUE(faults.isEmpty()) << faults.join(u'\n').toStdString();
 }
 
 TEST(ViewTexts, EveryQmlLiteralHasItsItalian)

@@ -205,7 +205,7 @@ TEST_F(AppShellStateTest, HeadingFollowsTheStoreWhoeverSwitches)
 
 TEST_F(AppShellStateTest, FirstStartAppliesTheThemeAndWaitsForTheWelcome)
 {
-    world.db().setSetting(keys::themeMode, u"light"_s);
+    world.db().setSetting(config::themeMode.key, u"light"_s);
     AppShellState shell(world.db());
     QSignalSpy welcome(shell.startSequence(), &AppStartSequence::welcomeRequested);
     const QStringList started = startAndCollect(shell);
@@ -332,8 +332,8 @@ TEST_P(AutoLockTest, LocksAsItsSettingsSay)
 {
     const AutoLockCase& c = GetParam();
     world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
-    for (const auto& [key, value] : {std::pair{keys::lockIdleMinutes, c.idleMinutes},
-                                     {keys::lockOnMinimize, c.onMinimize}, {keys::lockOnScreenLock, c.onScreenLock}}) {
+    for (const auto& [key, value] : {std::pair{config::lockIdleMinutes.key, c.idleMinutes},
+                                     {config::lockOnMinimize.key, c.onMinimize}, {config::lockOnScreenLock.key, c.onScreenLock}}) {
         if (!value.isEmpty())
             world.db().setSetting(key, value);
     }
@@ -386,7 +386,7 @@ TEST_F(AppShellStateTest, AutomaticBackupsWriteOneFileAtStartOnlyWhenSwitchedOn)
 {
     world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
     for (const bool on : {false, true}) {
-        world.db().setSetting(keys::automaticBackups, on ? keys::flagTrue : keys::flagFalse);
+        world.db().setSetting(config::automaticBackups.key, on ? keys::flagTrue : keys::flagFalse);
         AppShellState shell(world.db());
         QSignalSpy finished(&shell, &AppShellState::startFinished);
         shell.start();

@@ -1,3 +1,4 @@
+#include "l10n/sentence.h"
 #include "shell/body_count_state.h"
 #include "data/store/settings_keys.h"
 #include "l10n/localized_text.h"
@@ -34,33 +35,30 @@ INSTANTIATE_TEST_SUITE_P(Counts, BodyCountLevels,
 
 TEST(BodyCountTexts, DialogsComposeTheirLines)
 {
-    EXPECT_EQ(BodyCountState::detailPartsFor(1).join(QString()),
+    EXPECT_EQ(filledLine(BodyCountState::detailPartsFor(1)),
               u"Jede Legende startet mit einem \"Na, was geht?\" – Charme an, Druck aus.\n\nBody Count: 1\n"
               u"Noch 1 bis Level 2."_s);
-    EXPECT_TRUE(BodyCountState::detailPartsFor(600).join(QString()).endsWith(u"\nZiel erreicht: Sex-Gott-Status"_s));
-    EXPECT_EQ(BodyCountState::levelUpTitlePartsFor(5).join(QString()), u"Level 3: Charmanter Chaot!"_s);
-    EXPECT_TRUE(BodyCountState::levelUpPartsFor(5).join(QString()).endsWith(u"Body Count: 5 · Nächstes Ziel: 10"_s));
-    EXPECT_TRUE(BodyCountState::levelUpPartsFor(500).join(QString()).endsWith(u" · Nächstes Ziel: Sex-Gott-Status gesichert"_s));
+    EXPECT_TRUE(filledLine(BodyCountState::detailPartsFor(600)).endsWith(u"\nZiel erreicht: Sex-Gott-Status"_s));
+    EXPECT_EQ(filledLine(BodyCountState::levelUpTitlePartsFor(5)), u"Level 3: Charmanter Chaot!"_s);
+    EXPECT_TRUE(filledLine(BodyCountState::levelUpPartsFor(5)).endsWith(u"Body Count: 5 · Nächstes Ziel: 10"_s));
+    EXPECT_TRUE(filledLine(BodyCountState::levelUpPartsFor(500))
+                    .endsWith(u" · Nächstes Ziel: Sex-Gott-Status gesichert"_s));
 }
 
-// Each piece is translated alone, so numbers and level names never keep a
-// line German in Italian.
-TEST(BodyCountTexts, EveryPieceHasItsItalian)
+// Each line is translated as whole sentences, with the numbers and the level
+// names (translated too) in their placeholders.
+TEST(BodyCountTexts, EveryLineHasItsItalian)
 {
-    const auto italian = [](const QStringList& parts) {
-        QString line;
-        for (const QString& part : parts)
-            line += l10n::italianText(part);
-        return line;
-    };
+    const auto italian = [](const QVariantList& parts) { return filledLine(parts, l10n::italianText); };
     EXPECT_TRUE(italian(BodyCountState::detailPartsFor(1)).endsWith(u"Ancora 1 al livello 2."_s));
     EXPECT_EQ(italian(BodyCountState::levelUpTitlePartsFor(2)), u"Livello 2: Cadetto del bacio!"_s);
     EXPECT_TRUE(italian(BodyCountState::levelUpPartsFor(5)).endsWith(u"Body Count: 5 · Prossimo obiettivo: 10"_s));
+    EXPECT_TRUE(italian(BodyCountState::levelUpPartsFor(500)).endsWith(u"Status di Dio del sesso assicurato"_s));
     // Every level's title and text.
     for (const int threshold : {0, 2, 5, 10, 20, 40, 75, 140, 260, 500}) {
-        const QStringList title = BodyCountState::levelUpTitlePartsFor(threshold);
-        const QString text = BodyCountState::levelUpPartsFor(threshold).first();
-        EXPECT_NE(l10n::italianText(title.at(3)), title.at(3)) << threshold;
+        const QVariantList title = BodyCountState::levelUpTitlePartsFor(threshold);
+        EXPECT_NE(italian(title), filledLine(title)) << threshold;
+        const QString text = BodyCountState::levelUpPartsFor(threshold).first().toString();
         EXPECT_NE(l10n::italianText(text), text) << threshold;
     }
 }
@@ -115,7 +113,7 @@ TEST_F(BodyCountCheck, RisesAreAnnouncedOnceAndDropsAreSilent)
     world.db().savePerson(QVariantMap{{u"name"_s, u"Fünf"_s}});
     settle();
     ASSERT_EQ(levelUp.count(), 1);
-    EXPECT_EQ(levelUp.first().at(1).toStringList().join(QString()), u"Level 3: Charmanter Chaot!"_s);
+    EXPECT_EQ(filledLine(levelUp.first().at(1).toList()), u"Level 3: Charmanter Chaot!"_s);
     EXPECT_EQ(seen(), u"3"_s);
     settle();
     EXPECT_EQ(levelUp.count(), 1);  // the setting's own change brings no second dialog

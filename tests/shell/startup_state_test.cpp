@@ -25,7 +25,7 @@ struct ItalianStart {
     explicit ItalianStart(int minimumMs)
     {
         EXPECT_TRUE(test::waitFor(world.db().openAsync()));
-        world.db().setSetting(keys::appLanguage, u"it"_s);
+        world.db().setSetting(config::appLanguage.key, u"it"_s);
         world.reopen();
         startup = std::make_unique<StartupState>(world.db(), app, minimumMs);
     }

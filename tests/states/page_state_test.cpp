@@ -51,7 +51,7 @@ TEST_F(PageStateTest, AShownPageReloadsOnItsTopicsOnly)
     change(ChangeTopic::Details | ChangeTopic::Rewards);
     EXPECT_EQ(page.loads, 2);
     // A real operation: a saved setting is not a person.
-    world.db().setSetting(keys::themeMode, u"light"_s);
+    world.db().setSetting(config::themeMode.key, u"light"_s);
     EXPECT_EQ(page.loads, 2);
 }
 

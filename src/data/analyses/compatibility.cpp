@@ -61,7 +61,7 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
     profile.name = named ? *person.name : u"Ohne Namen"_s;
     profile.contactEnded = person.contactEnded;
 
-    const auto add = [&profile](const QString& label, double weight, double value, const QString& detail) {
+    const auto add = [&profile](const QString& label, double weight, double value, const Sentence& detail) {
         profile.factors.append({label, detail, weight, std::clamp(value, 0.0, 1.0)});
     };
 
@@ -72,36 +72,35 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
             fractions.append(range == 0 ? 0.5 : (rating.value - rating.minValue) / range);
         }
         add(u"Profilbewertungen"_s, 35, *meanOf(fractions),
-            u"Ø "_s + oneDecimal(person.score.value_or(0.0)) + u" / 10 aus "_s
-                + QString::number(fractions.size()) + u" Kategorien"_s);
+            {u"Ø %1 / 10 aus %2 Kategorien"_s,
+             {oneDecimal(person.score.value_or(0.0)), QString::number(fractions.size())}});
     } else {
-        profile.missing << u"Keine Profilbewertungen"_s;
+        profile.missing << Sentence{u"Keine Profilbewertungen"_s};
     }
 
     const auto mean = [](const StarTally& tally) { return double(tally.sum) / double(tally.starred); };
     if (input.interview.starred > 0) {
         const double stars = mean(input.interview);
         add(u"Interview-Sterne"_s, 25, stars / 5,
-            u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(input.interview.starred) + u" Antworten"_s);
+            {u"Ø %1 / 5 aus %2 Antworten"_s, {oneDecimal(stars), QString::number(input.interview.starred)}});
     } else {
-        profile.missing << (input.interviewHasText
-                                ? u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s
-                                : u"Keine Interview-Bewertungen"_s);
+        profile.missing << Sentence{input.interviewHasText
+                                        ? u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s
+                                        : u"Keine Interview-Bewertungen"_s};
     }
 
     if (input.timeline.entries > 0) {
         const qint64 entries = input.timeline.entries;
-        add(u"Gemeinsame Aktivität"_s, 6, double(entries) / 5, QString::number(entries) + u" Timeline-Einträge"_s);
+        add(u"Gemeinsame Aktivität"_s, 6, double(entries) / 5, {u"%1 Timeline-Einträge"_s, {QString::number(entries)}});
         if (input.timeline.starred > 0) {
             const double stars = mean(input.timeline);
             add(u"Timeline-Bewertungen"_s, 9, stars / 5,
-                u"Ø "_s + oneDecimal(stars) + u" / 5 aus "_s + QString::number(input.timeline.starred)
-                    + u" Einträgen"_s);
+                {u"Ø %1 / 5 aus %2 Einträgen"_s, {oneDecimal(stars), QString::number(input.timeline.starred)}});
         } else {
-            profile.missing << u"Timeline-Einträge ohne Sterne"_s;
+            profile.missing << Sentence{u"Timeline-Einträge ohne Sterne"_s};
         }
     } else {
-        profile.missing << u"Keine Timeline-Einträge"_s;
+        profile.missing << Sentence{u"Keine Timeline-Einträge"_s};
     }
 
     if (!input.goals.isEmpty()) {
@@ -110,21 +109,20 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
             progress.append(goal.status.toLower() == u"erreicht"_s ? 1.0 : goal.progress.value_or(0) / 100);
         const double reached = *meanOf(progress);
         add(u"Flirtdex-Fortschritt"_s, 10, reached,
-            QString::number(progress.size()) + u" verknüpfte Ziele · "_s + QString::number(roundedPercent(reached))
-                + u"% Fortschritt"_s);
+            {u"%1 verknüpfte Ziele · %2% Fortschritt"_s,
+             {QString::number(progress.size()), QString::number(roundedPercent(reached))}});
     } else {
-        profile.missing << u"Keine verknüpften Flirtdex-Ziele"_s;
+        profile.missing << Sentence{u"Keine verknüpften Flirtdex-Ziele"_s};
     }
 
     const int filled = filledItems(input);
     add(u"Profilvollständigkeit"_s, 12, double(filled) / profileItems,
-        QString::number(filled) + u" von "_s + QString::number(profileItems)
-            + u" hilfreichen Profilangaben vorhanden"_s);
+        {u"%1 von %2 hilfreichen Profilangaben vorhanden"_s, {QString::number(filled), QString::number(profileItems)}});
     if (filled < profileItems)
-        profile.missing << QString::number(profileItems - filled) + u" Profilangaben fehlen"_s;
+        profile.missing << Sentence{u"%1 Profilangaben fehlen"_s, {QString::number(profileItems - filled)}};
 
     if (person.favorite)
-        add(u"Favoriten-Signal"_s, 3, 1, u"Als Favorit markiert"_s);
+        add(u"Favoriten-Signal"_s, 3, 1, {u"Als Favorit markiert"_s});
 
     double presentWeight = 0;
     double weightedSum = 0;
@@ -134,9 +132,9 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
         if (factor.weight < listedFromWeight)
             continue;
         if (factor.value >= strengthFrom)
-            profile.strengths << factor.label + u": "_s + factor.detail;
+            profile.strengths << Sentence{u"%1: %2"_s, {factor.label, factor.detail.part()}};
         else if (factor.value < frictionBelow)
-            profile.frictions << factor.label + u": "_s + factor.detail;
+            profile.frictions << Sentence{u"%1: %2"_s, {factor.label, factor.detail.part()}};
     }
     const double baseScore = weightedSum / presentWeight * 100;
     const int penalty = std::clamp(15 * input.negativeEvents, 0, 80);
@@ -144,11 +142,12 @@ CompatibilityProfile compatibilityProfile(const CompatibilityInput& input)
     profile.dataBasis = presentWeight / greatestWeight * 100;
 
     if (input.negativeEvents > 0)
-        profile.frictions << QString::number(input.negativeEvents) + u" negative Ereignis"_s
-                                 + (input.negativeEvents == 1 ? QString() : u"se"_s) + u" dokumentiert: Score um "_s
-                                 + QString::number(penalty) + u" Punkte reduziert"_s;
+        profile.frictions << Sentence{input.negativeEvents == 1
+                                          ? u"%1 negative Ereignis dokumentiert: Score um %2 Punkte reduziert"_s
+                                          : u"%1 negative Ereignisse dokumentiert: Score um %2 Punkte reduziert"_s,
+                                      {QString::number(input.negativeEvents), QString::number(penalty)}};
     if (profile.contactEnded)
-        profile.frictions << u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s;
+        profile.frictions << Sentence{u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s};
     return profile;
 }
 
@@ -164,7 +163,7 @@ void sortCompatibilityProfiles(QList<CompatibilityProfile>& profiles)
 
 int AppDatabase::negativeEventCount(const QString& personId)
 {
-    if (!flag(keys::negativeEventsEnabled))
+    if (!valueOf(config::negativeEvents))
         return 0;
     return int(sql::scalarInt(db(), "SELECT count(*) FROM negative_events WHERE person_id=?", {personId}));
 }
@@ -177,7 +176,7 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
     // those operations use, so the means add up in the same order; six reads
     // per person cost many times one pass per table.
     sqlite3* handle = db();
-    const bool negativeEnabled = flag(keys::negativeEventsEnabled);
+    const bool negativeEnabled = valueOf(config::negativeEvents);
     sql::Transaction reading(handle);
     // The persons query in ranking order without the goal count, which the
     // analysis does not read and which costs more than all other reads.

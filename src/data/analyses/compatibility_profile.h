@@ -1,5 +1,7 @@
 #pragma once
 
+#include "l10n/sentence.h"
+
 // The compatibility analysis of one person: factors, score, data basis and the
 // lines that explain them. compatibilityProfile is a pure function of what the
 // store read about the person, so every rule is testable without a database.
@@ -17,7 +19,7 @@ namespace flirtdex {
 // One signal that went into a score.
 struct CompatibilityFactor {
     QString label;
-    QString detail;
+    Sentence detail;
     double weight = 0;
     double value = 0;  // 0..1, clamped when the factor is made
 };
@@ -29,9 +31,10 @@ struct CompatibilityProfile {
     double score = 0;       // 0..100
     double dataBasis = 0;   // 0..100: present weights of the greatest possible 100
     QList<CompatibilityFactor> factors;  // present factors, in factor order
-    QStringList strengths;
-    QStringList frictions;
-    QStringList missing;
+    // Whole sentences; a factor's line is "%1: %2" with its label and detail.
+    QList<Sentence> strengths;
+    QList<Sentence> frictions;
+    QList<Sentence> missing;
     bool contactEnded = false;
 };
 

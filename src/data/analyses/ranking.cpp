@@ -17,11 +17,6 @@ namespace {
 const QString previousRankKey = u"previous_rank"_s;
 const QString historyDateKey = u"history_date"_s;
 
-QString places(qint64 count)
-{
-    return count == 1 ? u"Platz"_s : u"Plätze"_s;
-}
-
 } // namespace
 
 Rows AppDatabase::rankingWithChanges(int days)
@@ -41,24 +36,33 @@ std::optional<int> AppDatabase::rankForPerson(const QString& personId)
     return std::nullopt;
 }
 
-QString rankMovement(const Row& row, int place)
+Sentence rankMovement(const Row& row, int place)
 {
     const QVariant previous = row.value(previousRankKey);
     if (isNullValue(previous))
-        return u"Noch keine Vergleichsdaten für diesen Zeitraum"_s;
+        return {u"Noch keine Vergleichsdaten für diesen Zeitraum"_s};
     const qint64 p = previous.toLongLong();
     if (p == place)
-        return u"↔ Platz "_s + QString::number(place) + u" · unverändert"_s;
+        return {u"↔ Platz %1 · unverändert"_s, {QString::number(place)}};
     if (p > place)
-        return u"▲ "_s + QString::number(p - place) + u" Plätze hoch · vorher Platz "_s + QString::number(p);
-    return u"▼ "_s + QString::number(place - p) + u" Plätze runter · vorher Platz "_s + QString::number(p);
+        return {u"▲ %1 Plätze hoch · vorher Platz %2"_s, {QString::number(p - place), QString::number(p)}};
+    return {u"▼ %1 Plätze runter · vorher Platz %2"_s, {QString::number(place - p), QString::number(p)}};
 }
 
-void ChartCommentary::say(const QStringList& sentencePieces)
+QVariantList ChartCommentary::parts() const
 {
-    if (!pieces.isEmpty())
-        pieces << u" "_s;
-    pieces << sentencePieces;
+    QVariantList line;
+    for (const Sentence& sentence : sentences) {
+        if (!line.isEmpty())
+            line << u" "_s;
+        line << sentence.part();
+    }
+    return line;
+}
+
+QString ChartCommentary::text() const
+{
+    return filledLine(parts());
 }
 
 ChartCommentary chartCommentary(const Rows& rows, int days)
@@ -84,58 +88,59 @@ ChartCommentary chartCommentary(const Rows& rows, int days)
     }
 
     ChartCommentary commentary;
+    auto& say = commentary.sentences;
     const bool anyComparison = !climbers.isEmpty() || !fallers.isEmpty() || !stable.isEmpty();
     if (!anyComparison) {
-        commentary.heading = u"Chart-Kommentar"_s;
-        commentary.say({u"Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die "
-                        "App die Vergleichsdaten automatisch."_s});
+        commentary.heading = {u"Chart-Kommentar"_s};
+        say << Sentence{u"Für diesen Zeitraum gibt es noch keine gespeicherte Rangliste. Ab jetzt sammelt die "
+                        "App die Vergleichsdaten automatisch."_s};
         return commentary;
     }
     commentary.hasComparison = true;
-    commentary.heading = u"Chart-Kommentar · letzte "_s + QString::number(days) + u" Tage"_s;
+    commentary.heading = {u"Chart-Kommentar · letzte %1 Tage"_s, {QString::number(days)}};
     // Largest moves first; equal moves keep the ranking order.
     const auto larger = [](const Move& a, const Move& b) { return a.amount > b.amount; };
     std::stable_sort(climbers.begin(), climbers.end(), larger);
     std::stable_sort(fallers.begin(), fallers.end(), larger);
 
-    // Each sentence in pieces: names and numbers apart from the fixed words,
-    // which the translation knows, with the place word in the piece after
-    // the number so that its singular and plural are translated whole.
+    // Each sentence whole, with its names and numbers as values; one place
+    // and several are two sentences, so that each is translated whole.
     const QVariant leaderPrevious = rows.first().value(previousRankKey);
     if (!isNullValue(leaderPrevious)) {
         const QString leader = personLabel(rows.first());
         const qint64 q = leaderPrevious.toLongLong();
         if (q == 1)
-            commentary.say({leader, u" verteidigt die Spitze und bleibt auch nach "_s, QString::number(days),
-                            u" Tagen auf Platz 1."_s});
+            say << Sentence{u"%1 verteidigt die Spitze und bleibt auch nach %2 Tagen auf Platz 1."_s,
+                            {leader, QString::number(days)}};
         else
-            commentary.say({leader, u" übernimmt die Führung und zieht von Platz "_s, QString::number(q),
-                            u" an die Chartspitze."_s});
+            say << Sentence{u"%1 übernimmt die Führung und zieht von Platz %2 an die Chartspitze."_s,
+                            {leader, QString::number(q)}};
     }
     if (!climbers.isEmpty()) {
         const Move& top = climbers.first();
-        commentary.say({top.label, u" ist der größte Aufsteiger: "_s, QString::number(top.amount),
-                        QString(u' ' + places(top.amount) + u" nach vorn."_s)});
+        say << Sentence{top.amount == 1 ? u"%1 ist der größte Aufsteiger: %2 Platz nach vorn."_s
+                                        : u"%1 ist der größte Aufsteiger: %2 Plätze nach vorn."_s,
+                        {top.label, QString::number(top.amount)}};
     }
     if (climbers.size() >= 2)
-        commentary.say({u"Auch "_s, climbers[1].label, u" macht weiter Boden gut und gewinnt "_s,
-                        QString::number(climbers[1].amount), u" Plätze."_s});
+        say << Sentence{u"Auch %1 macht weiter Boden gut und gewinnt %2 Plätze."_s,
+                        {climbers[1].label, QString::number(climbers[1].amount)}};
     if (!fallers.isEmpty()) {
         const Move& top = fallers.first();
-        commentary.say({top.label, u" gibt dagegen "_s, QString::number(top.amount),
-                        QString(u' ' + places(top.amount) + u" ab und landet nun weiter hinten."_s)});
+        say << Sentence{top.amount == 1 ? u"%1 gibt dagegen %2 Platz ab und landet nun weiter hinten."_s
+                                        : u"%1 gibt dagegen %2 Plätze ab und landet nun weiter hinten."_s,
+                        {top.label, QString::number(top.amount)}};
     }
     if (!stable.isEmpty()) {
-        QStringList sentence{stable.first()};
-        if (stable.size() >= 2)
-            sentence << u" und "_s << stable.at(1);
-        sentence << (stable.size() == 1 ? u" hält die Position stabil – keine Bewegung, aber weiter im Rennen."_s
-                                        : u" halten die Position stabil – keine Bewegung, aber weiter im Rennen."_s);
-        commentary.say(sentence);
+        if (stable.size() == 1)
+            say << Sentence{u"%1 hält die Position stabil – keine Bewegung, aber weiter im Rennen."_s, {stable.first()}};
+        else
+            say << Sentence{u"%1 und %2 halten die Position stabil – keine Bewegung, aber weiter im Rennen."_s,
+                            {stable.at(0), stable.at(1)}};
     }
-    if (commentary.pieces.isEmpty())
-        commentary.say({u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare "
-                        "Rangbewegung ist gespeichert."_s});
+    if (say.isEmpty())
+        say << Sentence{u"In diesem Zeitraum bleibt das Feld erstaunlich ruhig: keine vergleichbare "
+                        "Rangbewegung ist gespeichert."_s};
     return commentary;
 }
 

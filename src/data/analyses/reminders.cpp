@@ -193,11 +193,4 @@ QString dismissedToJson(const QSet<QString>& keys, QDate today)
     return QString::fromUtf8(QJsonDocument(QJsonArray::fromStringList(kept)).toJson(QJsonDocument::Compact));
 }
 
-int unseenDaysFrom(const QString& stored)
-{
-    bool ok = false;
-    const int days = stored.trimmed().toInt(&ok);
-    return ok && days >= 0 && days <= 3650 ? days : 30;
-}
-
 } // namespace flirtdex

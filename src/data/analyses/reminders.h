@@ -74,8 +74,4 @@ struct Reminder {
 [[nodiscard]] QSet<QString> dismissedFromJson(const QString& json);
 [[nodiscard]] QString dismissedToJson(const QSet<QString>& keys, QDate today);
 
-// The stored days of the favourites' reminder: a whole number from 0 to
-// 3650, 30 when missing or unreadable.
-[[nodiscard]] int unseenDaysFrom(const QString& stored);
-
 } // namespace flirtdex

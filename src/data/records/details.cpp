@@ -131,7 +131,7 @@ void AppDatabase::deleteSavedFilter(const QString& id)
 
 Rows AppDatabase::negativeEventsForPerson(const QString& personId)
 {
-    if (!flag(keys::negativeEventsEnabled))
+    if (!valueOf(config::negativeEvents))
         return {};
     sql::Statement statement(db(), "SELECT * FROM negative_events WHERE person_id=? ORDER BY updated_at DESC");
     statement.bind(1, personId);

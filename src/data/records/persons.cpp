@@ -60,7 +60,7 @@ QString pictureExtension(const QString& path)
 Rows AppDatabase::persons(const QString& query, bool rankingOrder)
 {
     sqlite3* handle = db();
-    const bool enabled = flag(keys::negativeEventsEnabled);
+    const bool enabled = valueOf(config::negativeEvents);
     sql::Statement statement(handle, queries::persons(rankingOrder, true, !query.trimmed().isEmpty()));
     statement.bind(1, likePattern(query)).bind(2, enabled ? 1 : 0);
     return statement.rows();
@@ -69,7 +69,7 @@ Rows AppDatabase::persons(const QString& query, bool rankingOrder)
 std::optional<Row> AppDatabase::personById(const QString& id)
 {
     sqlite3* handle = db();
-    const bool enabled = flag(keys::negativeEventsEnabled);
+    const bool enabled = valueOf(config::negativeEvents);
     sql::Statement statement(handle, queries::personById());
     statement.bind(1, enabled ? 1 : 0).bind(2, id);
     if (!statement.step())

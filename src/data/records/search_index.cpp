@@ -302,8 +302,8 @@ Rows AppDatabase::searchAll(const QString& text)
     sql::Statement statement(handle, queries::searchIndex());
     statement.bind(1, search::matchQuery(searchWords))
         .bind(2, queries::withoutName.toString())
-        .bind(3, setting(keys::personalInsidersEnabled) == u"true"_s ? 1 : 0)
-        .bind(4, setting(keys::negativeEventsEnabled) == u"true"_s ? 1 : 0);
+        .bind(3, valueOf(config::personalInsiders) ? 1 : 0)
+        .bind(4, valueOf(config::negativeEvents) ? 1 : 0);
     Rows hits = statement.rows();
     const QStringList textColumns{u"field"_s, u"snippet"_s, u"marked"_s};
     for (Row& hit : hits) {

@@ -50,7 +50,7 @@ void insertTagLinks(sqlite3* db, const char* statementText, const QString& owner
 Rows AppDatabase::events(const std::optional<QString>& personId)
 {
     sqlite3* handle = db();
-    const bool enabled = flag(keys::negativeEventsEnabled);
+    const bool enabled = valueOf(config::negativeEvents);
     sql::Statement statement(handle, queries::events(personId.has_value()));
     statement.bind(1, enabled ? 1 : 0).bind(2, queries::withoutName.toString());
     if (personId)
@@ -61,7 +61,7 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
 Rows AppDatabase::eventFacts()
 {
     sqlite3* handle = db();
-    const bool enabled = flag(keys::negativeEventsEnabled);
+    const bool enabled = valueOf(config::negativeEvents);
     sql::Statement statement(handle, queries::eventFacts());
     statement.bind(1, queries::withoutName.toString()).bind(2, enabled ? 1 : 0);
     return statement.rows();

@@ -153,7 +153,7 @@ void AppDatabase::seed(sqlite3* db)
     // category was deleted and the catalogues are added once more.
     sql::Statement setting(db, "INSERT OR IGNORE INTO settings(key,value) VALUES(?,?)");
     const std::array<std::pair<QString, QString>, 3> settings = {{{keys::onboardingComplete, keys::flagFalse},
-                                                                 {keys::themeMode, u"dark"_s},
+                                                                 {config::themeMode.key, config::themeMode.fallback},
                                                                  {keys::createdAt, now}}};
     for (const auto& [key, value] : settings) {
         setting.reset();

@@ -77,10 +77,56 @@ bool AppDatabase::flag(const QString& key)
 
 void AppDatabase::setSetting(const QString& key, const QString& value)
 {
-    sql::Statement statement(db(), writeSetting);
-    statement.bind(1, key).bind(2, value).run();
+    putSetting(key, value);
     if (!isOwnMark(key))
         notifyChanged(ChangeTopic::Settings);
+}
+
+bool AppDatabase::valueOf(const FlagSetting& setting)
+{
+    return setting.parse(this->setting(setting.key));
+}
+
+int AppDatabase::valueOf(const NumberSetting& setting)
+{
+    return setting.parse(this->setting(setting.key));
+}
+
+QString AppDatabase::valueOf(const ChoiceSetting& setting)
+{
+    return setting.parse(this->setting(setting.key));
+}
+
+void AppDatabase::store(const FlagSetting& setting, bool on)
+{
+    writeDescribed(setting.key, FlagSetting::text(on), setting.topic);
+}
+
+void AppDatabase::store(const NumberSetting& setting, int value)
+{
+    if (!setting.allows(value))
+        throw StoreError(u"Der Wert "_s + QString::number(value) + u" ist für "_s + setting.key
+                         + u" nicht erlaubt."_s);
+    writeDescribed(setting.key, QString::number(value), setting.topic);
+}
+
+void AppDatabase::store(const ChoiceSetting& setting, const QString& value)
+{
+    if (!setting.choices.contains(value))
+        throw StoreError(u"Der Wert ist für "_s + setting.key + u" nicht erlaubt."_s);
+    writeDescribed(setting.key, value, setting.topic);
+}
+
+void AppDatabase::writeDescribed(const QString& key, const QString& value, ChangeTopic topic)
+{
+    putSetting(key, value);
+    notifyChanged(topic);
+}
+
+void AppDatabase::putSetting(const QString& key, const QString& value)
+{
+    sql::Statement statement(db(), writeSetting);
+    statement.bind(1, key).bind(2, value).run();
 }
 
 void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)

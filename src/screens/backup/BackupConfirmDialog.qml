@@ -14,15 +14,15 @@ AppDialog {
     // "backup.<key>Cancel" and "backup.<key>Confirm".
     required property string key
     required property string confirmLabel
-    // The text, in pieces that are translated one by one (Translated.line).
-    property list<string> parts
+    // The text as the parts of Translated.line: texts and sentences [text, value…].
+    property var parts: []
     property string textName: "backup." + dialog.key + "Text"
     property bool accepted: false
 
     signal confirmed()
     signal cancelled()
 
-    function ask(parts: list<string>): void {
+    function ask(parts: var): void {
         dialog.parts = parts;
         dialog.open();
     }

@@ -52,7 +52,7 @@ AppDialog {
                     spacing: 0
                     Label {
                         Layout.fillWidth: true
-                        text: Translated.pieces(card.modelData.text)
+                        text: Translated.sentence(card.modelData.text)
                         elide: Text.ElideRight
                     }
                     Label {

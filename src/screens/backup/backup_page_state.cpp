@@ -1,6 +1,7 @@
 #include "screens/backup/backup_page_state.h"
 
 #include "controls/formats.h"
+#include "l10n/sentence.h"
 #include "states/when_done.h"
 #include "states/privacy.h"
 #include "data/store/clock.h"
@@ -43,6 +44,13 @@ QString errorText(QFuture<void> future)
     return {};
 }
 
+// "12 Profile importiert, 1 übersprungen." as one sentence.
+QVariant importedLine(const AppDatabase::CsvImportResult& result)
+{
+    return sentence(u"%1 Profile importiert, %2 übersprungen."_s,
+                    {QString::number(result.imported), QString::number(result.skipped)});
+}
+
 } // namespace
 
 BackupPageState::BackupPageState(QObject* parent)
@@ -82,21 +90,25 @@ QString BackupPageState::suggestedName(qint64 msecsSinceEpoch)
     return u"kavalor_flirtdex_backup_"_s + QString::number(msecsSinceEpoch) + extension;
 }
 
-QStringList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
+QVariantList BackupPageState::summaryPartsOf(const AppDatabase::BackupInfo& info)
 {
-    // Without a date the line is one sentence: Italian words "of an unknown
-    // date" differently from "of the 1st of May".
-    const QStringList dated = info.createdAt
-                                  ? QStringList{u"Geprüftes Backup vom "_s, Formats::date(timestamp(*info.createdAt))}
-                                  : QStringList{u"Geprüftes Backup vom unbekannten Datum"_s};
-    return dated + QStringList{u"\n\n"_s, QString::number(info.recordCount),
-            u" gespeicherte Datensätze · "_s, QString::number(info.mediaCount), u" Mediendateien"_s, u"\n"_s,
-            u"Schema-Version "_s, QString::number(info.schemaVersion), u"\n\n"_s,
+    // Without a date the line is a sentence of its own: Italian words "of an
+    // unknown date" differently from "of the 1st of May".
+    const QVariant dated = info.createdAt
+                               ? sentence(u"Geprüftes Backup vom %1"_s, {Formats::date(timestamp(*info.createdAt))})
+                               : QVariant(u"Geprüftes Backup vom unbekannten Datum"_s);
+    return {dated,
+            u"\n\n"_s,
+            sentence(u"%1 gespeicherte Datensätze · %2 Mediendateien"_s,
+                     {QString::number(info.recordCount), QString::number(info.mediaCount)}),
+            u"\n"_s,
+            sentence(u"Schema-Version %1"_s, {QString::number(info.schemaVersion)}),
+            u"\n\n"_s,
             u"Vorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. Danach wird der aktuelle "
             u"Speicherstand ersetzt."_s};
 }
 
-QStringList BackupPageState::importPartsOf(const PersonListFile& list)
+QVariantList BackupPageState::importPartsOf(const PersonListFile& list)
 {
     const QString delimiter = list.delimiter == u';' ? u"Semikolon"_s : list.delimiter == u'\t' ? u"Tabulator"_s
                                                                                                : u"Komma"_s;
@@ -112,9 +124,17 @@ QStringList BackupPageState::importPartsOf(const PersonListFile& list)
     // The warning the question always gave, then what the check found.
     const QString warning =
         u"CSV-Dateien sind nicht verschlüsselt. Prüfe bitte, dass die Datei aus einer vertrauenswürdigen Quelle stammt. Bestehende Namen werden nicht überschrieben."_s;
-    QStringList parts{warning,
-                      u"\n\n"_s, u"Erkannt: "_s, encodingName(list.encoding), u", "_s, delimiter, u" als Trennzeichen"_s,
-                      u" · "_s, QString::number(list.dataRows), u" Datenzeilen"_s, u"\n"_s, u"Spalten: "_s};
+    QVariantList parts{warning,
+                       u"\n\n"_s,
+                       u"Erkannt: "_s,
+                       encodingName(list.encoding),
+                       u", "_s,
+                       delimiter,
+                       u" als Trennzeichen"_s,
+                       u" · "_s,
+                       sentence(u"%1 Datenzeilen"_s, {QString::number(list.dataRows)}),
+                       u"\n"_s,
+                       u"Spalten: "_s};
     for (qsizetype i = 0; i < columns.size(); ++i) {
         if (i > 0)
             parts << u", "_s;
@@ -123,26 +143,29 @@ QStringList BackupPageState::importPartsOf(const PersonListFile& list)
     if (!list.preview.isEmpty())
         parts << u"\n\n"_s << u"Vorschau:"_s;
     for (const PersonListRow& row : list.preview) {
-        parts << u"\n"_s << u"Zeile "_s << QString::number(row.line) << u": "_s
-              << (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name.simplified());
+        parts << u"\n"_s;
+        if (row.name.isEmpty())
+            parts << sentence(u"Zeile %1: "_s, {QString::number(row.line)}) << u"(ohne Namen)"_s;
+        else
+            parts << sentence(u"Zeile %1: %2"_s, {QString::number(row.line), row.name.simplified()});
         if (!row.status.isEmpty())
             parts << u" · "_s << row.status.simplified();
         if (!row.place.isEmpty())
             parts << u" · "_s << row.place.simplified();
     }
     for (const qint64 line : list.openQuoteLines)
-        parts << u"\n"_s << u"Zeile "_s << QString::number(line) << u": "_s
+        parts << u"\n"_s << sentence(u"Zeile %1: "_s, {QString::number(line)})
               << u"Ein Anführungszeichen wird nicht geschlossen."_s;
     return parts;
 }
 
-QStringList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
+QVariantList BackupPageState::issuePartsOf(const AppDatabase::CsvImportResult& result)
 {
-    QStringList parts;
+    QVariantList parts;
     for (const auto& issue : result.issues) {
         if (!parts.isEmpty())
             parts << u"\n"_s;
-        parts << u"Zeile "_s << QString::number(issue.line) << u": "_s << issue.reason;
+        parts << sentence(u"Zeile %1: "_s, {QString::number(issue.line)}) << issue.reason;
     }
     return parts;
 }
@@ -188,7 +211,7 @@ void BackupPageState::setProgress(double progress)
     emit progressChanged();
 }
 
-void BackupPageState::report(const QStringList& parts)
+void BackupPageState::report(const QVariantList& parts)
 {
     // Only while the page is shown; a result of a page left meanwhile is dropped.
     if (active())
@@ -224,9 +247,9 @@ void BackupPageState::backup()
                      // The file is not there when writing failed: that is said,
                      // not passed over in silence.
                      if (!failure.isEmpty())
-                         report({u"Backup fehlgeschlagen: "_s + failure});
+                         report({QString(u"Backup fehlgeschlagen: "_s + failure)});
                      else
-                         report({u"Backup erstellt: "_s + done.result()});
+                         report({QString(u"Backup erstellt: "_s + done.result())});
                  });
              });
 }
@@ -266,7 +289,7 @@ void BackupPageState::inspectChosen()
                  if (!failure.isEmpty()) {
                      _chosen.clear();
                      finish();
-                     report({u"Diese Backup-Datei ist nicht gültig: "_s + failure});
+                     report({QString(u"Diese Backup-Datei ist nicht gültig: "_s + failure)});
                      return;
                  }
                  _summaryParts = summaryPartsOf(inspected.result());
@@ -310,7 +333,7 @@ void BackupPageState::confirmRestore()
         const QString failure = errorText(done);
         finish();
         if (!failure.isEmpty())
-            report({u"Restore fehlgeschlagen: "_s + failure});
+            report({QString(u"Restore fehlgeschlagen: "_s + failure)});
         else
             report({u"Backup wurde erfolgreich wiederhergestellt."_s});
     });
@@ -333,7 +356,7 @@ void BackupPageState::importCsv()
                           [this](const QFuture<PersonListFile>& read) {
                               const QString failure = errorText(QFuture<void>(read));
                               if (!failure.isEmpty()) {
-                                  endImport({u"Import fehlgeschlagen: "_s + failure});
+                                  endImport({QString(u"Import fehlgeschlagen: "_s + failure)});
                                   return;
                               }
                               _list = read.result();
@@ -366,7 +389,7 @@ void BackupPageState::confirmImport()
     try {
         _import = std::make_unique<PersonListImport>(database(), list);
     } catch (const StoreError& error) {
-        endImport({u"Import fehlgeschlagen: "_s + error.message()});
+        endImport({QString(u"Import fehlgeschlagen: "_s + error.message())});
         return;
     }
     setProgress(0);
@@ -412,9 +435,9 @@ void BackupPageState::confirmExport()
                      const QString failure = errorText(QFuture<void>(done));
                      finish();
                      if (!failure.isEmpty())
-                         report({u"Export fehlgeschlagen: "_s + failure});
+                         report({QString(u"Export fehlgeschlagen: "_s + failure)});
                      else
-                         report({u"Export erstellt: "_s + path});
+                         report({QString(u"Export erstellt: "_s + path)});
                  });
              });
 }
@@ -428,7 +451,7 @@ void BackupPageState::exportProfile()
         persons = database().persons();
     } catch (const StoreError& failure) {
         finish();
-        report({u"Export fehlgeschlagen: "_s + failure.message()});
+        report({QString(u"Export fehlgeschlagen: "_s + failure.message())});
         return;
     }
     if (persons.isEmpty()) {
@@ -483,11 +506,11 @@ void BackupPageState::confirmProfile(int position)
                      writeProfilePdf(database(), id, path);
                  } catch (const StoreError& failure) {
                      finish();
-                     report({u"Export fehlgeschlagen: "_s + failure.message()});
+                     report({QString(u"Export fehlgeschlagen: "_s + failure.message())});
                      return;
                  }
                  finish();
-                 report({u"PDF gespeichert: "_s + path});
+                 report({QString(u"PDF gespeichert: "_s + path)});
              });
 }
 
@@ -496,10 +519,11 @@ QVariantList BackupPageState::contactRows() const
     QVariantList rows;
     for (qsizetype i = 0; i < _contactPreview.size(); ++i) {
         const AppDatabase::ContactPreview& row = _contactPreview.at(i);
-        QString text = u"Zeile "_s + QString::number(row.line) + u": "_s
-                       + (row.name.isEmpty() ? u"(ohne Namen)"_s : row.name);
-        if (!row.place.isEmpty())
-            text += u" · "_s + row.place;
+        // "Zeile 4: Lena · Wien", the name and the place as values.
+        const QString name = row.name.isEmpty() ? u"(ohne Namen)"_s : row.name;
+        const QVariant text = row.place.isEmpty()
+                                  ? sentence(u"Zeile %1: %2"_s, {QString::number(row.line), name})
+                                  : sentence(u"Zeile %1: %2 · %3"_s, {QString::number(row.line), name, row.place});
         rows << QVariantMap{{u"text"_s, text},
                             {u"duplicate"_s, row.duplicate},
                             {u"canChoose"_s, !row.duplicate.isEmpty() && !row.name.isEmpty()},
@@ -508,12 +532,12 @@ QVariantList BackupPageState::contactRows() const
     return rows;
 }
 
-QStringList BackupPageState::contactSummary() const
+QVariantList BackupPageState::contactSummary() const
 {
     const auto duplicates = std::count_if(_contactPreview.cbegin(), _contactPreview.cend(),
                                           [](const auto& row) { return !row.duplicate.isEmpty(); });
-    return {QString::number(_contactPreview.size()), u" Karten, davon "_s, QString::number(duplicates),
-            u" mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s};
+    return {sentence(u"%1 Karten, davon %2 mögliche Doppelte. Doppelte werden übersprungen, außer du wählst sie aus."_s,
+                     {QString::number(_contactPreview.size()), QString::number(duplicates)})};
 }
 
 void BackupPageState::importVCard()
@@ -539,7 +563,7 @@ void BackupPageState::importVCard()
                      const QString failure = errorText(QFuture<void>(done));
                      if (!failure.isEmpty()) {
                          finish();
-                         report({u"Import fehlgeschlagen: "_s + failure});
+                         report({QString(u"Import fehlgeschlagen: "_s + failure)});
                          return;
                      }
                      std::tie(_contacts, _contactPreview) = done.result();
@@ -593,12 +617,10 @@ void BackupPageState::confirmVCard()
         const QString failure = errorText(QFuture<void>(done));
         finish();
         if (!failure.isEmpty()) {
-            report({u"Import fehlgeschlagen: "_s + failure});
+            report({QString(u"Import fehlgeschlagen: "_s + failure)});
             return;
         }
-        const AppDatabase::CsvImportResult result = done.result();
-        report({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-                u" übersprungen."_s});
+        report({importedLine(done.result())});
     });
 }
 
@@ -610,7 +632,7 @@ void BackupPageState::storeImportStep()
         while (!_import->finished() && turn.elapsed() < importMillisecondsPerTurn)
             _import->storeNext(importRowsPerStep);
     } catch (const StoreError& failure) {
-        endImport({u"Import fehlgeschlagen: "_s + failure.message()});
+        endImport({QString(u"Import fehlgeschlagen: "_s + failure.message())});
         return;
     }
     if (!_import->finished()) {
@@ -619,13 +641,12 @@ void BackupPageState::storeImportStep()
         return;
     }
     const AppDatabase::CsvImportResult result = _import->result();
-    endImport({QString::number(result.imported), u" Profile importiert, "_s, QString::number(result.skipped),
-               u" übersprungen."_s});
+    endImport({importedLine(result)});
     if (!result.issues.isEmpty() && active())
         emit importIssues(issuePartsOf(result));
 }
 
-void BackupPageState::endImport(const QStringList& parts)
+void BackupPageState::endImport(const QVariantList& parts)
 {
     _import.reset();
     finish();

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <QVariantList>
 #include <QtQml/qqmlregistration.h>
 
 #include <memory>
@@ -37,19 +38,19 @@ class BackupPageState : public flirtdex::PageState {
     // counted (entries written, rows imported); -1 where it cannot.
     Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
     // The restore confirmation's text in pieces, while it is open.
-    Q_PROPERTY(QStringList summaryParts READ summaryParts NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList summaryParts READ summaryParts NOTIFY summaryChanged)
     // Why the secret given for an encrypted backup did not open it; empty
     // before the first try.
     Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged)
     // The import confirmation's text in pieces, while it is open: what was
     // recognised (encoding, delimiter, columns) and the first rows.
-    Q_PROPERTY(QStringList importParts READ importParts NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList importParts READ importParts NOTIFY summaryChanged)
     // The cards of the vCard file waiting for its confirmation, one map each:
     // text ("Zeile 4: Name · Ort"), duplicate (why it may be one, or empty),
     // canChoose (a duplicate that may be added anyway), addAnyway.
     Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged)
-    // "%1 Karten, davon %2 mögliche Doppelte" in pieces.
-    Q_PROPERTY(QStringList contactSummary READ contactSummary NOTIFY contactsChanged)
+    // "%1 Karten, davon %2 mögliche Doppelte. …" as a sentence (Translated.line).
+    Q_PROPERTY(QVariantList contactSummary READ contactSummary NOTIFY contactsChanged)
     // The persons offered for the printable profile, one map each: id, name
     // (as privacy mode shows it), by name.
     Q_PROPERTY(QVariantList profileChoices READ profileChoices NOTIFY profileChoiceRequested)
@@ -63,23 +64,23 @@ public:
     [[nodiscard]] bool showsProgress() const { return busy() && !_choosing; }
     [[nodiscard]] QString busyText() const;
     [[nodiscard]] double progress() const { return _progress; }
-    [[nodiscard]] const QStringList& summaryParts() const { return _summaryParts; }
+    [[nodiscard]] const QVariantList& summaryParts() const { return _summaryParts; }
     [[nodiscard]] const QString& secretError() const { return _secretError; }
-    [[nodiscard]] const QStringList& importParts() const { return _importParts; }
+    [[nodiscard]] const QVariantList& importParts() const { return _importParts; }
     [[nodiscard]] QVariantList contactRows() const;
     [[nodiscard]] const QVariantList& profileChoices() const { return _profileChoices; }
-    [[nodiscard]] QStringList contactSummary() const;
+    [[nodiscard]] QVariantList contactSummary() const;
 
     // The chosen path with ".kfxbackup" appended unless it ends so in any case.
     [[nodiscard]] static QString withExtension(const QString& path);
     // "kavalor_flirtdex_backup_" + milliseconds since 1970 + ".kfxbackup".
     [[nodiscard]] static QString suggestedName(qint64 msecsSinceEpoch);
-    // The confirmation text of a verified backup, in translatable pieces.
-    [[nodiscard]] static QStringList summaryPartsOf(const AppDatabase::BackupInfo& info);
-    // The import confirmation of a checked person list, in translatable pieces.
-    [[nodiscard]] static QStringList importPartsOf(const PersonListFile& list);
+    // The confirmation text of a verified backup, as parts of Translated.line.
+    [[nodiscard]] static QVariantList summaryPartsOf(const AppDatabase::BackupInfo& info);
+    // The import confirmation of a checked person list, as parts of Translated.line.
+    [[nodiscard]] static QVariantList importPartsOf(const PersonListFile& list);
     // Every skipped or doubtful row of an import, one line each ("Zeile 4: …").
-    [[nodiscard]] static QStringList issuePartsOf(const AppDatabase::CsvImportResult& result);
+    [[nodiscard]] static QVariantList issuePartsOf(const AppDatabase::CsvImportResult& result);
 
     // "Backup-Datei speichern": save dialog, then the backup is written on a worker.
     Q_INVOKABLE void backup();
@@ -126,7 +127,7 @@ signals:
     void runningChanged();
     void progressChanged();
     void summaryChanged();
-    void messageParts(const QStringList& parts);
+    void messageParts(const QVariantList& parts);
     void restoreConfirmationRequested();
     void secretRequested();
     void secretChanged();
@@ -136,7 +137,7 @@ signals:
     void contactsChanged();
     void profileChoiceRequested();
     // The rows an import skipped or doubted, after its end (issuePartsOf).
-    void importIssues(const QStringList& parts);
+    void importIssues(const QVariantList& parts);
 
 private:
     // False, with a message, while an action runs.
@@ -144,7 +145,7 @@ private:
     // The file dialog of the running action has answered: its path, or empty.
     QString chosenPath(const QFuture<QString>& chosen);
     void finish();
-    void report(const QStringList& parts);
+    void report(const QVariantList& parts);
     // Verifies the chosen file (with the secret given, if any) and asks for
     // the confirmation, or for the secret again after a wrong one.
     void inspectChosen();
@@ -153,16 +154,16 @@ private:
     // lets the window draw and comes back.
     void storeImportStep();
     // Ends the CSV import (the rows stored so far stay) and says how it went.
-    void endImport(const QStringList& parts);
+    void endImport(const QVariantList& parts);
 
     QString _running;
     bool _choosing = false;
     std::unique_ptr<LongWork> _work;
     QString _chosen;  // the file waiting for its confirmation
-    QStringList _summaryParts;
+    QVariantList _summaryParts;
     std::optional<AppDatabase::BackupSecret> _secret;  // for the chosen file, until it is restored
     QString _secretError;
-    QStringList _importParts;
+    QVariantList _importParts;
     std::optional<PersonListFile> _list;  // the checked file waiting for its confirmation
     QList<vcard::Contact> _contacts;     // the cards waiting for their confirmation
     QList<AppDatabase::ContactPreview> _contactPreview;

@@ -82,10 +82,10 @@ void DashboardState::startRead()
             result.counts = store.dashboard();
             const Rows persons = store.persons({}, true);
             result.figures = dashboardFigures(result.counts, persons, store.flirtdex(), store.eventFacts(), now, false);
-            result.remindersShown = store.setting(keys::remindersHidden) != keys::flagTrue;
+            result.remindersShown = !store.valueOf(config::remindersHidden);
             if (result.remindersShown) {
                 ReminderSettings settings;
-                settings.unseenDays = unseenDaysFrom(store.setting(keys::reminderUnseenDays).value_or(QString()));
+                settings.unseenDays = store.valueOf(config::reminderUnseenDays);
                 settings.dismissed = dismissedFromJson(store.setting(keys::remindersDismissed).value_or(QString()));
                 result.reminders = flirtdex::reminders({persons, store.firstEncounters(), store.yearlyDateValues()}, settings,
                                              localDate(now));

@@ -1,5 +1,7 @@
 #include "screens/interview/interview_analysis_state.h"
 
+#include "l10n/sentence.h"
+
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 
@@ -25,9 +27,9 @@ Rows rankingRows(const InterviewAnalysis& analysis)
     rows.reserve(analysis.persons.size());
     int place = 0;
     for (const InterviewPersonSummary& person : analysis.persons) {
-        const QStringList subtitle = person.contactEnded
-                                         ? QStringList{u"Kontakt beendet · aus dem Rennen"_s}
-                                         : QStringList{QString::number(person.count), u" bewertete Fragen"_s};
+        const QVariantList subtitle{person.contactEnded
+                                        ? QVariant(u"Kontakt beendet · aus dem Rennen"_s)
+                                        : sentence(u"%1 bewertete Fragen"_s, {QString::number(person.count)})};
         rows << Row{{u"id"_s, person.personId},
                     {u"place"_s, ++place},
                     {u"title"_s, marked(person)},
@@ -65,13 +67,13 @@ QString InterviewAnalysisState::topName() const
                : Privacy::instance()->shownText(Privacy::Content::Name, marked(_analysis.persons.first()));
 }
 
-QStringList InterviewAnalysisState::topParts() const
+QVariantList InterviewAnalysisState::topParts() const
 {
     if (_analysis.persons.isEmpty())
         return {};
     const InterviewPersonSummary& top = _analysis.persons.first();
-    return {oneDecimal(top.average), u" / 5 ★ · "_s, QString::number(top.count),
-            u" bewertete Fragen · Match-Index "_s, QString::number(top.matchIndex), u"%"_s};
+    return {sentence(u"%1 / 5 ★ · %2 bewertete Fragen · Match-Index %3%"_s,
+                     {oneDecimal(top.average), QString::number(top.count), QString::number(top.matchIndex)})};
 }
 
 QVariantList InterviewAnalysisState::categories() const
@@ -84,13 +86,14 @@ QVariantList InterviewAnalysisState::categories() const
     return list;
 }
 
-QStringList InterviewAnalysisState::reflectionParts() const
+QVariantList InterviewAnalysisState::reflectionParts() const
 {
     if (_analysis.persons.size() < 2)
         return {};
     const InterviewPersonSummary& last = _analysis.persons.last();
-    return {last.name, u" liegt aktuell bei "_s, oneDecimal(last.average),
-            u" ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für ein faireres Bild."_s};
+    return {sentence(u"%1 liegt aktuell bei %2 ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen "
+                     u"für ein faireres Bild."_s,
+                     {last.name, oneDecimal(last.average)})};
 }
 
 void InterviewAnalysisState::startRead()

@@ -21,7 +21,7 @@ class InterviewAnalysisState : public flirtdex::BackgroundPageState {
     // The strongest match's name ("⛔ " before an ended contact) and its line:
     // average + " / 5 ★ · " + count + " bewertete Fragen · Match-Index " + index + "%".
     Q_PROPERTY(QString topName READ topName NOTIFY analysisChanged)
-    Q_PROPERTY(QStringList topParts READ topParts NOTIFY analysisChanged)
+    Q_PROPERTY(QVariantList topParts READ topParts NOTIFY analysisChanged)
     // One row per person, best first: id, place, title ("⛔ " before an ended
     // contact's name), subtitleParts and trailing (average + " ★"). A list
     // model, as every person with a starred answer has a row; made on the
@@ -30,7 +30,7 @@ class InterviewAnalysisState : public flirtdex::BackgroundPageState {
     // {name, trailing} per category, best first.
     Q_PROPERTY(QVariantList categories READ categories NOTIFY analysisChanged)
     // Empty unless there are at least two persons.
-    Q_PROPERTY(QStringList reflectionParts READ reflectionParts NOTIFY analysisChanged)
+    Q_PROPERTY(QVariantList reflectionParts READ reflectionParts NOTIFY analysisChanged)
 
 public:
     explicit InterviewAnalysisState(QObject* parent = nullptr);
@@ -38,10 +38,10 @@ public:
 
     [[nodiscard]] bool empty() const { return !busy() && _analysis.persons.isEmpty(); }
     [[nodiscard]] QString topName() const;
-    [[nodiscard]] QStringList topParts() const;
+    [[nodiscard]] QVariantList topParts() const;
     [[nodiscard]] RowListModel* ranking() const { return _ranking; }
     [[nodiscard]] QVariantList categories() const;
-    [[nodiscard]] QStringList reflectionParts() const;
+    [[nodiscard]] QVariantList reflectionParts() const;
     [[nodiscard]] const InterviewAnalysis& analysis() const { return _analysis; }
 
 signals:

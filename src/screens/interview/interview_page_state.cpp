@@ -1,5 +1,7 @@
 #include "screens/interview/interview_page_state.h"
 
+#include "l10n/sentence.h"
+
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "l10n/name_order.h"
@@ -88,10 +90,10 @@ double InterviewPageState::progress() const
     return _questionRows.isEmpty() ? 0.0 : double(_answered) / double(_questionRows.size());
 }
 
-QStringList InterviewPageState::progressParts() const
+QVariantList InterviewPageState::progressParts() const
 {
-    return {QString::number(_answered), u" von "_s, QString::number(_questionRows.size()),
-            u" Fragen beantwortet"_s};
+    return {sentence(u"%1 von %2 Fragen beantwortet"_s,
+                     {QString::number(_answered), QString::number(_questionRows.size())})};
 }
 
 void InterviewPageState::choosePerson(int index)

@@ -38,7 +38,7 @@ class InterviewPageState : public flirtdex::BackgroundPageState {
     // answered / questions, 0 without questions.
     Q_PROPERTY(double progress READ progress NOTIFY listChanged)
     // answered, " von ", questions, " Fragen beantwortet": translated one by one.
-    Q_PROPERTY(QStringList progressParts READ progressParts NOTIFY listChanged)
+    Q_PROPERTY(QVariantList progressParts READ progressParts NOTIFY listChanged)
     Q_PROPERTY(flirtdex::InterviewListModel* questions READ questions CONSTANT)
 
 public:
@@ -56,7 +56,7 @@ public:
     [[nodiscard]] const QString& personId() const { return _shownId; }
     [[nodiscard]] bool ended() const;
     [[nodiscard]] double progress() const;
-    [[nodiscard]] QStringList progressParts() const;
+    [[nodiscard]] QVariantList progressParts() const;
     [[nodiscard]] int answeredCount() const { return _answered; }
     [[nodiscard]] InterviewListModel* questions() const { return _questions; }
 

@@ -102,8 +102,8 @@ void PersonDetailState::setPrivacy(bool on)
 
 void PersonDetailState::load()
 {
-    const bool insiders = database().flag(keys::personalInsidersEnabled);
-    const bool negative = database().flag(keys::negativeEventsEnabled);
+    const bool insiders = database().valueOf(config::personalInsiders);
+    const bool negative = database().valueOf(config::negativeEvents);
     if (!_settingsRead || insiders != _insidersEnabled || negative != _negativeEventsEnabled) {
         _settingsRead = true;
         _insidersEnabled = insiders;
@@ -270,17 +270,20 @@ QVariantList PersonDetailState::infoRows() const
     const QString location = text(u"location");
     const bool rankKnown = _rankRead && _rank.has_value();
     QStringList rank{u"Noch keine Gesamtbewertung"_s};
-    if (!_rankRead)
+    QString rankFiller;
+    if (!_rankRead) {
         rank = QStringList{u"…"_s};  // the first read is still running
-    else if (rankKnown)
-        rank = QStringList{u"Platz "_s, QString::number(*_rank)};
+    } else if (rankKnown) {
+        rank = QStringList{u"Platz %1"_s};
+        rankFiller = QString::number(*_rank);
+    }
     const LastContactText contact =
         lastContactShort(_person ? _person->value(u"last_contact"_s) : QVariant(), localDate(database().now()));
     return {
         infoRow("status", u"Status"_s, {statusName.isEmpty() ? u"Noch nicht gesetzt"_s : statusName}, statusGood),
         infoRow("location", u"Ort"_s, {location.isEmpty() ? u"Noch nicht erfasst"_s : location},
                 !location.trimmed().isEmpty()),
-        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead),
+        infoRow("rank", u"Ranking-Platzierung"_s, rank, rankKnown, !_rankRead, rankFiller),
         infoRow("contact", u"Letzter Kontakt"_s,
                 {contact.text.isEmpty() ? u"Noch kein Timeline-Eintrag"_s : contact.text}, !contact.text.isEmpty(),
                 false, contact.value),
@@ -338,7 +341,7 @@ void PersonDetailState::saveProfile(const QVariantMap& values)
         profile.notes = optional("notes");
         profile.statusId = optional("status_id");
         profile.contactEnded = values.value(u"contact_ended"_s).toInt() == 1;
-        if (!database().flag(keys::negativeEventsEnabled)) {
+        if (!database().valueOf(config::negativeEvents)) {
             // The copy reads 0 while the feature is off: keep what is stored.
             for (const Row& row : database().table(u"persons"_s)) {
                 if (row.value(u"id").toString() == _personId) {
@@ -359,7 +362,7 @@ void PersonDetailState::saveProfile(const QVariantMap& values)
         setCopy(u"notes"_s, profile.notes ? QVariant(*profile.notes) : QVariant());
         setCopy(u"status_id"_s, profile.statusId ? QVariant(*profile.statusId) : QVariant());
         setCopy(u"status_name"_s, statusName);
-        if (database().flag(keys::negativeEventsEnabled))
+        if (database().valueOf(config::negativeEvents))
             setCopy(u"contact_ended"_s, profile.contactEnded ? 1 : 0);
         emit personChanged();
         emit titleChanged();

@@ -50,7 +50,7 @@ void PersonEditorState::load(const QVariantMap& person)
         [this] {
             for (const Row& status : _database.table(u"statuses"_s))
                 _statuses.append({status.value(u"id"_s).toString(), status.value(u"name"_s).toString()});
-            _negativeEventsEnabled = _database.flag(keys::negativeEventsEnabled);
+            _negativeEventsEnabled = _database.valueOf(config::negativeEvents);
         },
         [this](const StoreError& failure) {
             _statuses.clear();

@@ -10,8 +10,8 @@ Rectangle {
     id: card
 
     required property bool hasComparison
-    required property string heading
-    // The text in pieces, translated one by one (names and numbers stay).
+    // The heading as a sentence, the text as the parts of a line (Translated).
+    required property var heading
     required property var pieces
 
     implicitHeight: column.implicitHeight + 32
@@ -20,7 +20,7 @@ Rectangle {
     border.width: 1
     border.color: card.hasComparison ? Qt.alpha(FlirtdexApp.theme.primary, 0.35) : FlirtdexApp.theme.cardBorder
     Accessible.role: Accessible.StaticText
-    Accessible.name: Translated.pieces(card.heading) + ". " + Translated.line(card.pieces)
+    Accessible.name: Translated.sentence(card.heading) + ". " + Translated.line(card.pieces)
 
     ColumnLayout {
         id: column
@@ -38,7 +38,7 @@ Rectangle {
             Label {
                 objectName: "rankings.commentaryHeading"
                 Layout.fillWidth: true
-                text: Translated.pieces(card.heading)
+                text: Translated.sentence(card.heading)
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 wrapMode: Text.Wrap

@@ -9,7 +9,8 @@ import Flirtdex
 AbstractButton {
     id: chip
 
-    required property string label
+    // A text or a sentence [text, value…] (Translated.sentence).
+    required property var label
     property string iconName
 
     implicitHeight: 36
@@ -17,7 +18,7 @@ AbstractButton {
     focusPolicy: Qt.StrongFocus
     autoExclusive: chip.checkable
     Accessible.role: chip.checkable ? Accessible.RadioButton : Accessible.Button
-    Accessible.name: Translated.pieces(chip.label)
+    Accessible.name: Translated.sentence(chip.label)
     Accessible.checkable: chip.checkable
     Accessible.checked: chip.checked
     // Only a fresh press: the repeats of an Enter held down in a dialog that
@@ -51,7 +52,7 @@ AbstractButton {
             }
             Text {
                 anchors.verticalCenter: parent.verticalCenter
-                text: Translated.pieces(chip.label)
+                text: Translated.sentence(chip.label)
                 font.pixelSize: 14
                 color: FlirtdexApp.theme.text
             }

@@ -16,7 +16,7 @@ Rectangle {
     border.width: 1
     border.color: Qt.alpha(FlirtdexApp.theme.primary, 0.40)
     Accessible.role: Accessible.StaticText
-    Accessible.name: Translated.pieces(chip.label)
+    Accessible.name: qsTr(chip.label)
 
     Row {
         id: row
@@ -32,7 +32,7 @@ Rectangle {
         }
         EmojiText {
             anchors.verticalCenter: parent.verticalCenter
-            text: Translated.pieces(chip.label)
+            text: qsTr(chip.label)
             font.pixelSize: 13
             color: FlirtdexApp.theme.text
         }

@@ -8,12 +8,13 @@ Column {
     id: fact
 
     required property string icon
-    required property string value
+    // A text or a sentence [text, value…] (Translated.sentence).
+    required property var value
     required property string caption
 
     spacing: 2
     Accessible.role: Accessible.StaticText
-    Accessible.name: qsTr(fact.caption) + ": " + Translated.pieces(fact.value)
+    Accessible.name: qsTr(fact.caption) + ": " + Translated.sentence(fact.value)
 
     Icon {
         x: (fact.width - width) / 2
@@ -24,7 +25,7 @@ Column {
     EmojiText {
         objectName: "profileFactValue"
         x: (fact.width - width) / 2
-        text: Translated.pieces(fact.value)
+        text: Translated.sentence(fact.value)
         font.pixelSize: 18
         font.weight: Font.Bold
         color: FlirtdexApp.theme.onTile

@@ -10,7 +10,8 @@ Rectangle {
     id: section
 
     required property string icon
-    required property string title
+    // A text or a sentence [text, value…] (Translated.sentence).
+    required property var title
     default property alias content: body.data
 
     implicitHeight: column.implicitHeight + 32
@@ -41,7 +42,7 @@ Rectangle {
                 x: titleIcon.size + 10
                 width: parent.width - titleText.x
                 anchors.verticalCenter: parent.verticalCenter
-                text: Translated.pieces(section.title)
+                text: Translated.sentence(section.title)
                 font.pixelSize: 17
                 font.weight: Font.DemiBold
                 elide: Text.ElideRight

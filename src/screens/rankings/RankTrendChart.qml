@@ -13,15 +13,16 @@ Column {
     required property var points
     required property string firstDate
     required property string lastDate
-    required property string topLabel
-    required property string bottomLabel
-    required property string summary
+    // The axis' ends as sentences and the summary as a line (Translated).
+    required property var topLabel
+    required property var bottomLabel
+    required property var summary
     property string emptyText: "Noch keine gespeicherten Plätze in diesem Zeitraum."
 
     width: parent ? parent.width : implicitWidth
     spacing: 6
     Accessible.role: Accessible.Chart
-    Accessible.name: Translated.pieces(chart.summary)
+    Accessible.name: Translated.line(chart.summary)
 
     Item {
         width: chart.width
@@ -30,15 +31,15 @@ Column {
         // The place axis.
         Text {
             x: 64 - width
-            text: Translated.pieces(chart.topLabel)
+            text: Translated.sentence(chart.topLabel)
             font.pixelSize: 11
             color: FlirtdexApp.theme.textMuted
         }
         Text {
             x: 64 - width
             y: plotFrame.height - height
-            visible: chart.bottomLabel !== chart.topLabel
-            text: Translated.pieces(chart.bottomLabel)
+            visible: text !== Translated.sentence(chart.topLabel)
+            text: Translated.sentence(chart.bottomLabel)
             font.pixelSize: 11
             color: FlirtdexApp.theme.textMuted
         }

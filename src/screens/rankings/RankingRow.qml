@@ -17,7 +17,8 @@ Item {
     required property int place
     required property string medal
     required property string placeText
-    required property string subtitle
+    // A sentence [text, value…] (Translated.sentence).
+    required property var subtitle
     required property string scoreText
     required property bool favorite
     required property bool contactEnded
@@ -33,7 +34,7 @@ Item {
     implicitHeight: Math.max(placeSlot.height, texts.implicitHeight, scoreText.height) + 28
     Accessible.role: Accessible.ListItem
     Accessible.name: row.placeText + " " + qsTr(row.label) + ", "
-                     + Translated.pieces(row.subtitle) + ", "
+                     + Translated.sentence(row.subtitle) + ", "
                      + row.scoreText
     Accessible.onPressAction: row.openRequested()
 
@@ -132,7 +133,7 @@ Item {
             Text {
                 objectName: "rankings.rowSubtitle"
                 width: parent.width
-                text: Translated.pieces(row.subtitle)
+                text: Translated.sentence(row.subtitle)
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 color: FlirtdexApp.theme.textMuted

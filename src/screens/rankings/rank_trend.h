@@ -12,6 +12,8 @@
 #include <QList>
 #include <QPointF>
 #include <QString>
+#include <QVariant>
+#include <QVariantList>
 
 namespace flirtdex {
 
@@ -23,10 +25,13 @@ struct RankTrend {
     int worst = 0;  // the worst place shown; 0 without snapshots
     QString firstDate;  // the period's first and last day, as dates are shown
     QString lastDate;
-    QString topLabel;     // "Platz 1", at the top of the axis
-    QString bottomLabel;  // "Platz " + worst place, at the bottom
-    // What the chart shows, read aloud: the period and every stored place.
-    QString summary;
+    // The axis' ends as sentences (l10n/sentence.h): "Platz %1" with 1 at
+    // the top and the worst place at the bottom.
+    QVariant topLabel;
+    QVariant bottomLabel;
+    // What the chart shows, read aloud, as the parts of a line: the period
+    // and every stored place.
+    QVariantList summary;
 
     [[nodiscard]] bool empty() const { return points.isEmpty(); }
 };

@@ -2,6 +2,7 @@
 
 #include "controls/formats.h"
 #include "controls/picture_images.h"
+#include "l10n/sentence.h"
 #include "data/analyses/analysis_text.h"
 #include "data/analyses/dashboard_figures.h"
 #include "data/analyses/ranking_history.h"
@@ -100,9 +101,9 @@ void RankingProfileState::setDays(int days)
     invalidate();
 }
 
-QString RankingProfileState::trendHeading() const
+QVariant RankingProfileState::trendHeading() const
 {
-    return u"Platzverlauf · letzte "_s + QString::number(_days) + u" Tage"_s;
+    return sentence(u"Platzverlauf · letzte %1 Tage"_s, {QString::number(_days)});
 }
 
 void RankingProfileState::startRead()
@@ -126,7 +127,7 @@ void RankingProfileState::startRead()
             result.fields = store.customFields();
             result.values = store.customValues(id);
             result.answers = store.interviewAnswersForPerson(id);
-            result.insidersEnabled = store.flag(keys::personalInsidersEnabled);
+            result.insidersEnabled = store.valueOf(config::personalInsiders);
             if (result.insidersEnabled)
                 result.insiders = store.personalInsidersForPerson(id);
             result.negatives = store.negativeEventsForPerson(id);
@@ -155,7 +156,7 @@ void RankingProfileState::show(const Read& result)
             _texts.insert(u"initial"_s, Formats::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}}));
         const QString status = textOf(person, u"status_name").trimmed();
         _texts.insert(u"status"_s, status.isEmpty() ? u"Ohne Status"_s : status);
-        _texts.insert(u"rank"_s, result.rank ? QString(u"🏆 Platz "_s + QString::number(*result.rank)) : u"–"_s);
+        _rank = result.rank ? sentence(u"🏆 Platz %1"_s, {QString::number(*result.rank)}) : QVariant(u"–"_s);
         const QVariant score = person.value(u"score"_s);
         _texts.insert(u"score"_s, isNullValue(score) ? u"–"_s : oneDecimal(score.toDouble()));
         _texts.insert(u"encounters"_s, QString::number(result.events.size()));
@@ -236,7 +237,10 @@ void RankingProfileState::show(const Read& result)
     }
     _interview->setRows(answers);
 
-    const RankTrend trend = rankTrend(result.history, result.first, result.last);
+    if (!_available)
+        _rank = QVariant(u"–"_s);
+    _trend = rankTrend(result.history, result.first, result.last);
+    const RankTrend& trend = _trend;
     _trendSegments.clear();
     for (const QList<QPointF>& segment : trend.segments) {
         QVariantList points;
@@ -249,9 +253,6 @@ void RankingProfileState::show(const Read& result)
         _trendPoints << point;
     _texts.insert(u"trendFirst"_s, trend.firstDate);
     _texts.insert(u"trendLast"_s, trend.lastDate);
-    _texts.insert(u"trendTop"_s, trend.topLabel);
-    _texts.insert(u"trendBottom"_s, trend.bottomLabel);
-    _texts.insert(u"trendSummary"_s, trend.summary);
     emit profileChanged();
 }
 

@@ -3,6 +3,7 @@
 #include "states/privacy.h"
 #include "states/background_page_state.h"
 #include "states/row_list_model.h"
+#include "screens/rankings/rank_trend.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -30,7 +31,8 @@ class RankingProfileState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY profileChanged)
     Q_PROPERTY(QString statusText READ statusText NOTIFY profileChanged)
     Q_PROPERTY(bool favorite READ favorite NOTIFY profileChanged)
-    Q_PROPERTY(QString rankText READ rankText NOTIFY profileChanged)
+    // "🏆 Platz %1" as a sentence (l10n/sentence.h), or "–" without a place.
+    Q_PROPERTY(QVariant rankText READ rankText NOTIFY profileChanged)
     Q_PROPERTY(QString scoreText READ scoreText NOTIFY profileChanged)
     Q_PROPERTY(QString encounterCount READ encounterCount NOTIFY profileChanged)
 
@@ -66,10 +68,11 @@ class RankingProfileState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(QVariantList trendPoints READ trendPoints NOTIFY profileChanged)
     Q_PROPERTY(QString trendFirstDate READ trendFirstDate NOTIFY profileChanged)
     Q_PROPERTY(QString trendLastDate READ trendLastDate NOTIFY profileChanged)
-    Q_PROPERTY(QString trendTopLabel READ trendTopLabel NOTIFY profileChanged)
-    Q_PROPERTY(QString trendBottomLabel READ trendBottomLabel NOTIFY profileChanged)
-    Q_PROPERTY(QString trendSummary READ trendSummary NOTIFY profileChanged)
-    Q_PROPERTY(QString trendHeading READ trendHeading NOTIFY personIdChanged)
+    Q_PROPERTY(QVariant trendTopLabel READ trendTopLabel NOTIFY profileChanged)
+    Q_PROPERTY(QVariant trendBottomLabel READ trendBottomLabel NOTIFY profileChanged)
+    Q_PROPERTY(QVariantList trendSummary READ trendSummary NOTIFY profileChanged)
+    // "Platzverlauf · letzte %1 Tage" as a sentence.
+    Q_PROPERTY(QVariant trendHeading READ trendHeading NOTIFY personIdChanged)
 
 public:
     explicit RankingProfileState(QObject* parent = nullptr);
@@ -86,7 +89,7 @@ public:
     [[nodiscard]] QString pictureSource() const { return privateText(Privacy::Content::Picture, u"picture"); }
     [[nodiscard]] QString statusText() const { return _texts.value(QStringLiteral("status")); }
     [[nodiscard]] bool favorite() const { return _favorite; }
-    [[nodiscard]] QString rankText() const { return _texts.value(QStringLiteral("rank")); }
+    [[nodiscard]] const QVariant& rankText() const { return _rank; }
     [[nodiscard]] QString scoreText() const { return _texts.value(QStringLiteral("score")); }
     [[nodiscard]] QString encounterCount() const { return _texts.value(QStringLiteral("encounters")); }
     [[nodiscard]] QString location() const { return _texts.value(QStringLiteral("location")); }
@@ -109,10 +112,10 @@ public:
     [[nodiscard]] const QVariantList& trendPoints() const { return _trendPoints; }
     [[nodiscard]] QString trendFirstDate() const { return _texts.value(QStringLiteral("trendFirst")); }
     [[nodiscard]] QString trendLastDate() const { return _texts.value(QStringLiteral("trendLast")); }
-    [[nodiscard]] QString trendTopLabel() const { return _texts.value(QStringLiteral("trendTop")); }
-    [[nodiscard]] QString trendBottomLabel() const { return _texts.value(QStringLiteral("trendBottom")); }
-    [[nodiscard]] QString trendSummary() const { return _texts.value(QStringLiteral("trendSummary")); }
-    [[nodiscard]] QString trendHeading() const;
+    [[nodiscard]] const QVariant& trendTopLabel() const { return _trend.topLabel; }
+    [[nodiscard]] const QVariant& trendBottomLabel() const { return _trend.bottomLabel; }
+    [[nodiscard]] const QVariantList& trendSummary() const { return _trend.summary; }
+    [[nodiscard]] QVariant trendHeading() const;
 
 signals:
     void personIdChanged();
@@ -136,6 +139,8 @@ private:
     bool _contactEnded = false;
     bool _showsInsiders = false;
     QHash<QString, QString> _texts;
+    QVariant _rank;
+    RankTrend _trend;
     QVariantList _trendSegments;
     QVariantList _trendPoints;
     RowListModel* _negativeEvents;

@@ -70,7 +70,7 @@ QVariantList RankingsPageState::periodChoices()
 {
     QVariantList choices;
     for (const int days : presetDays)
-        choices << QVariantMap{{u"days"_s, days}, {u"label"_s, QString(QString::number(days) + u" Tage"_s)}};
+        choices << QVariantMap{{u"days"_s, days}, {u"label"_s, sentence(u"%1 Tage"_s, {QString::number(days)})}};
     return choices;
 }
 
@@ -101,14 +101,14 @@ Rows RankingsPageState::listRows(const Rows& ranked, int period)
     for (qsizetype i = 0; i < ranked.size(); ++i) {
         const Row& person = ranked[i];
         const int place = int(i + 1);
-        const QString subtitle = period > 0 ? rankMovement(person, place)
-                                 : QString((place <= 3 ? u"Podiumsplatz "_s : u"Platz "_s) + QString::number(place));
+        const Sentence subtitle = period > 0 ? rankMovement(person, place)
+                                  : Sentence{place <= 3 ? u"Podiumsplatz %1"_s : u"Platz %1"_s, {QString::number(place)}};
         rows.append(Row{{u"personId"_s, person.value(u"id"_s)},
                         {u"label"_s, personLabel(person)},
                         {u"place"_s, place},
                         {u"medal"_s, medal(place)},
                         {u"placeText"_s, QString(QString::number(place) + u'.')},
-                        {u"subtitle"_s, subtitle},
+                        {u"subtitle"_s, subtitle.part()},
                         {u"scoreText"_s, oneDecimal(person.value(u"score"_s).toDouble())},
                         {u"favorite"_s, person.value(u"favorite"_s).toLongLong() == 1},
                         {u"contactEnded"_s, person.value(u"contact_ended"_s).toLongLong() == 1},
@@ -183,8 +183,9 @@ void RankingsPageState::show(RowListModel::Prepared list, const ChartCommentary&
 {
     _rows->setRows(std::move(list));
     _commentaryHasComparison = commentary.hasComparison;
-    _commentaryHeading = commentary.heading;
-    _commentaryPieces = commentary.pieces;
+    _commentaryHeading = commentary.heading.part();
+    _commentaryPieces = commentary.parts();
+    _commentaryText = commentary.text();
     emit rowsChanged();
 }
 

@@ -37,10 +37,11 @@ class RankingsPageState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
     Q_PROPERTY(bool showsCommentary READ showsCommentary NOTIFY rowsChanged)
     Q_PROPERTY(bool commentaryHasComparison READ commentaryHasComparison NOTIFY rowsChanged)
-    Q_PROPERTY(QString commentaryHeading READ commentaryHeading NOTIFY rowsChanged)
+    // The heading as a sentence, the text in German, and the text as the
+    // parts of a line the view translates (l10n/sentence.h).
+    Q_PROPERTY(QVariant commentaryHeading READ commentaryHeading NOTIFY rowsChanged)
     Q_PROPERTY(QString commentaryText READ commentaryText NOTIFY rowsChanged)
-    // The commentary's text in the pieces the view translates one by one.
-    Q_PROPERTY(QStringList commentaryPieces READ commentaryPieces NOTIFY rowsChanged)
+    Q_PROPERTY(QVariantList commentaryPieces READ commentaryPieces NOTIFY rowsChanged)
 
 public:
     explicit RankingsPageState(QObject* parent = nullptr);
@@ -55,9 +56,9 @@ public:
     [[nodiscard]] bool empty() const { return !busy() && _rows->count() == 0; }
     [[nodiscard]] bool showsCommentary() const { return _period > 0 && _rows->count() > 0; }
     [[nodiscard]] bool commentaryHasComparison() const { return _commentaryHasComparison; }
-    [[nodiscard]] const QString& commentaryHeading() const { return _commentaryHeading; }
-    [[nodiscard]] QString commentaryText() const { return _commentaryPieces.join(QString()); }
-    [[nodiscard]] const QStringList& commentaryPieces() const { return _commentaryPieces; }
+    [[nodiscard]] const QVariant& commentaryHeading() const { return _commentaryHeading; }
+    [[nodiscard]] const QString& commentaryText() const { return _commentaryText; }
+    [[nodiscard]] const QVariantList& commentaryPieces() const { return _commentaryPieces; }
 
     // The custom period dialog's answer: a whole number above 0 becomes the
     // period; anything else changes nothing. True when taken.
@@ -88,8 +89,9 @@ private:
     int _period = 0;
     RowListModel* _rows;
     bool _commentaryHasComparison = false;
-    QString _commentaryHeading;
-    QStringList _commentaryPieces;
+    QVariant _commentaryHeading;
+    QVariantList _commentaryPieces;
+    QString _commentaryText;
     bool _writingSnapshot = false;
     std::optional<Rows> _nextSnapshot;  // the newest ranking shown while a write ran
 };

@@ -13,7 +13,9 @@ Item {
 
     required property string iconName
     required property string label
+    // The second line; "%1" in it is filled with detailFilled.
     property string detail
+    property string detailFilled
     property bool arrow: false
     property bool toggle: false
     property bool on: false
@@ -31,7 +33,7 @@ Item {
     Accessible.checkable: row.toggle
     Accessible.checked: row.on
     Accessible.name: qsTr(row.label)
-    Accessible.description: qsTr(row.detail)
+    Accessible.description: Translated.filled(row.detail, row.detailFilled)
     Accessible.onPressAction: row.clicked()
     Accessible.onToggleAction: row.clicked()
     onClicked: if (row.toggle) row.switched(!row.on)
@@ -86,7 +88,7 @@ Item {
                 objectName: row.objectName + ".detail"
                 width: parent.width
                 visible: row.detail !== ""
-                text: qsTr(row.detail)
+                text: Translated.filled(row.detail, row.detailFilled)
                 wrapMode: Text.Wrap
                 font.pixelSize: 13
                 color: FlirtdexApp.theme.textMuted

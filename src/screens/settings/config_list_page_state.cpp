@@ -13,12 +13,28 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// The tables the list page maintains; any other name shows nothing.
-const std::array<QString, 4> listTables = {u"statuses"_s, u"event_types"_s, u"tags"_s, u"flirtdex_categories"_s};
+// The tables the list page maintains, each with its add dialog's title as
+// one sentence (the Italian lower-cases the list's name inside it); any other
+// name shows nothing.
+struct ListTable {
+    QString table;
+    QString addTitle;
+};
+const std::array<ListTable, 4> listTables = {ListTable{u"statuses"_s, u"Statuswerte hinzufügen"_s},
+                                             ListTable{u"event_types"_s, u"Ereignistypen hinzufügen"_s},
+                                             ListTable{u"tags"_s, u"Tags hinzufügen"_s},
+                                             ListTable{u"flirtdex_categories"_s, u"Flirtdex-Kategorien hinzufügen"_s}};
+
+const ListTable* listTable(const QString& table)
+{
+    const auto* found = std::find_if(listTables.begin(), listTables.end(),
+                                     [&](const ListTable& entry) { return entry.table == table; });
+    return found == listTables.end() ? nullptr : found;
+}
 
 bool isListTable(const QString& table)
 {
-    return std::find(listTables.begin(), listTables.end(), table) != listTables.end();
+    return listTable(table) != nullptr;
 }
 
 } // namespace
@@ -53,7 +69,8 @@ void ConfigListPageState::setTitle(const QString& title)
 
 QString ConfigListPageState::addTitle() const
 {
-    return _title + u" hinzufügen"_s;
+    const ListTable* entry = listTable(_table);
+    return entry ? entry->addTitle : QString();
 }
 
 void ConfigListPageState::load()

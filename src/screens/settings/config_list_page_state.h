@@ -17,7 +17,7 @@ class ConfigListPageState : public flirtdex::PageState {
     QML_ELEMENT
     Q_PROPERTY(QString table READ table WRITE setTable NOTIFY tableChanged)
     Q_PROPERTY(QString title READ title WRITE setTitle NOTIFY tableChanged)
-    // The add dialog's title: title + " hinzufügen".
+    // The add dialog's title, one sentence per table ("Tags hinzufügen").
     Q_PROPERTY(QString addTitle READ addTitle NOTIFY tableChanged)
     Q_PROPERTY(flirtdex::RowListModel* rows READ rows CONSTANT)
 

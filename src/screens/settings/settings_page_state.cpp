@@ -1,13 +1,10 @@
 #include "screens/settings/settings_page_state.h"
 
 #include "states/long_work.h"
-#include "core/lock_settings.h"
 #include "data/analyses/analysis_text.h"
 #include "data/app_database.h"
 #include "data/records/catalogue_rows.h"
-#include "data/store/settings_keys.h"
 #include "controls/flirtdex_app.h"
-#include "data/analyses/reminders.h"
 
 #include <QVariantMap>
 
@@ -22,29 +19,39 @@ namespace {
 
 const QString ratingCategories = u"rating_categories"_s;
 
-// The label of the idle lock's minutes, as the choice dialog and the row show it.
-QString idleLockLabel(int minutes)
-{
-    switch (minutes) {
-    case 0:
-        return u"Aus"_s;
-    case 1:
-        return u"Nach 1 Minute ohne Eingabe"_s;
-    case 5:
-        return u"Nach 5 Minuten ohne Eingabe"_s;
-    case 15:
-        return u"Nach 15 Minuten ohne Eingabe"_s;
-    case 30:
-        return u"Nach 30 Minuten ohne Eingabe"_s;
-    default:
-        return u"Nach 60 Minuten ohne Eingabe"_s;
-    }
-}
-
 QVariantMap choice(const QString& value, const QString& label)
 {
     return {{u"value"_s, value}, {u"label"_s, label}};
 }
+
+// The kind's name for the view, in the order of SettingsRowSpec::Kind.
+QString kindName(SettingsRowSpec::Kind kind)
+{
+    static const QStringList names{u"switch"_s,  u"choice"_s, u"demo"_s,   u"list"_s,
+                                   u"overlay"_s, u"dialog"_s, u"update"_s, u"info"_s};
+    return names.value(static_cast<qsizetype>(kind), u"info"_s);
+}
+
+QString valueIn(const QList<std::pair<QString, QString>>& pairs, const QString& key)
+{
+    for (const auto& [value, text] : pairs) {
+        if (value == key)
+            return text;
+    }
+    return {};
+}
+
+const SettingsRowSpec* rowSpec(const QString& name)
+{
+    for (const SettingsRowSpec& row : settingsRows()) {
+        if (row.name == name)
+            return &row;
+    }
+    return nullptr;
+}
+
+const QStringList rowRoles{u"name"_s,        u"kind"_s,    u"symbol"_s,  u"label"_s,   u"detailText"_s,
+                           u"detailValue"_s, u"checked"_s, u"current"_s, u"target"_s, u"argument"_s};
 
 } // namespace
 
@@ -57,8 +64,10 @@ SettingsPageState::SettingsPageState(AppDatabase& database, QObject* parent)
     : PageState(ChangeTopics(ChangeTopic::Settings) | ChangeTopic::Details | ChangeTopic::World, parent, &database)
     , _categories(new CategoryListModel(this))
 {
+    for (const QString& section : settingsSections())
+        _sections.insert(section, new RowListModel(rowRoles, u"name"_s, this));
     // Whoever switches the world, the switch shows the one that is open.
-    connect(&database, &AppDatabase::demoModeChanged, this, &SettingsPageState::demoChanged);
+    connect(&database, &AppDatabase::demoModeChanged, this, &SettingsPageState::showRows);
 }
 
 void SettingsPageState::setLanguage(const QString& code)
@@ -67,12 +76,7 @@ void SettingsPageState::setLanguage(const QString& code)
         return;
     _language = code;
     emit languageChanged();
-}
-
-QString SettingsPageState::languageLine() const
-{
-    return _language == u"it"_s ? u"Italiano – Oberfläche sofort übersetzen"_s
-                                : u"Deutsch – Italiano ist optional verfügbar"_s;
+    showRows();
 }
 
 bool SettingsPageState::demo() const
@@ -80,43 +84,75 @@ bool SettingsPageState::demo() const
     return database().demoMode();
 }
 
-QString SettingsPageState::demoLine() const
+RowListModel* SettingsPageState::rows(const QString& section) const
 {
-    return demo() ? u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s
-                  : u"Öffnet eine getrennte Datenbank mit erfundenen Beispieldaten."_s;
+    return _sections.value(section);
 }
 
-QVariantList SettingsPageState::themeChoices()
+Row SettingsPageState::shownRow(const QString& name) const
 {
-    return {choice(u"dark"_s, u"Dark"_s), choice(u"light"_s, u"Light"_s), choice(u"system"_s, u"System"_s)};
+    const SettingsRowSpec* spec = rowSpec(name);
+    if (!spec)
+        return {};
+    for (const Row& row : _sections.value(spec->section)->rows()) {
+        if (row.value(u"name").toString() == name)
+            return row;
+    }
+    return {};
 }
 
-QVariantList SettingsPageState::idleLockChoices()
+QVariantList SettingsPageState::choicesOf(const QString& name) const
 {
     QVariantList list;
-    for (const int minutes : LockSettings::idleChoices)
-        list << choice(QString::number(minutes), idleLockLabel(minutes));
+    if (const SettingsRowSpec* spec = rowSpec(name)) {
+        for (const auto& [value, label] : spec->offered)
+            list << choice(value, label);
+    }
     return list;
 }
 
-QString SettingsPageState::idleLockLine() const
+QString SettingsPageState::shownValue(const SettingsRowSpec& row) const
 {
-    return idleLockLabel(_idleLockMinutes);
+    using Kind = SettingsRowSpec::Kind;
+    if (row.kind == Kind::Demo)
+        return FlagSetting::text(demo());
+    // The language the window shows, which the program applies at once.
+    if (row.choice == &config::appLanguage)
+        return _language;
+    return _stored.value(row.name);
 }
 
-void SettingsPageState::chooseIdleLock(const QString& minutes)
+void SettingsPageState::showRows()
 {
-    bool number = false;
-    const int value = minutes.toInt(&number);
-    if (!number || !LockSettings::isIdleChoice(value))
-        return;
-    store([&](AppDatabase& db) { db.setSetting(keys::lockIdleMinutes, QString::number(value)); });
-    reload();
-}
-
-QVariantList SettingsPageState::languageChoices()
-{
-    return {choice(u"de"_s, u"Deutsch"_s), choice(u"it"_s, u"Italiano"_s)};
+    using Kind = SettingsRowSpec::Kind;
+    QHash<QString, Rows> sections;
+    for (const SettingsRowSpec& spec : settingsRows()) {
+        const QString value = shownValue(spec);
+        QString detail = spec.detail;
+        QString detailValue;
+        if (detail.isEmpty() && (spec.kind == Kind::Choice || spec.kind == Kind::Demo)) {
+            detail = valueIn(spec.lines, value);
+            if (detail.isEmpty())
+                detail = valueIn(spec.offered, value);
+            if (detail.isEmpty()) {
+                // A value stored by another way than the choice.
+                detail = spec.otherLine;
+                detailValue = value;
+            }
+        }
+        sections[spec.section].append(Row{{u"name"_s, spec.name},
+                                          {u"kind"_s, kindName(spec.kind)},
+                                          {u"symbol"_s, spec.icon},
+                                          {u"label"_s, spec.label},
+                                          {u"detailText"_s, detail},
+                                          {u"detailValue"_s, detailValue},
+                                          {u"checked"_s, value == u"true"_s},
+                                          {u"current"_s, value},
+                                          {u"target"_s, spec.target},
+                                          {u"argument"_s, spec.argument}});
+    }
+    for (auto it = _sections.cbegin(); it != _sections.cend(); ++it)
+        it.value()->setRows(sections.value(it.key()));
 }
 
 template <typename Change>
@@ -127,95 +163,54 @@ bool SettingsPageState::store(Change change)
 
 void SettingsPageState::load()
 {
+    using Kind = SettingsRowSpec::Kind;
     store([this](AppDatabase& db) {
-        _insiders = db.flag(keys::personalInsidersEnabled);
-        _negativeEvents = db.flag(keys::negativeEventsEnabled);
-        _automaticBackups = db.flag(keys::automaticBackups);
-        _updateNotices = !db.flag(keys::updatePopupsDisabled);
-        _reminders = !db.flag(keys::remindersHidden);
-        _reminderDays = unseenDaysFrom(db.setting(keys::reminderUnseenDays).value_or(QString()));
-        const LockSettings lock = LockSettings::read(db);
-        _idleLockMinutes = lock.idleMinutes;
-        _lockOnMinimize = lock.onMinimize;
-        _lockOnScreenLock = lock.onScreenLock;
+        for (const SettingsRowSpec& row : settingsRows()) {
+            if (row.kind == Kind::Switch && row.flag)
+                _stored.insert(row.name, FlagSetting::text(db.valueOf(*row.flag) != row.inverted));
+            else if (row.number)
+                _stored.insert(row.name, QString::number(db.valueOf(*row.number)));
+            else if (row.choice)
+                _stored.insert(row.name, db.valueOf(*row.choice));
+        }
         _categories->setRows(db.table(ratingCategories));
     });
-    emit settingsChanged();
-}
-
-QString SettingsPageState::reminderDaysLine() const
-{
-    for (const QVariant& entry : reminderDayChoices()) {
-        if (entry.toMap().value(u"value"_s).toString() == reminderDays())
-            return entry.toMap().value(u"label"_s).toString();
-    }
-    // A value stored by another way than the choice.
-    return u"Nach "_s + reminderDays() + u" Tagen"_s;
-}
-
-QVariantList SettingsPageState::reminderDayChoices()
-{
-    return {choice(u"0"_s, u"Aus"_s), choice(u"14"_s, u"Nach 14 Tagen"_s), choice(u"30"_s, u"Nach 30 Tagen"_s),
-            choice(u"60"_s, u"Nach 60 Tagen"_s), choice(u"90"_s, u"Nach 90 Tagen"_s)};
-}
-
-void SettingsPageState::chooseReminderDays(const QString& days)
-{
-    const QVariantList choices = reminderDayChoices();
-    const bool known = std::any_of(choices.begin(), choices.end(),
-                                   [&](const QVariant& entry) { return entry.toMap().value(u"value"_s) == days; });
-    if (!known)
-        return;
-    store([&](AppDatabase& db) { db.setSetting(keys::reminderUnseenDays, days); });
-    reload();
-}
-
-void SettingsPageState::chooseTheme(const QString& mode)
-{
-    if (mode != u"dark"_s && mode != u"light"_s && mode != u"system"_s)
-        return;
-    if (!store([&](AppDatabase& db) { db.setSetting(keys::themeMode, mode); }))
-        return;
-    if (FlirtdexApp* app = FlirtdexApp::instance())
-        app->setThemeMode(mode);
-}
-
-void SettingsPageState::chooseLanguage(const QString& code)
-{
-    if (code != u"de"_s && code != u"it"_s)
-        return;
-    if (!store([&](AppDatabase& db) { db.setSetting(keys::appLanguage, code); }))
-        return;
-    if (FlirtdexApp* app = FlirtdexApp::instance())
-        app->setLanguage(code);
-    setLanguage(code);
+    showRows();
 }
 
 void SettingsPageState::setSwitch(const QString& name, bool on)
 {
-    QString key;
-    bool stored = on;
-    if (name == u"insiders"_s) {
-        key = keys::personalInsidersEnabled;
-    } else if (name == u"negativeEvents"_s) {
-        key = keys::negativeEventsEnabled;
-    } else if (name == u"automaticBackups"_s) {
-        key = keys::automaticBackups;
-    } else if (name == u"lockOnMinimize"_s) {
-        key = keys::lockOnMinimize;
-    } else if (name == u"lockOnScreenLock"_s) {
-        key = keys::lockOnScreenLock;
-    } else if (name == u"updateNotices"_s) {
-        key = keys::updatePopupsDisabled;
-        stored = !on;
-    } else if (name == u"reminders"_s) {
-        key = keys::remindersHidden;
-        stored = !on;
-    } else {
+    const SettingsRowSpec* row = rowSpec(name);
+    if (row && row->kind == SettingsRowSpec::Kind::Demo) {
+        switchDemo(on);
         return;
     }
-    store([&](AppDatabase& db) { db.setSetting(key, stored ? keys::flagTrue : keys::flagFalse); });
+    if (!row || row->kind != SettingsRowSpec::Kind::Switch || !row->flag)
+        return;
+    store([&](AppDatabase& db) { db.store(*row->flag, on != row->inverted); });
     // Whatever was stored, the switch shows it (also after a failure).
+    reload();
+}
+
+void SettingsPageState::choose(const QString& name, const QString& value)
+{
+    const SettingsRowSpec* row = rowSpec(name);
+    if (!row || row->kind != SettingsRowSpec::Kind::Choice || valueIn(row->offered, value).isEmpty())
+        return;
+    const bool stored = store([&](AppDatabase& db) {
+        if (row->number)
+            db.store(*row->number, value.toInt());
+        else if (row->choice)
+            db.store(*row->choice, value);
+    });
+    FlirtdexApp* app = FlirtdexApp::instance();
+    if (stored && row->choice == &config::themeMode && app)
+        app->setThemeMode(value);
+    if (stored && row->choice == &config::appLanguage) {
+        if (app)
+            app->setLanguage(value);
+        setLanguage(value);
+    }
     reload();
 }
 
@@ -277,7 +272,7 @@ void SettingsPageState::switchDemo(bool on)
     if (LongWork::running()) {
         emit message(u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
         // The switch snaps back to the world that is open.
-        emit demoChanged();
+        showRows();
         return;
     }
     try {
@@ -286,7 +281,7 @@ void SettingsPageState::switchDemo(bool on)
         emit message(failure.message());
     }
     // On failure the switch snaps back; on success the store said so already.
-    emit demoChanged();
+    showRows();
 }
 
 } // namespace flirtdex

@@ -10,6 +10,8 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   screens/settings/settings_page_state.h
   screens/settings/trash_page_state.cpp
   screens/settings/trash_page_state.h
+  screens/settings/settings_rows.cpp
+  screens/settings/settings_rows.h
 )
 list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/CategoryEditDialog.qml
@@ -23,6 +25,7 @@ list(APPEND FLIRTDEX_VIEW_QML
   screens/settings/SettingsIntro.qml
   screens/settings/SettingsPage.qml
   screens/settings/SettingsRow.qml
+  screens/settings/SettingsRows.qml
   screens/settings/SettingsSection.qml
   screens/settings/TrashPage.qml
 )

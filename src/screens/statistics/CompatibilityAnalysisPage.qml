@@ -81,7 +81,7 @@ OverlayFrame {
                 }
                 Accessible.role: Accessible.StaticText
                 Accessible.name: qsTr("Aktuell stärkster Gesamt-Match") + ": " + qsTr(compatibility.bestName)
-                                 + ", " + Translated.pieces(compatibility.bestLine)
+                                 + ", " + Translated.sentence(compatibility.bestLine)
                 ColumnLayout {
                     id: bestColumn
                     anchors.fill: parent
@@ -103,7 +103,7 @@ OverlayFrame {
                     Label {
                         objectName: "compatibility.bestLine"
                         Layout.fillWidth: true
-                        text: Translated.pieces(compatibility.bestLine)
+                        text: Translated.sentence(compatibility.bestLine)
                         wrapMode: Text.Wrap
                         color: FlirtdexApp.theme.onBanner
                     }

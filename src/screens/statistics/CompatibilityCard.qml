@@ -15,8 +15,9 @@ Rectangle {
     required property bool ended
     required property string band
     required property string scoreText
-    required property string basisLine
-    required property string scoreLine
+    // Sentences [text, value…] (Translated.sentence).
+    required property var basisLine
+    required property var scoreLine
     required property var factors
     required property var strengths
     required property var frictions
@@ -57,7 +58,7 @@ Rectangle {
         onClicked: card.fold()
         Accessible.role: Accessible.Button
         Accessible.name: qsTr(card.name) + ", " + card.scoreText + ", "
-                         + Translated.pieces(card.basisLine)
+                         + Translated.sentence(card.basisLine)
         Accessible.checkable: true
         Accessible.checked: card.expanded
         Accessible.onPressAction: card.fold()
@@ -112,7 +113,7 @@ Rectangle {
             }
             Text {
                 width: headTexts.width
-                text: Translated.pieces(card.basisLine)
+                text: Translated.sentence(card.basisLine)
                 font.pixelSize: 13
                 elide: Text.ElideRight
                 color: FlirtdexApp.theme.textMuted

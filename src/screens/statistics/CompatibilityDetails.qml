@@ -25,7 +25,7 @@ ColumnLayout {
     Label {
         objectName: "compatibility.scoreLine"
         Layout.fillWidth: true
-        text: Translated.pieces(details.card.scoreLine)
+        text: Translated.sentence(details.card.scoreLine)
         font.weight: Font.DemiBold
         color: FlirtdexApp.theme.text
     }
@@ -65,7 +65,7 @@ ColumnLayout {
             }
             Label {
                 Layout.fillWidth: true
-                text: Translated.pieces(factor.modelData.detail)
+                text: Translated.sentence(factor.modelData.detail)
                 font.pixelSize: 12
                 wrapMode: Text.Wrap
                 color: FlirtdexApp.theme.textMuted
@@ -102,8 +102,8 @@ ColumnLayout {
                 model: details.card.missing
                 ProfileChip {
                     id: missingChip
-                    required property string modelData
-                    label: missingChip.modelData
+                    required property var modelData
+                    label: Translated.line(missingChip.modelData)
                 }
             }
         }

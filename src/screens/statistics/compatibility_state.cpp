@@ -1,7 +1,7 @@
 #include "screens/statistics/compatibility_state.h"
 
 #include "data/analyses/analysis_text.h"
-#include "controls/text_pieces.h"
+#include "l10n/sentence.h"
 
 #include <QVariantList>
 
@@ -22,23 +22,13 @@ QString percent(double value)
     return QString::number(roundHalfAway(value)) + u'%';
 }
 
-// A strength or friction in pieces the translation knows: a factor's line is
-// "<factor>: <detail>", cut into the factor's name, ": " and the pieces of
-// its detail; any other line into its own pieces.
-QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFactor>& factors)
+// Sentences as the parts of lines, one line each.
+QVariantList sentenceLines(const QList<Sentence>& sentences)
 {
-    QVariantList result;
-    for (const QString& line : lines) {
-        QStringList pieces = textPieces(line);
-        for (const CompatibilityFactor& factor : factors) {
-            if (line.startsWith(factor.label + u": "_s)) {
-                pieces = QStringList{factor.label, u": "_s} + textPieces(factor.detail);
-                break;
-            }
-        }
-        result << pieces;
-    }
-    return result;
+    QVariantList lines;
+    for (const Sentence& sentence : sentences)
+        lines << QVariant(QVariantList{sentence.part()});
+    return lines;
 }
 
 } // namespace
@@ -46,7 +36,7 @@ QVariantList linePieces(const QStringList& lines, const QList<CompatibilityFacto
 struct CompatibilityState::CardsRead {
     RowListModel::Prepared cards;
     QString bestName;  // empty when there is no profile
-    QString bestLine;
+    QVariant bestLine;
 };
 
 QString scoreBand(double score)
@@ -65,20 +55,20 @@ Row compatibilityCardRow(const CompatibilityProfile& profile)
         factors << QVariantMap{{u"label"_s, factor.label},
                                {u"valueText"_s, QString(QString::number(roundedPercent(factor.value)) + u'%')},
                                {u"fill"_s, factor.value},
-                               {u"detail"_s, factor.detail}};
+                               {u"detail"_s, factor.detail.part()}};
     return Row{{u"personId"_s, profile.personId},
                {u"name"_s, profile.name},
                {u"ended"_s, profile.contactEnded},
                {u"band"_s, scoreBand(profile.score)},
                {u"scoreText"_s, percent(profile.score)},
-               {u"basisLine"_s, QString(percent(profile.dataBasis) + u" Datengrundlage · "_s
-                                        + QString::number(profile.missing.size()) + u" offene Datenpunkte"_s)},
-               {u"scoreLine"_s, QString(u"Score "_s + percent(profile.score) + u" · Datengrundlage "_s
-                                        + percent(profile.dataBasis))},
+               {u"basisLine"_s, sentence(u"%1 Datengrundlage · %2 offene Datenpunkte"_s,
+                                         {percent(profile.dataBasis), QString::number(profile.missing.size())})},
+               {u"scoreLine"_s,
+                sentence(u"Score %1 · Datengrundlage %2"_s, {percent(profile.score), percent(profile.dataBasis)})},
                {u"factors"_s, factors},
-               {u"strengths"_s, linePieces(profile.strengths, profile.factors)},
-               {u"frictions"_s, linePieces(profile.frictions, profile.factors)},
-               {u"missing"_s, profile.missing}};
+               {u"strengths"_s, sentenceLines(profile.strengths)},
+               {u"frictions"_s, sentenceLines(profile.frictions)},
+               {u"missing"_s, QVariantList(sentenceLines(profile.missing))}};
 }
 
 CompatibilityState::CompatibilityState(QObject* parent)
@@ -112,8 +102,8 @@ void CompatibilityState::startRead()
             if (!profiles.isEmpty()) {
                 const CompatibilityProfile& best = profiles.first();
                 result.bestName = best.name;
-                result.bestLine = percent(best.score) + u" Kompatibilitäts-Score · "_s + percent(best.dataBasis)
-                                  + u" Datengrundlage"_s;
+                result.bestLine = sentence(u"%1 Kompatibilitäts-Score · %2 Datengrundlage"_s,
+                                           {percent(best.score), percent(best.dataBasis)});
             }
             return result;
         },

@@ -30,7 +30,8 @@ class CompatibilityState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(bool empty READ empty NOTIFY profilesChanged)
     // The top card: the best profile's name and its score line.
     Q_PROPERTY(QString bestName READ bestName NOTIFY profilesChanged)
-    Q_PROPERTY(QString bestLine READ bestLine NOTIFY profilesChanged)
+    // "%1 Kompatibilitäts-Score · %2 Datengrundlage" as a sentence.
+    Q_PROPERTY(QVariant bestLine READ bestLine NOTIFY profilesChanged)
 
 public:
     explicit CompatibilityState(QObject* parent = nullptr);
@@ -42,7 +43,7 @@ public:
     {
         return _bestName.isEmpty() ? _bestName : Privacy::instance()->shownText(Privacy::Content::Name, _bestName);
     }
-    [[nodiscard]] const QString& bestLine() const { return _bestLine; }
+    [[nodiscard]] const QVariant& bestLine() const { return _bestLine; }
 
 signals:
     void profilesChanged();
@@ -56,7 +57,7 @@ private:
 
     RowListModel* _profiles;
     QString _bestName;
-    QString _bestLine;
+    QVariant _bestLine;
 };
 
 } // namespace flirtdex

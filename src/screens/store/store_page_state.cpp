@@ -1,5 +1,7 @@
 #include "screens/store/store_page_state.h"
 
+#include "l10n/sentence.h"
+
 #include "data/app_database.h"
 #include "controls/flirtdex_app.h"
 
@@ -62,18 +64,20 @@ QString StorePageState::balanceText() const
     return QString::number(_summary.balance()) + u" ✦"_s;
 }
 
-QStringList StorePageState::spendingParts() const
+QVariantList StorePageState::spendingParts() const
 {
-    return {QString::number(_summary.earned), u" verdient · "_s, QString::number(_summary.spent),
-            u" im Store ausgegeben"_s};
+    return {sentence(u"%1 verdient · %2 im Store ausgegeben"_s,
+                     {QString::number(_summary.earned), QString::number(_summary.spent)})};
 }
 
-QStringList StorePageState::messagePartsOf(const QString& text)
+QVariantList StorePageState::messagePartsOf(const QString& text)
 {
+    // The store's refusal names the missing points inside its sentence.
     static const QString head = u"Dafür fehlen noch "_s;
     static const QString tail = u" Belohnungspunkte."_s;
     if (text.startsWith(head) && text.endsWith(tail) && text.size() > head.size() + tail.size())
-        return {head, text.mid(head.size(), text.size() - head.size() - tail.size()), tail};
+        return {sentence(u"Dafür fehlen noch %1 Belohnungspunkte."_s,
+                         {text.mid(head.size(), text.size() - head.size() - tail.size())})};
     return {text};
 }
 
@@ -197,7 +201,7 @@ void StorePageState::actOnEmblem(const QString& itemId)
     if (!_summary.owns(itemId)) {
         if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, emblem->price))) {
             settle(itemId);
-            emit messageParts({emblem->name, u" gehört jetzt dir."_s});
+            emit messageParts({sentence(u"%1 gehört jetzt dir."_s, {emblem->name})});
         }
     } else if (_summary.equippedEmblemId == itemId) {
         change([](AppDatabase& db) { db.equipEmblem(std::nullopt); },
@@ -219,7 +223,7 @@ void StorePageState::actOnDesign(const QString& itemId)
     if (!_summary.owns(itemId)) {
         if (change([&](AppDatabase& db) { db.buyEmblem(itemId); }, bought(itemId, design->price))) {
             settle(itemId);
-            emit messageParts({design->name, u" freigeschaltet."_s});
+            emit messageParts({sentence(u"%1 freigeschaltet."_s, {design->name})});
         }
     } else if (color.rgba() == _accent.rgba()) {
         if (change([](AppDatabase& db) { db.equipDesign(std::nullopt); }, nothing))

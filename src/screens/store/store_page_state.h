@@ -31,7 +31,7 @@ class StorePageState : public flirtdex::BackgroundPageState {
     Q_PROPERTY(QString balanceText READ balanceText NOTIFY summaryChanged)
     // earned + " verdient · " + spent + " im Store ausgegeben", in pieces
     // translated one by one.
-    Q_PROPERTY(QStringList spendingParts READ spendingParts NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList spendingParts READ spendingParts NOTIFY summaryChanged)
     Q_PROPERTY(bool loaded READ loaded NOTIFY summaryChanged)
     Q_PROPERTY(flirtdex::StoreItemModel* emblems READ emblems CONSTANT)
     Q_PROPERTY(flirtdex::StoreItemModel* designs READ designs CONSTANT)
@@ -43,10 +43,10 @@ public:
     [[nodiscard]] QColor accent() const { return _accent; }
     void setAccent(QColor accent);
     [[nodiscard]] QString balanceText() const;
-    [[nodiscard]] QStringList spendingParts() const;
+    [[nodiscard]] QVariantList spendingParts() const;
     // A store message in pieces the dictionaries know: the missing-points
     // sentence is split around its number; any other text is one piece.
-    [[nodiscard]] static QStringList messagePartsOf(const QString& text);
+    [[nodiscard]] static QVariantList messagePartsOf(const QString& text);
     // The first summary is in.
     [[nodiscard]] bool loaded() const { return !busy(); }
     [[nodiscard]] StoreItemModel* emblems() const { return _emblems; }
@@ -68,7 +68,7 @@ signals:
     void accentChanged();
     void summaryChanged();
     // A short message in pieces, each translated on its own.
-    void messageParts(const QStringList& parts);
+    void messageParts(const QVariantList& parts);
 
 protected:
     void startRead() override;

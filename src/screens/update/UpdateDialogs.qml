@@ -31,6 +31,7 @@ Item {
         icon: "system_update_outlined"
         title: flow.offerTitle
         preferredWidth: 520
+        titleValue: flow.offerVersion
 
         ColumnLayout {
             width: parent ? parent.width : implicitWidth

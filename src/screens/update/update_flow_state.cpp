@@ -1,5 +1,7 @@
 #include "screens/update/update_flow_state.h"
 
+#include "l10n/sentence.h"
+
 #include "controls/formats.h"
 #include "data/app_database.h"
 #include "data/store/settings_keys.h"
@@ -30,7 +32,7 @@ void UpdateFlowState::setUpdaterSettings(AppUpdater::Settings settings)
 
 void UpdateFlowState::checkAtStart()
 {
-    if (_database.flag(keys::updatePopupsDisabled))
+    if (_database.valueOf(config::updatePopupsDisabled))
         return;
     whenDone(_updater->check(), this, [this](QFuture<UpdateCheck> done) {
         try {
@@ -72,26 +74,31 @@ QString UpdateFlowState::offerTitle() const
 {
     if (!_check || !_check->version)
         return u"Update verfügbar"_s;
-    return u"Version "_s + *_check->version + u" verfügbar"_s;
+    return u"Version %1 verfügbar"_s;
 }
 
-QStringList UpdateFlowState::offerParts() const
+QString UpdateFlowState::offerVersion() const
+{
+    return _check && _check->version ? *_check->version : QString();
+}
+
+QVariantList UpdateFlowState::offerParts() const
 {
     if (!_check)
         return {};
-    QStringList parts{_check->message, u"\n\n"_s,
-                      u"Download: "_s + Formats::fileSize(_check->size ? QVariant(*_check->size) : QVariant())};
+    QVariantList parts{_check->message, u"\n\n"_s,
+                       sentence(u"Download: %1"_s, {Formats::fileSize(_check->size ? QVariant(*_check->size) : QVariant())})};
     if (_check->publishedAt)
-        parts << u"\n"_s << u"Veröffentlicht: "_s + Formats::date(_check->publishedAt->toString(Qt::ISODate));
+        parts << u"\n"_s << sentence(u"Veröffentlicht: %1"_s, {Formats::date(_check->publishedAt->toString(Qt::ISODate))});
     parts << u"\n\n"_s << u"Deine Daten in portable_data bleiben beim Update erhalten."_s;
     return parts;
 }
 
-QStringList UpdateFlowState::statusParts() const
+QVariantList UpdateFlowState::statusParts() const
 {
     if (failed())
         return {u"Update fehlgeschlagen: "_s, _error};
-    return {_status};
+    return {_status.part()};
 }
 
 void UpdateFlowState::answerOffer(const QString& answer)
@@ -99,11 +106,11 @@ void UpdateFlowState::answerOffer(const QString& answer)
     if (!_check)
         return;
     if (answer == u"disable"_s) {
-        _database.setSetting(keys::updatePopupsDisabled, keys::flagTrue);
+        _database.store(config::updatePopupsDisabled, true);
     } else if (answer == u"skip"_s) {
         _database.setSetting(keys::skippedUpdateId, _check->identifier());
     } else if (answer == u"install"_s) {
-        _status = u"Download wird vorbereitet …"_s;
+        _status = {u"Download wird vorbereitet …"_s};
         _error.clear();
         _received = 0;
         _expected = _check->size;
@@ -150,7 +157,7 @@ void UpdateFlowState::startDownload()
 
 void UpdateFlowState::reportProgress(const UpdateDownloadProgress& report)
 {
-    _status = report.message;
+    _status = {report.message};
     _received = report.received;
     if (report.total)
         _expected = report.total;
@@ -239,7 +246,7 @@ void UpdateFlowState::countdownThen(int seconds, std::shared_ptr<QPromise<void>>
         promise->finish();
         return;
     }
-    _status = u"Installation startet in "_s + QString::number(seconds) + u" Sekunden …"_s;
+    _status = {u"Installation startet in %1 Sekunden …"_s, {QString::number(seconds)}};
     emit downloadChanged();
     QTimer::singleShot(1000, this, [this, seconds, promise] { countdownThen(seconds - 1, promise); });
 }

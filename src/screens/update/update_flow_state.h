@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/app_updater.h"
+#include "l10n/sentence.h"
 
 #include <QObject>
 #include <QPointer>
@@ -18,17 +19,20 @@ namespace flirtdex {
 // with its four answers, the download with its progress and countdown, and the
 // confirmation that says what happens to the database.
 //
-// Texts are handed to QML as pieces; each piece is translated on its own.
+// Texts are handed to QML as the parts of a line (l10n/sentence.h): texts and
+// whole sentences around their values.
 class UpdateFlowState : public QObject {
     Q_OBJECT
     QML_ELEMENT
+    // The offer's title, one sentence with the version in "%1" (offerVersion).
     Q_PROPERTY(QString offerTitle READ offerTitle NOTIFY offerChanged)
-    Q_PROPERTY(QStringList offerParts READ offerParts NOTIFY offerChanged)
+    Q_PROPERTY(QString offerVersion READ offerVersion NOTIFY offerChanged)
+    Q_PROPERTY(QVariantList offerParts READ offerParts NOTIFY offerChanged)
     Q_PROPERTY(bool automatic READ automatic NOTIFY offerChanged)
     Q_PROPERTY(QString status READ status NOTIFY downloadChanged)
     Q_PROPERTY(QString error READ error NOTIFY downloadChanged)
     Q_PROPERTY(bool failed READ failed NOTIFY downloadChanged)
-    Q_PROPERTY(QStringList statusParts READ statusParts NOTIFY downloadChanged)
+    Q_PROPERTY(QVariantList statusParts READ statusParts NOTIFY downloadChanged)
     Q_PROPERTY(double progress READ progress NOTIFY downloadChanged)
     Q_PROPERTY(QString sizesLine READ sizesLine NOTIFY downloadChanged)
     Q_PROPERTY(QString schemaSentence READ schemaSentence NOTIFY confirmationChanged)
@@ -62,14 +66,15 @@ public:
     void setInstallInfo(const UpdateInstallInfo& info);
 
     [[nodiscard]] QString offerTitle() const;
-    [[nodiscard]] QStringList offerParts() const;
+    [[nodiscard]] QString offerVersion() const;
+    [[nodiscard]] QVariantList offerParts() const;
     [[nodiscard]] bool automatic() const { return _automatic; }
-    [[nodiscard]] const QString& status() const { return _status; }
+    [[nodiscard]] QString status() const { return _status.german(); }
     [[nodiscard]] const QString& error() const { return _error; }
     [[nodiscard]] bool failed() const { return !_error.isEmpty(); }
     // The download dialog's status line in pieces: the status, or
     // "Update fehlgeschlagen: " and the error's description.
-    [[nodiscard]] QStringList statusParts() const;
+    [[nodiscard]] QVariantList statusParts() const;
     // 0 after an error; received/expected limited to 0..1; -1 for a running bar.
     [[nodiscard]] double progress() const;
     [[nodiscard]] QString sizesLine() const;
@@ -96,7 +101,7 @@ private:
     std::optional<UpdateCheck> _check;
     bool _automatic = false;
     bool _started = false;
-    QString _status;
+    Sentence _status;
     QString _error;
     qint64 _received = 0;
     std::optional<qint64> _expected;

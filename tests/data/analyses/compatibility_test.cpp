@@ -46,9 +46,9 @@ TEST(Compatibility, NameOnly)
     EXPECT_DOUBLE_EQ(profile.factors[0].weight, 12);
     EXPECT_DOUBLE_EQ(profile.factors[0].value, 1.0 / 6);
     EXPECT_TRUE(profile.strengths.isEmpty());
-    EXPECT_EQ(profile.frictions,
+    EXPECT_EQ(germanTexts(profile.frictions),
               QStringList{u"Profilvollständigkeit: 1 von 6 hilfreichen Profilangaben vorhanden"_s});
-    EXPECT_EQ(profile.missing, (QStringList{u"Keine Profilbewertungen"_s, u"Keine Interview-Bewertungen"_s,
+    EXPECT_EQ(germanTexts(profile.missing), (QStringList{u"Keine Profilbewertungen"_s, u"Keine Interview-Bewertungen"_s,
                                             u"Keine Timeline-Einträge"_s, u"Keine verknüpften Flirtdex-Ziele"_s,
                                             u"5 Profilangaben fehlen"_s}));
     EXPECT_FALSE(profile.contactEnded);
@@ -59,7 +59,7 @@ TEST(Compatibility, EverythingPerfect)
     const CompatibilityProfile profile = compatibilityProfile(perfectInput());
     EXPECT_DOUBLE_EQ(profile.score, 100);
     EXPECT_DOUBLE_EQ(profile.dataBasis, 100);
-    EXPECT_EQ(profile.strengths,
+    EXPECT_EQ(germanTexts(profile.strengths),
               (QStringList{u"Profilbewertungen: Ø 10.0 / 10 aus 2 Kategorien"_s,
                            u"Interview-Sterne: Ø 5.0 / 5 aus 2 Antworten"_s,
                            u"Gemeinsame Aktivität: 6 Timeline-Einträge"_s,
@@ -70,7 +70,7 @@ TEST(Compatibility, EverythingPerfect)
     EXPECT_TRUE(profile.missing.isEmpty());
     ASSERT_EQ(profile.factors.size(), 7);
     EXPECT_EQ(profile.factors[6].label, u"Favoriten-Signal"_s);
-    EXPECT_EQ(profile.factors[6].detail, u"Als Favorit markiert"_s);
+    EXPECT_EQ(profile.factors[6].detail.german(), u"Als Favorit markiert"_s);
     // Six or more entries still give a value of 1.
     EXPECT_DOUBLE_EQ(profile.factors[2].value, 1);
 }
@@ -98,15 +98,15 @@ TEST_P(Factor, ValueDetailAndLines)
                                      [&](const CompatibilityFactor& f) { return f.label == label; });
     ASSERT_NE(factor, profile.factors.end()) << c.label;
     EXPECT_NEAR(factor->value, c.value, 1e-12);
-    EXPECT_EQ(factor->detail, QString::fromUtf8(c.detail));
-    const QString line = label + u": "_s + factor->detail;
+    EXPECT_EQ(factor->detail.german(), QString::fromUtf8(c.detail));
+    const QString line = label + u": "_s + factor->detail.german();
     const std::string listed = c.listedAs;
-    EXPECT_EQ(profile.strengths.contains(line), listed == "strength");
-    EXPECT_EQ(profile.frictions.contains(line), listed == "friction");
+    EXPECT_EQ(germanTexts(profile.strengths).contains(line), listed == "strength");
+    EXPECT_EQ(germanTexts(profile.frictions).contains(line), listed == "friction");
     if (c.missingLine)
-        EXPECT_TRUE(profile.missing.contains(QString::fromUtf8(c.missingLine))) << profile.missing.join(u'|').toStdString();
+        EXPECT_TRUE(germanTexts(profile.missing).contains(QString::fromUtf8(c.missingLine))) << germanTexts(profile.missing).join(u'|').toStdString();
     else
-        EXPECT_TRUE(profile.missing.isEmpty()) << profile.missing.join(u'|').toStdString();
+        EXPECT_TRUE(profile.missing.isEmpty()) << germanTexts(profile.missing).join(u'|').toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -168,7 +168,7 @@ TEST_P(Penalty, ScoreAndFrictions)
     input.person.contactEnded = c.contactEnded;
     const CompatibilityProfile profile = compatibilityProfile(input);
     EXPECT_DOUBLE_EQ(profile.score, c.score);
-    EXPECT_EQ(profile.frictions, c.frictions);
+    EXPECT_EQ(germanTexts(profile.frictions), c.frictions);
     EXPECT_EQ(profile.contactEnded, c.contactEnded);
     EXPECT_DOUBLE_EQ(profile.dataBasis, 100);
 }
@@ -192,7 +192,7 @@ TEST(Compatibility, PenaltyNeverPushesBelowZero)
     const CompatibilityProfile profile = compatibilityProfile(input);
     EXPECT_DOUBLE_EQ(profile.score, 0);
     EXPECT_EQ(profile.name, u"Ohne Namen"_s);
-    EXPECT_EQ(profile.missing.last(), u"6 Profilangaben fehlen"_s);
+    EXPECT_EQ(germanTexts(profile.missing).last(), u"6 Profilangaben fehlen"_s);
 }
 
 TEST(Compatibility, SortsByScoreThenDataBasisKeepingTies)
@@ -237,7 +237,7 @@ TEST_F(CompatibilityStoreTest, ReadsEverySignalOfEveryActivePerson)
     EXPECT_EQ(a.personId, anna);
     QStringList details;
     for (const CompatibilityFactor& factor : a.factors)
-        details << factor.label + u": "_s + factor.detail;
+        details << factor.label + u": "_s + factor.detail.german();
     EXPECT_EQ(details, (QStringList{u"Profilbewertungen: Ø 6.3 / 10 aus 3 Kategorien"_s,
                                     u"Interview-Sterne: Ø 4.0 / 5 aus 1 Antworten"_s,
                                     u"Gemeinsame Aktivität: 2 Timeline-Einträge"_s,
@@ -246,18 +246,18 @@ TEST_F(CompatibilityStoreTest, ReadsEverySignalOfEveryActivePerson)
                                     u"Profilvollständigkeit: 3 von 6 hilfreichen Profilangaben vorhanden"_s,
                                     u"Favoriten-Signal: Als Favorit markiert"_s}));
     EXPECT_NEAR(a.factors[0].value, (0.8 + 0.6 + 0.5) / 3, 1e-12);
-    EXPECT_EQ(profiles[1].missing[1], u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s);
+    EXPECT_EQ(germanTexts(profiles[1].missing)[1], u"Interview-Sterne fehlen (Text wird nicht automatisch bewertet)"_s);
 
     // Negative events count only while the feature is on.
     EXPECT_EQ(db().negativeEventCount(berta), 0);
-    EXPECT_TRUE(profiles[1].frictions.filter(u"negative"_s).isEmpty());
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    EXPECT_TRUE(germanTexts(profiles[1].frictions).filter(u"negative"_s).isEmpty());
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     db().saveNegativeEvent(u"y"_s, std::nullopt, berta, u"Noch einer"_s);
     EXPECT_EQ(db().negativeEventCount(berta), 2);
     const CompatibilityProfile b = db().compatibilityAnalysis().last();
     EXPECT_EQ(b.personId, berta);
     EXPECT_DOUBLE_EQ(b.score, 0);  // 16.7 − 30, limited to 0
-    EXPECT_EQ(b.frictions.last(), u"2 negative Ereignisse dokumentiert: Score um 30 Punkte reduziert"_s);
+    EXPECT_EQ(germanTexts(b.frictions).last(), u"2 negative Ereignisse dokumentiert: Score um 30 Punkte reduziert"_s);
 }
 
 TEST_F(CompatibilityStoreTest, EndedContactsAndEqualScores)
@@ -290,11 +290,11 @@ TEST_F(CompatibilityStoreTest, EndedContactsAndEqualScores)
     // although the persons query lists the favourite Emma before her.
     EXPECT_EQ(order(), (QStringList{u"Dora 100.0 27.0"_s, u"Emma 100.0 15.0"_s, u"Berta 33.3 12.0"_s,
                                     u"Anna 17.8 18.0"_s, u"Clara 16.7 12.0"_s}));
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     EXPECT_EQ(order().last(), u"Clara 0.0 12.0"_s);
     const CompatibilityProfile clara = db().compatibilityAnalysis().last();
     EXPECT_TRUE(clara.contactEnded);
-    EXPECT_EQ(clara.frictions.last(), u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s);
+    EXPECT_EQ(germanTexts(clara.frictions).last(), u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s);
 }
 
 // Every field, doubles to the last bit, as one text per profile.
@@ -304,8 +304,8 @@ QString fingerprint(const CompatibilityProfile& profile)
     QStringList parts = {profile.personId, profile.name, number(profile.score), number(profile.dataBasis),
                          profile.contactEnded ? u"ended"_s : u"open"_s};
     for (const CompatibilityFactor& factor : profile.factors)
-        parts << factor.label << factor.detail << number(factor.weight) << number(factor.value);
-    parts << profile.strengths << profile.frictions << profile.missing;
+        parts << factor.label << factor.detail.german() << number(factor.weight) << number(factor.value);
+    parts << germanTexts(profile.strengths) << germanTexts(profile.frictions) << germanTexts(profile.missing);
     return parts.join(u'|');
 }
 
@@ -313,7 +313,7 @@ QString fingerprint(const CompatibilityProfile& profile)
 // exactly those built from the per-person operations.
 TEST_F(CompatibilityStoreTest, BatchedReadsGiveWhatThePerPersonOperationsGive)
 {
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 6), {{u"min_value"_s, 5}, {u"max_value"_s, 5}});
     db().update(u"rating_categories"_s, idAt(u"rating_categories"_s, 5), {{u"min_value"_s, 1}, {u"max_value"_s, 7}});
     db().update(u"interview_questions"_s, u"interview_03"_s, {{u"active"_s, 0}});

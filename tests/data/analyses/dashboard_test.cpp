@@ -76,7 +76,7 @@ TEST_F(DashboardTest, PrivacyModeShowsOnlyTheTiles)
 
 TEST_F(DashboardTest, FiguresOfAFilledJournal)
 {
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     const QString anna = addPerson(u"Anna"_s, {{u"location"_s, u"Wien"_s}, {u"status_id"_s, idAt(u"statuses"_s, 0)},
                                                {u"favorite"_s, 1}});
     tick();

@@ -77,7 +77,7 @@ TEST_F(InterviewAnalysisTest, RowsFollowTheQueryAndSummariesSortStably)
     for (qsizetype i = 1; i < analysis.categories.size(); ++i)
         EXPECT_GE(analysis.categories[i - 1].average, analysis.categories[i].average);
 
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     analysis = summarizeInterviewRatings(db().interviewRatingsAnalysis());
     EXPECT_TRUE(analysis.persons[2].contactEnded);
     EXPECT_FALSE(analysis.persons[1].contactEnded);

@@ -4,6 +4,8 @@
 #include "data/store/sqlite_wrap.h"
 #include "l10n/localized_text.h"
 
+#include <QRegularExpression>
+
 #include <sqlite3.h>
 
 namespace flirtdex::test {
@@ -100,8 +102,8 @@ TEST_F(RankingTest, ComparesWithTheNewestSnapshotOnOrBeforeTheCutOff)
     EXPECT_TRUE(previousOf(rows, u"Dora"_s).isNull());
     EXPECT_EQ(previousOf(rows, u"Clara"_s).toInt(), 2);
     EXPECT_EQ(rows.first().value(u"history_date"_s).toString(), u"2024-04-21"_s);
-    EXPECT_EQ(rankMovement(rows[0], 1), u"▲ 2 Plätze hoch · vorher Platz 3"_s);
-    EXPECT_EQ(rankMovement(rows[2], 3), u"Noch keine Vergleichsdaten für diesen Zeitraum"_s);
+    EXPECT_EQ(rankMovement(rows[0], 1).german(), u"▲ 2 Plätze hoch · vorher Platz 3"_s);
+    EXPECT_EQ(rankMovement(rows[2], 3).german(), u"Noch keine Vergleichsdaten für diesen Zeitraum"_s);
 
     // The 1-day period finds the snapshot of two days ago.
     EXPECT_EQ(db().rankingWithChanges(1).first().value(u"history_date"_s).toString(), u"2024-04-29"_s);
@@ -183,7 +185,10 @@ class Movement : public ::testing::TestWithParam<MovementCase> {};
 TEST_P(Movement, Text)
 {
     const MovementCase& c = GetParam();
-    EXPECT_EQ(rankMovement({{u"previous_rank"_s, c.previous}}, c.place), QString::fromUtf8(c.text));
+    const Sentence movement = rankMovement({{u"previous_rank"_s, c.previous}}, c.place);
+    EXPECT_EQ(movement.german(), QString::fromUtf8(c.text));
+    // One sentence whatever the numbers: they are its values, not its words.
+    EXPECT_FALSE(movement.text.contains(QRegularExpression(u"(?<!%)[0-9]"_s))) << movement.text.toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -213,12 +218,8 @@ TEST_P(Commentary, Sentences)
         rows.append({{u"name"_s, labels[i]}, {u"previous_rank"_s, c.previous[i]}});
     const ChartCommentary commentary = chartCommentary(rows, 30);
     EXPECT_EQ(commentary.text(), QString::fromUtf8(c.text));
-    EXPECT_EQ(commentary.pieces.join(QString()), commentary.text());
-    QString italian;
-    for (const QString& piece : commentary.pieces)
-        italian += l10n::italianText(piece);
-    EXPECT_EQ(italian, QString::fromUtf8(c.italian));
-    EXPECT_EQ(commentary.heading, commentary.hasComparison ? u"Chart-Kommentar · letzte 30 Tage"_s
+    EXPECT_EQ(filledLine(commentary.parts(), l10n::italianText), QString::fromUtf8(c.italian));
+    EXPECT_EQ(commentary.heading.german(), commentary.hasComparison ? u"Chart-Kommentar · letzte 30 Tage"_s
                                                            : u"Chart-Kommentar"_s);
 }
 

@@ -125,15 +125,6 @@ TEST(Reminders, ADismissedReminderComesBackAtItsNextOccurrence)
     EXPECT_TRUE(dismissedFromJson(dismissedToJson(stored, QDate(2026, 3, 1))).isEmpty());
 }
 
-TEST(Reminders, StoredDaysOfTheFavouritesReminder)
-{
-    EXPECT_EQ(unseenDaysFrom(QString()), 30);
-    EXPECT_EQ(unseenDaysFrom(u"0"_s), 0);
-    EXPECT_EQ(unseenDaysFrom(u" 60 "_s), 60);
-    EXPECT_EQ(unseenDaysFrom(u"-3"_s), 30);
-    EXPECT_EQ(unseenDaysFrom(u"viele"_s), 30);
-}
-
 class ReminderSourcesTest : public RecordTest {};
 
 // The store's side: the first entry of each person, and the values of the

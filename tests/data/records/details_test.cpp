@@ -141,7 +141,7 @@ TEST_F(DetailsTest, NegativeEventsAreHiddenWhileSwitchedOffAndEditsReplaceTheRow
     db().saveNegativeEvent(u"zu spät"_s, std::nullopt, anna, u"Verspätung"_s);
     const QString id = db().table(u"negative_events"_s).first().value(u"id"_s).toString();
     EXPECT_TRUE(db().negativeEventsForPerson(anna).isEmpty());
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     ASSERT_EQ(db().negativeEventsForPerson(anna).size(), 1);
 
     tick();

@@ -149,9 +149,9 @@ TEST_F(PersonsTest, ContactEndedReadsZeroWhileNegativeEventsAreOff)
     const QString id = addPerson(u"Anna"_s, {{u"contact_ended"_s, 1}});
     EXPECT_EQ(db().persons().first().value(u"contact_ended"_s).toInt(), 0);
     EXPECT_EQ(db().personById(id)->value(u"contact_ended"_s).toInt(), 0);
-    db().setSetting(keys::negativeEventsEnabled, u"TRUE"_s);
+    db().setSetting(config::negativeEvents.key, u"TRUE"_s);
     EXPECT_EQ(db().persons().first().value(u"contact_ended"_s).toInt(), 0);
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     EXPECT_EQ(db().persons().first().value(u"contact_ended"_s).toInt(), 1);
     EXPECT_EQ(db().personById(id)->value(u"contact_ended"_s).toInt(), 1);
 }

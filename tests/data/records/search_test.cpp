@@ -28,8 +28,8 @@ class SearchTest : public RecordTest {
 protected:
     void SetUp() override
     {
-        db().setSetting(keys::personalInsidersEnabled, u"true"_s);
-        db().setSetting(keys::negativeEventsEnabled, u"true"_s);
+        db().setSetting(config::personalInsiders.key, u"true"_s);
+        db().setSetting(config::negativeEvents.key, u"true"_s);
         marta = addPerson(u"Marta"_s, {{u"location"_s, u"Straße der Einheit, Berlin"_s},
                                        {u"notes"_s, u"Liebt Café au lait"_s}});
         db().addEvent({marta, {}, u"Kino"_s, u"Großer Ärger wegen der Karten"_s, fixedNow(), {}, {}});
@@ -91,8 +91,8 @@ TEST_F(SearchTest, HitsSayWhereAndMarkTheWords)
 
 TEST_F(SearchTest, SwitchedOffFeaturesAndTrashedPersonsAreNotOpened)
 {
-    db().setSetting(keys::personalInsidersEnabled, u"false"_s);
-    db().setSetting(keys::negativeEventsEnabled, u"false"_s);
+    db().setSetting(config::personalInsiders.key, u"false"_s);
+    db().setSetting(config::negativeEvents.key, u"false"_s);
     EXPECT_EQ(found(db(), u"oel"_s), QStringList());
     EXPECT_EQ(found(db(), u"versetzt"_s), QStringList());
 

@@ -41,7 +41,7 @@ TEST_F(TimelineTest, EventsCarryNamesTagsAndComeNewestFirstAlsoForTrashedPersons
     tags.sort();
     EXPECT_EQ(tags, (QStringList{u"blau"_s, u"rot"_s}));
     EXPECT_EQ(first.value(u"contact_ended"_s).toInt(), 0);
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     EXPECT_EQ(db().events(anna).size(), 1);
     EXPECT_EQ(db().events(anna).first().value(u"contact_ended"_s).toInt(), 1);
     EXPECT_EQ(earned(), 2 * 25 + 6 + 2 * 10);

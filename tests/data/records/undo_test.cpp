@@ -43,7 +43,7 @@ class UndoKinds : public UndoTest, public ::testing::WithParamInterface<UndoCase
 TEST_P(UndoKinds, PutsTheRecordBackAsItWasWithoutItsDeletionsPoints)
 {
     const UndoCase& c = GetParam();
-    db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    db().setSetting(config::negativeEvents.key, keys::flagTrue);
     const QString anna = addPerson(u"Anna"_s);
     const QString kiss = addTag(u"Kuss"_s);
     const QString walk = addTag(u"Spaziergang"_s);

@@ -39,7 +39,7 @@ TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
                   db().addEvent({.personId = anna, .title = u"Kaffee"_s, .happenedAt = world.clock().now()});
               }),
               ChangeTopic::Events | rewarded);
-    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::themeMode, u"light"_s); }), ChangeTopics(ChangeTopic::Settings));
+    EXPECT_EQ(topicsOf([&] { db().setSetting(config::themeMode.key, u"light"_s); }), ChangeTopics(ChangeTopic::Settings));
     // A catalogue row changed through the generic update: the details topic.
     EXPECT_EQ(topicsOf([&] { db().update(u"statuses"_s, idAt(u"statuses"_s, 0), {{u"name"_s, u"Neu"_s}}); }),
               ChangeTopics(ChangeTopic::Details));
@@ -69,7 +69,7 @@ TEST_F(ChangeTopicsTest, TheProgramsOwnMarksReloadNothing)
     db().setSettings({{marks.at(0), u"true"_s}, {marks.at(1), u"3"_s}});
     EXPECT_TRUE(spy.isEmpty());
     // A mark written together with a setting a view shows is a change.
-    EXPECT_EQ(topicsOf([&] { db().setSettings({{marks.at(0), u"true"_s}, {keys::themeMode, u"light"_s}}); }),
+    EXPECT_EQ(topicsOf([&] { db().setSettings({{marks.at(0), u"true"_s}, {config::themeMode.key, u"light"_s}}); }),
               ChangeTopics(ChangeTopic::Settings));
 }
 

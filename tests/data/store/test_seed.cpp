@@ -38,7 +38,7 @@ TEST(DefaultData, NewDatabaseHoldsTheCatalogues)
     EXPECT_EQ(count(db, "SELECT count(*) FROM settings"), 4);
     EXPECT_EQ(db.setting(keys::rewardsLegacyBackfill), u"true"_s);
     EXPECT_EQ(db.setting(keys::onboardingComplete), u"false"_s);
-    EXPECT_EQ(db.setting(keys::themeMode), u"dark"_s);
+    EXPECT_EQ(db.setting(config::themeMode.key), u"dark"_s);
     EXPECT_EQ(db.setting(keys::createdAt), u"2024-05-01T18:30:05.250"_s);
     EXPECT_EQ(count(db, "SELECT count(*) FROM persons"), 0);
 
@@ -77,7 +77,7 @@ TEST(DefaultData, CataloguesComeBackWhenEveryRatingCategoryIsGoneAndSettingsKeep
     AppDatabase& db = world.db();
     EXPECT_EQ(count(db, "SELECT count(*) FROM rating_categories"), 7);
     EXPECT_EQ(count(db, "SELECT count(*) FROM statuses"), 10);
-    EXPECT_EQ(db.setting(keys::themeMode), u"light"_s);
+    EXPECT_EQ(db.setting(config::themeMode.key), u"light"_s);
 }
 
 TEST(DemoWorld, FirstOpeningBuildsTheFictionalWorld)
@@ -157,7 +157,7 @@ TEST(DemoWorld, SwitchingLeavesTheNormalWorldAsItWas)
 {
     World world;
     AppDatabase& db = world.db();
-    db.setSetting(keys::automaticBackups, keys::flagTrue);
+    db.setSetting(config::automaticBackups.key, keys::flagTrue);
     const int before = db.changes();
     // Every committed page into the file itself, out of the write-ahead log.
     sql::exec(db.db(), "PRAGMA wal_checkpoint(TRUNCATE)");
@@ -166,11 +166,11 @@ TEST(DemoWorld, SwitchingLeavesTheNormalWorldAsItWas)
     db.useDemoMode(true);
     db.useDemoMode(true);  // the same value twice does nothing
     EXPECT_EQ(db.changes(), before + 1);
-    EXPECT_FALSE(db.flag(keys::automaticBackups));  // the demo world has its own settings
+    EXPECT_FALSE(db.valueOf(config::automaticBackups));  // the demo world has its own settings
     db.useDemoMode(false);
     EXPECT_EQ(db.changes(), before + 2);
     EXPECT_FALSE(db.demoMode());
-    EXPECT_TRUE(db.flag(keys::automaticBackups));
+    EXPECT_TRUE(db.valueOf(config::automaticBackups));
     EXPECT_EQ(count(db, "SELECT count(*) FROM persons"), 0);
     EXPECT_EQ(readFile(world.dataFolder() + u"/flirtdex.sqlite"_s), normalFile);
 }

@@ -13,13 +13,96 @@ TEST(Settings, AbsentKeyReadsAsNothingAndFlagsCountOnlyExactTrue)
     World world;
     AppDatabase& db = world.db();
     EXPECT_EQ(db.setting(keys::skippedUpdateId), std::nullopt);
-    EXPECT_FALSE(db.flag(keys::updatePopupsDisabled));
+    EXPECT_FALSE(db.valueOf(config::updatePopupsDisabled));
     for (const QString& value : {u"TRUE"_s, u"True"_s, u" true"_s, u"1"_s, u"yes"_s}) {
-        db.setSetting(keys::automaticBackups, value);
-        EXPECT_FALSE(db.flag(keys::automaticBackups)) << value.toStdString();
+        db.setSetting(config::automaticBackups.key, value);
+        EXPECT_FALSE(db.valueOf(config::automaticBackups)) << value.toStdString();
     }
-    db.setSetting(keys::automaticBackups, u"true"_s);
-    EXPECT_TRUE(db.flag(keys::automaticBackups));
+    db.setSetting(config::automaticBackups.key, u"true"_s);
+    EXPECT_TRUE(db.valueOf(config::automaticBackups));
+}
+
+// What a described setting reads for a stored text: the text when the
+// description allows it, else its fallback (also for nothing stored).
+struct DescribedCase {
+    const char* what;
+    std::optional<QString> stored;
+    QString read;
+};
+
+class DescribedSetting : public ::testing::TestWithParam<DescribedCase> {};
+
+QString readDescribed(AppDatabase& db, const QString& what)
+{
+    if (what == u"screenLock")
+        return FlagSetting::text(db.valueOf(config::lockOnScreenLock));
+    if (what == u"idleMinutes")
+        return QString::number(db.valueOf(config::lockIdleMinutes));
+    if (what == u"unseenDays")
+        return QString::number(db.valueOf(config::reminderUnseenDays));
+    return db.valueOf(config::themeMode);
+}
+
+const QString& keyOf(const QString& what)
+{
+    if (what == u"screenLock")
+        return config::lockOnScreenLock.key;
+    if (what == u"idleMinutes")
+        return config::lockIdleMinutes.key;
+    if (what == u"unseenDays")
+        return config::reminderUnseenDays.key;
+    return config::themeMode.key;
+}
+
+TEST_P(DescribedSetting, ReadsTheStoredValueOrItsFallback)
+{
+    World world;
+    const DescribedCase& c = GetParam();
+    const QString what = QString::fromLatin1(c.what);
+    world.db().deleteSetting(keyOf(what));
+    if (c.stored)
+        world.db().setSetting(keyOf(what), *c.stored);
+    EXPECT_EQ(readDescribed(world.db(), what), c.read);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, DescribedSetting,
+    ::testing::Values(DescribedCase{"screenLock", std::nullopt, u"true"_s},  // on while absent
+                      DescribedCase{"screenLock", u"false"_s, u"false"_s},
+                      DescribedCase{"screenLock", u"FALSE"_s, u"true"_s},
+                      DescribedCase{"idleMinutes", std::nullopt, u"15"_s},
+                      DescribedCase{"idleMinutes", u"5"_s, u"5"_s},
+                      DescribedCase{"idleMinutes", u"7"_s, u"15"_s},  // not one of the choices
+                      DescribedCase{"unseenDays", u" 60 "_s, u"60"_s},
+                      DescribedCase{"unseenDays", u"45"_s, u"45"_s},  // any whole number in range
+                      DescribedCase{"unseenDays", u"-3"_s, u"30"_s},
+                      DescribedCase{"unseenDays", u"viele"_s, u"30"_s},
+                      DescribedCase{"unseenDays", u"3651"_s, u"30"_s},
+                      DescribedCase{"theme", u"light"_s, u"light"_s},
+                      DescribedCase{"theme", u"purple"_s, u"dark"_s},
+                      DescribedCase{"theme", std::nullopt, u"dark"_s}));
+
+// A described write stores the value's text and moves the described topic; a
+// value the description does not allow is refused and nothing is stored.
+TEST(Settings, DescribedWritesStoreTheirTextAndRefuseOtherValues)
+{
+    World world;
+    AppDatabase& db = world.db();
+    const int before = db.changes();
+    db.store(config::lockOnMinimize, true);
+    db.store(config::lockIdleMinutes, 30);
+    db.store(config::appLanguage, u"it"_s);
+    EXPECT_EQ(db.setting(config::lockOnMinimize.key), u"true"_s);
+    EXPECT_EQ(db.setting(config::lockIdleMinutes.key), u"30"_s);
+    EXPECT_EQ(db.setting(config::appLanguage.key), u"it"_s);
+    EXPECT_EQ(db.changes(), before + 3);
+
+    EXPECT_THROW(db.store(config::lockIdleMinutes, 7), StoreError);
+    EXPECT_THROW(db.store(config::reminderUnseenDays, -1), StoreError);
+    EXPECT_THROW(db.store(config::appLanguage, u"fr"_s), StoreError);
+    EXPECT_EQ(db.setting(config::lockIdleMinutes.key), u"30"_s);
+    EXPECT_EQ(db.setting(config::appLanguage.key), u"it"_s);
+    EXPECT_EQ(db.changes(), before + 3);
 }
 
 TEST(Settings, LastWriteWinsAndEveryWriteRaisesTheCounter)
@@ -29,15 +112,15 @@ TEST(Settings, LastWriteWinsAndEveryWriteRaisesTheCounter)
     int signals_ = 0;
     QObject::connect(&db, &AppDatabase::changesChanged, [&] { ++signals_; });
     const int before = db.changes();
-    db.setSetting(keys::appLanguage, u"it"_s);
-    db.setSetting(keys::appLanguage, u"de"_s);
-    EXPECT_EQ(db.setting(keys::appLanguage), u"de"_s);
+    db.setSetting(config::appLanguage.key, u"it"_s);
+    db.setSetting(config::appLanguage.key, u"de"_s);
+    EXPECT_EQ(db.setting(config::appLanguage.key), u"de"_s);
     EXPECT_EQ(sql::scalarInt(db.db(), "SELECT count(*) FROM settings WHERE key='app_language'"), 1);
     EXPECT_EQ(db.changes(), before + 2);
 
-    db.deleteSetting(keys::appLanguage);
-    db.deleteSetting(keys::appLanguage);  // absent: nothing to delete, still counted
-    EXPECT_EQ(db.setting(keys::appLanguage), std::nullopt);
+    db.deleteSetting(config::appLanguage.key);
+    db.deleteSetting(config::appLanguage.key);  // absent: nothing to delete, still counted
+    EXPECT_EQ(db.setting(config::appLanguage.key), std::nullopt);
     EXPECT_EQ(db.changes(), before + 4);
     EXPECT_EQ(signals_, 4);
 }

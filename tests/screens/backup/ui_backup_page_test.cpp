@@ -4,6 +4,7 @@
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
 #include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/backup/backup_page_state.h"
 #include "platform/file_dialogs.h"
 #include "support/window/ui_window.h"
@@ -110,17 +111,18 @@ TEST(BackupSummary, NamesDateCountsAndSchema)
     info.schemaVersion = 13;
     info.recordCount = 120;
     info.mediaCount = 3;
-    EXPECT_EQ(BackupPageState::summaryPartsOf(info).join(QString()),
+    EXPECT_EQ(filledLine(BackupPageState::summaryPartsOf(info)),
               u"Geprüftes Backup vom unbekannten Datum\n\n120 gespeicherte Datensätze · 3 Mediendateien\n"
               u"Schema-Version 13\n\nVorher wird automatisch ein vollständiges Sicherheitsbackup erstellt. "
               u"Danach wird der aktuelle Speicherstand ersetzt."_s);
-    QString italian;
-    for (const QString& part : BackupPageState::summaryPartsOf(info))
-        italian += l10n::localizedText(part, l10n::languageItalian);
-    EXPECT_TRUE(italian.startsWith(u"Backup verificato di data sconosciuta\n\n120 record salvati · 3 file multimediali\n"_s))
-        << italian.toStdString();
+    const auto italian = [](const QString& text) { return l10n::localizedText(text, l10n::languageItalian); };
+    EXPECT_TRUE(filledLine(BackupPageState::summaryPartsOf(info), italian)
+                    .startsWith(u"Backup verificato di data sconosciuta\n\n120 record salvati · 3 file multimediali\n"
+                                u"Versione schema 13\n\n"_s))
+        << filledLine(BackupPageState::summaryPartsOf(info), italian).toStdString();
     info.createdAt = test::fixedNow();
-    EXPECT_TRUE(BackupPageState::summaryPartsOf(info).join(QString()).startsWith(u"Geprüftes Backup vom 2024-05-01\n"_s));
+    EXPECT_TRUE(filledLine(BackupPageState::summaryPartsOf(info)).startsWith(u"Geprüftes Backup vom 2024-05-01\n"_s));
+    EXPECT_TRUE(filledLine(BackupPageState::summaryPartsOf(info), italian).startsWith(u"Backup verificato del "_s));
 }
 
 TEST_F(BackupWindow, SavingAddsTheExtensionAndSaysWhere)
@@ -309,7 +311,16 @@ TEST_F(BackupWindow, CancellingTheConfirmationWritesNoSafetyBackup)
     dialogs.answer = file;
     click(inPage(Page::Backup, "backup.restore"));
     ASSERT_TRUE(waitDialog("backup.restoreDialog", true));
-    EXPECT_TRUE(item("backup.summary")->property("text").toString().startsWith(u"Geprüftes Backup vom 2024-05-01"_s));
+    const auto summary = [&] { return item("backup.summary")->property("text").toString(); };
+    EXPECT_TRUE(summary().startsWith(u"Geprüftes Backup vom 2024-05-01\n\n"_s)) << summary().toStdString();
+    EXPECT_TRUE(summary().contains(u" gespeicherte Datensätze · 0 Mediendateien\nSchema-Version "_s))
+        << summary().toStdString();
+    // The counts are one sentence each, translated whole and then filled.
+    app.setLanguage(u"it"_s);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return summary().startsWith(u"Backup verificato del "_s); }, 2000))
+        << summary().toStdString();
+    EXPECT_TRUE(summary().contains(u" record salvati · 0 file multimediali\nVersione schema "_s)) << summary().toStdString();
+    app.setLanguage(u"de"_s);
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitDialog("backup.restoreDialog", false));
     EXPECT_FALSE(state->busy());

@@ -120,11 +120,11 @@ TEST_F(Dashboard, RemindersShowCountOnlyInPrivacyModeAndStayDismissed)
     page.setPrivacy(false);
 
     // 60 days: not due yet.
-    world.db().setSetting(keys::reminderUnseenDays, u"60"_s);
+    world.db().setSetting(config::reminderUnseenDays.key, u"60"_s);
     settle(page);
     EXPECT_EQ(page.reminders()->count(), 0);
     EXPECT_EQ(page.reminderCountText(), u"Keine Erinnerungen."_s);
-    world.db().setSetting(keys::reminderUnseenDays, u"30"_s);
+    world.db().setSetting(config::reminderUnseenDays.key, u"30"_s);
     settle(page);
     ASSERT_EQ(page.reminders()->count(), 1);
 
@@ -136,7 +136,7 @@ TEST_F(Dashboard, RemindersShowCountOnlyInPrivacyModeAndStayDismissed)
     settle(again);
     EXPECT_EQ(again.reminders()->count(), 0) << "dismissed for this time, also after a restart";
 
-    world.db().setSetting(keys::remindersHidden, keys::flagTrue);
+    world.db().setSetting(config::remindersHidden.key, keys::flagTrue);
     settle(page);
     EXPECT_FALSE(page.remindersShown());
 }

@@ -78,8 +78,8 @@ TEST_F(DashboardWindow, PrivacyModeShowsOnlyTheWelcomeAndDashTiles)
 // name is shortened before the date that follows it.
 TEST_F(DashboardWindow, LatestActivitySpeaksItalianAndKeepsTheDate)
 {
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
-    world.db().setSetting(keys::appLanguage, u"it"_s);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
+    world.db().setSetting(config::appLanguage.key, u"it"_s);
     const QString name = u"Maximiliane Friederike Josephine Wilhelmine von und zu Hohenzollern-Sigmaringen-Wittelsbach-Habsburg"_s;
     world.db().savePerson({{u"name"_s, name}, {u"contact_ended"_s, 1}});
     const QString person = world.db().persons().first().value(u"id"_s).toString();

@@ -1,5 +1,7 @@
 // The interview page, its answer dialog and the analysis page on a real
 // store: answered counts, the shown person, stars that toggle, the ranking.
+#include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/interview/interview_analysis_state.h"
 #include "screens/interview/interview_answer_state.h"
 #include "screens/interview/interview_page_state.h"
@@ -65,7 +67,7 @@ protected:
     {
         EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
     }
-    [[nodiscard]] QString progressText() const { return page.progressParts().join(QString()); }
+    [[nodiscard]] QString progressText() const { return filledLine(page.progressParts()); }
     // The list position of a question.
     [[nodiscard]] int positionOf(const QString& id) const { return page.questions()->indexOfKey(id); }
 
@@ -171,7 +173,8 @@ TEST_F(InterviewStates, TheAnalysisRanksPersonsAndFollowsChanges)
     analysis.setActive(true);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !analysis.loading(); }, 10000));
     EXPECT_EQ(analysis.topName(), u"Mia"_s);
-    EXPECT_EQ(analysis.topParts().join(QString()), u"4.5 / 5 ★ · 2 bewertete Fragen · Match-Index 90%"_s);
+    EXPECT_EQ(filledLine(analysis.topParts()), u"4.5 / 5 ★ · 2 bewertete Fragen · Match-Index 90%"_s);
+    EXPECT_EQ(filledLine(analysis.topParts(), l10n::italianText), u"4.5 / 5 ★ · 2 domande valutate · Indice match 90%"_s);
     EXPECT_TRUE(analysis.reflectionParts().isEmpty());
 
     // A change while open: Lena's stars arrive and the page sums up again.
@@ -182,8 +185,8 @@ TEST_F(InterviewStates, TheAnalysisRanksPersonsAndFollowsChanges)
     EXPECT_EQ(second.value(u"id"_s).toString(), lena);
     EXPECT_EQ(second.value(u"place"_s).toInt(), 2);
     EXPECT_EQ(second.value(u"trailing"_s), u"2.5 ★"_s);
-    EXPECT_EQ(second.value(u"subtitleParts"_s).toStringList().join(QString()), u"2 bewertete Fragen"_s);
-    EXPECT_EQ(analysis.reflectionParts().join(QString()),
+    EXPECT_EQ(filledLine(second.value(u"subtitleParts"_s).toList()), u"2 bewertete Fragen"_s);
+    EXPECT_EQ(filledLine(analysis.reflectionParts()),
               u"Lena liegt aktuell bei 2.5 ★. Wenige Bewertungen sind nur ein Hinweis – ergänze weitere Fragen für "
               "ein faireres Bild."_s);
 }

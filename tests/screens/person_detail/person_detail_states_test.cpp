@@ -81,8 +81,8 @@ class PersonDetailTabs : public PersonDetailStates, public ::testing::WithParamI
 TEST_P(PersonDetailTabs, FollowTheFeatureSwitches)
 {
     const TabCase& c = GetParam();
-    world.db().setSetting(keys::personalInsidersEnabled, QString::fromLatin1(c.insiders));
-    world.db().setSetting(keys::negativeEventsEnabled, QString::fromLatin1(c.negative));
+    world.db().setSetting(config::personalInsiders.key, QString::fromLatin1(c.insiders));
+    world.db().setSetting(config::negativeEvents.key, QString::fromLatin1(c.negative));
     PersonDetailState detail(world.db());
     detail.setPersonId(addPerson({{u"name"_s, u"Mia"_s}}));
     detail.setActive(true);
@@ -106,13 +106,13 @@ INSTANTIATE_TEST_SUITE_P(
 // switching it on again adds the tab while the page is open.
 TEST_F(PersonDetailStates, ATabSwitchedOffWhileShownFallsBackToTheOverview)
 {
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
     PersonDetailState detail(world.db());
     detail.setPersonId(addPerson({{u"name"_s, u"Mia"_s}}));
     detail.setActive(true);
     detail.setCurrentTab(u"insiders"_s);
     EXPECT_EQ(detail.currentIndex(), 3);
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagFalse);
+    world.db().setSetting(config::personalInsiders.key, keys::flagFalse);
     EXPECT_EQ(detail.tabKeys().size(), 3);
     EXPECT_EQ(detail.currentTab(), u"overview"_s);
     EXPECT_EQ(detail.currentSource(), u"PersonOverviewTab.qml"_s);
@@ -163,6 +163,7 @@ TEST_P(PersonDetailInfo, RowsAreGoodOnlyWithAKnownValue)
     const QVariantList rows = detail.infoRows();
     ASSERT_EQ(rows.size(), 4);
     EXPECT_EQ(rows.at(3).toMap().value(u"filler"_s).toString().toStdString(), std::string(c.filler));
+    EXPECT_EQ(rows.at(2).toMap().value(u"filler"_s).toString(), c.rankGood ? u"1"_s : QString());
     const bool good[] = {c.statusGood, c.locationGood, c.rankGood, c.contactGood};
     const QStringList texts[] = {c.status, c.place, c.rank, c.contact};
     for (int i = 0; i < 4; ++i) {
@@ -183,7 +184,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"Noch nicht gesetzt"_s}, {u"   "_s}, {u"Noch keine Gesamtbewertung"_s},
                  {u"Noch kein Timeline-Eintrag"_s}, ""},
         InfoCase{"everything", true, QVariant(u"Berlin"_s), true, true, true, true, true, true, {u"Kennenlernen"_s},
-                 {u"Berlin"_s}, {u"Platz "_s, u"1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
+                 {u"Berlin"_s}, {u"Platz %1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
@@ -300,7 +301,7 @@ TEST_F(PersonDetailStates, AProfileEditKeepsTheStoredContactEndedMarkWhileTheFea
     EXPECT_EQ(detail.person().value(u"status_name"_s).toString(), u"Kennenlernen"_s);
     EXPECT_EQ(detail.notes(), u"Noch keine privaten Notizen."_s);
 
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
     detail.saveProfile({{u"name"_s, u"Mila"_s}, {u"contact_ended"_s, 0}});
     EXPECT_EQ(test::count(world.db(), "SELECT contact_ended FROM persons"), 0);
     EXPECT_FALSE(detail.person().value(u"status_name"_s).isValid());
@@ -544,7 +545,7 @@ class PersonNotes : public PersonDetailStates, public ::testing::WithParamInterf
 // a complete one is stored trimmed, and an edit moves it to the top.
 TEST_P(PersonNotes, RefuseAnIncompleteEntryWithAHint)
 {
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
     const QString id = addPerson({{u"name"_s, u"Mia"_s}});
     PersonNotesState notes(world.db());
     notes.setKind(GetParam());

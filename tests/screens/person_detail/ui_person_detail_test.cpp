@@ -65,15 +65,15 @@ TEST_F(PersonDetailWindow, TabsAppearAndDisappearWithTheSettings)
     EXPECT_FALSE(hasTab("insiders"));
     EXPECT_FALSE(hasTab("negativeEvents"));
 
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
     QTest::qWait(20);
     EXPECT_TRUE(hasTab("negativeEvents"));
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
     QTest::qWait(20);
     EXPECT_TRUE(hasTab("insiders"));
     ASSERT_NO_FATAL_FAILURE(showTab("negativeEvents"));
 
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagFalse);
+    world.db().setSetting(config::negativeEvents.key, keys::flagFalse);
     QTest::qWait(20);
     EXPECT_FALSE(hasTab("negativeEvents"));
     EXPECT_TRUE(hasTab("insiders"));
@@ -86,8 +86,8 @@ TEST_F(PersonDetailWindow, TabsAppearAndDisappearWithTheSettings)
 // offers the same undo as the trash; "Rückgängig" brings the entry back.
 TEST_F(PersonDetailWindow, EveryDeletionOnThePageCanBeUndone)
 {
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
+    world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
     const QString mia = addPerson(u"Mia"_s);
     world.db().savePersonalInsider(u"Pizza"_s, std::nullopt, mia, u"Essen"_s);
     world.db().saveNegativeEvent(u"zu spät"_s, std::nullopt, mia, u"Verspätung"_s);
@@ -185,8 +185,8 @@ QStringList cutTexts(QQuickItem* top, const QString& name)
 // the overview and no hint of the insider dialog is cut.
 TEST_F(PersonDetailWindow, LongTabNamesValuesAndHintsAreWholeInANarrowWindow)
 {
-    world.db().setSetting(keys::negativeEventsEnabled, keys::flagTrue);
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
+    world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
     const QString id = addPerson(u"Mia"_s);
     for (const QString& language : {u"de"_s, u"it"_s}) {
         app.setLanguage(language);
@@ -228,7 +228,7 @@ TEST_F(PersonDetailWindow, ThePictureAndTagButtonsShowTheirIcons)
 // In the insider's content field Enter makes a new line; it does not save.
 TEST_F(PersonDetailWindow, EnterInTheNoteFieldAddsALineBreak)
 {
-    world.db().setSetting(keys::personalInsidersEnabled, keys::flagTrue);
+    world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
     const QString id = addPerson(u"Mia"_s);
     openPerson(id);
     ASSERT_NO_FATAL_FAILURE(showTab("insiders"));

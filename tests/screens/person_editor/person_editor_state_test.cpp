@@ -98,10 +98,10 @@ TEST_F(PersonEditor, StatusChoicesStartWithoutStatusAndFollowTheSwitch)
     const QVariantList choices = editor.statusChoices();
     ASSERT_EQ(choices.size(), world.db().table(u"statuses"_s).size() + 1);
     EXPECT_EQ(choices.first().toMap().value(u"name"_s), u"Ohne Status"_s);
-    world.db().setSetting(keys::negativeEventsEnabled, u"false"_s);
+    world.db().setSetting(config::negativeEvents.key, u"false"_s);
     editor.load();
     EXPECT_FALSE(editor.negativeEventsEnabled());
-    world.db().setSetting(keys::negativeEventsEnabled, u"true"_s);
+    world.db().setSetting(config::negativeEvents.key, u"true"_s);
     editor.load();
     EXPECT_TRUE(editor.negativeEventsEnabled());
 }

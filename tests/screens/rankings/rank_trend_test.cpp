@@ -1,5 +1,7 @@
 // The place chart of the ranking profile: points over the period, place 1
 // at the top, a gap for every day without a snapshot.
+#include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/rankings/rank_trend.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ TEST(RankTrend, NoSnapshotYetGivesAnEmptyChartThatSaysSo)
     EXPECT_TRUE(trend.segments.isEmpty());
     EXPECT_EQ(trend.firstDate, u"2024-04-01"_s);
     EXPECT_EQ(trend.lastDate, u"2024-04-11"_s);
-    EXPECT_EQ(trend.summary, u"Noch keine gespeicherten Plätze in diesem Zeitraum."_s);
+    EXPECT_EQ(filledLine(trend.summary), u"Noch keine gespeicherten Plätze in diesem Zeitraum."_s);
 }
 
 TEST(RankTrend, PlaceOneIsAtTheTopAndOneLineJoinsTheStoredDays)
@@ -40,10 +42,14 @@ TEST(RankTrend, PlaceOneIsAtTheTopAndOneLineJoinsTheStoredDays)
     EXPECT_DOUBLE_EQ(trend.segments[0][1].y(), 0.0);
     EXPECT_DOUBLE_EQ(trend.segments[0][3].y(), 1.0);
     EXPECT_DOUBLE_EQ(trend.segments[0][2].x(), 0.3);
-    EXPECT_EQ(trend.topLabel, u"Platz 1"_s);
-    EXPECT_EQ(trend.bottomLabel, u"Platz 5"_s);
-    EXPECT_EQ(trend.summary, u"Platzverlauf von 2024-04-01 bis 2024-04-11: 2024-04-01: Platz 3, 2024-04-02: "
+    EXPECT_EQ(filledLine({trend.topLabel}), u"Platz 1"_s);
+    EXPECT_EQ(filledLine({trend.bottomLabel}), u"Platz 5"_s);
+    EXPECT_EQ(filledLine({trend.bottomLabel}, l10n::italianText), u"Posizione 5"_s);
+    EXPECT_EQ(filledLine(trend.summary), u"Platzverlauf von 2024-04-01 bis 2024-04-11: 2024-04-01: Platz 3, 2024-04-02: "
                              "Platz 1, 2024-04-04: Platz 2, 2024-04-05: Platz 5"_s);
+    EXPECT_EQ(filledLine(trend.summary, l10n::italianText),
+              u"Andamento della posizione dal 2024-04-01 al 2024-04-11: 2024-04-01: posizione 3, 2024-04-02: "
+              u"posizione 1, 2024-04-04: posizione 2, 2024-04-05: posizione 5"_s);
 }
 
 TEST(RankTrend, AlwaysFirstRunsAlongTheTop)
@@ -52,7 +58,7 @@ TEST(RankTrend, AlwaysFirstRunsAlongTheTop)
     ASSERT_EQ(trend.segments.size(), 1);
     EXPECT_DOUBLE_EQ(trend.segments[0][0].y(), 0.0);
     EXPECT_DOUBLE_EQ(trend.segments[0][1].x(), 1.0) << "today at the right edge";
-    EXPECT_EQ(trend.bottomLabel, u"Platz 1"_s);
+    EXPECT_EQ(filledLine({trend.bottomLabel}), u"Platz 1"_s);
 }
 
 } // namespace

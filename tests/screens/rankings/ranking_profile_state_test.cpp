@@ -6,6 +6,8 @@
 #include "data/crypto/key_file.h"
 #include "data/crypto/recovery_code.h"
 #include "data/records/records.h"
+#include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/rankings/ranking_profile_state.h"
 #include "support/world.h"
 
@@ -95,7 +97,8 @@ TEST_F(RankingProfile, StaysCurrentWhileOpenAndReadsTheTrendFromTheSnapshots)
     RankingProfileState page(world.db());
     page.setDays(7);
     show(page);
-    EXPECT_EQ(page.rankText(), u"🏆 Platz 1"_s);
+    EXPECT_EQ(filledLine({page.rankText()}), u"🏆 Platz 1"_s);
+    EXPECT_EQ(filledLine({page.rankText()}, l10n::italianText), u"🏆 Posizione 1"_s);
     EXPECT_EQ(page.scoreText(), u"8.0"_s);
     EXPECT_EQ(page.trendSegments().size(), 1) << "yesterday and today have no snapshot yet";
     EXPECT_EQ(page.trendPoints().size(), 2);

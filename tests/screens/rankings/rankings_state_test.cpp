@@ -1,5 +1,6 @@
 // The rankings page's state on a real store: podium and movement lines, the
 // custom period, the snapshot written only with a period, the commentary.
+#include "l10n/sentence.h"
 #include "screens/rankings/rankings_page_state.h"
 #include "support/world.h"
 
@@ -43,8 +44,9 @@ protected:
     [[nodiscard]] static QStringList column(const RankingsPageState& page, QStringView name)
     {
         QStringList values;
+        // A sentence shows as the German text it fills.
         for (const Row& row : page.rows()->rows())
-            values << row.value(name).toString();
+            values << filledLine({row.value(name)});
         return values;
     }
     [[nodiscard]] qint64 snapshotRows() { return test::count(world.db(), "SELECT count(*) FROM ranking_snapshots"); }
@@ -83,7 +85,7 @@ TEST_F(RankingsState, APeriodComparesWithTheStoredSnapshotAndWritesToday)
     EXPECT_EQ(column(page, u"subtitle"), (QStringList(2, u"Noch keine Vergleichsdaten für diesen Zeitraum"_s)));
     EXPECT_TRUE(page.showsCommentary());
     EXPECT_FALSE(page.commentaryHasComparison());
-    EXPECT_EQ(page.commentaryHeading(), u"Chart-Kommentar"_s);
+    EXPECT_EQ(filledLine({page.commentaryHeading()}), u"Chart-Kommentar"_s);
     EXPECT_EQ(snapshotRows(), 2);
 
     // Ten days later Berta overtakes Anna.
@@ -94,7 +96,7 @@ TEST_F(RankingsState, APeriodComparesWithTheStoredSnapshotAndWritesToday)
     EXPECT_EQ(column(page, u"subtitle"), (QStringList{u"▲ 1 Plätze hoch · vorher Platz 2"_s,
                                                       u"▼ 1 Plätze runter · vorher Platz 1"_s}));
     EXPECT_TRUE(page.commentaryHasComparison());
-    EXPECT_EQ(page.commentaryHeading(), u"Chart-Kommentar · letzte 7 Tage"_s);
+    EXPECT_EQ(filledLine({page.commentaryHeading()}), u"Chart-Kommentar · letzte 7 Tage"_s);
     EXPECT_TRUE(page.commentaryText().startsWith(u"Berta übernimmt die Führung und zieht von Platz 2"_s));
     EXPECT_EQ(snapshotRows(), 4) << "today's snapshot beside the old one";
 

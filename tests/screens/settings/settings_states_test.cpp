@@ -1,9 +1,11 @@
 // The states of the settings page and its list pages, without QML.
 #include "states/long_work.h"
 #include "data/records/records.h"
+#include "data/store/setting.h"
 #include "data/store/settings_keys.h"
 #include "screens/settings/config_list_page_state.h"
 #include "screens/settings/custom_fields_page_state.h"
+#include "screens/settings/settings_rows.h"
 #include "screens/settings/trash_page_state.h"
 #include "screens/settings/category_list_model.h"
 #include "screens/settings/settings_page_state.h"
@@ -32,6 +34,26 @@ QStringList names(const RowListModel& model)
 
 // ---- Settings page ---------------------------------------------------------------
 
+// What the row of that name shows: its switch, its current value or its
+// second line.
+bool on(const SettingsPageState& state, const QString& name)
+{
+    return state.shownRow(name).value(u"checked").toBool();
+}
+
+QString line(const SettingsPageState& state, const QString& name)
+{
+    const Row row = state.shownRow(name);
+    const QString detail = row.value(u"detailText").toString();
+    const QString value = row.value(u"detailValue").toString();
+    return value.isEmpty() ? detail : detail.arg(value);
+}
+
+QString current(const SettingsPageState& state, const QString& name)
+{
+    return state.shownRow(name).value(u"current").toString();
+}
+
 struct SwitchCase {
     const char* name;
     QString key;
@@ -42,47 +64,83 @@ struct SwitchCase {
 class SettingsSwitch : public ::testing::TestWithParam<SwitchCase> {};
 
 // Each switch stores its value under its key and shows what was stored; the
-// update notice stores the opposite flag.
+// update notice and the reminders card store the opposite flag.
 TEST_P(SettingsSwitch, StoresItsKeyAndShowsIt)
 {
     test::World world;
     SettingsPageState state(world.db());
     state.setActive(true);
     const SwitchCase& c = GetParam();
-    state.setSwitch(QString::fromLatin1(c.name), c.on);
+    const QString name = QString::fromLatin1(c.name);
+    state.setSwitch(name, !c.on);
+    state.setSwitch(name, c.on);
     EXPECT_EQ(world.db().setting(c.key).value_or(u"<none>"_s), c.stored);
-    const QByteArray property = c.name;
-    EXPECT_EQ(state.property(property.constData()).toBool(), c.on);
+    EXPECT_EQ(on(state, name), c.on);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, SettingsSwitch,
-    ::testing::Values(SwitchCase{"insiders", keys::personalInsidersEnabled, true, u"true"_s},
-                      SwitchCase{"insiders", keys::personalInsidersEnabled, false, u"false"_s},
-                      SwitchCase{"negativeEvents", keys::negativeEventsEnabled, true, u"true"_s},
-                      SwitchCase{"automaticBackups", keys::automaticBackups, true, u"true"_s},
-                      SwitchCase{"automaticBackups", keys::automaticBackups, false, u"false"_s},
-                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, false, u"true"_s},
-                      SwitchCase{"updateNotices", keys::updatePopupsDisabled, true, u"false"_s},
-                      SwitchCase{"reminders", keys::remindersHidden, false, u"true"_s},
-                      SwitchCase{"reminders", keys::remindersHidden, true, u"false"_s},
-                      SwitchCase{"lockOnMinimize", keys::lockOnMinimize, true, u"true"_s},
-                      SwitchCase{"lockOnScreenLock", keys::lockOnScreenLock, false, u"false"_s}));
+    ::testing::Values(SwitchCase{"insiders", config::personalInsiders.key, true, u"true"_s},
+                      SwitchCase{"insiders", config::personalInsiders.key, false, u"false"_s},
+                      SwitchCase{"negativeEvents", config::negativeEvents.key, true, u"true"_s},
+                      SwitchCase{"automaticBackups", config::automaticBackups.key, true, u"true"_s},
+                      SwitchCase{"automaticBackups", config::automaticBackups.key, false, u"false"_s},
+                      SwitchCase{"updateNotices", config::updatePopupsDisabled.key, false, u"true"_s},
+                      SwitchCase{"updateNotices", config::updatePopupsDisabled.key, true, u"false"_s},
+                      SwitchCase{"remindersCard", config::remindersHidden.key, false, u"true"_s},
+                      SwitchCase{"remindersCard", config::remindersHidden.key, true, u"false"_s},
+                      SwitchCase{"lockOnMinimize", config::lockOnMinimize.key, true, u"true"_s},
+                      SwitchCase{"lockOnScreenLock", config::lockOnScreenLock.key, false, u"false"_s}));
+
+// Every row of the page is in one of its sections, once, in the sections'
+// order; a switch or choice row names a described setting.
+TEST(SettingsPage, RowsComeFromTheDescriptions)
+{
+    test::World world;
+    SettingsPageState state(world.db());
+    state.setActive(true);
+    QStringList shown;
+    for (const QString& section : settingsSections()) {
+        ASSERT_NE(state.rows(section), nullptr) << section.toStdString();
+        QAbstractItemModelTester tester(state.rows(section), QAbstractItemModelTester::FailureReportingMode::Fatal);
+        for (const Row& row : state.rows(section)->rows())
+            shown << row.value(u"name").toString();
+    }
+    QStringList described;
+    for (const SettingsRowSpec& row : settingsRows()) {
+        described << row.name;
+        if (row.kind == SettingsRowSpec::Kind::Switch) {
+            EXPECT_NE(row.flag, nullptr) << row.name.toStdString();
+        }
+        if (row.kind == SettingsRowSpec::Kind::Choice) {
+            EXPECT_TRUE(row.number || row.choice) << row.name.toStdString();
+            for (const auto& [value, label] : row.offered) {
+                EXPECT_TRUE(row.number ? row.number->allows(value.toInt()) : row.choice->choices.contains(value))
+                    << row.name.toStdString() << " offers " << value.toStdString();
+            }
+        }
+    }
+    EXPECT_EQ(shown, described);
+    EXPECT_EQ(state.rows(u"unknown"_s), nullptr);
+}
 
 // The favourites' reminder takes only the days its choice offers, and its
-// line names the choice.
+// line names the choice, or the days of a value stored another way.
 TEST(SettingsPage, ReminderDaysAreStoredOnlyForTheOfferedChoices)
 {
     test::World world;
     SettingsPageState state(world.db());
     state.setActive(true);
-    EXPECT_EQ(state.reminderDays(), u"30"_s) << "30 days without a stored value";
-    EXPECT_EQ(state.reminderDaysLine(), u"Nach 30 Tagen"_s);
-    state.chooseReminderDays(u"0"_s);
-    EXPECT_EQ(world.db().setting(keys::reminderUnseenDays).value_or(QString()), u"0"_s);
-    EXPECT_EQ(state.reminderDaysLine(), u"Aus"_s);
-    state.chooseReminderDays(u"45"_s);
-    EXPECT_EQ(state.reminderDays(), u"0"_s) << "not a choice";
+    EXPECT_EQ(current(state, u"reminderDays"_s), u"30"_s) << "30 days without a stored value";
+    EXPECT_EQ(line(state, u"reminderDays"_s), u"Nach 30 Tagen"_s);
+    state.choose(u"reminderDays"_s, u"0"_s);
+    EXPECT_EQ(world.db().setting(config::reminderUnseenDays.key).value_or(QString()), u"0"_s);
+    EXPECT_EQ(line(state, u"reminderDays"_s), u"Aus"_s);
+    state.choose(u"reminderDays"_s, u"45"_s);
+    EXPECT_EQ(current(state, u"reminderDays"_s), u"0"_s) << "not a choice";
+    world.db().setSetting(config::reminderUnseenDays.key, u"45"_s);
+    state.reload();
+    EXPECT_EQ(line(state, u"reminderDays"_s), u"Nach 45 Tagen"_s);
 }
 
 // The idle lock offers its fixed minutes, 15 until one is chosen; other
@@ -92,34 +150,39 @@ TEST(SettingsPage, IdleLockStoresOnlyItsChoices)
     test::World world;
     SettingsPageState state(world.db());
     state.setActive(true);
-    EXPECT_EQ(state.idleLock(), u"15"_s);
-    EXPECT_EQ(state.idleLockLine(), u"Nach 15 Minuten ohne Eingabe"_s);
-    EXPECT_TRUE(state.lockOnScreenLock());
-    EXPECT_FALSE(state.lockOnMinimize());
+    EXPECT_EQ(current(state, u"idleLock"_s), u"15"_s);
+    EXPECT_EQ(line(state, u"idleLock"_s), u"Nach 15 Minuten ohne Eingabe"_s);
+    EXPECT_TRUE(on(state, u"lockOnScreenLock"_s));
+    EXPECT_FALSE(on(state, u"lockOnMinimize"_s));
     QStringList values;
-    for (const QVariant& choice : state.idleLockChoices())
+    for (const QVariant& choice : state.choicesOf(u"idleLock"_s))
         values << choice.toMap().value(u"value"_s).toString();
     EXPECT_EQ(values, (QStringList{u"0"_s, u"1"_s, u"5"_s, u"15"_s, u"30"_s, u"60"_s}));
 
-    state.chooseIdleLock(u"0"_s);
-    EXPECT_EQ(world.db().setting(keys::lockIdleMinutes), u"0"_s);
-    EXPECT_EQ(state.idleLockLine(), u"Aus"_s);
+    state.choose(u"idleLock"_s, u"0"_s);
+    EXPECT_EQ(world.db().setting(config::lockIdleMinutes.key), u"0"_s);
+    EXPECT_EQ(line(state, u"idleLock"_s), u"Aus"_s);
     for (const QString& refused : {u"7"_s, u"-1"_s, u"abc"_s, QString()})
-        state.chooseIdleLock(refused);
-    EXPECT_EQ(world.db().setting(keys::lockIdleMinutes), u"0"_s);
+        state.choose(u"idleLock"_s, refused);
+    EXPECT_EQ(world.db().setting(config::lockIdleMinutes.key), u"0"_s);
 }
 
 TEST(SettingsPage, SwitchesReadOnlyExactlyTrue)
 {
     test::World world;
-    world.db().setSetting(keys::personalInsidersEnabled, u"TRUE"_s);
-    world.db().setSetting(keys::updatePopupsDisabled, u"yes"_s);
+    world.db().setSetting(config::personalInsiders.key, u"TRUE"_s);
+    world.db().setSetting(config::updatePopupsDisabled.key, u"yes"_s);
     SettingsPageState state(world.db());
     state.setActive(true);
-    EXPECT_FALSE(state.insiders());
-    EXPECT_TRUE(state.updateNotices());
+    EXPECT_FALSE(on(state, u"insiders"_s));
+    EXPECT_TRUE(on(state, u"updateNotices"_s));
+    const auto settingsRows = [&] { return test::count(world.db(), "SELECT count(*) FROM settings"); };
+    const auto before = settingsRows();
     state.setSwitch(u"unknown"_s, true);
+    state.setSwitch(u"privacy"_s, true);
+    state.choose(u"insiders"_s, u"true"_s);
     EXPECT_FALSE(world.db().setting(u"unknown"_s).has_value());
+    EXPECT_EQ(settingsRows(), before);
 }
 
 struct WeightCase {
@@ -215,17 +278,18 @@ TEST(SettingsPage, ThemeAndLanguageAreStoredOnlyForKnownValues)
     test::World world;
     SettingsPageState state(world.db());
     state.setActive(true);
-    EXPECT_EQ(state.languageLine(), u"Deutsch – Italiano ist optional verfügbar"_s);
-    state.chooseLanguage(u"fr"_s);
-    EXPECT_NE(world.db().setting(keys::appLanguage).value_or(QString()), u"fr"_s);
-    state.chooseLanguage(u"it"_s);
-    EXPECT_EQ(world.db().setting(keys::appLanguage), u"it"_s);
-    EXPECT_EQ(state.languageLine(), u"Italiano – Oberfläche sofort übersetzen"_s);
+    EXPECT_EQ(line(state, u"language"_s), u"Deutsch – Italiano ist optional verfügbar"_s);
+    state.choose(u"language"_s, u"fr"_s);
+    EXPECT_NE(world.db().setting(config::appLanguage.key).value_or(QString()), u"fr"_s);
+    state.choose(u"language"_s, u"it"_s);
+    EXPECT_EQ(world.db().setting(config::appLanguage.key), u"it"_s);
+    EXPECT_EQ(line(state, u"language"_s), u"Italiano – Oberfläche sofort übersetzen"_s);
 
-    state.chooseTheme(u"system"_s);
-    EXPECT_EQ(world.db().setting(keys::themeMode), u"system"_s);
-    state.chooseTheme(u"purple"_s);
-    EXPECT_EQ(world.db().setting(keys::themeMode), u"system"_s);
+    state.choose(u"theme"_s, u"system"_s);
+    EXPECT_EQ(world.db().setting(config::themeMode.key), u"system"_s);
+    EXPECT_EQ(line(state, u"theme"_s), u"Dark ist die Standarddarstellung."_s);
+    state.choose(u"theme"_s, u"purple"_s);
+    EXPECT_EQ(world.db().setting(config::themeMode.key), u"system"_s);
 }
 
 // The switch shows the world that is open: the demo one after switching, the
@@ -237,12 +301,13 @@ TEST(SettingsPage, DemoSwitchShowsTheOpenWorldAndWaitsForLongWork)
     state.setActive(true);
     QSignalSpy message(&state, &SettingsPageState::message);
     EXPECT_FALSE(state.demo());
-    EXPECT_EQ(state.demoLine(), u"Öffnet eine getrennte Datenbank mit erfundenen Beispieldaten."_s);
+    EXPECT_EQ(line(state, u"demo"_s), u"Öffnet eine getrennte Datenbank mit erfundenen Beispieldaten."_s);
 
     {
         const LongWork backup;
-        state.switchDemo(true);
+        state.setSwitch(u"demo"_s, true);
         EXPECT_FALSE(state.demo());
+        EXPECT_FALSE(on(state, u"demo"_s));
         EXPECT_FALSE(world.db().demoMode());
         ASSERT_EQ(message.count(), 1);
         EXPECT_EQ(message.first().at(0).toString(), u"Bitte warte, bis die laufende Sicherung abgeschlossen ist."_s);
@@ -251,7 +316,8 @@ TEST(SettingsPage, DemoSwitchShowsTheOpenWorldAndWaitsForLongWork)
     state.switchDemo(true);
     EXPECT_TRUE(world.db().demoMode());
     EXPECT_TRUE(state.demo());
-    EXPECT_EQ(state.demoLine(), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
+    EXPECT_TRUE(on(state, u"demo"_s));
+    EXPECT_EQ(line(state, u"demo"_s), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
     state.switchDemo(false);
     EXPECT_FALSE(world.db().demoMode());
     EXPECT_FALSE(state.demo());
@@ -262,15 +328,15 @@ TEST(SettingsPage, DemoSwitchFollowsTheStoreWhoeverSwitches)
 {
     test::World world;
     SettingsPageState state(world.db());
-    QSignalSpy changed(&state, &SettingsPageState::demoChanged);
+    state.setActive(true);
 
     world.db().useDemoMode(true);
-    EXPECT_EQ(changed.count(), 1);
     EXPECT_TRUE(state.demo());
-    EXPECT_EQ(state.demoLine(), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
+    EXPECT_TRUE(on(state, u"demo"_s));
+    EXPECT_EQ(line(state, u"demo"_s), u"Aktiv: ausschließlich erfundene Daten werden angezeigt."_s);
     world.db().useDemoMode(false);
-    EXPECT_EQ(changed.count(), 2);
-    EXPECT_FALSE(state.demo());
+    EXPECT_FALSE(on(state, u"demo"_s));
+    EXPECT_EQ(line(state, u"demo"_s), u"Öffnet eine getrennte Datenbank mit erfundenen Beispieldaten."_s);
 }
 
 // ---- Lists, custom fields, trash ----------------------------------------------------

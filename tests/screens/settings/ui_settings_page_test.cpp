@@ -77,7 +77,7 @@ TEST_F(SettingsWindow, ItalianChangesEveryVisibleTextAtOnce)
     click(item("settings.languageDialog.it"));
     ASSERT_TRUE(waitPopupClosed("settings.languageDialog"));
 
-    EXPECT_EQ(world.db().setting(keys::appLanguage), u"it"_s);
+    EXPECT_EQ(world.db().setting(config::appLanguage.key), u"it"_s);
     EXPECT_EQ(app.language(), u"it"_s);
     EXPECT_EQ(text("pageTitle"), u"Impostazioni"_s);
     EXPECT_EQ(text("settings.introTitle"), u"Tutto al suo posto"_s);
@@ -92,7 +92,7 @@ TEST_F(SettingsWindow, ItalianChangesEveryVisibleTextAtOnce)
 // as typed.
 TEST_F(SettingsWindow, ItalianListsShowTheCatalogueNamesInItalian)
 {
-    world.db().setSetting(keys::appLanguage, u"it"_s);
+    world.db().setSetting(config::appLanguage.key, u"it"_s);
     openSettings();
     click(inPage(Page::Settings, "settings.categories"));
     EXPECT_EQ(text("settings.category.0"), u"Attrattiva"_s);
@@ -147,14 +147,14 @@ TEST_F(SettingsWindow, EscapeClosesTheThemeChoiceWithoutAChange)
     ASSERT_TRUE(waitPopupOpened("settings.themeDialog"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitPopupClosed("settings.themeDialog"));
-    EXPECT_NE(world.db().setting(keys::themeMode).value_or(QString()), u"light"_s);
+    EXPECT_NE(world.db().setting(config::themeMode.key).value_or(QString()), u"light"_s);
     EXPECT_EQ(app.themeMode(), u"dark"_s);
 
     click(inPage(Page::Settings, "settings.theme"));
     ASSERT_TRUE(waitPopupOpened("settings.themeDialog"));
     click(item("settings.themeDialog.light"));
     ASSERT_TRUE(waitPopupClosed("settings.themeDialog"));
-    EXPECT_EQ(world.db().setting(keys::themeMode), u"light"_s);
+    EXPECT_EQ(world.db().setting(config::themeMode.key), u"light"_s);
     EXPECT_EQ(app.themeMode(), u"light"_s);
 }
 
@@ -340,7 +340,7 @@ TEST_F(SettingsWindow, SwitchRowsStoreTheirSettingByKeyboard)
     QQuickItem* row = inPage(Page::Settings, "settings.automaticBackups");
     row->forceActiveFocus();
     key(Qt::Key_Space);
-    EXPECT_EQ(world.db().setting(keys::automaticBackups), u"true"_s);
+    EXPECT_EQ(world.db().setting(config::automaticBackups.key), u"true"_s);
     EXPECT_TRUE(inPage(Page::Settings, "settings.automaticBackups.switch")->property("checked").toBool());
     // Tab moves on to the next row that acts.
     key(Qt::Key_Tab);

@@ -90,7 +90,7 @@ TEST_F(Window, StartupMessagesCrossFadeInOnePlaceAndWrapAround)
 TEST_F(Window, TheWelcomeSpeaksItalianWithBothParagraphs)
 {
     world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
-    world.db().setSetting(keys::appLanguage, u"it"_s);
+    world.db().setSetting(config::appLanguage.key, u"it"_s);
     load();
     ASSERT_TRUE(waitOpened("welcomeDialog"));
     EXPECT_EQ(item("welcomeText")->property("text").toString(),

@@ -3,7 +3,7 @@
 // the page state on a real store.
 #include "data/records/records.h"
 #include "l10n/localized_text.h"
-#include "controls/text_pieces.h"
+#include "l10n/sentence.h"
 #include "screens/statistics/activity_months.h"
 #include "screens/statistics/compatibility_state.h"
 #include "screens/statistics/statistics_page_state.h"
@@ -83,55 +83,50 @@ TEST(CompatibilityCard, LinesCountTheMissingDataAndRoundTheFactors)
     profile.name = u"Mia"_s;
     profile.score = 16.666;
     profile.dataBasis = 12;
-    profile.factors = {{u"Profilvollständigkeit"_s, u"1 von 6 hilfreichen Profilangaben vorhanden"_s, 12, 0.285}};
-    profile.missing = {u"Keine Profilbewertungen"_s, u"Keine Timeline-Einträge"_s};
+    profile.factors = {{u"Profilvollständigkeit"_s,
+                        {u"%1 von %2 hilfreichen Profilangaben vorhanden"_s, {u"1"_s, u"6"_s}}, 12, 0.285}};
+    profile.missing = {{u"Keine Profilbewertungen"_s}, {u"Keine Timeline-Einträge"_s}};
     const Row row = compatibilityCardRow(profile);
-    EXPECT_EQ(row.value(u"basisLine"_s).toString(), u"12% Datengrundlage · 2 offene Datenpunkte"_s);
-    EXPECT_EQ(row.value(u"scoreLine"_s).toString(), u"Score 17% · Datengrundlage 12%"_s);
+    EXPECT_EQ(filledLine({row.value(u"basisLine"_s)}), u"12% Datengrundlage · 2 offene Datenpunkte"_s);
+    EXPECT_EQ(filledLine({row.value(u"basisLine"_s)}, l10n::italianText), u"12% base di dati · 2 dati mancanti"_s);
+    EXPECT_EQ(filledLine({row.value(u"scoreLine"_s)}), u"Score 17% · Datengrundlage 12%"_s);
     const QVariantMap factor = row.value(u"factors"_s).toList().first().toMap();
     EXPECT_EQ(factor.value(u"valueText"_s).toString(), u"29%"_s) << "0.285 rounds half away from zero";
 }
 
-// The lines the analyses compose around numbers reach Italian piece by
-// piece: the numbers stay, the fixed parts between them are translated.
-QString italianPieces(const QStringList& pieces)
-{
-    QString line;
-    for (const QString& piece : pieces)
-        line += l10n::italianText(piece);
-    return line;
-}
-
+// The lines the analyses compose around numbers reach Italian whole: the
+// numbers fill the Italian sentence.
 TEST(CompatibilityCard, EveryComposedLineReachesItalian)
 {
-    const std::pair<QString, QString> lines[] = {
-        {u"Ø 8.7 / 10 aus 7 Kategorien"_s, u"Ø 8.7 / 10 su 7 categorie"_s},
-        {u"Ø 4.5 / 5 aus 3 Antworten"_s, u"Ø 4.5 / 5 su 3 risposte"_s},
-        {u"Ø 3.0 / 5 aus 2 Einträgen"_s, u"Ø 3.0 / 5 su 2 voci"_s},
-        {u"4 Timeline-Einträge"_s, u"4 voci della cronologia"_s},
-        {u"2 verknüpfte Ziele · 50% Fortschritt"_s, u"2 obiettivi collegati · 50% di progresso"_s},
-        {u"4 von 6 hilfreichen Profilangaben vorhanden"_s, u"4 di 6 dati utili del profilo presenti"_s},
-        {u"2 Profilangaben fehlen"_s, u"2 dati del profilo mancanti"_s},
-        {u"1 negative Ereignis dokumentiert: Score um 15 Punkte reduziert"_s,
+    const std::pair<Sentence, QString> lines[] = {
+        {{u"Ø %1 / 10 aus %2 Kategorien"_s, {u"8.7"_s, u"7"_s}}, u"Ø 8.7 / 10 su 7 categorie"_s},
+        {{u"Ø %1 / 5 aus %2 Antworten"_s, {u"4.5"_s, u"3"_s}}, u"Ø 4.5 / 5 su 3 risposte"_s},
+        {{u"Ø %1 / 5 aus %2 Einträgen"_s, {u"3.0"_s, u"2"_s}}, u"Ø 3.0 / 5 su 2 voci"_s},
+        {{u"%1 Timeline-Einträge"_s, {u"4"_s}}, u"4 voci della cronologia"_s},
+        {{u"%1 verknüpfte Ziele · %2% Fortschritt"_s, {u"2"_s, u"50"_s}}, u"2 obiettivi collegati · 50% di progresso"_s},
+        {{u"%1 von %2 hilfreichen Profilangaben vorhanden"_s, {u"4"_s, u"6"_s}},
+         u"4 di 6 dati utili del profilo presenti"_s},
+        {{u"%1 Profilangaben fehlen"_s, {u"2"_s}}, u"2 dati del profilo mancanti"_s},
+        {{u"%1 negative Ereignis dokumentiert: Score um %2 Punkte reduziert"_s, {u"1"_s, u"15"_s}},
          u"1 evento negativo documentato: punteggio ridotto di 15 punti"_s},
-        {u"3 negative Ereignisse dokumentiert: Score um 45 Punkte reduziert"_s,
+        {{u"%1 negative Ereignisse dokumentiert: Score um %2 Punkte reduziert"_s, {u"3"_s, u"45"_s}},
          u"3 eventi negativi documentati: punteggio ridotto di 45 punti"_s},
-        {u"Platzverlauf von 2026-11-01 bis 2026-11-30: 2026-11-01: Platz 3, 2026-11-02: Platz 1"_s,
-         u"Andamento della posizione dal 2026-11-01 al 2026-11-30: 2026-11-01: posizione 3, 2026-11-02: posizione 1"_s},
     };
-    for (const auto& [german, italian] : lines)
-        EXPECT_EQ(italianPieces(textPieces(german)), italian) << german.toStdString();
+    for (const auto& [sentence, italian] : lines)
+        EXPECT_EQ(filledLine({sentence.part()}, l10n::italianText), italian) << sentence.text.toStdString();
 
-    // A strength is its factor's name, ": " and the factor's line, in pieces.
+    // A strength is one sentence of its factor's name and the factor's own
+    // sentence; both reach Italian.
     CompatibilityProfile profile;
-    profile.factors = {{u"Profilbewertungen"_s, u"Ø 8.7 / 10 aus 7 Kategorien"_s, 35, 0.87}};
-    profile.strengths = {u"Profilbewertungen: Ø 8.7 / 10 aus 7 Kategorien"_s};
-    profile.frictions = {u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s};
+    const Sentence detail{u"Ø %1 / 10 aus %2 Kategorien"_s, {u"8.7"_s, u"7"_s}};
+    profile.factors = {{u"Profilbewertungen"_s, detail, 35, 0.87}};
+    profile.strengths = {{u"%1: %2"_s, {u"Profilbewertungen"_s, detail.part()}}};
+    profile.frictions = {{u"Kontakt wurde als beendet markiert – Profil ist aus dem Rennen."_s}};
     const Row row = compatibilityCardRow(profile);
-    const QStringList strength = row.value(u"strengths"_s).toList().first().toStringList();
-    EXPECT_EQ(strength.join(QString()), profile.strengths.first());
-    EXPECT_EQ(italianPieces(strength), u"Valutazioni del profilo: Ø 8.7 / 10 su 7 categorie"_s);
-    EXPECT_EQ(italianPieces(row.value(u"frictions"_s).toList().first().toStringList()),
+    const QVariantList strength = row.value(u"strengths"_s).toList().first().toList();
+    EXPECT_EQ(filledLine(strength), u"Profilbewertungen: Ø 8.7 / 10 aus 7 Kategorien"_s);
+    EXPECT_EQ(filledLine(strength, l10n::italianText), u"Valutazioni del profilo: Ø 8.7 / 10 su 7 categorie"_s);
+    EXPECT_EQ(filledLine(row.value(u"frictions"_s).toList().first().toList(), l10n::italianText),
               u"Il contatto è stato segnato come concluso – il profilo è fuori gara."_s);
 }
 
@@ -177,7 +172,7 @@ TEST_F(StatisticsState, TheCompatibilityPageListsEveryProfileBestFirst)
     settle(page);
     ASSERT_EQ(page.profiles()->count(), 2);
     EXPECT_EQ(page.bestName(), u"Lena"_s);
-    EXPECT_EQ(page.bestLine(), u"50% Kompatibilitäts-Score · 12% Datengrundlage"_s);
+    EXPECT_EQ(filledLine({page.bestLine()}), u"50% Kompatibilitäts-Score · 12% Datengrundlage"_s);
     EXPECT_EQ(page.profiles()->rows().last().value(u"name"_s), u"Mia"_s);
 }
 

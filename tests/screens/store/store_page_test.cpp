@@ -1,6 +1,8 @@
 // The store page: card states by balance, ownership and accent, its
 // messages, and buying with too few points in the real window.
 #include "data/rewards/rewards.h"
+#include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/store/store_page_state.h"
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
@@ -81,12 +83,13 @@ TEST(StoreCards, TheActiveDesignIsTheOneInTheAccentColour)
     EXPECT_EQ(cards.at(1).action, Action::Unequip);
 }
 
-TEST(StoreMessages, TheMissingPointsSentenceIsSplitAroundItsNumber)
+TEST(StoreMessages, TheMissingPointsSentenceKeepsItsNumberAsItsValue)
 {
-    EXPECT_EQ(StorePageState::messagePartsOf(u"Dafür fehlen noch 10 Belohnungspunkte."_s),
-              (QStringList{u"Dafür fehlen noch "_s, u"10"_s, u" Belohnungspunkte."_s}));
+    const QVariantList missing = StorePageState::messagePartsOf(u"Dafür fehlen noch 10 Belohnungspunkte."_s);
+    EXPECT_EQ(missing, (QVariantList{sentence(u"Dafür fehlen noch %1 Belohnungspunkte."_s, {u"10"_s})}));
+    EXPECT_EQ(filledLine(missing, l10n::italianText), u"Ti mancano ancora 10 punti premio."_s);
     EXPECT_EQ(StorePageState::messagePartsOf(u"Dieses Emblem besitzt du bereits."_s),
-              QStringList{u"Dieses Emblem besitzt du bereits."_s});
+              QVariantList{u"Dieses Emblem besitzt du bereits."_s});
 }
 
 // The second click of a double click on "Kaufen" lands on the card's next

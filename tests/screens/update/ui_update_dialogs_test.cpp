@@ -74,7 +74,7 @@ protected:
     // The check at start, as the last step of the start sequence runs it.
     void checkAtStart()
     {
-        world.db().setSetting(keys::updatePopupsDisabled, keys::flagFalse);
+        world.db().setSetting(config::updatePopupsDisabled.key, keys::flagFalse);
         flow()->checkAtStart();
     }
 
@@ -102,7 +102,9 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
     checkAtStart();
     ASSERT_TRUE(waitOpened("updateOffer"));
 
-    EXPECT_EQ(find("updateOffer")->property("title").toString(), u"Version 0.9.4 verfügbar"_s);
+    // The title shown: one sentence with the version in its placeholder.
+    EXPECT_EQ(find("updateOffer")->findChild<QQuickItem*>(u"dialogTitle"_s)->property("text").toString(),
+              u"Version 0.9.4 verfügbar"_s);
     const QString offerText = text("updateOfferText");
     EXPECT_TRUE(offerText.contains(u"\n\nDownload: 0 KB\nVeröffentlicht: "_s)) << offerText.toStdString();
     EXPECT_TRUE(offerText.endsWith(u"\n\nDeine Daten in portable_data bleiben beim Update erhalten."_s));
@@ -120,7 +122,7 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
 
     click(withText(c.button));
     ASSERT_TRUE(waitClosed("updateOffer"));
-    EXPECT_EQ(world.db().flag(keys::updatePopupsDisabled), c.popupsDisabled);
+    EXPECT_EQ(world.db().valueOf(config::updatePopupsDisabled), c.popupsDisabled);
     EXPECT_EQ(world.db().setting(keys::skippedUpdateId), c.skipped);
     QTest::qWait(100);
     EXPECT_FALSE(opened("updateDownload"));

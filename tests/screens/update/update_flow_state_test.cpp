@@ -1,5 +1,7 @@
 #include "data/store/settings_keys.h"
 #include "support/world.h"
+#include "l10n/localized_text.h"
+#include "l10n/sentence.h"
 #include "screens/update/update_flow_state.h"
 
 #include <QSignalSpy>
@@ -39,13 +41,15 @@ protected:
 TEST_F(UpdateFlow, OfferTextsWithAndWithoutVersionDateAndSize)
 {
     flow.offer(check(u"0.9.4"_s, 12884902, true), true);
-    EXPECT_EQ(flow.offerTitle(), u"Version 0.9.4 verfügbar"_s);
-    EXPECT_EQ(flow.offerParts().join(QString()),
+    EXPECT_EQ(flow.offerTitle(), u"Version %1 verfügbar"_s);
+    EXPECT_EQ(flow.offerVersion(), u"0.9.4"_s);
+    EXPECT_EQ(l10n::italianText(flow.offerTitle()).arg(flow.offerVersion()), u"Versione 0.9.4 disponibile"_s);
+    EXPECT_EQ(filledLine(flow.offerParts()),
               u"Eine neue Version ist verfügbar.\n\nDownload: 12.3 MB\nVeröffentlicht: 2024-06-02\n\n"
               u"Deine Daten in portable_data bleiben beim Update erhalten."_s);
     flow.offer(check(std::nullopt, std::nullopt, false), false);
     EXPECT_EQ(flow.offerTitle(), u"Update verfügbar"_s);
-    EXPECT_EQ(flow.offerParts().join(QString()),
+    EXPECT_EQ(filledLine(flow.offerParts()),
               u"Eine neue Version ist verfügbar.\n\nDownload: Größe wird vom Server nicht angegeben\n\n"
               u"Deine Daten in portable_data bleiben beim Update erhalten."_s);
 }
@@ -56,9 +60,9 @@ TEST_F(UpdateFlow, AnswersAreStoredAsSettings)
     flow.answerOffer(u"skip"_s);
     EXPECT_EQ(world.db().setting(keys::skippedUpdateId), u"content:abc"_s);
     flow.answerOffer(u"later"_s);
-    EXPECT_FALSE(world.db().flag(keys::updatePopupsDisabled));
+    EXPECT_FALSE(world.db().valueOf(config::updatePopupsDisabled));
     flow.answerOffer(u"disable"_s);
-    EXPECT_TRUE(world.db().flag(keys::updatePopupsDisabled));
+    EXPECT_TRUE(world.db().valueOf(config::updatePopupsDisabled));
     QSignalSpy download(&flow, &UpdateFlowState::downloadRequested);
     flow.answerOffer(u"install"_s);
     EXPECT_EQ(download.count(), 1);
@@ -76,12 +80,12 @@ TEST_F(UpdateFlow, ProgressAndSizesFollowTheReports)
     EXPECT_EQ(flow.sizesLine(), u"1.0 MB von 2.0 MB"_s);
     flow.reportProgress({u"Update wird heruntergeladen …"_s, 4194304, 4194304});
     EXPECT_DOUBLE_EQ(flow.progress(), 1.0);
-    EXPECT_EQ(flow.statusParts(), QStringList{u"Update wird heruntergeladen …"_s});
+    EXPECT_EQ(filledLine(flow.statusParts()), u"Update wird heruntergeladen …"_s);
     EXPECT_FALSE(flow.failed());
     flow.reportFailure(u"Der Download ist unvollständig."_s);
     EXPECT_DOUBLE_EQ(flow.progress(), 0.0);
     EXPECT_TRUE(flow.failed());
-    EXPECT_EQ(flow.statusParts(), (QStringList{u"Update fehlgeschlagen: "_s, u"Der Download ist unvollständig."_s}));
+    EXPECT_EQ(flow.statusParts(), (QVariantList{u"Update fehlgeschlagen: "_s, u"Der Download ist unvollständig."_s}));
 
     flow.offer(check(u"0.9.4"_s, std::nullopt, false), true);
     flow.answerOffer(u"install"_s);

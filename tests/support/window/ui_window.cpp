@@ -41,7 +41,7 @@ Window::Window()
     EXPECT_TRUE(waitFor(world.db().openAsync()));
     world.db().setSetting(keys::onboardingComplete, keys::flagTrue);
     // No request to the update server from the tests.
-    world.db().setSetting(keys::updatePopupsDisabled, keys::flagTrue);
+    world.db().setSetting(config::updatePopupsDisabled.key, keys::flagTrue);
 }
 
 Window::~Window()
