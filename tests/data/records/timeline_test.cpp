@@ -59,6 +59,23 @@ TEST_F(TimelineTest, EventsCarryNamesTagsAndComeNewestFirstAlsoForTrashedPersons
     }
 }
 
+// Entries of the same moment keep one order in every read of all of them:
+// the one stored later first, as the date index gives them.
+TEST_F(TimelineTest, EntriesOfTheSameMomentComeLaterStoredFirst)
+{
+    db().addEvent({anna, {}, u"Früher"_s, {}, localTime(2024, 1, 1), {}, {}});
+    for (const QString& title : {u"A"_s, u"B"_s, u"C"_s})
+        db().addEvent({anna, {}, title, {}, localTime(2024, 3, 1), {}, {}});
+    db().addEvent({anna, {}, u"Später"_s, {}, localTime(2024, 5, 1), {}, {}});
+    const QStringList expected{u"Später"_s, u"C"_s, u"B"_s, u"A"_s, u"Früher"_s};
+    for (const auto& [name, rows] : {std::pair(u"events"_s, db().events()), std::pair(u"facts"_s, db().eventFacts())}) {
+        QStringList titles;
+        for (const Row& row : rows)
+            titles << row.value(u"title"_s).toString();
+        EXPECT_EQ(titles, expected) << name.toStdString();
+    }
+}
+
 TEST_F(TimelineTest, UpdateKeepsPersonCreationAndTagsDeleteRemovesLinks)
 {
     const QString tag = addTag(u"rot"_s);
