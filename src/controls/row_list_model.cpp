@@ -281,18 +281,30 @@ void RowListModel::removeRuns(const QList<std::pair<qsizetype, qsizetype>>& runs
 void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys)
 {
     // _rows is a subsequence of rows: insert the missing runs in order,
-    // and update the kept rows whose values changed.
+    // and update the kept rows whose values changed. Neighbours that changed
+    // are announced as one run: a new comparison period changes every row of
+    // the ranking, and a view took 20,000 single announcements as a block of
+    // tens of milliseconds.
+    qsizetype changedFrom = -1;
+    const auto announceChanged = [&](qsizetype end) {
+        if (changedFrom >= 0)
+            emit dataChanged(index(static_cast<int>(changedFrom)), index(static_cast<int>(end - 1)));
+        changedFrom = -1;
+    };
     qsizetype at = 0;
     while (at < rows.size()) {
         if (at < _rows.size() && _keys.at(at) == keys.at(at)) {
             if (_rows.at(at) != rows.at(at)) {
                 _rows[at] = rows.at(at);
-                const QModelIndex changed = index(static_cast<int>(at));
-                emit dataChanged(changed, changed);
+                if (changedFrom < 0)
+                    changedFrom = at;
+            } else {
+                announceChanged(at);
             }
             ++at;
             continue;
         }
+        announceChanged(at);
         qsizetype end = at;
         while (end < rows.size() && (at >= _rows.size() || keys.at(end) != _keys.at(at)))
             ++end;
@@ -306,6 +318,7 @@ void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys)
         endInsertRows();
         at = end;
     }
+    announceChanged(at);
 }
 
 // A new order: the rows whose key is gone are removed, the new ones appended,
