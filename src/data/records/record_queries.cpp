@@ -76,20 +76,34 @@ const QString allEventsNewestFirst =
     u" FROM events e NOT INDEXED JOIN persons p ON p.id=e.person_id "_s;
 const QString newestFirst = u"ORDER BY e.happened_at DESC, e.rowid DESC"_s;
 
+const QString eventColumns = u"SELECT e.*,coalesce(p.name,?2) AS person_name,"
+                             "CASE WHEN ?1 THEN p.contact_ended ELSE 0 END AS contact_ended,t.name AS type_name,"_s
+                             + tagNamesOfEvent;
+const QString eventTypes = u"LEFT JOIN event_types t ON t.id=e.type_id "_s;
+
 } // namespace
 
 QString events(bool forPerson)
 {
-    const QString columns = u"SELECT e.*,coalesce(p.name,?2) AS person_name,"
-                            "CASE WHEN ?1 THEN p.contact_ended ELSE 0 END AS contact_ended,t.name AS type_name,"_s
-                            + tagNamesOfEvent;
-    const QString types = u"LEFT JOIN event_types t ON t.id=e.type_id "_s;
     // One person's entries come through the person's index in its order.
     if (forPerson) {
-        return columns + u" FROM events e JOIN persons p ON p.id=e.person_id "_s + types
+        return eventColumns + u" FROM events e JOIN persons p ON p.id=e.person_id "_s + eventTypes
                + u"WHERE e.person_id=?3 ORDER BY e.happened_at DESC"_s;
     }
-    return columns + allEventsNewestFirst + types + newestFirst;
+    return eventColumns + allEventsNewestFirst + eventTypes + newestFirst;
+}
+
+QString newestEvents()
+{
+    // A few rows: the date index finds them with a seek each.
+    return eventColumns + u" FROM events e JOIN persons p ON p.id=e.person_id "_s + eventTypes + newestFirst
+           + u" LIMIT ?3"_s;
+}
+
+QString eventsPerYear()
+{
+    return u"SELECT substr(e.happened_at,1,4) AS year,count(*) AS count "
+           "FROM events e JOIN persons p ON p.id=e.person_id GROUP BY year"_s;
 }
 
 QString eventFacts()

@@ -74,6 +74,19 @@ TEST_F(TimelineTest, EntriesOfTheSameMomentComeLaterStoredFirst)
             titles << row.value(u"title"_s).toString();
         EXPECT_EQ(titles, expected) << name.toStdString();
     }
+    // The newest alone are the first rows of the whole read.
+    const Rows all = db().events();
+    for (const int count : {0, 2, 5, 9})
+        EXPECT_EQ(db().newestEvents(count), all.mid(0, count)) << count;
+}
+
+TEST_F(TimelineTest, EventsPerYearCountWhatTheWholeReadReads)
+{
+    EXPECT_TRUE(db().eventsPerYear().isEmpty());
+    db().addEvent({anna, {}, u"Alt"_s, {}, localTime(2023, 12, 31, 23), {}, {}});
+    db().addEvent({anna, {}, u"Neu"_s, {}, localTime(2024, 1, 1, 0), {}, {}});
+    db().addEvent({anna, {}, u"Neuer"_s, {}, localTime(2024, 2, 1), {}, {}});
+    EXPECT_EQ(db().eventsPerYear(), (QHash<QString, qsizetype>{{u"2023"_s, 1}, {u"2024"_s, 2}}));
 }
 
 TEST_F(TimelineTest, UpdateKeepsPersonCreationAndTagsDeleteRemovesLinks)
