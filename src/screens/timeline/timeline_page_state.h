@@ -25,6 +25,9 @@ class DatePickerState;
 // worker, since a journal of tens of thousands of events takes longer than a
 // frame, and a read that a newer change made stale is dropped for a new one.
 // A filter, an order or a group closed works on the rows already read.
+// Until the first read is in, the newest entries are shown, read on their
+// own with the count of each year (a first look): reading every entry of a
+// large journal takes seconds.
 // GUI thread only. Store failures become a short message (message).
 class TimelinePageState : public flirtdex::PageState {
     Q_OBJECT
@@ -115,6 +118,8 @@ private:
     enum class Apply { InPlace, Reset };
 
     void startRead();
+    // Reads and shows the first look, unless the whole list comes first.
+    void startFirstLook();
     void setReading(bool reading);
     void setArranging(bool arranging);
     void updateChoices();
@@ -141,6 +146,7 @@ private:
     bool _read = false;
     bool _arranging = false;
     bool _arranged = false;  // a list was arranged since the page was created
+    bool _lookedFirst = false;  // the first look was asked for
     TimelineListModel* _entries;
 };
 
