@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <numeric>
+
 #include <utility>
 
 namespace flirtdex {
@@ -312,10 +314,12 @@ void TimelinePageState::startFirstLook()
         return;
     _lookedFirst = true;
     const int generation = _generation;
-    auto look = database().readInBackground([key = _entries->keyColumn()](AppDatabase& store) {
+    auto look = database().readInBackground([key = _entries->keyColumn(), from = _firstLookFrom](AppDatabase& store) {
         FirstLook first;
-        first.events = store.newestEvents(firstLookRows);
         const QHash<QString, qsizetype> counts = store.eventsPerYear();
+        if (std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0)) < from)
+            return first;  // the whole list is read about as soon
+        first.events = store.newestEvents(firstLookRows);
         first.rows = RowListModel::prepare(TimelineListModel::grouped(first.events, {}, &counts), key);
         return first;
     });

@@ -25,9 +25,9 @@ class DatePickerState;
 // worker, since a journal of tens of thousands of events takes longer than a
 // frame, and a read that a newer change made stale is dropped for a new one.
 // A filter, an order or a group closed works on the rows already read.
-// Until the first read is in, the newest entries are shown, read on their
-// own with the count of each year (a first look): reading every entry of a
-// large journal takes seconds.
+// Until the first read of a large journal is in, its newest entries are
+// shown, read on their own with the count of each year (a first look):
+// reading every one of 400,000 entries takes seconds.
 // GUI thread only. Store failures become a short message (message).
 class TimelinePageState : public flirtdex::PageState {
     Q_OBJECT
@@ -81,6 +81,10 @@ public:
     [[nodiscard]] bool hasTo() const { return _filter.to.has_value(); }
     [[nodiscard]] const timeline::Filter& filter() const { return _filter; }
     [[nodiscard]] const QSet<QString>& collapsedYears() const { return _collapsed; }
+
+    // The number of entries from which the first read shows the newest
+    // entries before the whole list; below, the whole list comes about as soon.
+    void setFirstLookFrom(qsizetype entries) { _firstLookFrom = entries; }
 
     // Index 0 ("Alle Personen") clears the person filter; others choose that person.
     Q_INVOKABLE void choosePerson(int index);
@@ -147,6 +151,7 @@ private:
     bool _arranging = false;
     bool _arranged = false;  // a list was arranged since the page was created
     bool _lookedFirst = false;  // the first look was asked for
+    qsizetype _firstLookFrom = 100000;
     TimelineListModel* _entries;
 };
 

@@ -99,6 +99,7 @@ TEST_F(TimelineState, EveryListOnTheWayIsTheTopOfTheWholeOne)
         world.db().addEvent({mia, {}, u"Alt %1"_s.arg(i), {}, test::localTime(2023, 1 + i / 28, 1 + i % 28), {}});
     for (int i = 0; i < 150; ++i)
         world.db().addEvent({lena, {}, u"Neu %1"_s.arg(i), {}, test::localTime(2024, 1 + i / 28, 1 + i % 28), {}});
+    page.setFirstLookFrom(200);
     QList<QStringList> lists;
     QObject::connect(&page, &TimelinePageState::listChanged, &page, [&] {
         QStringList list;
@@ -120,6 +121,12 @@ TEST_F(TimelineState, EveryListOnTheWayIsTheTopOfTheWholeOne)
     EXPECT_EQ(lists.last(), whole);
     for (const QStringList& list : std::as_const(lists))
         EXPECT_EQ(list, whole.mid(0, list.size()));
+    // A journal read about as soon as a first look shows one list only.
+    TimelinePageState small{world.db()};
+    QSignalSpy smallLists(&small, &TimelinePageState::listChanged);
+    small.setActive(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !small.loading(); }, 10000));
+    EXPECT_EQ(smallLists.count(), 1);
     // Each entry shown opens with its row.
     EXPECT_EQ(page.eventAt(1).value(u"title"_s).toString(), u"Neu 149"_s);
     EXPECT_EQ(page.eventAt(int(whole.size()) - 1).value(u"title"_s).toString(), u"Alt 0"_s);
