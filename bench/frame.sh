@@ -14,7 +14,8 @@
 #   frame gap and GUI thread block (goal: at most 25 ms);
 # - the timeline's first opening, the rating filter, the order by rating,
 #   folding a year and a new entry over 40,000 events of 2,000 persons (same
-#   figures and goal);
+#   figures and goal), and the time from the opening until its first entries
+#   are on screen;
 # - the interview page switching to a person with all 50 answers and back
 #   (same figures and goal);
 # - the first visit of each other page: building it, its read and showing it
@@ -115,6 +116,7 @@ interactions() {
   awk '/^scroll_ms/ {printf "  scrolled %s rows at 60 a second: %s frames, longest gap %s ms, longest GUI block %s ms (goal: at most 25 ms)\n", $3, $5, $7, $9}' "$file"
   echo "timeline with $events events over $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
   awk '/^timeline_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
+  awk '/^timeline_shown_ms/ {printf "  its first entries on screen after %.0f ms\n", $3}' "$file"
   echo "rankings with a period over 365 daily snapshots of $persons persons (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"
   awk '/^rankings_ms/ {printf "  %-13s %6.2f  %6.2f  %6.2f\n", $2, $3, $5, $7}' "$file"
   echo "interview page switching between persons with 50 and 25 answers (GUI thread ms, wall ms, longest GUI block ms; goal: at most $goal ms)"

@@ -584,11 +584,25 @@ void measureTimelinePage(AppDatabase& database, QQuickWindow* window)
     const std::function<const TimelinePageState*()> timeline = [window] {
         return pageState<TimelinePageState>(window, u"timeline"_s);
     };
-    measure("timeline_ms", "open", 1,
-            [&](int) { showPage(window, Page::Timeline); }, timeline);
+    // Besides the whole opening, the time until its first entries are on
+    // screen: the progress circle gone.
+    QElapsedTimer opening;
+    double shownAt = -1;
+    measure("timeline_ms", "open", 1, [&](int) {
+        opening.start();
+        showPage(window, Page::Timeline);
+        if (const TimelinePageState* opened = timeline()) {
+            QObject::connect(opened, &TimelinePageState::loadingChanged, opened, [&, opened] {
+                if (shownAt < 0 && !opened->busy())
+                    shownAt = static_cast<double>(opening.nsecsElapsed()) / 1e6;
+            });
+        }
+    }, timeline);
     TimelinePageState* state = pageState<TimelinePageState>(window, u"timeline"_s);
     if (!state)
         return;
+    if (shownAt >= 0)
+        std::printf("timeline_shown_ms open %.2f\n", shownAt);
     measure("timeline_ms", "rated", 4, [&](int round) { state->setRatedOnly(round % 2 == 0); }, timeline);
     measure("timeline_ms", "by_rating", 4, [&](int round) { state->setByRating(round % 2 == 0); }, timeline);
     const QStringList years = state->entries()->years();

@@ -326,6 +326,11 @@ public:
     // Events with person_name, contact_ended, type_name and tag_names, newest
     // first; all events, or those of one person (trashed persons included).
     [[nodiscard]] Rows events(const std::optional<QString>& personId = std::nullopt);
+    // The first count rows of events(), read without the rest.
+    [[nodiscard]] Rows newestEvents(int count);
+    // How many of the rows of events() fall in each year (the first four
+    // characters of happened_at).
+    [[nodiscard]] QHash<QString, qsizetype> eventsPerYear();
     // The person_id, title, rating, happened_at, person_name and contact_ended
     // of every event, in the order of events(): the columns the statistics
     // and the dashboard read, without the tags' lookup per event.

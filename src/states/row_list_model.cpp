@@ -120,6 +120,12 @@ std::optional<QHash<QString, qsizetype>> positions(const QStringList& keys)
     return found;
 }
 
+// Whether two rows are copies of one: the same header and the same values.
+bool sharesValues(const Row& a, const Row& b)
+{
+    return a.header() == b.header() && a.values().constData() == b.values().constData();
+}
+
 } // namespace
 
 // Keys are compared as text: the store's keys are text identifiers. Each
@@ -138,7 +144,7 @@ void RowListModel::setRows(Prepared prepared)
     ++_revision;
     if (planned && prepared.plan->keepsOrder) {
         removeRuns(prepared.plan->vanished);
-        applyInPlace(prepared.rows, prepared.keys);
+        applyInPlace(prepared.rows, prepared.keys, Compared::OnWorker);
     } else if (wanted && _rows.isEmpty() && !prepared.rows.isEmpty()) {
         // The first list: taken over whole, not copied row by row.
         beginInsertRows({}, 0, static_cast<int>(prepared.rows.size()) - 1);
@@ -148,7 +154,7 @@ void RowListModel::setRows(Prepared prepared)
         endInsertRows();
     } else if (wanted && _unique && !planned && keepsOrder(*wanted)) {
         removeVanished(*wanted);
-        applyInPlace(prepared.rows, prepared.keys);
+        applyInPlace(prepared.rows, prepared.keys, Compared::Here);
     } else if (wanted && _unique) {
         applyReordered(prepared.rows, prepared.keys, *wanted);
     } else {
@@ -278,21 +284,37 @@ void RowListModel::removeRuns(const QList<std::pair<qsizetype, qsizetype>>& runs
 
 // With the rows whose key is gone removed, inserts the new ones where they
 // stand and updates the rest in place; the shared rows keep their order.
-void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys)
+void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys, Compared compared)
 {
     // _rows is a subsequence of rows: insert the missing runs in order,
-    // and update the kept rows whose values changed.
+    // and update the kept rows whose values changed. Neighbours that changed
+    // are announced as one run: a new comparison period changes every row of
+    // the ranking, and a view took 20,000 single announcements as a block of
+    // tens of milliseconds.
+    qsizetype changedFrom = -1;
+    const auto announceChanged = [&](qsizetype end) {
+        if (changedFrom >= 0)
+            emit dataChanged(index(static_cast<int>(changedFrom)), index(static_cast<int>(end - 1)));
+        changedFrom = -1;
+    };
     qsizetype at = 0;
     while (at < rows.size()) {
         if (at < _rows.size() && _keys.at(at) == keys.at(at)) {
-            if (_rows.at(at) != rows.at(at)) {
+            // Compared on the worker, a row equal to the one shown was
+            // replaced by it: any other row differs.
+            const bool differs = compared == Compared::OnWorker ? !sharesValues(_rows.at(at), rows.at(at))
+                                                                : _rows.at(at) != rows.at(at);
+            if (differs) {
                 _rows[at] = rows.at(at);
-                const QModelIndex changed = index(static_cast<int>(at));
-                emit dataChanged(changed, changed);
+                if (changedFrom < 0)
+                    changedFrom = at;
+            } else {
+                announceChanged(at);
             }
             ++at;
             continue;
         }
+        announceChanged(at);
         qsizetype end = at;
         while (end < rows.size() && (at >= _rows.size() || keys.at(end) != _keys.at(at)))
             ++end;
@@ -306,6 +328,7 @@ void RowListModel::applyInPlace(const Rows& rows, const QStringList& keys)
         endInsertRows();
         at = end;
     }
+    announceChanged(at);
 }
 
 // A new order: the rows whose key is gone are removed, the new ones appended,

@@ -114,7 +114,10 @@ protected:
 
 private:
     [[nodiscard]] bool keepsOrder(const QHash<QString, qsizetype>& wanted) const;
-    void applyInPlace(const Rows& rows, const QStringList& keys);
+    // Where the kept rows were compared with the new ones: here, or on the
+    // worker by prepare() against the rows shown.
+    enum class Compared { Here, OnWorker };
+    void applyInPlace(const Rows& rows, const QStringList& keys, Compared compared);
     void applyReordered(Rows& rows, QStringList& keys, const QHash<QString, qsizetype>& wanted);
     void reset(Rows rows, QStringList keys, bool unique);
     static void releaseElsewhere(Prepared leftover);

@@ -89,7 +89,34 @@ TEST_P(RowListModelSteps, AppliesTheSmallestChange)
             removed += args.at(2).toInt() - args.at(1).toInt() + 1;
         EXPECT_EQ(inserted, step.inserted);
         EXPECT_EQ(removed, step.removed);
-        EXPECT_EQ(changes.count(), step.changed);
+        int changed = 0;
+        for (const auto& args : changes)
+            changed += args.at(1).toModelIndex().row() - args.at(0).toModelIndex().row() + 1;
+        EXPECT_EQ(changed, step.changed);
+    }
+}
+
+// Rows changed side by side are one announcement, and only changed rows are
+// announced: a view then updates a long run of edited rows at once.
+TEST(RowListModel, AnnouncesNeighboursChangedAsOneRun)
+{
+    for (const bool planned : {false, true}) {
+        SCOPED_TRACE(planned ? "planned against the rows shown" : "applied as it comes");
+        RowListModel model({u"id"_s, u"name"_s});
+        QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
+        model.setRows(rowsOf(u"a b c d e f"_s));
+        QSignalSpy changes(&model, &QAbstractItemModel::dataChanged);
+        const Rows wanted = rowsOf(u"a:1 b:2 x c d:3 f:4"_s);
+        if (planned)
+            model.setRows(RowListModel::prepare(wanted, u"id"_s, model.shown()));
+        else
+            model.setRows(wanted);
+        QList<std::pair<int, int>> runs;
+        for (const auto& args : changes)
+            runs.append({args.at(0).toModelIndex().row(), args.at(1).toModelIndex().row()});
+        // e vanished, x came in between b and c.
+        EXPECT_EQ(runs, (QList<std::pair<int, int>>{{0, 1}, {4, 5}}));
+        EXPECT_EQ(textOf(model), u"a:1 b:2 x:X c:C d:3 f:4"_s);
     }
 }
 

@@ -97,6 +97,22 @@ QString datePart(const QString& timestamp)
     return timestamp.size() < 10 ? timestamp : timestamp.left(10);
 }
 
+bool isClockTime(QStringView text)
+{
+    // Read by hand: a time read with a format string builds a parser per call,
+    // and the statistics read the time of every entry, 400,000 of them in a
+    // large journal.
+    const auto field = [text](qsizetype at, int below) {
+        const QChar high = text.at(at);
+        const QChar low = text.at(at + 1);
+        if (high < u'0' || high > u'9' || low < u'0' || low > u'9')
+            return false;
+        return (high.unicode() - u'0') * 10 + (low.unicode() - u'0') < below;
+    };
+    return text.size() == 8 && text.at(2) == u':' && text.at(5) == u':' && field(0, 24) && field(3, 60)
+           && field(6, 60);
+}
+
 std::optional<QDate> readableDate(const QVariant& value)
 {
     if (isNullValue(value))
@@ -106,13 +122,12 @@ std::optional<QDate> readableDate(const QVariant& value)
     // for every row they show, and a time-zone conversion per row (which
     // reads the zone file each time) would cost more than a frame.
     const QString text = value.toString();
-    const QDate date = QDate::fromString(text.left(10), Qt::ISODate);
+    const QDate date = QDate::fromString(QStringView(text).left(10), Qt::ISODate);
     if (!date.isValid())
         return std::nullopt;
     if (text.size() == 10)
         return date;
-    if (text.size() < 19 || text.size() > 26 || text.at(10) != u'T'
-        || !QTime::fromString(text.mid(11, 8), u"HH:mm:ss"_s).isValid())
+    if (text.size() < 19 || text.size() > 26 || text.at(10) != u'T' || !isClockTime(QStringView(text).mid(11, 8)))
         return std::nullopt;
     if (text.size() > 19) {
         if (text.at(19) != u'.' || text.size() == 20)

@@ -36,6 +36,10 @@ namespace flirtdex {
 // back unchanged.
 [[nodiscard]] QString datePart(const QString& timestamp);
 
+// Whether text is a time of day as "HH:mm:ss" reads it: 00:00:00 to 23:59:59,
+// two digits each.
+[[nodiscard]] bool isClockTime(QStringView text);
+
 // The calendar date of a stored timestamp (or of a bare date), or nothing
 // when the text cannot be read as one.
 [[nodiscard]] std::optional<QDate> readableDate(const QVariant& value);

@@ -66,20 +66,51 @@ QString personById()
              "LIMIT 1"_s;
 }
 
+namespace {
+
+// Every event is read in the table's own order and sorted in memory: in the
+// order of the date index each row is a seek into a table far larger than
+// the page cache (400,000 entries took 2.4 s that way, 1.4 s so). Equal dates
+// keep the order of that index, the later row first.
+const QString allEventsNewestFirst =
+    u" FROM events e NOT INDEXED JOIN persons p ON p.id=e.person_id "_s;
+const QString newestFirst = u"ORDER BY e.happened_at DESC, e.rowid DESC"_s;
+
+const QString eventColumns = u"SELECT e.*,coalesce(p.name,?2) AS person_name,"
+                             "CASE WHEN ?1 THEN p.contact_ended ELSE 0 END AS contact_ended,t.name AS type_name,"_s
+                             + tagNamesOfEvent;
+const QString eventTypes = u"LEFT JOIN event_types t ON t.id=e.type_id "_s;
+
+} // namespace
+
 QString events(bool forPerson)
 {
-    return u"SELECT e.*,coalesce(p.name,?2) AS person_name,"
-           "CASE WHEN ?1 THEN p.contact_ended ELSE 0 END AS contact_ended,t.name AS type_name,"_s
-           + tagNamesOfEvent
-           + u" FROM events e JOIN persons p ON p.id=e.person_id LEFT JOIN event_types t ON t.id=e.type_id "_s
-           + (forPerson ? u"WHERE e.person_id=?3 "_s : QString()) + u"ORDER BY e.happened_at DESC"_s;
+    // One person's entries come through the person's index in its order.
+    if (forPerson) {
+        return eventColumns + u" FROM events e JOIN persons p ON p.id=e.person_id "_s + eventTypes
+               + u"WHERE e.person_id=?3 ORDER BY e.happened_at DESC"_s;
+    }
+    return eventColumns + allEventsNewestFirst + eventTypes + newestFirst;
+}
+
+QString newestEvents()
+{
+    // A few rows: the date index finds them with a seek each.
+    return eventColumns + u" FROM events e JOIN persons p ON p.id=e.person_id "_s + eventTypes + newestFirst
+           + u" LIMIT ?3"_s;
+}
+
+QString eventsPerYear()
+{
+    return u"SELECT substr(e.happened_at,1,4) AS year,count(*) AS count "
+           "FROM events e JOIN persons p ON p.id=e.person_id GROUP BY year"_s;
 }
 
 QString eventFacts()
 {
     return u"SELECT e.person_id,e.title,e.rating,e.happened_at,coalesce(p.name,?1) AS person_name,"
-           "CASE WHEN ?2 THEN p.contact_ended ELSE 0 END AS contact_ended "
-           "FROM events e JOIN persons p ON p.id=e.person_id ORDER BY e.happened_at DESC"_s;
+           "CASE WHEN ?2 THEN p.contact_ended ELSE 0 END AS contact_ended"_s
+           + allEventsNewestFirst + newestFirst;
 }
 
 QString flirtdex(bool forPerson)

@@ -26,6 +26,11 @@ inline constexpr QStringView withoutName = u"Ohne Namen";
 // ?1 = enabled flag, ?2 = the text for a person without a name,
 // ?3 = person id (only when forPerson).
 [[nodiscard]] QString events(bool forPerson);
+// The first ?3 rows of events(false), through the date index.
+[[nodiscard]] QString newestEvents();
+// The number of events per year (the first four characters of happened_at)
+// among those events(false) reads.
+[[nodiscard]] QString eventsPerYear();
 // Of every timeline event only its person, title, rating and time, its
 // person's name (?1 for a person without a name) and the contact-ended mark
 // (0 unless ?2), newest first: no tags and no description.

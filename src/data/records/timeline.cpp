@@ -58,6 +58,24 @@ Rows AppDatabase::events(const std::optional<QString>& personId)
     return statement.rows();
 }
 
+Rows AppDatabase::newestEvents(int count)
+{
+    sqlite3* handle = db();
+    const bool enabled = valueOf(config::negativeEvents);
+    sql::Statement statement(handle, queries::newestEvents());
+    statement.bind(1, enabled ? 1 : 0).bind(2, queries::withoutName.toString()).bind(3, count);
+    return statement.rows();
+}
+
+QHash<QString, qsizetype> AppDatabase::eventsPerYear()
+{
+    QHash<QString, qsizetype> counts;
+    sql::Statement statement(db(), queries::eventsPerYear());
+    for (const Row& year : statement.rows())
+        counts.insert(year.value(u"year").toString(), year.value(u"count").toLongLong());
+    return counts;
+}
+
 Rows AppDatabase::eventFacts()
 {
     sqlite3* handle = db();

@@ -360,6 +360,10 @@ void createReadIndexes(sqlite3* handle)
     // page of their own each. Sampled, the statistics take milliseconds.
     sql::exec(handle, "PRAGMA analysis_limit = 400");
     sql::exec(handle, "ANALYZE ranking_snapshots");
+    // Its count of the rows reads every page of the history into the page
+    // cache, which then holds 64 MiB of pages no page reads: they are given
+    // back, and the pages the lists read fill the cache again.
+    sqlite3_db_release_memory(handle);
 }
 
 } // namespace

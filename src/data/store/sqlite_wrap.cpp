@@ -5,6 +5,10 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
 
 namespace flirtdex::sql {
 
@@ -224,6 +228,62 @@ Row Statement::rowWith(const Layout& layout) const
     return Row(layout.header, std::move(values));
 }
 
+// The texts of a column that repeat down a long result (an entry's type, its
+// tags, its person's name) are kept once and shared by every row: 400,000
+// entries held their type's name 400,000 times. A column whose first texts
+// are mostly different (ids, times, descriptions) is left alone.
+class Statement::RepeatedTexts {
+public:
+    explicit RepeatedTexts(int columns)
+        : _columns(std::size_t(std::max(columns, 0)))
+    {
+    }
+
+    [[nodiscard]] QVariant text(int column, std::string_view utf8)
+    {
+        Column& seen = _columns.at(std::size_t(column));
+        if (seen.mixed)
+            return QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        if (const auto found = seen.texts.find(utf8); found != seen.texts.end())
+            return found->second;
+        const QString text = QString::fromUtf8(utf8.data(), qsizetype(utf8.size()));
+        seen.texts.emplace(std::string(utf8), text);
+        if (++seen.added == trial && seen.texts.size() > trial / 2) {
+            seen.mixed = true;
+            seen.texts = {};
+        }
+        return text;
+    }
+
+private:
+    static constexpr std::size_t trial = 256;  // texts read before a column is judged
+    struct Hash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view text) const { return std::hash<std::string_view>{}(text); }
+    };
+    struct Column {
+        std::unordered_map<std::string, QString, Hash, std::equal_to<>> texts;
+        std::size_t added = 0;  // texts read, counted up to the trial
+        bool mixed = false;
+    };
+    std::vector<Column> _columns;
+};
+
+Row Statement::rowWith(const Layout& layout, RepeatedTexts& texts) const
+{
+    QList<QVariant> values;
+    values.reserve(layout.columns.size());
+    for (const int column : layout.columns) {
+        if (sqlite3_column_type(_stmt, column) == SQLITE_TEXT) {
+            const auto* data = reinterpret_cast<const char*>(sqlite3_column_text(_stmt, column));
+            values.append(texts.text(column, std::string_view(data, std::size_t(sqlite3_column_bytes(_stmt, column)))));
+        } else {
+            values.append(value(column));
+        }
+    }
+    return Row(layout.header, std::move(values));
+}
+
 Row Statement::row() const
 {
     return rowWith(layout());
@@ -236,8 +296,9 @@ Rows Statement::rows()
         return result;
     // One header for every row of the result.
     const Layout shared = layout();
+    RepeatedTexts texts(columnCount());
     do {
-        result.append(rowWith(shared));
+        result.append(rowWith(shared, texts));
     } while (step());
     return result;
 }

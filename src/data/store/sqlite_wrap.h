@@ -58,8 +58,10 @@ private:
         Row::HeaderPointer header;
         QList<int> columns;
     };
+    class RepeatedTexts;
     [[nodiscard]] Layout layout() const;
     [[nodiscard]] Row rowWith(const Layout& layout) const;
+    [[nodiscard]] Row rowWith(const Layout& layout, RepeatedTexts& texts) const;
     void prepare(const QByteArray& text);
 
     sqlite3* _db = nullptr;

@@ -96,7 +96,8 @@ TimelineListModel::TimelineListModel(QObject* parent)
     setPrivateRoles({{u"title"_s, Privacy::Content::Name}, {u"person_name"_s, Privacy::Content::Name}, {u"personLabel"_s, Privacy::Content::Name}, {u"description"_s, Privacy::Content::Text}, {u"tag_names"_s, Privacy::Content::Text}, {u"shortText"_s, Privacy::Content::Text}, {u"tags"_s, Privacy::Content::Text}, {u"accessibleName"_s, Privacy::Content::Name}});
 }
 
-Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& collapsed)
+Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& collapsed,
+                               const QHash<QString, qsizetype>* yearCounts)
 {
     EventColumns shows;
     QStringList order;
@@ -115,7 +116,7 @@ Rows TimelineListModel::grouped(const Rows& arranged, const QSet<QString>& colla
     for (const QString& year : std::as_const(order)) {
         const QList<qsizetype>& group = members.value(year);
         const bool closed = collapsed.contains(year);
-        rows.append(yearRow(year, group.size(), closed));
+        rows.append(yearRow(year, yearCounts ? yearCounts->value(year, group.size()) : group.size(), closed));
         if (closed)
             continue;
         for (const qsizetype i : group)

@@ -34,7 +34,10 @@ public:
     // Groups the arranged events by year, in the order each year first
     // occurs, keeping their order inside a group; a closed year keeps only
     // its header. Pure, so a worker can run it.
-    [[nodiscard]] static Rows grouped(const Rows& arranged, const QSet<QString>& collapsed);
+    // yearCounts, when given, are the counts the year heads show: the
+    // arranged events may be only the newest of them.
+    [[nodiscard]] static Rows grouped(const Rows& arranged, const QSet<QString>& collapsed,
+                                      const QHash<QString, qsizetype>* yearCounts = nullptr);
 
     // Shows grouped rows: setEvents changes the list in place, resetEvents
     // replaces it in one step. today: the badge's day for an unreadable date.

@@ -11,6 +11,8 @@
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <numeric>
+
 #include <utility>
 
 namespace flirtdex {
@@ -81,6 +83,16 @@ ReadEvents readEvents(AppDatabase& store, const QString& language)
     }
     return read;
 }
+
+// The newest entries, as many as a long screen shows.
+constexpr int firstLookRows = 200;
+
+// The newest entries and the list they make, grouped with each year's count
+// of every entry.
+struct FirstLook {
+    Rows events;
+    RowListModel::Prepared rows;
+};
 
 struct Arranged {
     RowListModel::Prepared rows;
@@ -265,6 +277,7 @@ void TimelinePageState::load()
 void TimelinePageState::startRead()
 {
     setReading(true);
+    startFirstLook();
     const int generation = _generation;
     auto read = database().readInBackground(
         [language = FlirtdexApp::currentLanguage()](AppDatabase& store) { return readEvents(store, language); });
@@ -289,6 +302,50 @@ void TimelinePageState::startRead()
         updateChoices();
         setReading(false);
         show();
+    });
+}
+
+void TimelinePageState::startFirstLook()
+{
+    // Shown as they are, the newest entries are the top of the list only
+    // without a filter, in the order by date and with every year open.
+    const auto plain = [this] { return _filter == timeline::Filter{} && !_byRating && _collapsed.isEmpty(); };
+    if (_lookedFirst || _read || _arranged || !plain())
+        return;
+    _lookedFirst = true;
+    const int generation = _generation;
+    auto look = database().readInBackground([key = _entries->keyColumn(), from = _firstLookFrom](AppDatabase& store) {
+        FirstLook first;
+        const QHash<QString, qsizetype> counts = store.eventsPerYear();
+        if (std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0)) < from)
+            return first;  // the whole list is read about as soon
+        first.events = store.newestEvents(firstLookRows);
+        first.rows = RowListModel::prepare(TimelineListModel::grouped(first.events, {}, &counts), key);
+        return first;
+    });
+    whenDone(look, this, [this, generation, plain](const QFuture<FirstLook>& done) {
+        // The whole list came first, a change made the look stale, or the
+        // user chose a filter meanwhile: the whole read shows the list.
+        if (_read || _arranged || generation != _generation || !plain()) {
+            dropElsewhere(done);
+            return;
+        }
+        FirstLook first;
+        try {
+            first = takeResult(done);
+        } catch (const StoreError&) {
+            return;  // the whole read says what failed
+        }
+        if (first.events.isEmpty())
+            return;  // no entry: the whole read shows the empty view
+        // The detail page of an entry shown is open to it already.
+        for (const Row& event : std::as_const(first.events))
+            _byId.insert(event.value(u"id").toString(), event);
+        _shown = first.events.size();
+        _entries->resetEvents(std::move(first.rows), today());
+        _arranged = true;
+        emit loadingChanged();
+        emit listChanged();
     });
 }
 

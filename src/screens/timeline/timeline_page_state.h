@@ -25,6 +25,9 @@ class DatePickerState;
 // worker, since a journal of tens of thousands of events takes longer than a
 // frame, and a read that a newer change made stale is dropped for a new one.
 // A filter, an order or a group closed works on the rows already read.
+// Until the first read of a large journal is in, its newest entries are
+// shown, read on their own with the count of each year (a first look):
+// reading every one of 400,000 entries takes seconds.
 // GUI thread only. Store failures become a short message (message).
 class TimelinePageState : public flirtdex::PageState {
     Q_OBJECT
@@ -79,6 +82,10 @@ public:
     [[nodiscard]] const timeline::Filter& filter() const { return _filter; }
     [[nodiscard]] const QSet<QString>& collapsedYears() const { return _collapsed; }
 
+    // The number of entries from which the first read shows the newest
+    // entries before the whole list; below, the whole list comes about as soon.
+    void setFirstLookFrom(qsizetype entries) { _firstLookFrom = entries; }
+
     // Index 0 ("Alle Personen") clears the person filter; others choose that person.
     Q_INVOKABLE void choosePerson(int index);
     // Opens a closed year group, or closes an open one.
@@ -115,6 +122,8 @@ private:
     enum class Apply { InPlace, Reset };
 
     void startRead();
+    // Reads and shows the first look, unless the whole list comes first.
+    void startFirstLook();
     void setReading(bool reading);
     void setArranging(bool arranging);
     void updateChoices();
@@ -141,6 +150,8 @@ private:
     bool _read = false;
     bool _arranging = false;
     bool _arranged = false;  // a list was arranged since the page was created
+    bool _lookedFirst = false;  // the first look was asked for
+    qsizetype _firstLookFrom = 100000;
     TimelineListModel* _entries;
 };
 

@@ -58,6 +58,18 @@ TEST(AnalysisText, PersonsOfTheSameNameAreToldApart)
               (QStringList{u"Anna · Berlin"_s, u"Mia"_s, u"Anna · Kontakt"_s, u"Anna"_s, u"Ohne Namen"_s}));
 }
 
+// The time of a timestamp is read by hand; it accepts what the format
+// "HH:mm:ss" accepts, and nothing else.
+TEST(AnalysisText, ClockTimeReadsAsTheTimeFormat)
+{
+    const QStringList times{u"00:00:00"_s, u"23:59:59"_s, u"09:05:07"_s, u"24:00:00"_s, u"23:60:00"_s,
+                            u"23:59:60"_s, u"7:30:00"_s,  u"07:3:000"_s, u"07-30-00"_s, u"07:30:0x"_s,
+                            u" 7:30:00"_s, u"+7:30:00"_s, u"07:30:00 "_s, u"07:30"_s,   u"٠٧:٣٠:٠٠"_s,
+                            u"ab:cd:ef"_s, u""_s,         u"19:99:00"_s, u"-1:00:00"_s, u"07:30:00.5"_s};
+    for (const QString& time : times)
+        EXPECT_EQ(isClockTime(time), QTime::fromString(time, u"HH:mm:ss"_s).isValid()) << time.toStdString();
+}
+
 TEST(AnalysisText, LabelsDatesAndMeans)
 {
     EXPECT_EQ(personLabel({{u"name"_s, u"  Anna "_s}}), u"Anna"_s);

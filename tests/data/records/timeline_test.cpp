@@ -59,6 +59,36 @@ TEST_F(TimelineTest, EventsCarryNamesTagsAndComeNewestFirstAlsoForTrashedPersons
     }
 }
 
+// Entries of the same moment keep one order in every read of all of them:
+// the one stored later first, as the date index gives them.
+TEST_F(TimelineTest, EntriesOfTheSameMomentComeLaterStoredFirst)
+{
+    db().addEvent({anna, {}, u"Früher"_s, {}, localTime(2024, 1, 1), {}, {}});
+    for (const QString& title : {u"A"_s, u"B"_s, u"C"_s})
+        db().addEvent({anna, {}, title, {}, localTime(2024, 3, 1), {}, {}});
+    db().addEvent({anna, {}, u"Später"_s, {}, localTime(2024, 5, 1), {}, {}});
+    const QStringList expected{u"Später"_s, u"C"_s, u"B"_s, u"A"_s, u"Früher"_s};
+    for (const auto& [name, rows] : {std::pair(u"events"_s, db().events()), std::pair(u"facts"_s, db().eventFacts())}) {
+        QStringList titles;
+        for (const Row& row : rows)
+            titles << row.value(u"title"_s).toString();
+        EXPECT_EQ(titles, expected) << name.toStdString();
+    }
+    // The newest alone are the first rows of the whole read.
+    const Rows all = db().events();
+    for (const int count : {0, 2, 5, 9})
+        EXPECT_EQ(db().newestEvents(count), all.mid(0, count)) << count;
+}
+
+TEST_F(TimelineTest, EventsPerYearCountWhatTheWholeReadReads)
+{
+    EXPECT_TRUE(db().eventsPerYear().isEmpty());
+    db().addEvent({anna, {}, u"Alt"_s, {}, localTime(2023, 12, 31, 23), {}, {}});
+    db().addEvent({anna, {}, u"Neu"_s, {}, localTime(2024, 1, 1, 0), {}, {}});
+    db().addEvent({anna, {}, u"Neuer"_s, {}, localTime(2024, 2, 1), {}, {}});
+    EXPECT_EQ(db().eventsPerYear(), (QHash<QString, qsizetype>{{u"2023"_s, 1}, {u"2024"_s, 2}}));
+}
+
 TEST_F(TimelineTest, UpdateKeepsPersonCreationAndTagsDeleteRemovesLinks)
 {
     const QString tag = addTag(u"rot"_s);

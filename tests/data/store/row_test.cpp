@@ -113,6 +113,33 @@ TEST_F(RowTest, ACopyThatGainsOrLosesAColumnLeavesTheOtherRowsAlone)
     EXPECT_EQ(before.at(0).value(u"rank"_s), qint64(1));
 }
 
+// A text that repeats down a column is held once by every row that reads
+// it; a column of mostly different texts reads as it is, before and after
+// the first rows that judge it, as does every other kind of value.
+TEST_F(RowTest, ATextRepeatedDownAColumnIsHeldOnce)
+{
+    const Rows rows = query("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 600) "
+                            "SELECT CASE i % 3 WHEN 0 THEN 'Date' WHEN 1 THEN 'Café' ELSE '' END AS type,"
+                            "'id-' || i AS id, CASE WHEN i % 5 = 0 THEN NULL ELSE i END AS number,"
+                            "CASE WHEN i % 7 = 0 THEN x'00ff' ELSE 'Ü' || (i % 2) END AS mixed FROM n");
+    ASSERT_EQ(rows.size(), 600);
+    for (qsizetype i = 0; i < rows.size(); ++i) {
+        const int n = int(i) + 1;
+        const Row& row = rows.at(i);
+        EXPECT_EQ(row.value(u"type"_s), QVariant(n % 3 == 0 ? u"Date"_s : n % 3 == 1 ? u"Café"_s : u""_s)) << n;
+        EXPECT_EQ(row.value(u"id"_s), QVariant(u"id-%1"_s.arg(n))) << n;
+        EXPECT_EQ(row.value(u"number"_s), n % 5 == 0 ? QVariant() : QVariant(qint64(n))) << n;
+        EXPECT_EQ(row.value(u"mixed"_s), n % 7 == 0 ? QVariant(QByteArray("\x00\xff", 2))
+                                                    : QVariant(u"Ü%1"_s.arg(n % 2))) << n;
+    }
+    const auto held = [&](qsizetype at, const QString& column) {
+        return rows.at(at).value(column).toString().constData();
+    };
+    EXPECT_EQ(held(2, u"type"_s), held(599, u"type"_s));  // "Date"
+    EXPECT_EQ(held(0, u"type"_s), held(597, u"type"_s));  // "Café"
+    EXPECT_EQ(held(0, u"mixed"_s), held(598, u"mixed"_s));  // "Ü1"
+}
+
 TEST_F(RowTest, RoundTripsThroughMapsAndComparesByContent)
 {
     const QVariantMap map{{u"b"_s, QVariant()}, {u"a"_s, u""_s}, {u"c"_s, 3}};

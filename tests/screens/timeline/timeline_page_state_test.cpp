@@ -90,6 +90,48 @@ TEST_F(TimelineState, GroupsByYearNewestFirstAndByRatingInOrderOfFirstOccurrence
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s, u"See"_s, u"[2022:1]"_s, u"Kino"_s}));
 }
 
+// A journal longer than the first look: its newest entries may show before
+// the whole list, with the count of every entry of their year, and each list
+// shown on the way is the top of the whole one.
+TEST_F(TimelineState, EveryListOnTheWayIsTheTopOfTheWholeOne)
+{
+    for (int i = 0; i < 110; ++i)
+        world.db().addEvent({mia, {}, u"Alt %1"_s.arg(i), {}, test::localTime(2023, 1 + i / 28, 1 + i % 28), {}});
+    for (int i = 0; i < 150; ++i)
+        world.db().addEvent({lena, {}, u"Neu %1"_s.arg(i), {}, test::localTime(2024, 1 + i / 28, 1 + i % 28), {}});
+    page.setFirstLookFrom(200);
+    QList<QStringList> lists;
+    QObject::connect(&page, &TimelinePageState::listChanged, &page, [&] {
+        QStringList list;
+        for (const Row& row : page.entries()->rows()) {
+            list << (row.value(u"kind").toString() == u"year"
+                         ? row.value(u"year").toString() + u':' + row.value(u"count").toString()
+                         : row.value(u"title").toString());
+        }
+        lists << list;
+    });
+    show();
+    QStringList whole{u"2024:150"_s};
+    for (int i = 149; i >= 0; --i)
+        whole << u"Neu %1"_s.arg(i);
+    whole << u"2023:110"_s;
+    for (int i = 109; i >= 0; --i)
+        whole << u"Alt %1"_s.arg(i);
+    ASSERT_FALSE(lists.isEmpty());
+    EXPECT_EQ(lists.last(), whole);
+    for (const QStringList& list : std::as_const(lists))
+        EXPECT_EQ(list, whole.mid(0, list.size()));
+    // A journal read about as soon as a first look shows one list only.
+    TimelinePageState small{world.db()};
+    QSignalSpy smallLists(&small, &TimelinePageState::listChanged);
+    small.setActive(true);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !small.loading(); }, 10000));
+    EXPECT_EQ(smallLists.count(), 1);
+    // Each entry shown opens with its row.
+    EXPECT_EQ(page.eventAt(1).value(u"title"_s).toString(), u"Neu 149"_s);
+    EXPECT_EQ(page.eventAt(int(whole.size()) - 1).value(u"title"_s).toString(), u"Alt 0"_s);
+}
+
 TEST_F(TimelineState, AClosedYearStaysClosedAcrossAChangeElsewhere)
 {
     addEvent(mia, u"Kino"_s, 2023);
