@@ -4,6 +4,7 @@
 #include "data/store/sqlite_wrap.h"
 #include "screens/goals/flirtdex_page_state.h"
 #include "screens/goals/goal_dialog_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -17,6 +18,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class GoalStates : public ::testing::Test {
@@ -28,11 +30,7 @@ protected:
     void show()
     {
         page.setActive(true);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+        settle(page);
     }
     // Adds a goal through the dialog, a second after the one before.
     void addGoal(const QString& title)
@@ -69,14 +67,14 @@ TEST_F(GoalStates, ReachingAGoalMovesItBelowTheHeadingAndBackWhenUnmarked)
     EXPECT_TRUE(page.empty());
     addGoal(u"Tanzkurs"_s);
     addGoal(u"Kochen"_s);
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Tanzkurs"_s}));
 
     dialog.loadGoal(goal(u"Tanzkurs"_s));
     EXPECT_FALSE(dialog.done());
     dialog.setDone(true);
     ASSERT_TRUE(dialog.save(u"Tanzkurs"_s, {}));
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Ziel erreicht"_s, u"Tanzkurs"_s}));
     const Row reached(goal(u"Tanzkurs"_s));
     EXPECT_EQ(GoalListModel::detailPartsOf(reached).first(), u"✓ Dieses Flirtdex-Ziel wurde erfolgreich erreicht"_s);
@@ -85,7 +83,7 @@ TEST_F(GoalStates, ReachingAGoalMovesItBelowTheHeadingAndBackWhenUnmarked)
     EXPECT_TRUE(dialog.done());
     dialog.setDone(false);
     ASSERT_TRUE(dialog.save(u"Tanzkurs"_s, {}));
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Tanzkurs"_s}));
     EXPECT_EQ(goal(u"Tanzkurs"_s).value(u"status"_s), u"aktiv"_s);
 }
@@ -104,7 +102,7 @@ TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
     EXPECT_EQ(dialog.titleHint(), QString());
     EXPECT_FALSE(dialog.save(u"   "_s, u"Text"_s));
     addGoal(u"Kochen"_s);
-    settle();
+    settle(page);
     dialog.loadGoal(goal(u"Kochen"_s));
     EXPECT_TRUE(dialog.canSave()) << "the stored title";
     dialog.setTypedTitle(QString());
@@ -117,7 +115,7 @@ TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
     Privacy::instance()->setOn(false);
     EXPECT_EQ(hidden, u"„Privater Eintrag“ wird dauerhaft entfernt."_s);
     page.deleteGoal(goal(u"Kochen"_s).value(u"id"_s).toString());
-    settle();
+    settle(page);
     EXPECT_TRUE(page.empty());
 }
 

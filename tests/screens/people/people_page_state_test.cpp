@@ -4,6 +4,7 @@
 #include "data/records/records.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/people/people_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QSignalSpy>
@@ -17,6 +18,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class PeopleState : public ::testing::Test {
@@ -39,11 +41,6 @@ protected:
         return world.db().persons().first().value(u"id"_s).toString();
     }
 
-    // The page reads on a worker: waits until what it shows is read.
-    static void settle(PeoplePageState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
-    }
     static void show(PeoplePageState& page)
     {
         page.setActive(true);

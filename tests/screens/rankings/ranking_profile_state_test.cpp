@@ -7,6 +7,7 @@
 #include "data/crypto/recovery_code.h"
 #include "data/records/records.h"
 #include "screens/rankings/ranking_profile_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -19,6 +20,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class RankingProfile : public ::testing::Test {
@@ -35,10 +37,6 @@ protected:
         page.setPersonId(mia);
         page.setActive(true);
         settle(page);
-    }
-    static void settle(RankingProfileState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
     }
 
     test::World world;

@@ -1,6 +1,7 @@
 // The rankings page's state on a real store: podium and movement lines, the
 // custom period, the snapshot written only with a period, the commentary.
 #include "screens/rankings/rankings_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -13,6 +14,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class RankingsState : public ::testing::Test {
@@ -35,10 +37,6 @@ protected:
     {
         page.setActive(true);
         settle(page);
-    }
-    static void settle(RankingsPageState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading() && !page.writingSnapshot(); }, 10000));
     }
     [[nodiscard]] static QStringList column(const RankingsPageState& page, QStringView name)
     {

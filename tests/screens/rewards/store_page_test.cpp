@@ -148,7 +148,7 @@ protected:
         qobject_cast<AppShellState*>(shell)->openStore();
         QQuickItem* overlays = item("overlays");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-        QTest::qWait(300);
+        ASSERT_TRUE(waitOverlaysStill());
         page = item("rewardsPage");
         ASSERT_NE(page, nullptr);
         state = page->findChild<StorePageState*>();
@@ -165,7 +165,7 @@ protected:
         auto* content = list->property("contentItem").value<QQuickItem*>();
         const qreal y = content->mapFromItem(found, QPointF(0, 0)).y();
         list->setProperty("contentY", std::max<qreal>(0, y - 120));
-        QTest::qWait(20);
+        idle();
         return found;
     }
     [[nodiscard]] QString messageText()
