@@ -7,6 +7,7 @@
 #include "support/settle.h"
 #include "support/world.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -344,6 +345,7 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     const QString mia = addPerson(u"Mia"_s);
     addPerson(u"Lena"_s, {{u"notes"_s, u"kennt Mia"_s}});
     PeoplePageState page(world.db());
+    QAbstractItemModelTester tester(page.results(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     show(page);
 
     page.setQuery(u"   "_s);

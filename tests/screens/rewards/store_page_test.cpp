@@ -5,6 +5,7 @@
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -108,6 +109,9 @@ TEST_P(StoreSettling, AJustBoughtItemIsNeitherWornNorActivated)
     const QString id = QString::fromLatin1(GetParam());
     const bool design = rewards::designById(id) != nullptr;
     StorePageState store(world.db());
+    // Both lists change in place while the cards settle.
+    QAbstractItemModelTester emblems(store.emblems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester designs(store.designs(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     store.setActive(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.loaded(); }, 5000));
     const auto act = [&] { design ? store.actOnDesign(id) : store.actOnEmblem(id); };
