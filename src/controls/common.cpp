@@ -2,6 +2,7 @@
 
 #include "data/analyses/analysis_text.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QSet>
 #include <QTextBoundaryFinder>
