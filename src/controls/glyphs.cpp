@@ -1,5 +1,6 @@
 #include "controls/glyphs.h"
 
+#include <QFont>
 #include <QGuiApplication>
 #include <QSet>
 

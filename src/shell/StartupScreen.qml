@@ -298,6 +298,7 @@ Rectangle {
     }
 
     Timer {
+        objectName: "startupMessageTimer"
         interval: 520
         repeat: true
         running: screen.visible && !screen.startup.failed

@@ -27,29 +27,29 @@ class AppDatabase;
 class AppShellState : public QObject {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(flirtdex::pages::Page page READ page WRITE setPage NOTIFY pageChanged)
+    Q_PROPERTY(flirtdex::pages::Page page READ page WRITE setPage NOTIFY pageChanged FINAL)
     // The page on screen: the chosen page once it is built (a page is built
     // in slices on its first visit); until then the page before stays.
-    Q_PROPERTY(flirtdex::pages::Page shownPage READ shownPage NOTIFY shownPageChanged)
-    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
-    Q_PROPERTY(bool demo READ demo NOTIFY demoChanged)
-    Q_PROPERTY(QString query READ query NOTIFY queryChanged)
-    Q_PROPERTY(QString title READ title NOTIFY privacyChanged)
+    Q_PROPERTY(flirtdex::pages::Page shownPage READ shownPage NOTIFY shownPageChanged FINAL)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged FINAL)
+    Q_PROPERTY(bool demo READ demo NOTIFY demoChanged FINAL)
+    Q_PROPERTY(QString query READ query NOTIFY queryChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY privacyChanged FINAL)
     // The title without the version, for a title bar too narrow for it.
-    Q_PROPERTY(QString shortTitle READ shortTitle NOTIFY privacyChanged)
-    Q_PROPERTY(QString navigationHeading READ navigationHeading NOTIFY demoChanged)
-    Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged)
+    Q_PROPERTY(QString shortTitle READ shortTitle NOTIFY privacyChanged FINAL)
+    Q_PROPERTY(QString navigationHeading READ navigationHeading NOTIFY demoChanged FINAL)
+    Q_PROPERTY(bool locked READ locked NOTIFY lockedChanged FINAL)
     // A lock is set: the window offers "Jetzt sperren" and locks by itself.
-    Q_PROPERTY(bool canLock READ canLock NOTIFY canLockChanged)
-    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged)
-    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged)
-    Q_PROPERTY(bool started READ started NOTIFY startedChanged)
-    Q_PROPERTY(QVariantList pages READ pages CONSTANT)
+    Q_PROPERTY(bool canLock READ canLock NOTIFY canLockChanged FINAL)
+    Q_PROPERTY(int revision READ revision NOTIFY revisionChanged FINAL)
+    Q_PROPERTY(bool starting READ starting NOTIFY startingChanged FINAL)
+    Q_PROPERTY(bool started READ started NOTIFY startedChanged FINAL)
+    Q_PROPERTY(QVariantList pages READ pages CONSTANT FINAL)
     // Heading and subtitle of each page, by Page; the dashboard's follow privacy mode.
-    Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged)
-    Q_PROPERTY(QStringList subtitles READ subtitles NOTIFY privacyChanged)
-    Q_PROPERTY(QVariantList paletteEntries READ paletteEntries NOTIFY canLockChanged)
-    Q_PROPERTY(flirtdex::AppStartSequence* startSequence READ startSequence CONSTANT)
+    Q_PROPERTY(QStringList headings READ headings NOTIFY privacyChanged FINAL)
+    Q_PROPERTY(QStringList subtitles READ subtitles NOTIFY privacyChanged FINAL)
+    Q_PROPERTY(QVariantList paletteEntries READ paletteEntries NOTIFY canLockChanged FINAL)
+    Q_PROPERTY(flirtdex::AppStartSequence* startSequence READ startSequence CONSTANT FINAL)
 
 public:
     explicit AppShellState(QObject* parent = nullptr);

@@ -31,7 +31,7 @@ namespace flirtdex {
 class RowListModel : public QAbstractListModel {
     Q_OBJECT
     QML_ANONYMOUS
-    Q_PROPERTY(int count READ count NOTIFY countChanged)
+    Q_PROPERTY(int count READ count NOTIFY countChanged FINAL)
 
 public:
     // roles: the column names (and a subclass's own role names) in role order.

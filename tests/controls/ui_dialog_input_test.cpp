@@ -55,24 +55,29 @@ public:
         goal = world.db().flirtdex().first().value(u"id").toString();
     }
 
+    // Clicks the item once it shows (a tab's content is built when chosen).
     void clickName(const QString& name)
     {
-        QQuickItem* target = item(name.toUtf8().constData());
-        ASSERT_NE(target, nullptr) << name.toStdString();
+        QQuickItem* target = nullptr;
+        const auto shown = [&] {
+            target = item(name.toUtf8().constData());
+            return target && target->isVisible();
+        };
+        ASSERT_TRUE(QTest::qWaitFor(shown, 3000)) << name.toStdString();
         click(target);
     }
     void showPage(Page page)
     {
         load();
         ASSERT_NE(openPage(page), nullptr);
-        QTest::qWait(100);
+        idle();
     }
     void showOverlay(const QString& file, const QVariantMap& values)
     {
         load();
         qobject_cast<AppShellState*>(shell)->openOverlay(file, values);
         ASSERT_TRUE(QTest::qWaitFor([&] { return !item("overlays")->property("empty").toBool(); }, 3000));
-        QTest::qWait(300);  // the push transition
+        ASSERT_TRUE(waitOverlaysStill());
     }
     // The dialog: a page keeps its own out of the window's object tree.
     QObject* dialog()
@@ -140,7 +145,7 @@ TEST_P(DialogInputs, TheMainButtonWaitsForTheRequiredFieldAndAClickOutsideKeepsT
     EXPECT_EQ(hint(), QString());
     EXPECT_TRUE(item(c.save)->isEnabled());
     clickOutside();
-    QTest::qWait(300);
+    idle();
     EXPECT_TRUE(isOpen()) << "a click outside keeps what was typed";
     EXPECT_EQ(input->property("text").toString(), u"Neu"_s);
     key(Qt::Key_Escape);
@@ -196,7 +201,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [](DialogInputs& w) {
                          w.showOverlay(u"PersonDetail.qml"_s, {{u"personId"_s, w.mia}});
                          w.clickName(u"personDetail.tab.insiders"_s);
-                         QTest::qWait(200);
                      },
                      clicking({"notes.edit"}), "noteDialog", "noteDialog.title", "noteDialog.save",
                      u"Bitte gib eine Überschrift ein."_s}),
@@ -222,7 +226,6 @@ TEST_P(PrivateDialogs, HideTheirContentInPrivacyMode)
     EXPECT_FALSE(input->isVisible());
     EXPECT_FALSE(item(c.save)->isVisible());
     key(Qt::Key_Return);
-    QTest::qWait(100);
     EXPECT_TRUE(isOpen()) << "nothing to confirm while hidden";
     EXPECT_EQ(world.db().changes(), changes);
 
@@ -248,7 +251,6 @@ INSTANTIATE_TEST_SUITE_P(
                      [](DialogInputs& w) {
                          w.showOverlay(u"PersonDetail.qml"_s, {{u"personId"_s, w.mia}});
                          w.clickName(u"personDetail.tab.insiders"_s);
-                         QTest::qWait(200);
                      },
                      clicking({"notes.edit"}), "noteDialog", "noteDialog.title", "noteDialog.save", {}}),
     [](const ::testing::TestParamInfo<RequiredCase>& row) { return std::string(row.param.name); });

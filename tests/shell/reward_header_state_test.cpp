@@ -1,6 +1,7 @@
 #include "data/app_database.h"
 #include "data/rewards/rewards.h"
 #include "shell/reward_header_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QSignalSpy>
@@ -30,13 +31,13 @@ TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestReload)
     ASSERT_GT(second, first);
     header.reload();
     ASSERT_TRUE(changed.wait(5000));
-    QTest::qWait(100);  // an older answer arriving late must not replace it
+    test::finishBackgroundWork();  // an older answer arriving late must not replace it
     EXPECT_EQ(header.label(), QString::number(second) + u" ✦"_s);
     EXPECT_EQ(changed.count(), 1);
 
     // Nothing changed since: the window's second reload at the hand-over reads nothing.
     header.reload();
-    QTest::qWait(100);
+    test::finishBackgroundWork();
     EXPECT_EQ(changed.count(), 1);
 }
 

@@ -78,7 +78,7 @@ TEST_F(Window, TheStartPageIsReadBehindTheStartupScreen)
     QSignalSpy reads(dashboard, &DashboardState::loadingChanged);
     ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("handingOver").toBool(); }, 10000));
     ASSERT_TRUE(QTest::qWaitFor([&] { return world.db().setting(keys::bodyCountLevelSeen).has_value(); }, 5000));
-    QTest::qWait(100);
+    idle();
     EXPECT_EQ(reads.count(), 0);
 }
 
@@ -107,16 +107,16 @@ TEST_F(Window, AFailedOpeningShowsOneSentenceAndAWayOutAndStopsTheMessages)
     load(false);
     startup->start();
     ASSERT_TRUE(QTest::qWaitFor([&] { return startup->failed(); }, 10000));
-    QTest::qWait(50);
+    idle();
     const QString sentence = u"Die Datenbank „"_s + world.db().databasePath() + u"“ konnte nicht geöffnet werden."_s;
     EXPECT_EQ(visibleTexts(rootItem()),
               (QStringList{sentence, u"file is not a database"_s, u"Backup wiederherstellen …"_s, u"Beenden"_s}));
     EXPECT_LT(item("startupErrorDetail")->property("font").value<QFont>().pixelSize(),
               item("startupError")->property("font").value<QFont>().pixelSize());
 
-    const int shown = startup->messageIndex();
-    QTest::qWait(1200);
-    EXPECT_EQ(startup->messageIndex(), shown);
+    QObject* messages = find("startupMessageTimer");
+    ASSERT_NE(messages, nullptr);
+    EXPECT_FALSE(messages->property("running").toBool());
     EXPECT_FALSE(startup->ready());
 }
 

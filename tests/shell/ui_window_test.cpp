@@ -4,6 +4,7 @@
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 #include "l10n/localized_text.h"
+#include "screens/dashboard/dashboard_state.h"
 #include "shell/app_shell_state.h"
 #include "support/animation_clock.h"
 #include "support/window/ui_window.h"
@@ -84,7 +85,7 @@ TEST_F(Window, ShortcutsOpenThePaletteAndTogglePrivacyMode)
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("commandPalette"); }, 2000));
     // The palette answers the keyboard: the first entry is current, Down and
     // Enter choose "Flirtdex öffnen".
-    QTest::qWait(300);
+    idle();
     key(Qt::Key_Down);
     key(Qt::Key_Return);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("commandPalette"); }, 2000));
@@ -146,7 +147,7 @@ TEST_F(Window, EnterConfirmsInASingleLineFieldButNotInTheNote)
     openPage(Page::People);
     click(item("addPersonButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("personEditorDialog"); }, 2000));
-    QTest::qWait(250);
+    idle();
 
     // A blank name: "Speichern" waits for it, so Enter keeps the dialog open.
     key(Qt::Key_Return);
@@ -172,18 +173,18 @@ TEST_F(Window, ANarrowWindowHasADrawerThatClosesAfterAChoice)
 {
     load();
     window->resize(700, 700);
-    QTest::qWait(50);
+    idle();
     EXPECT_FALSE(item("navigationColumn")->isVisible());
     EXPECT_DOUBLE_EQ(item("searchField")->width(), 160.0);
     click(item("menuButton"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("navigationDrawer"); }, 2000));
-    QTest::qWait(400);
+    idle();
     click(item("nav.timeline"));
     EXPECT_EQ(shell->property("page").value<Page>(), Page::Timeline);
     EXPECT_TRUE(QTest::qWaitFor([&] { return !opened("navigationDrawer"); }, 2000));
 
     window->resize(1200, 800);
-    QTest::qWait(50);
+    idle();
     EXPECT_TRUE(item("navigationColumn")->isVisible());
     EXPECT_DOUBLE_EQ(item("searchField")->width(), 300.0);
 }
@@ -197,7 +198,7 @@ TEST_F(Window, TheRewardHeaderOpensTheStoreOnTopUntilEscape)
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Belohnungen & Emblem-Store"_s);
     // The page covers the window, and Escape takes the user back.
     EXPECT_GE(store->width(), window->width() - 1.0);
-    QTest::qWait(300);  // the push transition
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !item("overlays")->property("busy").toBool(); }, 2000));
     key(Qt::Key_Escape);
     EXPECT_TRUE(QTest::qWaitFor([&] { return item("overlays")->property("empty").toBool(); }, 2000)) << item("overlays")->property("depth").toInt() << " " << item("overlays")->property("busy").toBool();
     EXPECT_TRUE(pageItem(Page::Dashboard)->isVisible());
@@ -212,7 +213,7 @@ TEST_F(Window, ANarrowedWindowGivesThePageTheWholeWidth)
     for (const int width : {700, 1280, 600}) {
         SCOPED_TRACE(width);
         window->resize(width, 800);
-        QTest::qWait(50);
+        idle();
         const QRectF area = pages->mapRectToScene(QRectF(0, 0, pages->width(), pages->height()));
         const double left = width < 760 ? 0.0 : 240.0;
         EXPECT_DOUBLE_EQ(area.left(), left);
@@ -264,17 +265,18 @@ TEST_F(Window, TheDrawerDimsTheWindowWithTheThemesScrim)
     load();
     window->resize(700, 700);
     // Right of the drawer, on the page. The page fills itself in after its
-    // read, so the colour there is taken once it stays the same.
+    // read, so the colour there is taken once it is shown.
     const QPoint point = QPointF(QPointF(650, 600) * window->devicePixelRatio()).toPoint();
-    QColor page;
-    ASSERT_TRUE(QTest::qWaitFor([&] {
-        QTest::qWait(100);
-        const QColor now = window->grabWindow().pixelColor(point);
-        return std::exchange(page, now) == now;
-    }, 5000));
+    auto* dashboard = pageItem(Page::Dashboard)->findChild<DashboardState*>();
+    ASSERT_NE(dashboard, nullptr);
+    settle(*dashboard);
+    // The start-up screen fades out above the page first.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return window->property("startupGone").toBool(); }, 3000));
+    idle();
+    const QColor page = window->grabWindow().pixelColor(point);
     click(item("menuButton"));
     ASSERT_TRUE(waitOpened("navigationDrawer"));
-    QTest::qWait(400);
+    idle();
     const QImage after = window->grabWindow();
     ASSERT_FALSE(after.isNull());
     const QColor dimmed = after.pixelColor(point);
@@ -323,7 +325,7 @@ TEST_F(Window, TheWelcomeShowsAtTheFirstStartAndItsConfirmShowsThePeoplePage)
     world.db().setSetting(keys::onboardingComplete, keys::flagFalse);
     load();
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("welcomeDialog"); }, 2000));
-    QTest::qWait(250);
+    idle();
     key(Qt::Key_Escape);
     EXPECT_TRUE(opened("welcomeDialog"));  // must be answered
     key(Qt::Key_Return);
@@ -363,7 +365,7 @@ TEST_F(Window, ThePinPromptBlocksTheWindowUntilTheRightPin)
     EXPECT_TRUE(item("lockCover")->isVisible());
     EXPECT_FALSE(item("pageStack")->isVisible());
     ASSERT_TRUE(QTest::qWaitFor([&] { return opened("pinPrompt"); }, 2000));
-    QTest::qWait(250);
+    idle();
 
     key(Qt::Key_Escape);
     key(Qt::Key_K, Qt::ControlModifier);

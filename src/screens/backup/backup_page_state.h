@@ -27,33 +27,33 @@ class BackupPageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
     // "backup", "restore", "import", "export" while that action runs, else empty.
-    Q_PROPERTY(QString running READ running NOTIFY runningChanged)
-    Q_PROPERTY(bool busy READ busy NOTIFY runningChanged)
+    Q_PROPERTY(QString running READ running NOTIFY runningChanged FINAL)
+    Q_PROPERTY(bool busy READ busy NOTIFY runningChanged FINAL)
     // The progress line is shown: an action runs and its file dialog has
     // been answered (a dialog left open is not work in progress).
-    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY runningChanged)
+    Q_PROPERTY(bool showsProgress READ showsProgress NOTIFY runningChanged FINAL)
     // What the progress line says while an action runs.
-    Q_PROPERTY(QString busyText READ busyText NOTIFY runningChanged)
+    Q_PROPERTY(QString busyText READ busyText NOTIFY runningChanged FINAL)
     // The share of the running action done so far, 0 to 1, where it can be
     // counted (entries written, rows imported); -1 where it cannot.
-    Q_PROPERTY(double progress READ progress NOTIFY progressChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY progressChanged FINAL)
     // The restore confirmation's text in pieces, while it is open.
-    Q_PROPERTY(QVariantList summaryParts READ summaryParts NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList summaryParts READ summaryParts NOTIFY summaryChanged FINAL)
     // Why the secret given for an encrypted backup did not open it; empty
     // before the first try.
-    Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged)
+    Q_PROPERTY(QString secretError READ secretError NOTIFY secretChanged FINAL)
     // The import confirmation's text in pieces, while it is open: what was
     // recognised (encoding, delimiter, columns) and the first rows.
-    Q_PROPERTY(QVariantList importParts READ importParts NOTIFY summaryChanged)
+    Q_PROPERTY(QVariantList importParts READ importParts NOTIFY summaryChanged FINAL)
     // The cards of the vCard file waiting for its confirmation, one map each:
     // text ("Zeile 4: Name · Ort"), duplicate (why it may be one, or empty),
     // canChoose (a duplicate that may be added anyway), addAnyway.
-    Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged)
+    Q_PROPERTY(QVariantList contactRows READ contactRows NOTIFY contactsChanged FINAL)
     // "%1 Karten, davon %2 mögliche Doppelte. …" as a sentence (Translated.line).
-    Q_PROPERTY(QVariantList contactSummary READ contactSummary NOTIFY contactsChanged)
+    Q_PROPERTY(QVariantList contactSummary READ contactSummary NOTIFY contactsChanged FINAL)
     // The persons offered for the printable profile, one map each: id, name
     // (as privacy mode shows it), by name.
-    Q_PROPERTY(QVariantList profileChoices READ profileChoices NOTIFY profileChoiceRequested)
+    Q_PROPERTY(QVariantList profileChoices READ profileChoices NOTIFY profileChoiceRequested FINAL)
 
 public:
     explicit BackupPageState(QObject* parent = nullptr);

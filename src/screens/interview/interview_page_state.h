@@ -20,26 +20,26 @@ namespace flirtdex {
 class InterviewPageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged FINAL)
     // Read, and there is no person: the empty view (also in privacy mode).
-    Q_PROPERTY(bool noPersons READ noPersons NOTIFY listChanged)
+    Q_PROPERTY(bool noPersons READ noPersons NOTIFY listChanged FINAL)
     // The questions and the person choice show.
-    Q_PROPERTY(bool contentShown READ contentShown NOTIFY listChanged)
+    Q_PROPERTY(bool contentShown READ contentShown NOTIFY listChanged FINAL)
     // Privacy mode hides the content (persons exist).
-    Q_PROPERTY(bool hidden READ hidden NOTIFY listChanged)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged)
+    Q_PROPERTY(bool hidden READ hidden NOTIFY listChanged FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY listChanged FINAL)
     // {id, name}: "⛔ " + the person label for an ended contact, else the label.
     // Announced only when the persons change: a new list resets the choice.
-    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY personsChanged)
-    Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged)
-    Q_PROPERTY(QString personId READ personId NOTIFY listChanged)
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY personsChanged FINAL)
+    Q_PROPERTY(int personIndex READ personIndex NOTIFY listChanged FINAL)
+    Q_PROPERTY(QString personId READ personId NOTIFY listChanged FINAL)
     // The shown person's contact has ended: the red notice shows.
-    Q_PROPERTY(bool ended READ ended NOTIFY listChanged)
+    Q_PROPERTY(bool ended READ ended NOTIFY listChanged FINAL)
     // answered / questions, 0 without questions.
-    Q_PROPERTY(double progress READ progress NOTIFY listChanged)
+    Q_PROPERTY(double progress READ progress NOTIFY listChanged FINAL)
     // answered, " von ", questions, " Fragen beantwortet": translated one by one.
-    Q_PROPERTY(QVariantList progressParts READ progressParts NOTIFY listChanged)
-    Q_PROPERTY(flirtdex::InterviewListModel* questions READ questions CONSTANT)
+    Q_PROPERTY(QVariantList progressParts READ progressParts NOTIFY listChanged FINAL)
+    Q_PROPERTY(flirtdex::InterviewListModel* questions READ questions CONSTANT FINAL)
 
 public:
     explicit InterviewPageState(QObject* parent = nullptr);

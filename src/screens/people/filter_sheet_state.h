@@ -18,14 +18,14 @@ class FilterSheetState : public QObject {
     // {id, name} maps: "Alle Statuswerte" (empty id), then every status in
     // stored order. A status id of the page's filter that no longer exists is
     // listed second as "Status nicht mehr vorhanden", so the choice shows it.
-    Q_PROPERTY(QVariantList statusChoices READ statusChoices NOTIFY statusChoicesChanged)
-    Q_PROPERTY(int statusIndex READ statusIndex WRITE setStatusIndex NOTIFY changed)
-    Q_PROPERTY(bool favoritesOnly READ favoritesOnly WRITE setFavoritesOnly NOTIFY changed)
-    Q_PROPERTY(bool onlyWithLocation READ onlyWithLocation WRITE setOnlyWithLocation NOTIFY changed)
+    Q_PROPERTY(QVariantList statusChoices READ statusChoices NOTIFY statusChoicesChanged FINAL)
+    Q_PROPERTY(int statusIndex READ statusIndex WRITE setStatusIndex NOTIFY changed FINAL)
+    Q_PROPERTY(bool favoritesOnly READ favoritesOnly WRITE setFavoritesOnly NOTIFY changed FINAL)
+    Q_PROPERTY(bool onlyWithLocation READ onlyWithLocation WRITE setOnlyWithLocation NOTIFY changed FINAL)
     // 0 to 10 in steps of 0.5.
-    Q_PROPERTY(double minScore READ minScore WRITE setMinScore NOTIFY changed)
+    Q_PROPERTY(double minScore READ minScore WRITE setMinScore NOTIFY changed FINAL)
     // "Mindestrating: " + the minimum with one decimal.
-    Q_PROPERTY(QString minScoreText READ minScoreText NOTIFY changed)
+    Q_PROPERTY(QString minScoreText READ minScoreText NOTIFY changed FINAL)
 
 public:
     using QObject::QObject;

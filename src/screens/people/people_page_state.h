@@ -31,41 +31,41 @@ namespace flirtdex {
 class PeoplePageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged)
-    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
+    Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged FINAL)
     // The search text is not blank after trimming: the results view shows.
-    Q_PROPERTY(bool searching READ searching NOTIFY queryChanged)
+    Q_PROPERTY(bool searching READ searching NOTIFY queryChanged FINAL)
     // A read runs, or the list is being filtered and sorted.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Nothing has been shown yet and a read or its arrangement runs: the page
     // shows a progress indicator.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(QString title READ title NOTIFY queryChanged)
-    Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged)
-    Q_PROPERTY(flirtdex::PersonListModel* persons READ persons CONSTANT)
-    Q_PROPERTY(flirtdex::SearchResultModel* results READ results CONSTANT)
-    Q_PROPERTY(flirtdex::RowListModel* savedFilters READ savedFilters CONSTANT)
-    Q_PROPERTY(flirtdex::FilterSheetState* filterSheet READ filterSheet CONSTANT)
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY queryChanged FINAL)
+    Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged FINAL)
+    Q_PROPERTY(flirtdex::PersonListModel* persons READ persons CONSTANT FINAL)
+    Q_PROPERTY(flirtdex::SearchResultModel* results READ results CONSTANT FINAL)
+    Q_PROPERTY(flirtdex::RowListModel* savedFilters READ savedFilters CONSTANT FINAL)
+    Q_PROPERTY(flirtdex::FilterSheetState* filterSheet READ filterSheet CONSTANT FINAL)
     // shown + " von " + total + " Kontakten angezeigt", and "Gesamt: " + total.
     // The counts of the summary line, "%1 von %2 Kontakten angezeigt": the
     // view fills them into the translated text, so the Italian can order its
     // words its own way.
-    Q_PROPERTY(int shownCount READ shownCount NOTIFY listChanged)
-    Q_PROPERTY(int totalCount READ totalCount NOTIFY listChanged)
+    Q_PROPERTY(int shownCount READ shownCount NOTIFY listChanged FINAL)
+    Q_PROPERTY(int totalCount READ totalCount NOTIFY listChanged FINAL)
     // No row to show in the current view: the empty view with emptyIcon and emptyText.
-    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
-    Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY queryChanged)
-    Q_PROPERTY(QString emptyText READ emptyText NOTIFY queryChanged)
-    Q_PROPERTY(bool filterActive READ filterActive NOTIFY filterChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged FINAL)
+    Q_PROPERTY(QString emptyIcon READ emptyIcon NOTIFY queryChanged FINAL)
+    Q_PROPERTY(QString emptyText READ emptyText NOTIFY queryChanged FINAL)
+    Q_PROPERTY(bool filterActive READ filterActive NOTIFY filterChanged FINAL)
     // What the active filter shows, as pieces translated one by one
     // ("Filter: ", "Ohne Ort", " · ", "Nur Favoriten"); empty without one.
-    Q_PROPERTY(QStringList filterParts READ filterParts NOTIFY listChanged)
+    Q_PROPERTY(QStringList filterParts READ filterParts NOTIFY listChanged FINAL)
     // "Filter", or "Filter aktiv" while a filter is active.
-    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged)
-    Q_PROPERTY(QString sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged)
-    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortModeChanged)
+    Q_PROPERTY(QString filterLabel READ filterLabel NOTIFY filterChanged FINAL)
+    Q_PROPERTY(QString sortMode READ sortMode WRITE setSortMode NOTIFY sortModeChanged FINAL)
+    Q_PROPERTY(int sortIndex READ sortIndex NOTIFY sortModeChanged FINAL)
     // {value, label} maps of the five sort modes.
-    Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT)
+    Q_PROPERTY(QVariantList sortChoices READ sortChoices CONSTANT FINAL)
 
 public:
     explicit PeoplePageState(QObject* parent = nullptr);

@@ -24,28 +24,28 @@ namespace flirtdex {
 class PersonDetailState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personChanged)
-    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged)
-    Q_PROPERTY(bool available READ available NOTIFY personChanged)
-    Q_PROPERTY(QVariantMap person READ person NOTIFY personChanged)
-    Q_PROPERTY(QString title READ title NOTIFY titleChanged)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY personChanged)
-    Q_PROPERTY(QColor starColor READ starColor NOTIFY personChanged)
+    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personChanged FINAL)
+    Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged FINAL)
+    Q_PROPERTY(bool available READ available NOTIFY personChanged FINAL)
+    Q_PROPERTY(QVariantMap person READ person NOTIFY personChanged FINAL)
+    Q_PROPERTY(QString title READ title NOTIFY titleChanged FINAL)
+    Q_PROPERTY(bool favorite READ favorite NOTIFY personChanged FINAL)
+    Q_PROPERTY(QColor starColor READ starColor NOTIFY personChanged FINAL)
     // Tabs in order: maps with key, title and source (the tab's QML file).
-    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged)
+    Q_PROPERTY(QVariantList tabs READ tabs NOTIFY tabsChanged FINAL)
     // The shown tab's key; the overview when a switch removed the shown tab.
-    Q_PROPERTY(QString currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged)
-    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentTabChanged)
-    Q_PROPERTY(QString currentSource READ currentSource NOTIFY currentTabChanged)
-    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY pictureChanged)
-    Q_PROPERTY(QString pictureText READ pictureText NOTIFY pictureChanged)
+    Q_PROPERTY(QString currentTab READ currentTab WRITE setCurrentTab NOTIFY currentTabChanged FINAL)
+    Q_PROPERTY(int currentIndex READ currentIndex NOTIFY currentTabChanged FINAL)
+    Q_PROPERTY(QString currentSource READ currentSource NOTIFY currentTabChanged FINAL)
+    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY pictureChanged FINAL)
+    Q_PROPERTY(QString pictureText READ pictureText NOTIFY pictureChanged FINAL)
     // Status, location and rank: maps with key, label, value (pieces, each
     // translated alone), good and color.
-    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoChanged)
-    Q_PROPERTY(QStringList tags READ tags NOTIFY infoChanged)
-    Q_PROPERTY(QString notes READ notes NOTIFY personChanged)
-    Q_PROPERTY(bool hasNotes READ hasNotes NOTIFY personChanged)
-    Q_PROPERTY(QStringList pictureFilters READ pictureFilters CONSTANT)
+    Q_PROPERTY(QVariantList infoRows READ infoRows NOTIFY infoChanged FINAL)
+    Q_PROPERTY(QStringList tags READ tags NOTIFY infoChanged FINAL)
+    Q_PROPERTY(QString notes READ notes NOTIFY personChanged FINAL)
+    Q_PROPERTY(bool hasNotes READ hasNotes NOTIFY personChanged FINAL)
+    Q_PROPERTY(QStringList pictureFilters READ pictureFilters CONSTANT FINAL)
 
 public:
     // Tab keys in their fixed order.

@@ -20,59 +20,59 @@ namespace flirtdex {
 class RankingProfileState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged)
+    Q_PROPERTY(QString personId READ personId WRITE setPersonId NOTIFY personIdChanged FINAL)
     // Days of the trend chart, ending today.
-    Q_PROPERTY(int days READ days WRITE setDays NOTIFY personIdChanged)
-    Q_PROPERTY(bool available READ available NOTIFY profileChanged)
+    Q_PROPERTY(int days READ days WRITE setDays NOTIFY personIdChanged FINAL)
+    Q_PROPERTY(bool available READ available NOTIFY profileChanged FINAL)
 
     // Header card.
-    Q_PROPERTY(QString label READ label NOTIFY profileChanged)
-    Q_PROPERTY(QString initial READ initial NOTIFY profileChanged)
-    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY profileChanged)
-    Q_PROPERTY(QString statusText READ statusText NOTIFY profileChanged)
-    Q_PROPERTY(bool favorite READ favorite NOTIFY profileChanged)
+    Q_PROPERTY(QString label READ label NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString initial READ initial NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString pictureSource READ pictureSource NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString statusText READ statusText NOTIFY profileChanged FINAL)
+    Q_PROPERTY(bool favorite READ favorite NOTIFY profileChanged FINAL)
     // "🏆 Platz %1" as a sentence (l10n/sentence.h), or "–" without a place.
-    Q_PROPERTY(QVariant rankText READ rankText NOTIFY profileChanged)
-    Q_PROPERTY(QString scoreText READ scoreText NOTIFY profileChanged)
-    Q_PROPERTY(QString encounterCount READ encounterCount NOTIFY profileChanged)
+    Q_PROPERTY(QVariant rankText READ rankText NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString scoreText READ scoreText NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString encounterCount READ encounterCount NOTIFY profileChanged FINAL)
 
     // "Profilinformationen".
-    Q_PROPERTY(QString location READ location NOTIFY profileChanged)
-    Q_PROPERTY(QString listedSince READ listedSince NOTIFY profileChanged)
-    Q_PROPERTY(QString lastEncounter READ lastEncounter NOTIFY profileChanged)
+    Q_PROPERTY(QString location READ location NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString listedSince READ listedSince NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString lastEncounter READ lastEncounter NOTIFY profileChanged FINAL)
 
     // "Kontakt beendet & negative Ereignisse": shown when the contact ended
     // or negative events are listed. Roles of the lists below: key, title, detail.
-    Q_PROPERTY(bool showsEnded READ showsEnded NOTIFY profileChanged)
-    Q_PROPERTY(bool contactEnded READ contactEnded NOTIFY profileChanged)
-    Q_PROPERTY(flirtdex::RowListModel* negativeEvents READ negativeEvents CONSTANT)
+    Q_PROPERTY(bool showsEnded READ showsEnded NOTIFY profileChanged FINAL)
+    Q_PROPERTY(bool contactEnded READ contactEnded NOTIFY profileChanged FINAL)
+    Q_PROPERTY(flirtdex::RowListModel* negativeEvents READ negativeEvents CONSTANT FINAL)
     // Roles: key, name.
-    Q_PROPERTY(flirtdex::RowListModel* tags READ tags CONSTANT)
-    Q_PROPERTY(QString notes READ notes NOTIFY profileChanged)
-    Q_PROPERTY(bool showsInsiders READ showsInsiders NOTIFY profileChanged)
-    Q_PROPERTY(flirtdex::RowListModel* insiders READ insiders CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* tags READ tags CONSTANT FINAL)
+    Q_PROPERTY(QString notes READ notes NOTIFY profileChanged FINAL)
+    Q_PROPERTY(bool showsInsiders READ showsInsiders NOTIFY profileChanged FINAL)
+    Q_PROPERTY(flirtdex::RowListModel* insiders READ insiders CONSTANT FINAL)
     // Roles: key, name, fill (0..1), valueText.
-    Q_PROPERTY(flirtdex::RowListModel* ratings READ ratings CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* ratings READ ratings CONSTANT FINAL)
     // Roles: key, title, detail (name and value of a custom field).
-    Q_PROPERTY(flirtdex::RowListModel* customFields READ customFields CONSTANT)
-    Q_PROPERTY(flirtdex::RowListModel* goals READ goals CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* customFields READ customFields CONSTANT FINAL)
+    Q_PROPERTY(flirtdex::RowListModel* goals READ goals CONSTANT FINAL)
     // Roles: key, day, title, detail.
-    Q_PROPERTY(flirtdex::RowListModel* timeline READ timeline CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* timeline READ timeline CONSTANT FINAL)
     // Roles: key, title (question), detail (answer).
-    Q_PROPERTY(flirtdex::RowListModel* interview READ interview CONSTANT)
+    Q_PROPERTY(flirtdex::RowListModel* interview READ interview CONSTANT FINAL)
 
     // The trend chart: point lists (fractions of the plot, place 1 at the
     // top), axis labels and the text read aloud.
-    Q_PROPERTY(bool hasTrend READ hasTrend NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList trendSegments READ trendSegments NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList trendPoints READ trendPoints NOTIFY profileChanged)
-    Q_PROPERTY(QString trendFirstDate READ trendFirstDate NOTIFY profileChanged)
-    Q_PROPERTY(QString trendLastDate READ trendLastDate NOTIFY profileChanged)
-    Q_PROPERTY(QVariant trendTopLabel READ trendTopLabel NOTIFY profileChanged)
-    Q_PROPERTY(QVariant trendBottomLabel READ trendBottomLabel NOTIFY profileChanged)
-    Q_PROPERTY(QVariantList trendSummary READ trendSummary NOTIFY profileChanged)
+    Q_PROPERTY(bool hasTrend READ hasTrend NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QVariantList trendSegments READ trendSegments NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QVariantList trendPoints READ trendPoints NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString trendFirstDate READ trendFirstDate NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QString trendLastDate READ trendLastDate NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QVariant trendTopLabel READ trendTopLabel NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QVariant trendBottomLabel READ trendBottomLabel NOTIFY profileChanged FINAL)
+    Q_PROPERTY(QVariantList trendSummary READ trendSummary NOTIFY profileChanged FINAL)
     // "Platzverlauf · letzte %1 Tage" as a sentence.
-    Q_PROPERTY(QVariant trendHeading READ trendHeading NOTIFY personIdChanged)
+    Q_PROPERTY(QVariant trendHeading READ trendHeading NOTIFY personIdChanged FINAL)
 
 public:
     explicit RankingProfileState(QObject* parent = nullptr);

@@ -26,22 +26,22 @@ class RankingsPageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
     // Days of the comparison period; 0 when none is chosen (changes hidden).
-    Q_PROPERTY(int period READ period WRITE setPeriod NOTIFY periodChanged)
+    Q_PROPERTY(int period READ period WRITE setPeriod NOTIFY periodChanged FINAL)
     // {days, label} of the preset chips, 7 to 720 days.
-    Q_PROPERTY(QVariantList periodChoices READ periodChoices CONSTANT)
+    Q_PROPERTY(QVariantList periodChoices READ periodChoices CONSTANT FINAL)
     // The custom period dialog's first text: the period, or "30" without one.
-    Q_PROPERTY(QString customPeriodText READ customPeriodText NOTIFY periodChanged)
+    Q_PROPERTY(QString customPeriodText READ customPeriodText NOTIFY periodChanged FINAL)
     // Roles: personId, label, place, medal, placeText, subtitle, scoreText, favorite,
     // contactEnded, completed.
-    Q_PROPERTY(flirtdex::RowListModel* rows READ rows CONSTANT)
-    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged)
-    Q_PROPERTY(bool showsCommentary READ showsCommentary NOTIFY rowsChanged)
-    Q_PROPERTY(bool commentaryHasComparison READ commentaryHasComparison NOTIFY rowsChanged)
+    Q_PROPERTY(flirtdex::RowListModel* rows READ rows CONSTANT FINAL)
+    Q_PROPERTY(bool empty READ empty NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(bool showsCommentary READ showsCommentary NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(bool commentaryHasComparison READ commentaryHasComparison NOTIFY rowsChanged FINAL)
     // The heading as a sentence, the text in German, and the text as the
     // parts of a line the view translates (l10n/sentence.h).
-    Q_PROPERTY(QVariant commentaryHeading READ commentaryHeading NOTIFY rowsChanged)
-    Q_PROPERTY(QString commentaryText READ commentaryText NOTIFY rowsChanged)
-    Q_PROPERTY(QVariantList commentaryPieces READ commentaryPieces NOTIFY rowsChanged)
+    Q_PROPERTY(QVariant commentaryHeading READ commentaryHeading NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QString commentaryText READ commentaryText NOTIFY rowsChanged FINAL)
+    Q_PROPERTY(QVariantList commentaryPieces READ commentaryPieces NOTIFY rowsChanged FINAL)
 
 public:
     explicit RankingsPageState(QObject* parent = nullptr);

@@ -33,29 +33,29 @@ class TimelinePageState : public flirtdex::PageState {
     Q_OBJECT
     QML_ELEMENT
     // A read runs and nothing has been read yet: a progress indicator shows.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
+    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged FINAL)
+    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Read, and there is no event at all: the empty view.
-    Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
+    Q_PROPERTY(bool empty READ empty NOTIFY listChanged FINAL)
     // Events exist, but the filters let none through: only the filter card.
-    Q_PROPERTY(bool noMatch READ noMatch NOTIFY listChanged)
-    Q_PROPERTY(flirtdex::TimelineListModel* entries READ entries CONSTANT)
+    Q_PROPERTY(bool noMatch READ noMatch NOTIFY listChanged FINAL)
+    Q_PROPERTY(flirtdex::TimelineListModel* entries READ entries CONSTANT FINAL)
     // {value, label, suffix} maps: "Alle Personen" (empty value), then each
     // person with an event, in the order of their newest event; a chosen
     // person without any event stays at the end with the suffix
     // " (keine Einträge)" (label and suffix are translated one by one).
-    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY choicesChanged)
-    Q_PROPERTY(int personIndex READ personIndex NOTIFY choicesChanged)
+    Q_PROPERTY(QVariantList personChoices READ personChoices NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(int personIndex READ personIndex NOTIFY choicesChanged FINAL)
     // The chosen entry of personChoices.
-    Q_PROPERTY(QVariantMap personChoice READ personChoice NOTIFY choicesChanged)
-    Q_PROPERTY(bool ratedOnly READ ratedOnly WRITE setRatedOnly NOTIFY filterChanged)
-    Q_PROPERTY(bool byRating READ byRating WRITE setByRating NOTIFY filterChanged)
+    Q_PROPERTY(QVariantMap personChoice READ personChoice NOTIFY choicesChanged FINAL)
+    Q_PROPERTY(bool ratedOnly READ ratedOnly WRITE setRatedOnly NOTIFY filterChanged FINAL)
+    Q_PROPERTY(bool byRating READ byRating WRITE setByRating NOTIFY filterChanged FINAL)
     // The chosen day as yyyy-MM-dd, or "Von Datum" / "Bis Datum".
-    Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY filterChanged)
-    Q_PROPERTY(QString toLabel READ toLabel NOTIFY filterChanged)
+    Q_PROPERTY(QString fromLabel READ fromLabel NOTIFY filterChanged FINAL)
+    Q_PROPERTY(QString toLabel READ toLabel NOTIFY filterChanged FINAL)
     // A bound is set, so it can be cleared.
-    Q_PROPERTY(bool hasFrom READ hasFrom NOTIFY filterChanged)
-    Q_PROPERTY(bool hasTo READ hasTo NOTIFY filterChanged)
+    Q_PROPERTY(bool hasFrom READ hasFrom NOTIFY filterChanged FINAL)
+    Q_PROPERTY(bool hasTo READ hasTo NOTIFY filterChanged FINAL)
 
 public:
     explicit TimelinePageState(QObject* parent = nullptr);

@@ -12,6 +12,8 @@
 #include <QThread>
 #include <QtConcurrent/QtConcurrentRun>
 
+#include <gmock/gmock.h>
+
 #include <sqlite3.h>
 
 #include <thread>

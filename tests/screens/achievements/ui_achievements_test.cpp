@@ -19,7 +19,7 @@ TEST_F(AchievementsWindow, TheFocusedBoardShowsItsCurrentCardAndTheArrowsMoveIt)
     QQuickItem* page = openPage(Page::Achievements);
     auto* state = page->findChild<AchievementsPageState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
-    QTest::qWait(50);
+    idle();
     QQuickItem* first = inPage(Page::Achievements, "achievements.card.0");
     ASSERT_NE(first, nullptr);
     EXPECT_FALSE(first->property("highlighted").toBool()) << "no focus, no mark";

@@ -41,14 +41,14 @@ protected:
         state = page->findChild<BackupPageState*>();
         ASSERT_NE(state, nullptr);
         // The cards find their heights once the wrapped texts know their width.
-        QTest::qWait(100);
+        idle();
     }
     // Runs one action to its end and returns the message it showed.
     QString run(const char* button)
     {
         click(inPage(Page::Backup, button));
         EXPECT_TRUE(QTest::qWaitFor([&] { return !state->busy() || dialogOpen(); }, 20000));
-        QTest::qWait(20);
+        idle();
         return messageText();
     }
     [[nodiscard]] bool dialogOpen()
@@ -134,7 +134,7 @@ TEST_F(BackupWindow, SavingAddsTheExtensionAndSaysWhere)
     EXPECT_EQ(dialogs.titles.last(), u"Vollständiges Backup speichern"_s);
     EXPECT_TRUE(dialogs.suggestedName.startsWith(u"kavalor_flirtdex_backup_"_s));
 
-    QTest::qWait(50);
+    idle();
     dialogs.answer = world.path(u"LOUD.KFXBACKUP"_s);
     EXPECT_EQ(run("backup.save"), u"Backup erstellt: "_s + world.path(u"LOUD.KFXBACKUP"_s));
     EXPECT_FALSE(QFileInfo::exists(world.path(u"LOUD.KFXBACKUP.kfxbackup"_s)));

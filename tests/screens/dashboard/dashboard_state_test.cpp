@@ -3,6 +3,7 @@
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
 #include "screens/dashboard/dashboard_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -13,15 +14,12 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 
 class Dashboard : public ::testing::Test {
 protected:
     Dashboard() { EXPECT_TRUE(test::waitFor(world.db().openAsync())); }
 
-    static void settle(DashboardState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
-    }
     [[nodiscard]] static QStringList column(const RowListModel* model, QStringView name)
     {
         QStringList values;

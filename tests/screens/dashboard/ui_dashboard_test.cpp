@@ -53,7 +53,7 @@ TEST_F(DashboardWindow, PrivacyModeShowsOnlyTheWelcomeAndDashTiles)
     ASSERT_NE(page, nullptr);
     auto* state = page->findChild<DashboardState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
-    QTest::qWait(50);
+    idle();
     EXPECT_EQ(textsBelow(inPage(Page::Dashboard, "dashboard.tiles"), u"metricValue"_s),
               (QStringList{u"1"_s, u"0"_s, u"0"_s, u"0"_s}));
     EXPECT_TRUE(inPage(Page::Dashboard, "dashboard.quickCheck")->isVisible());
@@ -62,7 +62,7 @@ TEST_F(DashboardWindow, PrivacyModeShowsOnlyTheWelcomeAndDashTiles)
     EXPECT_TRUE(textsBelow(page, u"lineTitle"_s).contains(u"Begegnungen diesen Monat"_s));
 
     key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
-    QTest::qWait(50);
+    idle();
     EXPECT_EQ(inPage(Page::Dashboard, "pageTitle")->property("text").toString(), u"Willkommen"_s);
     EXPECT_EQ(inPage(Page::Dashboard, "pageSubtitle")->property("text").toString(),
               u"Privacy Mode ist aktiv. Persönliche Inhalte sind ausgeblendet."_s);
@@ -114,7 +114,7 @@ TEST_F(DashboardWindow, APersonFigureOpensThePeoplePageWithItsPersons)
     ASSERT_NE(page, nullptr);
     auto* state = page->findChild<DashboardState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
-    QTest::qWait(50);
+    idle();
 
     click(inPage(Page::Dashboard, "figure.withoutLocation"));
     auto* shellState = qobject_cast<AppShellState*>(shell);

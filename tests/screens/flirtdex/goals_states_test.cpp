@@ -1,9 +1,10 @@
 // The goals page's states on a real store: the list with its reached
 // section, the priority colours, and the goal dialog's new and edit forms.
-#include "states/privacy.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/flirtdex/flirtdex_page_state.h"
 #include "screens/flirtdex/goal_dialog_state.h"
+#include "states/privacy.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class GoalStates : public ::testing::Test {
@@ -29,11 +31,7 @@ protected:
     void show()
     {
         page.setActive(true);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+        settle(page);
     }
     // Adds a goal through the dialog, a second after the one before.
     void addGoal(const QString& title)
@@ -70,14 +68,14 @@ TEST_F(GoalStates, ReachingAGoalMovesItBelowTheHeadingAndBackWhenUnmarked)
     EXPECT_TRUE(page.empty());
     addGoal(u"Tanzkurs"_s);
     addGoal(u"Kochen"_s);
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Tanzkurs"_s}));
 
     dialog.loadGoal(goal(u"Tanzkurs"_s));
     EXPECT_FALSE(dialog.done());
     dialog.setDone(true);
     ASSERT_TRUE(dialog.save(u"Tanzkurs"_s, {}));
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Ziel erreicht"_s, u"Tanzkurs"_s}));
     const Row reached(goal(u"Tanzkurs"_s));
     EXPECT_EQ(GoalListModel::detailPartsOf(reached).first(), u"✓ Dieses Flirtdex-Ziel wurde erfolgreich erreicht"_s);
@@ -86,7 +84,7 @@ TEST_F(GoalStates, ReachingAGoalMovesItBelowTheHeadingAndBackWhenUnmarked)
     EXPECT_TRUE(dialog.done());
     dialog.setDone(false);
     ASSERT_TRUE(dialog.save(u"Tanzkurs"_s, {}));
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"Kochen"_s, u"Tanzkurs"_s}));
     EXPECT_EQ(goal(u"Tanzkurs"_s).value(u"status"_s), u"aktiv"_s);
 }
@@ -105,7 +103,7 @@ TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
     EXPECT_EQ(dialog.titleHint(), QString());
     EXPECT_FALSE(dialog.save(u"   "_s, u"Text"_s));
     addGoal(u"Kochen"_s);
-    settle();
+    settle(page);
     dialog.loadGoal(goal(u"Kochen"_s));
     EXPECT_TRUE(dialog.canSave()) << "the stored title";
     dialog.setTypedTitle(QString());
@@ -118,7 +116,7 @@ TEST_F(GoalStates, ABlankTitleSavesNothingAndDeletingRemovesAtOnce)
     Privacy::instance()->setOn(false);
     EXPECT_EQ(hidden, u"„Privater Eintrag“ wird dauerhaft entfernt."_s);
     page.deleteGoal(goal(u"Kochen"_s).value(u"id"_s).toString());
-    settle();
+    settle(page);
     EXPECT_TRUE(page.empty());
 }
 
@@ -194,10 +192,10 @@ TEST_F(GoalStates, AGoalAskedForOpensOnceItsListIsRead)
 
     page.focusOn(u"no-such-goal"_s);
     page.focusOn(QString());
-    settle();
+    settle(page);
     EXPECT_EQ(opened.count(), 2);
     addGoal(u"Reisen"_s);
-    settle();
+    settle(page);
     EXPECT_EQ(opened.count(), 2) << "a goal that was not there is not opened by a later read";
 }
 

@@ -24,12 +24,7 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<FlirtdexPageState*>();
         ASSERT_NE(state, nullptr);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
-        QTest::qWait(50);
+        settle(*state);
     }
     // Waits until the page's dialog of this name is open (or closed).
     [[nodiscard]] bool waitDialog(bool open, const QString& name = u"flirtdex.goalDialog"_s)
@@ -68,7 +63,7 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     type("Tanzkurs");
     key(Qt::Key_Return);
     ASSERT_TRUE(waitDialog(false));
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
     // A new goal takes the first category.
     EXPECT_TRUE(goalCard()->findChild<QQuickItem*>(u"flirtdex.detail"_s)->property("text").toString().startsWith(
@@ -82,7 +77,7 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     EXPECT_TRUE(done->property("checked").toBool());
     click(item("goalDialog.save"));
     ASSERT_TRUE(waitDialog(false));
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Ziel erreicht"_s, u"Tanzkurs"_s}));
     EXPECT_TRUE(inPage(Page::Flirtdex, "flirtdex.reachedHeading")->isVisible());
     EXPECT_TRUE(goalCard()->findChild<QQuickItem*>(u"flirtdex.detail"_s)->property("text").toString().startsWith(
@@ -93,7 +88,7 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     click(item("goalDialog.done"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitDialog(false));
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Ziel erreicht"_s, u"Tanzkurs"_s})) << "Escape saves nothing";
 
     click(goalCard());
@@ -101,7 +96,7 @@ TEST_F(FlirtdexWindow, TheDoneSwitchMovesAGoalBetweenTheSections)
     click(item("goalDialog.done"));
     click(item("goalDialog.save"));
     ASSERT_TRUE(waitDialog(false));
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 }
 
@@ -121,14 +116,14 @@ TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitleAndCanBeUndone)
     EXPECT_EQ(item("deleteText")->property("text").toString(), u"„Tanzkurs“ wird dauerhaft entfernt."_s);
     key(Qt::Key_Escape);
     ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 
     click(inPage(Page::Flirtdex, remove.constData()));
     ASSERT_TRUE(waitDialog(true, u"flirtdex.deleteDialog"_s));
     click(item("deleteConfirm"));
     ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
-    settle();
+    settle(*state);
     EXPECT_TRUE(titles().isEmpty());
 
     QQuickItem* message = item("flirtdex.message");
@@ -137,7 +132,7 @@ TEST_F(FlirtdexWindow, DeletingAGoalAsksFirstWithItsTitleAndCanBeUndone)
     EXPECT_FALSE(message->parentItem()->property("timed").toBool()) << "no time-out with an action";
     click(item("flirtdex.messageAction"));
     EXPECT_FALSE(message->isVisible());
-    settle();
+    settle(*state);
     EXPECT_EQ(titles(), (QStringList{u"Tanzkurs"_s}));
 }
 
@@ -154,7 +149,7 @@ TEST_F(FlirtdexWindow, ALongTitleLeavesTheDeleteQuestionInsideTheWindow)
     for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
         SCOPED_TRACE(size.width());
         window->resize(size);
-        QTest::qWait(50);
+        idle();
         click(inPage(Page::Flirtdex, remove.constData()));
         ASSERT_TRUE(waitDialog(true, u"flirtdex.deleteDialog"_s));
         QObject* dialog = page->findChild<QObject*>(u"flirtdex.deleteDialog"_s);
@@ -169,7 +164,7 @@ TEST_F(FlirtdexWindow, ALongTitleLeavesTheDeleteQuestionInsideTheWindow)
         }
         click(item("deleteConfirm"));
         ASSERT_TRUE(waitDialog(false, u"flirtdex.deleteDialog"_s));
-        settle();
+        settle(*state);
         EXPECT_TRUE(titles().isEmpty());
     }
 }
@@ -182,7 +177,7 @@ TEST_F(FlirtdexWindow, TheCategoriesButtonOpensTheGoalCategoryList)
     click(inPage(Page::Flirtdex, "flirtdex.categories"));
     QQuickItem* overlays = item("overlays");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitOverlaysStill());
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Flirtdex-Kategorien"_s);
     const qsizetype before = world.db().table(u"flirtdex_categories"_s).size();
     click(item("configList.add"));
@@ -194,7 +189,7 @@ TEST_F(FlirtdexWindow, TheCategoriesButtonOpensTheGoalCategoryList)
     key(Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor(
         [&] { return world.db().table(u"flirtdex_categories"_s).size() == before + 1; }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitClosed("configList.addDialog"));
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 }

@@ -5,6 +5,7 @@
 #include "screens/interview/interview_analysis_state.h"
 #include "screens/interview/interview_answer_state.h"
 #include "screens/interview/interview_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -19,6 +20,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 struct LineCase {
@@ -61,11 +63,7 @@ protected:
     void show()
     {
         page.setActive(true);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+        settle(page);
     }
     [[nodiscard]] QString progressText() const { return filledLine(page.progressParts()); }
     // The list position of a question.
@@ -93,7 +91,7 @@ TEST_F(InterviewStates, CountsAnswersAndRemovesAnEmptyOne)
     answer.pressStar(2);
     EXPECT_EQ(answer.filled(), (QVariantList{true, true, false, false, false}));
     ASSERT_TRUE(answer.save(u"  gern  "_s));
-    settle();
+    settle(page);
     EXPECT_EQ(progressText(), u"1 von "_s + total + u" Fragen beantwortet"_s);
     EXPECT_DOUBLE_EQ(page.progress(), 1.0 / questions.size());
     const QVariantMap row = page.questionAt(positionOf(questionId(0)));
@@ -104,7 +102,7 @@ TEST_F(InterviewStates, CountsAnswersAndRemovesAnEmptyOne)
     EXPECT_EQ(answer.answer(), u"gern"_s);
     answer.pressStar(2);
     ASSERT_TRUE(answer.save(u"   "_s));
-    settle();
+    settle(page);
     EXPECT_EQ(progressText(), u"0 von "_s + total + u" Fragen beantwortet"_s);
 }
 
@@ -116,13 +114,13 @@ TEST_F(InterviewStates, ShowsTheFirstPersonWhenTheChosenOneLeavesAndHidesInPriva
     world.db().setSetting(u"negative_events_enabled"_s, u"true"_s);
     const QString lena = addPerson(u"Lena"_s);
     const QString mia = addPerson(u"Mia"_s, {{u"contact_ended"_s, 1}});
-    settle();
+    settle(page);
     // The choice lists the names in order; the first is shown.
     EXPECT_EQ(page.personId(), lena);
     EXPECT_FALSE(page.ended());
     EXPECT_EQ(page.personChoices().at(1).toMap().value(u"name"_s), u"⛔ Mia"_s);
     page.choosePerson(1);
-    settle();
+    settle(page);
     EXPECT_EQ(page.personId(), mia);
     EXPECT_TRUE(page.ended());
 
@@ -132,7 +130,7 @@ TEST_F(InterviewStates, ShowsTheFirstPersonWhenTheChosenOneLeavesAndHidesInPriva
     page.setPrivacy(false);
 
     world.db().softDeletePerson(mia);
-    settle();
+    settle(page);
     EXPECT_EQ(page.personId(), lena);
 }
 
@@ -153,10 +151,10 @@ TEST_F(InterviewStates, FoldingACategoryKeepsItsHeadOnly)
     page.toggleCategory(category);
     EXPECT_EQ(page.questions()->count(), before);
     page.reload();
-    settle();
+    settle(page);
     EXPECT_EQ(persons.count(), 0);
     addPerson(u"Lena"_s);
-    settle();
+    settle(page);
     EXPECT_EQ(persons.count(), 1);
     EXPECT_EQ(page.personChoices().size(), 2);
 }

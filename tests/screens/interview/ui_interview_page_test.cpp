@@ -25,12 +25,7 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<InterviewPageState*>();
         ASSERT_NE(state, nullptr);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
-        QTest::qWait(50);
+        settle(*state);
     }
     [[nodiscard]] bool waitDialog(bool open)
     {
@@ -60,11 +55,11 @@ TEST_F(InterviewWindow, TheHeadCardScrollsAwayWithTheQuestions)
     QQuickItem* list = inPage(Page::Interview, "interview.list");
     QQuickItem* head = inPage(Page::Interview, "interview.headCard");
     ASSERT_TRUE(list && head && questionRow());
-    QTest::qWait(50);
+    idle();
     const qreal top = head->mapToScene({0, 0}).y();
     EXPECT_GE(questionRow()->mapToScene({0, 0}).y(), top + head->height()) << "the first question below the card";
     list->setProperty("contentY", list->property("contentY").toReal() + 200);
-    QTest::qWait(20);
+    idle();
     EXPECT_DOUBLE_EQ(head->mapToScene({0, 0}).y(), top - 200);
 }
 
@@ -88,7 +83,7 @@ TEST_F(InterviewWindow, TheAnswerDialogSavesTextAndStars)
     type("zwei");
     click(item("answerDialog.save"));
     ASSERT_TRUE(waitDialog(false));
-    settle();
+    settle(*state);
 
     const Rows answers = world.db().interviewAnswersForPerson(mia);
     EXPECT_EQ(answers.first().value(u"answer"_s), u"Zeile eins\nzwei"_s);
@@ -132,7 +127,7 @@ TEST_F(InterviewWindow, TheAnalysisListsEveryPersonAndEndsWithTheHint)
     openInterview();
     world.db().saveInterviewAnswer(mia, questions.at(0).value(u"id"_s).toString(), {}, 5);
     world.db().saveInterviewAnswer(mia, questions.at(1).value(u"id"_s).toString(), {}, 4);
-    settle();
+    settle(*state);
 
     click(inPage(Page::Interview, "interview.analysis"));
     QQuickItem* overlays = item("overlays");
@@ -142,7 +137,7 @@ TEST_F(InterviewWindow, TheAnalysisListsEveryPersonAndEndsWithTheHint)
         list = item("interviewAnalysis.list");
         return list && list->isVisible() && list->property("count").toInt() == 2;
     }, 10000));
-    QTest::qWait(300);  // the push transition
+    ASSERT_TRUE(waitOverlaysStill());
     QQuickItem* topName = item("interviewAnalysis.topName");
     ASSERT_NE(topName, nullptr);
     EXPECT_EQ(topName->property("text").toString(), u"Mia"_s);
@@ -150,7 +145,7 @@ TEST_F(InterviewWindow, TheAnalysisListsEveryPersonAndEndsWithTheHint)
 
     list->forceActiveFocus(Qt::TabFocusReason);
     key(Qt::Key_End);
-    QTest::qWait(50);
+    idle();
     EXPECT_TRUE(list->property("atYEnd").toBool());
     QQuickItem* hint = item("interviewAnalysis.reflectionText");
     ASSERT_NE(hint, nullptr);

@@ -4,8 +4,10 @@
 #include "data/records/records.h"
 #include "data/store/sqlite_wrap.h"
 #include "screens/people/people_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -17,6 +19,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class PeopleState : public ::testing::Test {
@@ -39,11 +42,6 @@ protected:
         return world.db().persons().first().value(u"id"_s).toString();
     }
 
-    // The page reads on a worker: waits until what it shows is read.
-    static void settle(PeoplePageState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
-    }
     static void show(PeoplePageState& page)
     {
         page.setActive(true);
@@ -347,6 +345,7 @@ TEST_F(PeopleState, ASearchShowsResultsAndFollowsTimelineChanges)
     const QString mia = addPerson(u"Mia"_s);
     addPerson(u"Lena"_s, {{u"notes"_s, u"kennt Mia"_s}});
     PeoplePageState page(world.db());
+    QAbstractItemModelTester tester(page.results(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     show(page);
 
     page.setQuery(u"   "_s);

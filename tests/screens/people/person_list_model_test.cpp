@@ -1,6 +1,7 @@
 // The person list's composed roles, and a valid model through reloads,
 // filters and privacy mode.
 #include "screens/people/people_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -16,6 +17,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 Row person(const QVariant& name, const QVariant& status, const QVariant& score, int ended,
@@ -66,9 +68,8 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
     PeoplePageState page(world.db());
     PersonListModel& model = *page.persons();
     QAbstractItemModelTester tester(&model, QAbstractItemModelTester::FailureReportingMode::Fatal);
-    const auto settle = [&] { EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000)); };
     page.setActive(true);
-    settle();
+    settle(page);
     ASSERT_EQ(model.rowCount(), 4);
 
     QSignalSpy changed(&model, &QAbstractItemModel::dataChanged);
@@ -82,7 +83,7 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
 
     page.setSortMode(u"name"_s);
     page.setFilter({std::nullopt, true, false, 0});
-    settle();
+    settle(page);
     page.setPrivacy(false);
     QStringList shown;
     for (int i = 0; i < model.rowCount(); ++i)
@@ -92,10 +93,10 @@ TEST(PersonListModelTest, StaysValidThroughReloadsFiltersAndPrivacy)
     EXPECT_EQ(page.personAt(1).value(u"id"_s).toString(), id);
 
     world.db().softDeletePerson(id);
-    settle();
+    settle(page);
     EXPECT_EQ(model.rowCount(), 1);
     page.resetFilter();
-    settle();
+    settle(page);
     EXPECT_EQ(model.rowCount(), 3);
 }
 

@@ -40,7 +40,7 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<PeoplePageState*>();
         ASSERT_NE(state, nullptr);
-        settle();
+        settle(*state);
     }
     // The rows' pictures now drawn: the list's delegates, found through the
     // item tree.
@@ -55,12 +55,6 @@ protected:
             open.append(next->childItems());
         }
         return found;
-    }
-    // The page reads on a worker: waits until what it shows is read and drawn.
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
-        QTest::qWait(50);
     }
     // The page's sheets and dialogs are not in the window's object tree (the
     // page is a delegate of the navigation's repeater): found through the page.
@@ -245,7 +239,7 @@ TEST_F(PeopleWindow, TappingARowOpensThePersonPage)
     EXPECT_EQ(requested.first().at(1).toMap(), (QVariantMap{{u"personId"_s, mia}}));
     QQuickItem* overlays = item("overlays");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-    QTest::qWait(300);  // the push transition
+    ASSERT_TRUE(waitOverlaysStill());
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
 
@@ -260,13 +254,13 @@ TEST_F(PeopleWindow, TappingARowOpensThePersonPage)
     // An Enter held down since before (the one that closed a dialog) repeats
     // into the list: a repeat opens nothing.
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitOverlaysStill());
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
     list->forceActiveFocus();
     QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, u"\r"_s, true);
     QCoreApplication::sendEvent(window, &repeat);
-    QTest::qWait(50);
+    idle();
     EXPECT_EQ(requested.count(), 2);
 }
 
@@ -279,7 +273,7 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
               u"„Mia“ kann später im Papierkorb wiederhergestellt werden."_s);
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
-    settle();
+    settle(*state);
     EXPECT_EQ(text("people.summaryText"), u"1 von 1 Kontakten angezeigt"_s);
 
     QQuickItem* message = item("people.message");
@@ -289,7 +283,7 @@ TEST_F(PeopleWindow, TheUndoMessageStaysUntilUsed)
     EXPECT_FALSE(bar->property("timed").toBool()) << "no time-out with an action";
     click(item("people.messageAction"));
     EXPECT_FALSE(message->isVisible());
-    settle();
+    settle(*state);
     EXPECT_EQ(text("people.summaryText"), u"2 von 2 Kontakten angezeigt"_s);
 }
 
@@ -329,7 +323,7 @@ TEST_F(PeopleWindow, AnIconTooltipLeavesWithThePointer)
     ASSERT_TRUE(waitPopupOpened("people.trashDialog"));
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("people.trashDialog"));
-    settle();
+    settle(*state);
     // The next row has moved up under the pointer and shows its own.
     ASSERT_TRUE(QTest::qWaitFor(tipShown, 3000));
 
@@ -357,7 +351,7 @@ TEST_F(PeopleWindow, QuickEditSavesThroughThePersonEditor)
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopupClosed("people.quickEditDialog"));
     EXPECT_EQ(item("people.message")->property("text").toString(), u"Grunddaten des Profils gespeichert."_s);
-    settle();
+    settle(*state);
     EXPECT_EQ(rowText(1, "people.title"), u"Lena K."_s);
 }
 
@@ -421,7 +415,7 @@ TEST_F(PeopleWindow, TheSavedFiltersSheetFitsWhatItListsNow)
     for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
         SCOPED_TRACE(size.width());
         window->resize(size);
-        QTest::qWait(50);
+        idle();
         for (const char* name : {"Erster", "Zweiter"}) {
             SCOPED_TRACE(name);
             ASSERT_TRUE(state->saveFilter(QString::fromLatin1(name)));
@@ -458,10 +452,10 @@ TEST_F(PeopleWindow, TheToolRowWrapsBelowNineHundredPixels)
     QQuickItem* saved = inPage(Page::People, "people.savedFiltersButton");
     const auto top = [](QQuickItem* item) { return item->mapToScene({0, 0}).y(); };
     window->resize(1400, 800);
-    QTest::qWait(50);
+    idle();
     EXPECT_DOUBLE_EQ(top(filter), top(saved));
     window->resize(700, 800);
-    QTest::qWait(50);
+    idle();
     EXPECT_GT(top(saved), top(filter) + filter->height() - 1);
     EXPECT_LE(saved->mapToScene({saved->width(), 0}).x(), window->width());
 }

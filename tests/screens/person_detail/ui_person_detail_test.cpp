@@ -40,7 +40,13 @@ protected:
     void showTab(const char* key)
     {
         const QByteArray name = "personDetail.tab." + QByteArray(key);
-        click(item(name.constData()));
+        QQuickItem* tab = item(name.constData());
+        ASSERT_NE(tab, nullptr) << key;
+        // The pointer moves onto the tab first: the tooltip of the button it
+        // rested on leaves with it instead of taking the click.
+        QTest::mouseMove(window, tab->mapToScene({tab->width() / 2, tab->height() / 2}).toPoint());
+        idle();
+        click(tab);
         const QByteArray content = "personDetail." + QByteArray(key);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item(content.constData()) && item(content.constData())->isVisible(); },
                                     2000))
@@ -66,15 +72,15 @@ TEST_F(PersonDetailWindow, TabsAppearAndDisappearWithTheSettings)
     EXPECT_FALSE(hasTab("negativeEvents"));
 
     world.db().setSetting(config::negativeEvents.key, keys::flagTrue);
-    QTest::qWait(20);
+    idle();
     EXPECT_TRUE(hasTab("negativeEvents"));
     world.db().setSetting(config::personalInsiders.key, keys::flagTrue);
-    QTest::qWait(20);
+    idle();
     EXPECT_TRUE(hasTab("insiders"));
     ASSERT_NO_FATAL_FAILURE(showTab("negativeEvents"));
 
     world.db().setSetting(config::negativeEvents.key, keys::flagFalse);
-    QTest::qWait(20);
+    idle();
     EXPECT_FALSE(hasTab("negativeEvents"));
     EXPECT_TRUE(hasTab("insiders"));
     // The removed tab's page is gone; the overview shows instead.
@@ -134,13 +140,13 @@ TEST_F(PersonDetailWindow, PrivacyModeHidesNameAndPicture)
     EXPECT_EQ(text("overlay.title"), u"Mia"_s);
     EXPECT_EQ(text("personDetail.pictureText"), u"M"_s);
     shell->setProperty("privacy", true);
-    QTest::qWait(20);
+    idle();
     EXPECT_EQ(text("overlay.title"), u"Privater Eintrag"_s);
     EXPECT_EQ(text("personDetail.pictureText"), u"•"_s);
     EXPECT_EQ(item("personDetail.overview")->findChild<QQuickItem*>(u"pageTitle"_s)->property("text").toString(),
               u"Privater Eintrag"_s);
     app.setLanguage(u"it"_s);
-    QTest::qWait(20);
+    idle();
     EXPECT_EQ(text("overlay.title"), u"Voce privata"_s);
 }
 
@@ -194,7 +200,7 @@ TEST_F(PersonDetailWindow, LongTabNamesValuesAndHintsAreWholeInANarrowWindow)
             openPerson(id);
         window->resize(700, 800);
         ASSERT_TRUE(QTest::qWaitFor([&] { return item("personDetail.info.rank") != nullptr; }, 2000));
-        QTest::qWait(50);
+        idle();
         EXPECT_EQ(cutTexts(item("personDetail.tabs"), u"personDetail.tabLabel"_s), QStringList()) << language.toStdString();
         EXPECT_EQ(cutTexts(item("personDetail.overview"), u"infoValue"_s), QStringList()) << language.toStdString();
     }
@@ -394,7 +400,8 @@ TEST_F(PersonDetailWindow, AProfileEditAndAPickedDayShowAtOnce)
     const auto editorShown = [&] { return item("editorHeading") && item("editorHeading")->isVisible(); };
     click(item("personDetail.editButton"));
     ASSERT_TRUE(QTest::qWaitFor(editorShown, 3000));
-    QTest::qWait(300);
+    // Typed keys go to the name field once the dialog has moved its focus there.
+    ASSERT_TRUE(QTest::qWaitFor([&] { return item("nameFieldInput") && item("nameFieldInput")->hasActiveFocus(); }, 3000));
     key(Qt::Key_A, Qt::ControlModifier);
     type("Mila");
     key(Qt::Key_Return);

@@ -62,7 +62,7 @@ TEST_F(PersonEditorWindow, EveryFieldIsFilledWithItsLabelAndIcon)
         EXPECT_EQ(filled->property("icon").toString(), c.icon);
 
         item(c.input)->forceActiveFocus();
-        QTest::qWait(20);
+        idle();
         QObject* border = filled->property("border").value<QObject*>();
         EXPECT_DOUBLE_EQ(border->property("width").toDouble(), 1.0);
         EXPECT_EQ(border->property("color").value<QColor>().rgba(), 0xFFB58CFFu);
@@ -91,7 +91,7 @@ TEST_F(PersonEditorWindow, AMessageFromTheOpenDialogIsDrawnAboveItsDim)
     QQuickItem* message = item("shortMessage");
     ASSERT_TRUE(message->isVisible());
     EXPECT_EQ(message->property("text").toString(), text);
-    QTest::qWait(50);
+    idle();
 
     const QImage shot = window->grabWindow();
     ASSERT_FALSE(shot.isNull());

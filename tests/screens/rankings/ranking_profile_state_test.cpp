@@ -9,6 +9,7 @@
 #include "l10n/localized_text.h"
 #include "l10n/sentence.h"
 #include "screens/rankings/ranking_profile_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -21,6 +22,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class RankingProfile : public ::testing::Test {
@@ -37,10 +39,6 @@ protected:
         page.setPersonId(mia);
         page.setActive(true);
         settle(page);
-    }
-    static void settle(RankingProfileState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
     }
 
     test::World world;

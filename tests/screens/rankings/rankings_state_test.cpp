@@ -2,6 +2,7 @@
 // custom period, the snapshot written only with a period, the commentary.
 #include "l10n/sentence.h"
 #include "screens/rankings/rankings_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -14,6 +15,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class RankingsState : public ::testing::Test {
@@ -36,10 +38,6 @@ protected:
     {
         page.setActive(true);
         settle(page);
-    }
-    static void settle(RankingsPageState& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading() && !page.writingSnapshot(); }, 10000));
     }
     [[nodiscard]] static QStringList column(const RankingsPageState& page, QStringView name)
     {

@@ -37,12 +37,7 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<RankingsPageState*>();
         ASSERT_NE(state, nullptr);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
-        QTest::qWait(50);
+        settle(*state);
     }
     [[nodiscard]] bool dialogShown(bool open)
     {
@@ -61,7 +56,7 @@ protected:
         type(text);
         key(Qt::Key_Return);
         ASSERT_TRUE(dialogShown(false));
-        settle();
+        settle(*state);
     }
     // The part of a row with the given object name.
     [[nodiscard]] QQuickItem* rowPart(int position, const QString& name)
@@ -127,7 +122,7 @@ TEST_F(RankingsWindow, TheCustomPeriodDialogTakesDaysWithEnterAndRefusesZero)
 
     // A preset chip.
     click(inPage(Page::Rankings, "rankings.period.7"));
-    settle();
+    settle(*state);
     EXPECT_EQ(state->period(), 7);
     EXPECT_TRUE(inPage(Page::Rankings, "rankings.period.7")->property("checked").toBool());
 }
@@ -139,7 +134,7 @@ TEST_F(RankingsWindow, TheCommentaryEndsTheListAndTheBarLeavesTheScoresFree)
     ASSERT_NO_FATAL_FAILURE(openRankings());
     window->resize(700, 800);
     enterPeriod("45");
-    QTest::qWait(50);
+    idle();
     QQuickItem* list = inPage(Page::Rankings, "rankings.list");
     QQuickItem* commentary = inPage(Page::Rankings, "rankings.commentary");
     QQuickItem* last = inPage(Page::Rankings, "rankings.row.1");
@@ -164,9 +159,9 @@ TEST_F(RankingsWindow, ClickingTheChosenPeriodKeepsItTicked)
         QQuickItem* chip = inPage(Page::Rankings, name);
         ASSERT_NE(chip, nullptr) << name;
         click(chip);
-        settle();
+        settle(*state);
         click(inPage(Page::Rankings, name));
-        settle();
+        settle(*state);
         EXPECT_EQ(state->period(), days) << name;
         EXPECT_TRUE(inPage(Page::Rankings, name)->property("checked").toBool()) << name;
         for (const char* other : {"rankings.period.none", "rankings.period.7", "rankings.period.30"}) {
@@ -237,7 +232,7 @@ TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
     QQuickItem* body = item("rankingProfile.body");
     ASSERT_NE(body, nullptr);
     ASSERT_TRUE(QTest::qWaitFor([&] { return body->property("item").value<QQuickItem*>() != nullptr; }, 10000));
-    QTest::qWait(300);  // the push transition
+    ASSERT_TRUE(waitOverlaysStill());
     EXPECT_EQ(item("rankingProfile.label")->property("text").toString(), u"Anna"_s);
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Ranking-Profil"_s);
     // The sections below the first screen are built once the page scrolls
@@ -254,12 +249,12 @@ TEST_F(RankingsWindow, ARowOpensTheRankingProfileAndEscapeComesBack)
     // Gone while open: the empty view.
     world.db().softDeletePerson(anna);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !profile->available(); }, 10000));
-    QTest::qWait(50);
+    idle();
     EXPECT_TRUE(item("rankingProfile.gone")->isVisible());
 
     key(Qt::Key_Escape);
     ASSERT_TRUE(QTest::qWaitFor([&] { return overlays->property("empty").toBool(); }, 2000));
-    settle();
+    settle(*state);
     EXPECT_EQ(state->rows()->count(), 1);
 }
 

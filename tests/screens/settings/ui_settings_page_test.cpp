@@ -23,7 +23,7 @@ protected:
         page = openPage(Page::Settings);
         ASSERT_NE(page, nullptr);
         // The sections find their heights once the wrapped texts know their width.
-        QTest::qWait(100);
+        idle();
     }
     [[nodiscard]] QObject* popup(const char* name)
     {
@@ -53,7 +53,7 @@ protected:
         auto* content = list->property("contentItem").value<QQuickItem*>();
         const qreal y = content->mapFromItem(found, QPointF(0, 0)).y();
         list->setProperty("contentY", std::max<qreal>(0, y - 120));
-        QTest::qWait(20);
+        idle();
         return found;
     }
     [[nodiscard]] QString text(const char* name)
@@ -130,12 +130,12 @@ TEST_F(SettingsWindow, AThemeOrLanguageChoiceKeepsTheScrollPosition)
     for (const auto& step : choices) {
         shown("settings.trash")->forceActiveFocus();
         list->setProperty("contentY", 0);
-        QTest::qWait(20);
+        idle();
         click(inPage(Page::Settings, step.row));
         ASSERT_TRUE(waitPopupOpened(step.dialog)) << step.dialog;
         click(item(step.choice));
         ASSERT_TRUE(waitPopupClosed(step.dialog)) << step.dialog;
-        QTest::qWait(50);
+        idle();
         EXPECT_DOUBLE_EQ(list->property("contentY").toReal(), 0) << step.choice;
     }
 }
@@ -185,7 +185,7 @@ TEST_F(SettingsWindow, TheWeightSliderMovesInTenthsAndEnterSaves)
 
     // A weight between the steps stays as stored when the slider is left alone.
     world.db().update(u"rating_categories"_s, id, {{u"weight"_s, 2.25}});
-    QTest::qWait(20);
+    idle();
     click(inPage(Page::Settings, "settings.categoryEditButton.0"));
     ASSERT_TRUE(waitPopupOpened("settings.categoryEdit"));
     click(item("settings.categoryActive"));
@@ -206,7 +206,7 @@ TEST_F(SettingsWindow, TheKeyboardScrollsThePageAndRevealsTheFocusedRow)
 
     // Tabbing onto a row below the fold scrolls it into view.
     demo->forceActiveFocus();
-    QTest::qWait(20);
+    idle();
     EXPECT_GE(topOf(), 0);
     EXPECT_LE(topOf() + demo->height(), scroller->height());
 
@@ -277,7 +277,7 @@ TEST_F(SettingsWindow, ALongCategoryNameLeavesTheEditDialogInsideTheWindow)
     for (const QSize size : {QSize(1280, 800), QSize(700, 800)}) {
         SCOPED_TRACE(size.width());
         window->resize(size);
-        QTest::qWait(50);
+        idle();
         click(inPage(Page::Settings, "settings.categoryEditButton.0"));
         ASSERT_TRUE(waitPopupOpened("settings.categoryEdit"));
         QObject* dialog = popup("settings.categoryEdit");
@@ -353,7 +353,7 @@ TEST_F(SettingsWindow, TheTagListAddsAndDeletesOnTop)
     click(inPage(Page::Settings, "settings.tags"));
     QQuickItem* overlays = item("overlays");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitOverlaysStill());
     EXPECT_EQ(item("overlay.title")->property("text").toString(), u"Tags"_s);
     const qsizetype before = world.db().table(u"tags"_s).size();
     click(item("configList.add"));
@@ -378,7 +378,7 @@ TEST_F(SettingsWindow, TheTrashAsksBeforePurging)
     click(shown("settings.trash"));
     QQuickItem* overlays = item("overlays");
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-    QTest::qWait(300);
+    ASSERT_TRUE(waitOverlaysStill());
     ASSERT_NE(item("trash.row.1"), nullptr);
 
     click(item("trash.purge.0"));

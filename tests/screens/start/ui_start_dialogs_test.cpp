@@ -253,7 +253,7 @@ TEST_F(MigrationDialog, ManyGoalsScrollInsideTheWindowAndTheStepRunsOnce)
     for (QPoint at = from; at.y() < to.y(); at.ry() += 20)
         QTest::mouseMove(window, at);
     QTest::mouseRelease(window, Qt::LeftButton, {}, to);
-    QTest::qWait(100);
+    idle();
     EXPECT_LT(last->mapToScene({0, last->height()}).y(), bottom);
 
     // Nothing ticked: every goal becomes active at 0 %.

@@ -7,6 +7,7 @@
 #include "screens/statistics/activity_months.h"
 #include "screens/statistics/compatibility_state.h"
 #include "screens/statistics/statistics_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QTest>
@@ -17,6 +18,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 
 Row entryOn(const char16_t* happenedAt)
 {
@@ -133,11 +135,6 @@ TEST(CompatibilityCard, EveryComposedLineReachesItalian)
 class StatisticsState : public ::testing::Test {
 protected:
     StatisticsState() { EXPECT_TRUE(test::waitFor(world.db().openAsync())); }
-    template <typename Page>
-    static void settle(Page& page)
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
-    }
     test::World world;
 };
 

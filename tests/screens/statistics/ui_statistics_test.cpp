@@ -23,7 +23,7 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     QQuickItem* page = openPage(Page::Statistics);
     auto* state = page->findChild<StatisticsPageState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
-    QTest::qWait(50);
+    idle();
     EXPECT_TRUE(inPage(Page::Statistics, "statistics.activityChart")->isVisible());
     EXPECT_FALSE(inPage(Page::Statistics, "statistics.distribution")->isVisible()) << "nobody is rated";
 
@@ -32,7 +32,7 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
     auto* compatibility = item("compatibilityPage")->findChild<CompatibilityState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !compatibility->busy(); }, 10000));
-    QTest::qWait(300);  // the push transition
+    ASSERT_TRUE(waitOverlaysStill());
     EXPECT_EQ(item("compatibility.bestName")->property("text").toString(), u"Lena"_s);
 
     // Tab stays on the page on top: the window beneath is out of its reach.
@@ -50,7 +50,7 @@ TEST_F(StatisticsWindow, TheLinkOpensTheCompatibilityPageWhoseCardsExpand)
     const qreal collapsed = card->height();
     EXPECT_FALSE(card->property("expanded").toBool());
     click(item("compatibility.toggle.0"));
-    QTest::qWait(50);
+    idle();
     EXPECT_TRUE(card->property("expanded").toBool());
     EXPECT_GT(card->height(), collapsed + 40);
     EXPECT_EQ(item("compatibility.scoreLine")->property("text").toString(), u"Score 33% · Datengrundlage 12%"_s);
@@ -83,7 +83,7 @@ TEST_F(StatisticsWindow, TheMonthNamesStandUnderTheirBars)
     QQuickItem* page = openPage(Page::Statistics);
     auto* state = page->findChild<StatisticsPageState*>();
     ASSERT_TRUE(QTest::qWaitFor([&] { return !state->busy(); }, 10000));
-    QTest::qWait(50);
+    idle();
     int shown = 0;
     for (int month = 0; month < 12; ++month) {
         const QByteArray index = QByteArray::number(month);

@@ -7,6 +7,7 @@
 #include "shell/app_shell_state.h"
 #include "support/window/ui_window.h"
 
+#include <QAbstractItemModelTester>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -111,6 +112,9 @@ TEST_P(StoreSettling, AJustBoughtItemIsNeitherWornNorActivated)
     const QString id = QString::fromLatin1(GetParam());
     const bool design = rewards::designById(id) != nullptr;
     StorePageState store(world.db());
+    // Both lists change in place while the cards settle.
+    QAbstractItemModelTester emblems(store.emblems(), QAbstractItemModelTester::FailureReportingMode::Fatal);
+    QAbstractItemModelTester designs(store.designs(), QAbstractItemModelTester::FailureReportingMode::Fatal);
     store.setActive(true);
     ASSERT_TRUE(QTest::qWaitFor([&] { return store.loaded(); }, 5000));
     const auto act = [&] { design ? store.actOnDesign(id) : store.actOnEmblem(id); };
@@ -151,7 +155,7 @@ protected:
         qobject_cast<AppShellState*>(shell)->openStore();
         QQuickItem* overlays = item("overlays");
         ASSERT_TRUE(QTest::qWaitFor([&] { return !overlays->property("empty").toBool(); }, 2000));
-        QTest::qWait(300);
+        ASSERT_TRUE(waitOverlaysStill());
         page = item("rewardsPage");
         ASSERT_NE(page, nullptr);
         state = page->findChild<StorePageState*>();
@@ -168,7 +172,7 @@ protected:
         auto* content = list->property("contentItem").value<QQuickItem*>();
         const qreal y = content->mapFromItem(found, QPointF(0, 0)).y();
         list->setProperty("contentY", std::max<qreal>(0, y - 120));
-        QTest::qWait(20);
+        idle();
         return found;
     }
     [[nodiscard]] QString messageText()

@@ -4,6 +4,7 @@
 #include "screens/timeline/timeline_detail_state.h"
 #include "states/privacy.h"
 #include "screens/timeline/timeline_page_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QAbstractItemModelTester>
@@ -18,6 +19,7 @@ namespace flirtdex {
 namespace {
 
 using namespace Qt::StringLiterals;
+using test::settle;
 using namespace std::chrono_literals;
 
 class TimelineState : public ::testing::Test {
@@ -43,17 +45,13 @@ protected:
     void show()
     {
         page.setActive(true);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !page.loading(); }, 10000));
+        settle(page);
     }
     // The list as text once arranged: "[2024:2]" for a year head, the title
     // for an event.
     [[nodiscard]] QStringList shown()
     {
-        settle();
+        settle(page);
         QStringList list;
         for (const Row& row : page.entries()->rows()) {
             if (row.value(u"kind").toString() == u"year")
@@ -140,7 +138,7 @@ TEST_F(TimelineState, AClosedYearStaysClosedAcrossAChangeElsewhere)
     page.toggleYear(u"2023"_s);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s}));
     addEvent(lena, u"Bar"_s, 2023);
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:2]"_s}));
     page.toggleYear(u"2023"_s);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:2]"_s, u"Bar"_s, u"Kino"_s}));
@@ -160,7 +158,7 @@ TEST_F(TimelineState, APersonWhoseEventsAreGoneStaysChosenAndSaysSo)
 
     const QString kino = world.db().events(mia).first().value(u"id"_s).toString();
     page.deleteEvent(kino);
-    settle();
+    settle(page);
     EXPECT_TRUE(page.noMatch());
     EXPECT_FALSE(page.empty());
     EXPECT_EQ(page.filter().personId, mia);
@@ -187,7 +185,7 @@ TEST_F(TimelineState, TheChoicesChangeOnlyWithTheirPersons)
     EXPECT_EQ(choices.count(), 0);
 
     addEvent(lena, u"Bar"_s, 2024);
-    settle();
+    settle(page);
     EXPECT_EQ(choices.count(), 1);
     EXPECT_EQ(page.personChoices().at(1).toMap().value(u"label"_s), u"Lena"_s);
     page.choosePerson(2);
@@ -244,7 +242,7 @@ TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
     EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
     page.setBound({2024, 6, 1}, true);
     EXPECT_EQ(page.toLabel(), u"2024-06-01"_s);
-    settle();
+    settle(page);
     EXPECT_TRUE(page.noMatch());  // Park is at noon, after the day's 00:00
 
     // A chosen bound can be taken away again, each side on its own.
@@ -253,11 +251,11 @@ TEST_F(TimelineState, DateBoundsStayWithinTheirRangeAndFilter)
     page.clearBound(true);
     EXPECT_FALSE(page.hasTo());
     EXPECT_EQ(page.toLabel(), u"Bis Datum"_s);
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s}));
     page.clearBound(false);
     EXPECT_FALSE(page.hasFrom());
-    settle();
+    settle(page);
     EXPECT_EQ(shown(), (QStringList{u"[2024:1]"_s, u"Park"_s, u"[2023:1]"_s, u"Kino"_s}));
 }
 

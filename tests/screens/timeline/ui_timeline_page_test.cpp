@@ -34,12 +34,7 @@ protected:
         ASSERT_NE(page, nullptr);
         state = page->findChild<TimelinePageState*>();
         ASSERT_NE(state, nullptr);
-        settle();
-    }
-    void settle()
-    {
-        EXPECT_TRUE(QTest::qWaitFor([&] { return !state->loading(); }, 10000));
-        QTest::qWait(50);
+        settle(*state);
     }
     QQuickItem* card(const QString& id)
     {
@@ -91,11 +86,11 @@ TEST_F(TimelineWindow, TheFilterCardScrollsAwayWithTheEvents)
     QQuickItem* list = inPage(Page::Timeline, "timeline.list");
     QQuickItem* filters = inPage(Page::Timeline, "timeline.filterCard");
     ASSERT_TRUE(list && filters);
-    QTest::qWait(50);
+    idle();
     const qreal top = filters->mapToScene({0, 0}).y();
     ASSERT_GT(list->property("contentHeight").toReal(), list->height()) << "enough events to scroll";
     list->setProperty("contentY", list->property("contentY").toReal() + 150);
-    QTest::qWait(20);
+    idle();
     EXPECT_DOUBLE_EQ(filters->mapToScene({0, 0}).y(), top - 150);
 }
 
@@ -117,14 +112,14 @@ TEST_F(TimelineWindow, AFilterDateIsPickedWithTheKeyboardAndCleared)
     EXPECT_EQ(month->property("text").toString(), u"Juni"_s);
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopup("timeline.datePicker", false));
-    settle();
+    settle(*state);
     EXPECT_EQ(state->toLabel(), u"2024-05-01"_s) << "turning months keeps the chosen day";
 
     QQuickItem* clear = inPage(Page::Timeline, "timeline.clearTo");
     ASSERT_NE(clear, nullptr);
     EXPECT_TRUE(clear->isVisible());
     click(clear);
-    settle();
+    settle(*state);
     EXPECT_EQ(state->toLabel(), u"Bis Datum"_s);
     EXPECT_FALSE(clear->isVisible());
 }
@@ -135,21 +130,21 @@ TEST_F(TimelineWindow, AClosedYearStaysClosedAfterAChangeElsewhere)
     ASSERT_NE(card(kino), nullptr);
     EXPECT_EQ(card(kino)->findChild<QQuickItem*>(u"timeline.month"_s)->property("text").toString(), u"MÄR"_s);
     click(inPage(Page::Timeline, "timeline.year.2023"));
-    settle();  // the list is arranged on a worker; removed rows are deleted later
+    settle(*state);  // the list is arranged on a worker; removed rows are deleted later
     EXPECT_FALSE(shown(kino)) << "a closed group shows no card";
     QQuickItem* count = inPage(Page::Timeline, "timeline.year.2023")->findChild<QQuickItem*>(u"timeline.yearCount"_s);
     EXPECT_EQ(count->property("text").toString(), u"1 Einträge"_s);
 
     // Another page adds an event of 2023: the group stays closed and counts it.
     world.db().addEvent({mia, {}, u"Bar"_s, {}, test::localTime(2023, 8, 9)});
-    settle();
+    settle(*state);
     count = inPage(Page::Timeline, "timeline.year.2023")->findChild<QQuickItem*>(u"timeline.yearCount"_s);
     EXPECT_EQ(count->property("text").toString(), u"2 Einträge"_s);
     EXPECT_FALSE(shown(kino));
     EXPECT_TRUE(shown(park));
 
     click(inPage(Page::Timeline, "timeline.year.2023"));
-    settle();
+    settle(*state);
     EXPECT_TRUE(shown(kino));
 }
 
@@ -168,9 +163,9 @@ TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEventAndUndoBringsItBac
     click(inPage(Page::Timeline, remove.constData()));
     ASSERT_TRUE(waitPopup("timeline.deleteDialog", true));
     click(item("deleteConfirm"));
-    settle();
+    settle(*state);
     EXPECT_EQ(world.db().events().size(), 1);
-    QTest::qWait(50);  // removed rows are deleted later
+    idle();  // removed rows are deleted later
     EXPECT_FALSE(shown(kino));
     EXPECT_FALSE(headShown("timeline.year.2023"));
 
@@ -180,7 +175,7 @@ TEST_F(TimelineWindow, DeletingAsksFirstAndEscapeKeepsTheEventAndUndoBringsItBac
     EXPECT_EQ(message->property("text").toString(), u"Timeline-Eintrag gelöscht."_s);
     click(item("timeline.messageAction"));
     EXPECT_FALSE(message->isVisible());
-    settle();
+    settle(*state);
     EXPECT_EQ(world.db().events().size(), 2);
     EXPECT_TRUE(QTest::qWaitFor([&] { return shown(kino); }, 3000));
 }
@@ -198,7 +193,7 @@ TEST_F(TimelineWindow, TheEditDialogSavesAndATapOpensTheEventPage)
     type(" 2");
     key(Qt::Key_Return);
     ASSERT_TRUE(waitPopup("timeline.eventDialog", false));
-    settle();
+    settle(*state);
     EXPECT_EQ(card(kino)->findChild<QQuickItem*>(u"timeline.title"_s)->property("text").toString(), u"Kino 2"_s);
 
     auto* shellState = qobject_cast<AppShellState*>(shell);

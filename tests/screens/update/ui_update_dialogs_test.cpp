@@ -9,6 +9,7 @@
 #include "screens/update/update_flow_state.h"
 
 #include <QDir>
+#include <QSignalSpy>
 #include <QTcpServer>
 #include <QTcpSocket>
 #include <QTemporaryDir>
@@ -120,11 +121,13 @@ TEST_P(OfferAnswer, IsStoredAndClosesTheOffer)
     key(Qt::Key_Return);
     EXPECT_TRUE(opened("updateOffer"));
 
+    // A download would be asked for by the answer itself.
+    QSignalSpy download(flow(), &UpdateFlowState::downloadRequested);
     click(withText(c.button));
     ASSERT_TRUE(waitClosed("updateOffer"));
     EXPECT_EQ(world.db().valueOf(config::updatePopupsDisabled), c.popupsDisabled);
     EXPECT_EQ(world.db().setting(keys::skippedUpdateId), c.skipped);
-    QTest::qWait(100);
+    EXPECT_EQ(download.count(), 0);
     EXPECT_FALSE(opened("updateDownload"));
     EXPECT_TRUE(server.requests().filter(u"GET /update/app_0.9.4.zip"_s).isEmpty());
 }

@@ -5,8 +5,10 @@
 
 #include "data/store/settings_keys.h"
 
+#include <QCoreApplication>
 #include <QQmlIncubationController>
 #include <QTest>
+#include <QtQuickTest/quicktest.h>
 
 namespace flirtdex::test {
 
@@ -88,7 +90,7 @@ void Window::startShell(const QString& secret)
     shell = find("shellState");
     window->requestActivate();
     EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    QTest::qWait(50);
+    idle();
 }
 
 QObject* Window::find(const char* name)
@@ -216,17 +218,36 @@ bool Window::waitClosed(const char* name)
     return QTest::qWaitFor([&] { return find(name) && !find(name)->property("visible").toBool(); }, 3000);
 }
 
+bool Window::waitOverlaysStill()
+{
+    QQuickItem* overlays = item("overlays");
+    if (!overlays || !QTest::qWaitFor([&] { return !overlays->property("busy").toBool(); }, 3000))
+        return false;
+    idle();
+    return true;
+}
+
+void Window::idle()
+{
+    // The window system's events (a resize, an expose) first, then what
+    // handling them posted.
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QQuickTest::qWaitForPolish(window, 3000)) << "the window was not laid out";
+}
+
 void Window::key(Qt::Key k, Qt::KeyboardModifiers modifiers)
 {
     QTest::keyClick(window, k, modifiers);
-    QTest::qWait(20);
+    idle();
 }
 
 void Window::type(const char* text)
 {
     for (const char* c = text; *c; ++c)
         QTest::keyClick(window, *c);
-    QTest::qWait(20);
+    idle();
 }
 
 void Window::click(QQuickItem* target)
@@ -239,7 +260,7 @@ void Window::click(QQuickItem* target)
 void Window::clickAt(QPoint point)
 {
     QTest::mouseClick(window, Qt::LeftButton, {}, point);
-    QTest::qWait(20);
+    idle();
 }
 
 } // namespace flirtdex::test

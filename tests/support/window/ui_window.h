@@ -6,6 +6,7 @@
 #include "controls/flirtdex_app.h"
 #include "shell/page.h"
 #include "shell/startup_state.h"
+#include "support/settle.h"
 #include "support/world.h"
 
 #include <QQmlApplicationEngine>
@@ -64,7 +65,23 @@ protected:
     // transition has ended.
     [[nodiscard]] bool waitOpened(const char* name);
     [[nodiscard]] bool waitClosed(const char* name);
+    // Waits until no page on top is sliding in or out (the overlay stack's
+    // push and pop transitions), then for idle().
+    [[nodiscard]] bool waitOverlaysStill();
 
+    // Lets the window catch up with what happened: posted events (deferred
+    // deletions among them) handled and every item laid out and polished.
+    void idle();
+    // Waits until the page state shows its newest read and the window has
+    // laid out what it shows.
+    template <typename State>
+    void settle(const State& state)
+    {
+        test::settle(state);
+        idle();
+    }
+
+    // Input, each followed by idle().
     void key(Qt::Key k, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
     void type(const char* text);
     void click(QQuickItem* target);

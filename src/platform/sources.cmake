@@ -1,0 +1,12 @@
+# Files of the core library in this folder (paths relative to src). The choice
+# of Qt Quick's renderer (graphics.cpp) needs the GUI; it belongs to the program.
+list(APPEND FLIRTDEX_CORE_SOURCES
+  platform/native_process.cpp
+  platform/native_process.h
+  platform/platform.cpp
+  platform/platform.h
+  platform/session_watch.cpp
+  platform/session_watch.h
+  platform/terminal.cpp
+  platform/terminal.h
+)
