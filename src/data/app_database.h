@@ -217,6 +217,10 @@ public:
     void lockWorld();
     // The encrypted normal world is the current one and has no key now.
     [[nodiscard]] bool worldLocked() const;
+    // After the world was encrypted or unlocked: one sentence naming the
+    // files of the backups folder that are no readable backup and so stayed
+    // unencrypted; empty when there are none.
+    [[nodiscard]] QString plainBackupsNotice() const;
     // Encrypts the open, plain normal world in place: a verified automatic
     // backup first, then an encrypted copy beside the file, flushed; the key
     // file with a slot for secret and one for recoveryCode; then the copy
@@ -651,6 +655,10 @@ private:
     // unlocked; a conversion cut short by a kill is finished by the next
     // unlock. Throws StoreError.
     void encryptPictures() const;
+    // Encrypts every backup of the backups folder that is still plain, while
+    // the world is unlocked (backup::sealPlainBackups); returns the names of
+    // the files that are no readable backup and stayed as they were.
+    [[nodiscard]] QStringList encryptBackups() const;
     // Writes a verified backup, then the current world into a copy
     // (encrypted with key, or plain), and renames it over the file; the store
     // is closed then. afterBackup runs after the backup, beforeSwap between
@@ -713,6 +721,7 @@ private:
     bool _demoMode = false;
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
     QString _damagedFileAside;           // set by setDamagedFileAside
+    QStringList _plainBackupsLeft;       // plain files of the backups folder encryption could not read
     mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 

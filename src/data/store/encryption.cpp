@@ -14,8 +14,10 @@
 // rename (an unlock finishes what a kill left), decrypted before it. Reading
 // takes either form, so a kill never leaves a picture that cannot be shown.
 #include "data/app_database.h"
+#include "data/backup/backup_format.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
+#include "data/crypto/wiping.h"
 #include "data/store/data_folder.h"
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
@@ -56,19 +58,30 @@ void removeFile(const QString& path)
 }
 
 // Every picture of the media folder that is not in the wanted form yet,
-// converted in place; each file is replaced whole.
+// converted in place; each file is replaced whole. A plain picture's bytes
+// are overwritten before its encrypted form takes its place.
 void convertPictures(const QString& mediaFolder, const crypto::SecretKey& key, bool encrypt)
 {
+    crypto::wiping::finish(mediaFolder);
     const QFileInfoList files = QDir(mediaFolder).entryInfoList(QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& file : files) {
         const QString path = file.filePath();
         if (crypto::filecipher::isEncryptedFile(path) == encrypt)
             continue;
-        if (encrypt)
-            crypto::filecipher::encryptFile(key, path, path);
-        else
+        if (encrypt) {
+            const QString sealed = path + QString::fromUtf16(crypto::wiping::sealedSuffix);
+            crypto::filecipher::encryptFile(key, path, sealed);
+            crypto::wiping::replace(sealed, path);
+        } else {
             crypto::filecipher::decryptFile(key, path, path);
+        }
     }
+}
+
+QString backupsFolderOf(const QString& programFolder)
+{
+    return platform::joinPath(platform::joinPath(programFolder, QString::fromUtf16(datafolder::folderName)),
+                              QString::fromUtf16(datafolder::backupsFolder));
 }
 
 } // namespace
@@ -91,6 +104,7 @@ void AppDatabase::useDataKey(crypto::SecretKey key)
     encryptPictures();
     if (std::exchange(_changesHeld, false))
         notifyChanged(std::exchange(_heldTopics, {}));
+    _plainBackupsLeft = encryptBackups();
 }
 
 QString AppDatabase::mediaFolderPath() const
@@ -103,6 +117,22 @@ void AppDatabase::encryptPictures() const
 {
     if (const std::shared_ptr<const crypto::SecretKey> key = _worldKey->key())
         convertPictures(mediaFolderPath(), *key, true);
+}
+
+QString AppDatabase::plainBackupsNotice() const
+{
+    if (_plainBackupsLeft.isEmpty())
+        return {};
+    return u"Diese Dateien im Backup-Ordner sind keine lesbaren Backups und wurden nicht verschlüsselt: "_s
+           + _plainBackupsLeft.join(u", "_s) + u"."_s;
+}
+
+QStringList AppDatabase::encryptBackups() const
+{
+    const std::unique_ptr<backup::Sealing> sealing = backupSealing();
+    if (!sealing)
+        return {};
+    return backup::sealPlainBackups(backupsFolderOf(_programFolder), *sealing);
 }
 
 bool AppDatabase::hasDataKey() const
@@ -132,6 +162,10 @@ void AppDatabase::clearUnfinishedConversion() const
     const QFileInfo file(path);
     if (file.isFile() && file.size() > 0 && pagecipher::isPlainFile(path))
         removeFile(keyFilePath());
+    // Replacements a kill cut short: an encrypted picture or backup waiting
+    // beside its plain form takes its place.
+    crypto::wiping::finish(mediaFolderPath());
+    backup::finishSealing(backupsFolderOf(_programFolder));
 }
 
 void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
@@ -200,6 +234,9 @@ void AppDatabase::encryptWorld(crypto::SecretKey key, const crypto::KeyFile& key
     convertWorld(&key, [] {}, [&] { keyFile.write(keyFilePath()); });
     _worldKey->unlock(keyFile, std::move(key));
     encryptPictures();
+    // The backups written before, the safety backup of this conversion
+    // among them, would hold the journal in the clear.
+    _plainBackupsLeft = encryptBackups();
     // The check of older versions would let a copy of the file be tried
     // against every PIN; the key file's slots replace it. Inside the
     // encrypted file its rows are overwritten (secure delete).

@@ -1,6 +1,7 @@
 // Encryption at rest of the normal world: what lands on the disk, which
 // secrets open it, and the conversions in both directions.
 #include "core/app_security.h"
+#include "data/backup/zip_archive.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
 #include "data/store/page_cipher.h"
@@ -8,11 +9,14 @@
 #include "data/store/sqlite_wrap.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <unistd.h>
 
 namespace flirtdex {
 namespace {
@@ -23,6 +27,24 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of an archive, unpacked and concatenated: what anyone who
+// copies the file can read.
+QByteArray unpackedEntries(const QString& path)
+{
+    zipfile::ZipReader reader(path);
+    QByteArray all;
+    for (const zipfile::EntryInfo& entry : reader.entries())
+        all += reader.readAll(entry, 1 << 26, u"damaged"_s);
+    return all;
+}
+
+// A second name of the same file, so its old bytes can still be read once
+// the program has replaced it under its own name.
+void hardLink(const QString& path, const QString& link)
+{
+    EXPECT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
 }
 
 qint64 personsNamed(AppDatabase& database, const QString& name)
@@ -221,6 +243,89 @@ TEST_F(Encryption, TheUnlockFinishesThePictures)
     ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
     EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
     EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
+}
+
+// The backups written before the lock, the conversion's own safety backup
+// among them, are encrypted with the new key: no name stays readable in the
+// backups folder, the old bytes are overwritten, and each backup keeps its
+// name and date and opens with the secret. A file that is no backup stays and
+// is named.
+TEST_F(Encryption, LockingEncryptsTheBackupsWrittenBefore)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    test::writeFile(picturePath(), picture);
+    const QString manual = world.db().exportBackup();
+    const QString folder = QFileInfo(manual).absolutePath();
+    const QString older = world.db().exportBackup({false, folder + u"/older.kfxbackup"_s});
+    const QString junk = folder + u"/notes.kfxbackup"_s;
+    test::writeFile(junk, QByteArray("Zebulonia Quaxtrel, not an archive"));
+    const QDateTime manualDate = QFileInfo(manual).lastModified();
+    // Outside the data folder, where the program does not look.
+    const QString oldBytes = world.path(u"old-backup"_s);
+    const QString oldPicture = world.path(u"old-picture"_s);
+    hardLink(manual, oldBytes);
+    hardLink(picturePath(), oldPicture);
+
+    (void)AppSecurity::configurePinNow(world.db(), QString::fromUtf16(secret));
+
+    const QStringList backups = QDir(folder).entryList({u"*.kfxbackup"_s}, QDir::Files);
+    // The two, the conversion's safety backup and the junk.
+    ASSERT_EQ(backups.size(), 4) << backups.join(u' ').toStdString();
+    for (const QString& name : backups) {
+        const QString path = folder + u'/' + name;
+        if (path == junk)
+            continue;
+        EXPECT_TRUE(AppDatabase::isEncryptedBackup(path)) << name.toStdString();
+        const QByteArray content = unpackedEntries(path);
+        EXPECT_FALSE(content.contains(QString::fromUtf16(firstName).toUtf8())) << name.toStdString();
+        EXPECT_FALSE(content.contains(picture.first(40))) << name.toStdString();
+        const AppDatabase::BackupInfo info = world.db().inspectBackup(path);
+        EXPECT_EQ(info.mediaCount, 1) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(older));
+    EXPECT_EQ(QFileInfo(manual).lastModified(), manualDate);
+    EXPECT_EQ(bytesOf(oldBytes), QByteArray(bytesOf(oldBytes).size(), '\0'));
+    EXPECT_EQ(bytesOf(oldPicture), QByteArray(picture.size(), '\0'));
+    EXPECT_EQ(bytesOf(junk), QByteArray("Zebulonia Quaxtrel, not an archive"));
+    EXPECT_TRUE(world.db().plainBackupsNotice().contains(u"notes.kfxbackup"_s));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
+
+    // Another world opens them with the secret; the own world restores them.
+    test::World elsewhere;
+    EXPECT_EQ(elsewhere.db().inspectBackup(manual, AppDatabase::BackupSecret{crypto::Slot::Secret,
+                                                                            QString::fromUtf16(secret)}).mediaCount, 1);
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(laterName)}});
+    world.db().restoreBackup(manual);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(laterName)), 0);
+}
+
+// A kill while a backup or a picture is replaced by its encrypted form: the
+// copy that was not read back yet goes, the one that was takes the place of
+// the plain file at the next opening, wherever the kill left that file.
+TEST_F(Encryption, TheOpeningFinishesAReplacementAKillCutShort)
+{
+    lock();
+    const QString backup = world.db().exportBackup();
+    const QByteArray sealedBackup = bytesOf(backup);
+    const QByteArray sealedPicture = bytesOf(picturePath());
+    // Killed before the copy was read back: the plain file is kept.
+    test::writeFile(backup + u".part"_s, QByteArray("half an archive"));
+    QDir().mkpath(backup + u".sealing"_s);
+    // Killed after: the original half overwritten, or not touched yet.
+    test::writeFile(backup + u".sealed"_s, sealedBackup);
+    test::writeFile(backup, QByteArray(100, '\0'));
+    test::writeFile(picturePath() + u".sealed"_s, sealedPicture);
+    test::writeFile(picturePath(), picture);
+
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_EQ(bytesOf(backup), sealedBackup);
+    EXPECT_EQ(bytesOf(picturePath()), sealedPicture);
+    EXPECT_EQ(world.db().inspectBackup(backup).mediaCount, 1);
+    for (const QString& leftover : QStringList{backup + u".part"_s, backup + u".sealing"_s, backup + u".sealed"_s,
+                                    picturePath() + u".sealed"_s})
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
 }
 
 // The demo world stays plain: its lock is the settings check of its own.
