@@ -36,6 +36,9 @@ namespace crypto {
 class KeyFile;
 class SecretKey;
 }
+namespace platform {
+class SharedFileLock;
+}
 namespace vcard {
 struct Contact;
 }
@@ -665,6 +668,13 @@ private:
     // the copy's flush and the rename.
     void convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
                       const std::function<void()>& beforeSwap);
+    // Holds the normal world's lock between programs alone while it lives, so
+    // no other program has the file open while it is replaced; throws
+    // StoreError when another program has the journal open (encryption.cpp).
+    class JournalAlone;
+    // Shares that lock once the normal world is first opened, and keeps it;
+    // throws StoreError while another program replaces the file.
+    void shareJournal();
 
     // Default and demo data (seed.cpp)
     void seed(sqlite3* db);
@@ -722,6 +732,8 @@ private:
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
     QString _damagedFileAside;           // set by setDamagedFileAside
     QStringList _plainBackupsLeft;       // plain files of the backups folder encryption could not read
+    // The normal world's lock between programs; shared from its first opening.
+    std::unique_ptr<platform::SharedFileLock> _journalLock;
     mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 

@@ -22,6 +22,7 @@
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
+#include "platform/file_lock.h"
 #include "platform/platform.h"
 
 #include <QDir>
@@ -84,7 +85,47 @@ QString backupsFolderOf(const QString& programFolder)
                               QString::fromUtf16(datafolder::backupsFolder));
 }
 
+QString journalLockPath(const QString& databasePath)
+{
+    return databasePath + u".lock"_s;
+}
+
 } // namespace
+
+class AppDatabase::JournalAlone {
+public:
+    explicit JournalAlone(AppDatabase& database) : _lock(lockOf(database))
+    {
+        if (!_lock.takeAlone())
+            throw StoreError(u"Das Journal ist noch in einem anderen Programm geöffnet. Schließe es, bevor du die PIN-Sperre einrichtest oder entfernst."_s);
+    }
+    ~JournalAlone() { _lock.backToShared(); }
+    JournalAlone(const JournalAlone&) = delete;
+    JournalAlone& operator=(const JournalAlone&) = delete;
+
+private:
+    // Only the open normal world, which shares the lock, is ever converted.
+    static platform::SharedFileLock& lockOf(AppDatabase& database)
+    {
+        if (database._demoMode)
+            throw StoreError(u"Die Demo-Welt bleibt unverschlüsselt."_s);
+        if (database._readOnly)
+            throw StoreError(u"Die Datenbank lässt sich nur lesen."_s);
+        if (!database._journalLock)
+            throw StoreError(u"Das Journal ist nicht geöffnet."_s);
+        return *database._journalLock;
+    }
+
+    platform::SharedFileLock& _lock;
+};
+
+void AppDatabase::shareJournal()
+{
+    if (!_journalLock)
+        _journalLock = std::make_unique<platform::SharedFileLock>(journalLockPath(normalDatabasePath(_programFolder)));
+    if (!_journalLock->share())
+        throw StoreError(u"Das Journal wird gerade von einem anderen Programm verschlüsselt oder entschlüsselt. Versuche es gleich noch einmal."_s);
+}
 
 bool AppDatabase::isEncrypted() const
 {
@@ -171,10 +212,6 @@ void AppDatabase::clearUnfinishedConversion() const
 void AppDatabase::convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
                                const std::function<void()>& beforeSwap)
 {
-    if (_demoMode)
-        throw StoreError(u"Die Demo-Welt bleibt unverschlüsselt."_s);
-    if (_readOnly)
-        throw StoreError(u"Die Datenbank lässt sich nur lesen."_s);
     // The safety net: a backup that was read back completely.
     const QString backupPath = exportBackup(BackupTarget{true, {}});
     (void)inspectBackup(backupPath);
@@ -229,6 +266,7 @@ void AppDatabase::encryptWorld(crypto::SecretKey key, const crypto::KeyFile& key
     if (!keyFile.fits(key))
         throw StoreError(crypto::message::keyMismatch());
     (void)db();
+    const JournalAlone alone(*this);
     // The key file is in place before the encrypted file is: an encrypted
     // file is never without its key file.
     convertWorld(&key, [] {}, [&] { keyFile.write(keyFilePath()); });
@@ -264,6 +302,7 @@ void AppDatabase::decryptWorld()
     if (!isEncrypted())
         throw StoreError(u"Diese Welt ist nicht verschlüsselt."_s);
     (void)db();
+    const JournalAlone alone(*this);
     // The pictures after the backup (which takes them encrypted) and before
     // the rename: until then the world is encrypted, and its key reads both
     // forms; an unlock after a kill encrypts them again.

@@ -6,6 +6,7 @@
 #include "data/store/schema_catalog.h"
 #include "data/records/search_index.h"
 #include "data/store/sqlite_wrap.h"
+#include "platform/file_lock.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -500,6 +501,9 @@ void AppDatabase::openNow()
     backup::recoverMediaSwap(dataFolder);
     const QString path = databasePath();
     if (!_demoMode) {
+        // Before anything beside the file is touched: another program may be
+        // replacing it right now.
+        shareJournal();
         clearUnfinishedConversion();
         // Without its key an encrypted file reads as no database at all: it
         // is locked, not damaged, and must never be set aside as damaged.
