@@ -237,6 +237,14 @@ public:
     // The same with the key and its key file made beforehand (the two
     // derivations off the store's thread).
     void encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile);
+    // encryptWorld in two steps, for a caller that keeps the store's thread
+    // free: the file (the safety backup, the encrypted copy, the rename) on
+    // the store's thread, then the files beside it on any thread (every
+    // picture, and the backups written before; returns plainBackupsNotice()).
+    // No other program opens the world from the first step's start to the
+    // second's end; nothing may use the store between the two except to read.
+    void encryptWorldFile(crypto::SecretKey key, const crypto::KeyFile& keyFile);
+    QString finishEncryption();
     // Wraps the data key of the open, encrypted normal world for a new
     // secret: only the key file is rewritten (atomically), never the
     // database. Blocks for one derivation. Throws StoreError.
@@ -734,6 +742,8 @@ private:
     QStringList _plainBackupsLeft;       // plain files of the backups folder encryption could not read
     // The normal world's lock between programs; shared from its first opening.
     std::unique_ptr<platform::SharedFileLock> _journalLock;
+    // Held alone from encryptWorldFile to finishEncryption.
+    std::shared_ptr<JournalAlone> _conversionAlone;
     mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 

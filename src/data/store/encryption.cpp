@@ -261,20 +261,22 @@ void AppDatabase::encryptWorld(const QString& secret, const QString& recoveryCod
 
 void AppDatabase::encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile)
 {
+    encryptWorldFile(std::move(key), keyFile);
+    (void)finishEncryption();
+}
+
+void AppDatabase::encryptWorldFile(crypto::SecretKey key, const crypto::KeyFile& keyFile)
+{
     if (isEncrypted())
         throw StoreError(u"Diese Welt ist bereits verschlüsselt."_s);
     if (!keyFile.fits(key))
         throw StoreError(crypto::message::keyMismatch());
     (void)db();
-    const JournalAlone alone(*this);
+    auto alone = std::make_shared<JournalAlone>(*this);
     // The key file is in place before the encrypted file is: an encrypted
     // file is never without its key file.
     convertWorld(&key, [] {}, [&] { keyFile.write(keyFilePath()); });
     _worldKey->unlock(keyFile, std::move(key));
-    encryptPictures();
-    // The backups written before, the safety backup of this conversion
-    // among them, would hold the journal in the clear.
-    _plainBackupsLeft = encryptBackups();
     // The check of older versions would let a copy of the file be tried
     // against every PIN; the key file's slots replace it. Inside the
     // encrypted file its rows are overwritten (secure delete).
@@ -282,7 +284,21 @@ void AppDatabase::encryptWorld(crypto::SecretKey key, const crypto::KeyFile& key
     sql::Statement remove(db(), "DELETE FROM settings WHERE key IN (?, ?)");
     remove.bind(1, keys::pinHash).bind(2, keys::pinSalt).run();
     transaction.commit();
+    // Until the pictures and backups are done, no other program opens the
+    // world: it would find them half converted.
+    _conversionAlone = std::move(alone);
     notifyChanged(allTopics);
+}
+
+QString AppDatabase::finishEncryption()
+{
+    // Let go of the lock between programs however this ends.
+    const std::shared_ptr<JournalAlone> alone = std::move(_conversionAlone);
+    encryptPictures();
+    // The backups written before, the safety backup of this conversion
+    // among them, would hold the journal in the clear.
+    _plainBackupsLeft = encryptBackups();
+    return plainBackupsNotice();
 }
 
 void AppDatabase::rewrapSecret(const QString& secret)

@@ -7,6 +7,7 @@
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
+#include "platform/file_lock.h"
 #include "support/world.h"
 
 #include <QDir>
@@ -298,6 +299,26 @@ TEST_F(Encryption, LockingEncryptsTheBackupsWrittenBefore)
     world.db().restoreBackup(manual);
     EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
     EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(laterName)), 0);
+}
+
+// The window's set-up: the file converted on the store's thread, then the
+// pictures and the older backups on a worker; other programs stay out until
+// the last of them is done.
+TEST_F(Encryption, TheWindowsSetUpFinishesPicturesAndBackupsOnAWorker)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    test::writeFile(picturePath(), picture);
+    const QString older = world.db().exportBackup();
+    QObject context;
+    QFuture<QString> setUp = AppSecurity::configurePin(world.db(), QString::fromUtf16(secret), &context);
+    ASSERT_TRUE(test::waitFor(setUp));
+    EXPECT_FALSE(setUp.result().isEmpty());  // the recovery code
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
+    EXPECT_TRUE(AppDatabase::isEncryptedBackup(older));
+    platform::SharedFileLock anotherProgram(databasePath() + u".lock"_s);
+    EXPECT_TRUE(anotherProgram.share());
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
 }
 
 // A kill while a backup or a picture is replaced by its encrypted form: the
