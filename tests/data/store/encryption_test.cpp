@@ -4,6 +4,7 @@
 #include "data/backup/zip_archive.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
@@ -13,6 +14,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
@@ -347,6 +350,44 @@ TEST_F(Encryption, TheOpeningFinishesAReplacementAKillCutShort)
     for (const QString& leftover : QStringList{backup + u".part"_s, backup + u".sealing"_s, backup + u".sealed"_s,
                                     picturePath() + u".sealed"_s})
         EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
+}
+
+// The file is in the SQLCipher 4 scheme: that project's own shell opens it
+// with the raw data key. Its version 3 (Debian 12 ships 3.4.1) cannot read
+// version 4 files at all (other HMAC, other page size), so the test needs a
+// shell of version 4 or later.
+TEST_F(Encryption, ASqlcipherShellOpensTheFileWithTheRawKey)
+{
+    const QString shell = QStandardPaths::findExecutable(u"sqlcipher"_s);
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sqlcipher shell on this machine";
+    QProcess version;
+    version.start(shell, {u":memory:"_s, u"PRAGMA cipher_version;"_s});
+    ASSERT_TRUE(version.waitForFinished(30000));
+    const QString versionText = QString::fromUtf8(version.readAllStandardOutput()).trimmed();
+    if (versionText.section(u'.', 0, 0).toInt() < 4)
+        GTEST_SKIP() << "sqlcipher " << versionText.toStdString() << " reads only its version 3 scheme";
+
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    crypto::SecretKey key = crypto::SecretKey::random();
+    QString literal;
+    key.withRawKeyLiteral([&](const char* text, int length) { literal = QString::fromLatin1(text, length); });
+    const crypto::KeyFile keyFile =
+        crypto::KeyFile::create(key, QString::fromUtf16(secret), crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().encryptWorld(std::move(key), keyFile);
+    world.reopen();  // the file closed, its log checkpointed
+
+    const auto query = [&](const QString& keyText) {
+        QProcess run;
+        run.start(shell, {databasePath()});
+        run.write((u"PRAGMA key = \""_s + keyText + u"\";\nSELECT name FROM persons;\n"_s).toUtf8());
+        run.closeWriteChannel();
+        EXPECT_TRUE(run.waitForFinished(30000));
+        return QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    };
+    EXPECT_TRUE(query(literal).contains(QString::fromUtf16(firstName))) << query(literal).toStdString();
+    const QString wrong = u"x'"_s + QString(64, u'0') + u"'"_s;
+    EXPECT_FALSE(query(wrong).contains(QString::fromUtf16(firstName)));
 }
 
 // The demo world stays plain: its lock is the settings check of its own.
