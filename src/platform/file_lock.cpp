@@ -63,13 +63,22 @@ SharedFileLock::SharedFileLock(QString path) : _path(std::move(path)) {}
 
 SharedFileLock::~SharedFileLock()
 {
+    release();
+}
+
+void SharedFileLock::release()
+{
+    // Closing the file ends every lock taken through it.
 #ifdef _WIN32
     if (_handle)
         CloseHandle(HANDLE(_handle));
+    _handle = nullptr;
 #else
     if (_descriptor >= 0)
         ::close(_descriptor);
+    _descriptor = -1;
 #endif
+    _state = State::None;
 }
 
 bool SharedFileLock::ensureOpen()

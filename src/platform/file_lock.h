@@ -28,6 +28,10 @@ public:
     // From alone back to shared, with no moment in which another could take it.
     void backToShared();
 
+    // Lets go of whatever it holds and closes the lock file; share() takes
+    // it again.
+    void release();
+
     [[nodiscard]] bool isShared() const { return _state == State::Shared; }
     [[nodiscard]] bool isAlone() const { return _state == State::Alone; }
 

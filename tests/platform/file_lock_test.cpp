@@ -30,7 +30,13 @@ TEST(SharedFileLock, ManyShareItOrOneHoldsItAlone)
     EXPECT_FALSE(window.takeAlone());
     EXPECT_TRUE(window.isShared());
 
-    // Alone once the other has ended, which frees its share.
+    // Alone once the other has let go or ended, which frees its share.
+    commandLine->release();
+    EXPECT_FALSE(commandLine->isShared());
+    EXPECT_TRUE(window.takeAlone());
+    EXPECT_FALSE(commandLine->share());
+    window.backToShared();
+    EXPECT_TRUE(commandLine->share());  // a released lock is taken again
     commandLine.reset();
     EXPECT_TRUE(window.takeAlone());
 }
