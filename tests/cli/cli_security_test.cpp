@@ -370,7 +370,7 @@ TEST_F(Cli, PinSetAndClearWaitForTheWindowToCloseTheJournal)
 TEST_F(Cli, NothingOpensTheJournalWhileAnotherProgramReplacesIt)
 {
     EXPECT_EQ(run({u"info"_s}).exitCode, 0);
-    platform::SharedFileLock converting(program.dataFolder() + u"/flirtdex.sqlite.lock"_s);
+    platform::SharedFileLock converting(program.dataFolder() + u"/flirtdex.lock"_s);
     ASSERT_TRUE(converting.takeAlone());
     const auto busy = run({u"info"_s});
     EXPECT_EQ(busy.exitCode, 1);

@@ -85,9 +85,11 @@ QString backupsFolderOf(const QString& programFolder)
                               QString::fromUtf16(datafolder::backupsFolder));
 }
 
+// Beside the database, but not named after it: it holds nothing of the
+// journal, and a locked window may keep it open.
 QString journalLockPath(const QString& databasePath)
 {
-    return databasePath + u".lock"_s;
+    return platform::joinPath(QFileInfo(databasePath).absolutePath(), u"flirtdex.lock"_s);
 }
 
 } // namespace

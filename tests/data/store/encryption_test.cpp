@@ -319,7 +319,7 @@ TEST_F(Encryption, TheWindowsSetUpFinishesPicturesAndBackupsOnAWorker)
     EXPECT_TRUE(world.db().isEncrypted());
     EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
     EXPECT_TRUE(AppDatabase::isEncryptedBackup(older));
-    platform::SharedFileLock anotherProgram(databasePath() + u".lock"_s);
+    platform::SharedFileLock anotherProgram(world.path(u"portable_data/flirtdex.lock"_s));
     EXPECT_TRUE(anotherProgram.share());
     EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
 }
