@@ -4,6 +4,10 @@
 # (a key file, every picture encrypted), each exported and then restored from
 # its own backup. Prints wall times, the ratio encrypted ÷ plain and the peak
 # memory of each operation alone (the world is unlocked before it starts).
+# Then the lock set on the plain world, timed after the key file was derived
+# (which runs on a worker): the whole conversion, and the part that holds the
+# window's GUI thread (safety backup, encrypted copy, rename; the pictures and
+# the backups written before follow on a worker).
 # Usage: bench/backup_encrypted.sh BUILD_FOLDER [PERSONS MEDIA_FILES MEDIA_MB]
 set -euo pipefail
 build=$(cd "${1:?build folder}" && pwd)
@@ -47,3 +51,10 @@ printf '%-8s %12s %12.0f %7s %10s %10s\n' foreign - "$foreign_restore" \
   "$(ratio "$foreign_restore" "$plain_restore")" - "$foreign_restore_mb"
 echo "foreign: the sealed backup restored into another (plain) world with the PIN"
 echo "goals: export and restore encrypted within 2x of plain, peak memory under 100 MB"
+
+# The plain world holds its backup from above (and restore's safety backup):
+# the lock encrypts them too.
+older=$(ls "$work/plain/portable_data/backups" | wc -l)
+run lock "$work/plain"
+gui=$(awk '/store_thread_ms/ {printf "%.0f", $2}' "$work/out.log")
+echo "lock with $older older backups: whole ${ms%.*} ms, GUI thread ${gui} ms, peak ${mb} MB"

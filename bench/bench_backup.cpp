@@ -12,6 +12,10 @@
 //                                        file encrypted in place
 //   bench_backup restore FOLDER FILE [PIN]  PIN: opens an encrypted backup
 //                                        of another world (one derivation)
+//   bench_backup lock FOLDER             sets the lock on the plain world once
+//                                        its key file is derived (before the
+//                                        clock starts); store_thread_ms is the
+//                                        part the window's GUI thread runs
 //
 // A sealed world is unlocked before the operation's clock and memory peak
 // start, as the program has unlocked it at its opening; "peak_mb" is the
@@ -151,7 +155,7 @@ int main(int argc, char* argv[])
     QCoreApplication app(argc, argv);
     const QStringList args = QCoreApplication::arguments().mid(1);
     QTextStream out(stdout);
-    if (args.size() < 2 || (args.size() < 3 && args.at(0) != u"seal"_s)) {
+    if (args.size() < 2 || (args.size() < 3 && args.at(0) != u"seal"_s && args.at(0) != u"lock"_s)) {
         std::fputs("usage: see the comment at the top of bench_backup.cpp\n", stderr);
         return 2;
     }
@@ -172,10 +176,20 @@ int main(int argc, char* argv[])
             return 0;
         }
         unlockWhenSealed(database);
+        std::optional<crypto::SecretKey> lockKey;
+        std::optional<crypto::KeyFile> lockFile;
+        if (command == u"lock"_s) {
+            lockKey = crypto::SecretKey::random();
+            lockFile = crypto::KeyFile::create(*lockKey, benchPin, crypto::recoverycode::generate());
+        }
         resetPeak();
         QElapsedTimer timer;
         timer.start();
-        if (command == u"restore"_s) {
+        if (command == u"lock"_s) {
+            database.encryptWorldFile(std::move(*lockKey), *lockFile);
+            out << "store_thread_ms " << timer.nsecsElapsed() / 1e6 << '\n';
+            (void)database.finishEncryption();
+        } else if (command == u"restore"_s) {
             std::optional<AppDatabase::BackupSecret> secret;
             if (args.size() > 3)
                 secret = AppDatabase::BackupSecret{crypto::Slot::Secret, args.at(3)};

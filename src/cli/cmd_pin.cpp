@@ -36,6 +36,8 @@ int runPin(Context& context)
                         << u"Wiederherstellungscode (nur jetzt angezeigt, bitte notieren): "_s << code << u'\n'
                         << u"Ohne PIN und ohne Wiederherstellungscode sind die Daten verloren.\n"_s;
         }
+        if (const QString notice = database.plainBackupsNotice(); !notice.isEmpty())
+            context.out << notice << u'\n';
         return 0;
     }
     if (action == u"clear"_s) {

@@ -237,8 +237,8 @@ QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString&
             return QString();
         });
     }
-    // The key and the two derivations on a worker, the conversion on the
-    // store's thread.
+    // The key and the two derivations on a worker, the conversion of the
+    // file on the store's thread.
     struct Prepared {
         std::shared_ptr<crypto::SecretKey> key;
         std::shared_ptr<const crypto::KeyFile> keyFile;
@@ -259,8 +259,14 @@ QFuture<QString> AppSecurity::configurePin(AppDatabase& database, const QString&
                return Prepared{std::move(key), std::move(keyFile), code};
            })
         .then(context, [&database](const Prepared& prepared) {
-            database.encryptWorld(std::move(*prepared.key), *prepared.keyFile);
+            database.encryptWorldFile(std::move(*prepared.key), *prepared.keyFile);
             return prepared.code;
+        })
+        // The pictures and the older backups, most of the time, on a worker:
+        // they are files only, and the window stays responsive meanwhile.
+        .then(QtFuture::Launch::Async, [&database](const QString& code) {
+            (void)database.finishEncryption();
+            return code;
         });
 }
 

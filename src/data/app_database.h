@@ -37,6 +37,9 @@ namespace crypto {
 class KeyFile;
 class SecretKey;
 }
+namespace platform {
+class SharedFileLock;
+}
 namespace vcard {
 struct Contact;
 }
@@ -218,6 +221,10 @@ public:
     void lockWorld();
     // The encrypted normal world is the current one and has no key now.
     [[nodiscard]] bool worldLocked() const;
+    // After the world was encrypted or unlocked: one sentence naming the
+    // files of the backups folder that are no readable backup and so stayed
+    // unencrypted; empty when there are none.
+    [[nodiscard]] QString plainBackupsNotice() const;
     // Encrypts the open, plain normal world in place: a verified automatic
     // backup first, then an encrypted copy beside the file, flushed; the key
     // file with a slot for secret and one for recoveryCode; then the copy
@@ -231,6 +238,14 @@ public:
     // The same with the key and its key file made beforehand (the two
     // derivations off the store's thread).
     void encryptWorld(crypto::SecretKey key, const crypto::KeyFile& keyFile);
+    // encryptWorld in two steps, for a caller that keeps the store's thread
+    // free: the file (the safety backup, the encrypted copy, the rename) on
+    // the store's thread, then the files beside it on any thread (every
+    // picture, and the backups written before; returns plainBackupsNotice()).
+    // No other program opens the world from the first step's start to the
+    // second's end; nothing may use the store between the two except to read.
+    void encryptWorldFile(crypto::SecretKey key, const crypto::KeyFile& keyFile);
+    QString finishEncryption();
     // Wraps the data key of the open, encrypted normal world for a new
     // secret: only the key file is rewritten (atomically), never the
     // database. Blocks for one derivation. Throws StoreError.
@@ -670,12 +685,23 @@ private:
     // unlocked; a conversion cut short by a kill is finished by the next
     // unlock. Throws StoreError.
     void encryptPictures() const;
+    // Encrypts every backup of the backups folder that is still plain, while
+    // the world is unlocked (backup::sealPlainBackups); returns the names of
+    // the files that are no readable backup and stayed as they were.
+    [[nodiscard]] QStringList encryptBackups() const;
     // Writes a verified backup, then the current world into a copy
     // (encrypted with key, or plain), and renames it over the file; the store
     // is closed then. afterBackup runs after the backup, beforeSwap between
     // the copy's flush and the rename.
     void convertWorld(const crypto::SecretKey* key, const std::function<void()>& afterBackup,
                       const std::function<void()>& beforeSwap);
+    // Holds the normal world's lock between programs alone while it lives, so
+    // no other program has the file open while it is replaced; throws
+    // StoreError when another program has the journal open (encryption.cpp).
+    class JournalAlone;
+    // Shares that lock once the normal world is first opened, and keeps it;
+    // throws StoreError while another program replaces the file.
+    void shareJournal();
 
     // Default and demo data (seed.cpp)
     void seed(sqlite3* db);
@@ -732,6 +758,11 @@ private:
     bool _demoMode = false;
     std::atomic<bool> _readOnly{false};  // the file is open for reading only
     QString _damagedFileAside;           // set by setDamagedFileAside
+    QStringList _plainBackupsLeft;       // plain files of the backups folder encryption could not read
+    // The normal world's lock between programs; shared from its first opening.
+    std::unique_ptr<platform::SharedFileLock> _journalLock;
+    // Held alone from encryptWorldFile to finishEncryption.
+    std::shared_ptr<JournalAlone> _conversionAlone;
     mutable QMutex _keyLock;  // a key is used by one thread at a time
 };
 

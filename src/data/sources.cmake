@@ -25,6 +25,7 @@ list(APPEND FLIRTDEX_CORE_SOURCES
   data/backup/backup.cpp
   data/backup/backup_format.cpp
   data/backup/backup_format.h
+  data/backup/backup_sealing.cpp
   data/backup/contact_import.cpp
   data/backup/csv.cpp
   data/backup/csv.h
@@ -50,6 +51,8 @@ list(APPEND FLIRTDEX_CORE_SOURCES
   data/crypto/recovery_code.h
   data/crypto/secret_key.cpp
   data/crypto/secret_key.h
+  data/crypto/wiping.cpp
+  data/crypto/wiping.h
   data/crypto/world_key.cpp
   data/crypto/world_key.h
   data/records/catalogue_rows.cpp

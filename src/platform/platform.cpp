@@ -180,6 +180,17 @@ bool syncTree(const QString& folder)
 #endif
 }
 
+bool syncFile(QFile& file)
+{
+    if (!file.isOpen() || !file.flush())
+        return false;
+#ifdef _WIN32
+    return FlushFileBuffers(HANDLE(_get_osfhandle(file.handle()))) != 0;
+#else
+    return ::fsync(file.handle()) == 0 || errno == EINVAL || errno == ENOTSUP;
+#endif
+}
+
 bool syncFolder(const QString& folder)
 {
 #ifdef _WIN32

@@ -2,6 +2,7 @@
 
 // Everything that differs between Windows and other systems lives here.
 
+#include <QFile>
 #include <QString>
 #include <QStringList>
 
@@ -56,6 +57,9 @@ namespace flirtdex::platform {
 // disk, so a rename survives a power loss. Windows has no such call and needs
 // none: there a rename's entry is written with the rename. False when that failed.
 [[nodiscard]] bool syncFolder(const QString& folder);
+
+// Flushes an open file's content to the disk. False when that failed.
+[[nodiscard]] bool syncFile(QFile& file);
 
 // True when osError, the errno of a failed write, says the disk is full or
 // the user's quota is used up (Windows knows no quotas of that kind).

@@ -2,6 +2,7 @@
 // update check.
 #include "core/app_security.h"
 #include "data/store/settings_keys.h"
+#include "platform/file_lock.h"
 #include "support/cli_runner.h"
 #include "support/update_server.h"
 #include "support/world.h"
@@ -325,6 +326,58 @@ TEST_F(Cli, PinSetAndClearOnALockedWorldNeedTheCurrentPin)
     for (const QStringList& words : {QStringList{u"pin"_s}, QStringList{u"pin"_s, u"reset"_s},
                                      QStringList{u"pin"_s, u"set"_s, u"1234"_s}})
         EXPECT_EQ(run(words).exitCode, 2) << words.join(u' ').toStdString();
+}
+
+// The window has the journal open while the command line would replace its
+// file: the command line refuses and leaves everything as it was, so nothing
+// the window writes goes into a file that is no longer the journal. Once the
+// window has closed, the same command encrypts.
+TEST_F(Cli, PinSetAndClearWaitForTheWindowToCloseTheJournal)
+{
+    auto window = std::make_unique<AppDatabase>(program.folder());
+    window->savePerson({{u"name"_s, u"Vor dem Befehl"_s}});
+    const QString refusal =
+        u"Das Journal ist noch in einem anderen Programm geöffnet. Schließe es, bevor du die PIN-Sperre einrichtest oder entfernst.\n"_s;
+
+    const auto set = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "Kiwi-93\nKiwi-93\n");
+    EXPECT_EQ(set.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(set.err), refusal);
+    EXPECT_TRUE(databaseBytes().startsWith("SQLite format 3"));
+    EXPECT_FALSE(QFile::exists(program.dataFolder() + u"/flirtdex.sqlite.keys"_s));
+    EXPECT_EQ(QDir(program.dataFolder() + u"/backups"_s).entryList(QDir::Files).size(), 0);
+    // The window goes on writing into the journal the command line reads.
+    window->savePerson({{u"name"_s, u"Nach dem Befehl"_s}});
+    EXPECT_TRUE(run({u"persons"_s}).out.contains("Nach dem Befehl"));
+
+    window.reset();
+    const auto alone = run({u"--pin-stdin"_s, u"pin"_s, u"set"_s}, "Kiwi-93\nKiwi-93\n");
+    EXPECT_EQ(alone.exitCode, 0) << alone.err.toStdString();
+
+    // The same the other way round: the window, unlocked, keeps the command
+    // line from decrypting the file under it.
+    window = std::make_unique<AppDatabase>(program.folder());
+    ASSERT_TRUE(AppSecurity::checkPinNow(*window, u"Kiwi-93"_s));
+    ASSERT_EQ(window->persons().size(), 2);
+    const auto clear = run({u"--pin-stdin"_s, u"pin"_s, u"clear"_s}, "Kiwi-93\n");
+    EXPECT_EQ(clear.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(clear.err), refusal);
+    EXPECT_TRUE(window->isEncrypted());
+    window->savePerson({{u"name"_s, u"Noch verschlüsselt"_s}});
+    EXPECT_EQ(window->persons().size(), 3);
+}
+
+// While a program replaces the journal's file, another does not open it.
+TEST_F(Cli, NothingOpensTheJournalWhileAnotherProgramReplacesIt)
+{
+    EXPECT_EQ(run({u"info"_s}).exitCode, 0);
+    platform::SharedFileLock converting(program.dataFolder() + u"/flirtdex.lock"_s);
+    ASSERT_TRUE(converting.takeAlone());
+    const auto busy = run({u"info"_s});
+    EXPECT_EQ(busy.exitCode, 1);
+    EXPECT_EQ(QString::fromUtf8(busy.err),
+              u"Das Journal wird gerade von einem anderen Programm verschlüsselt oder entschlüsselt. Versuche es gleich noch einmal.\n"_s);
+    converting.backToShared();
+    EXPECT_EQ(run({u"info"_s}).exitCode, 0);
 }
 
 // The recovery code that "pin set" showed, from its output.

@@ -10,6 +10,7 @@
 #include "data/store/sqlite_wrap.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QIODevice>
 
@@ -33,7 +34,11 @@ protected:
         (void)world.run({u"import-csv"_s, world.path(u"people.csv"_s)});
         for (int i = 0; i < pictures; ++i)
             writeFile(picturePath(i), pictureOf(i));
+        // A backup from before the lock, which the lock must not leave readable.
+        (void)world.run({u"backup"_s, u"export"_s, earlierBackup()});
     }
+
+    QString earlierBackup() const { return world.dataFolder() + u"/backups/earlier.kfxbackup"_s; }
 
     static constexpr int pictures = 4;
     QString picturePath(int i) const { return world.dataFolder() + u"/media/p"_s + QString::number(i) + u".jpg"_s; }
@@ -63,6 +68,30 @@ protected:
         // The opening cleared what a cut-short conversion left beside the file.
         EXPECT_EQ(QFileInfo::exists(database.keyFilePath()), encrypted);
         EXPECT_FALSE(QFileInfo::exists(database.databasePath() + u".converting"_s));
+        // Every backup is whole; in an encrypted world none is readable
+        // without the key, and nothing of their conversion is left.
+        EXPECT_TRUE(QFileInfo::exists(earlierBackup()));
+        const QDir backups(world.dataFolder() + u"/backups"_s);
+        for (const QString& name : backups.entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            const QString path = backups.filePath(name);
+            if (!name.endsWith(u".kfxbackup"_s)) {
+                ADD_FAILURE() << "left in the backups folder: " << name.toStdString();
+                continue;
+            }
+            if (encrypted) {
+                EXPECT_TRUE(AppDatabase::isEncryptedBackup(path)) << name.toStdString() << " stayed plain";
+            }
+            try {
+                EXPECT_EQ(database.inspectBackup(path, AppDatabase::BackupSecret{crypto::Slot::Secret, secret})
+                              .mediaCount,
+                          pictures)
+                    << name.toStdString();
+            } catch (const StoreError& error) {
+                ADD_FAILURE() << name.toStdString() << ": " << error.message().toStdString();
+            }
+        }
+        const QStringList media = QDir(world.dataFolder() + u"/media"_s).entryList(QDir::Files | QDir::Hidden);
+        EXPECT_EQ(media.size(), pictures) << media.join(u' ').toStdString();
         return encrypted;
     }
 

@@ -136,7 +136,16 @@ void listMedia(const fs::path& folder, const QString& prefix, std::set<fs::path>
     }
 }
 
-QByteArray manifestJson(const QString& dataChecksum, const std::deque<zipfile::WrittenFile>& media)
+
+void createFolder(const QString& path)
+{
+    if (!QDir().mkpath(path))
+        throw StoreError(u"Der Ordner „"_s + path + u"“ konnte nicht angelegt werden."_s);
+}
+
+} // namespace
+
+QByteArray backup::manifestJson(const QString& dataChecksum, const std::deque<zipfile::WrittenFile>& media)
 {
     QByteArray out = "{\"checksum\":";
     appendString(out, dataChecksum);
@@ -153,14 +162,6 @@ QByteArray manifestJson(const QString& dataChecksum, const std::deque<zipfile::W
     out += "]}";
     return out;
 }
-
-void createFolder(const QString& path)
-{
-    if (!QDir().mkpath(path))
-        throw StoreError(u"Der Ordner „"_s + path + u"“ konnte nicht angelegt werden."_s);
-}
-
-} // namespace
 
 void backup::writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
                              const std::function<void(double)>& progress, const Sealing* sealing)

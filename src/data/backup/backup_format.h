@@ -4,6 +4,7 @@
 // the data folder's code.
 
 #include "data/app_database.h"
+#include "data/backup/zip_archive.h"
 #include "data/crypto/key_file.h"
 
 #include <QSet>
@@ -118,6 +119,23 @@ struct ReadBackup {
 // message::plainMediaInEncryptedWorld(), and no file is written).
 void writeBackupFile(const QByteArray& json, const QString& dataFolder, const QString& target, TimePoint at,
                      const std::function<void(double)>& progress = {}, const Sealing* sealing = nullptr);
+
+// The manifest of an archive: the checksum of its stored "backup.json" and
+// the size and checksum of every media entry as stored.
+[[nodiscard]] QByteArray manifestJson(const QString& dataChecksum, const std::deque<zipfile::WrittenFile>& media);
+
+// Encrypts every backup in the folder that is not encrypted yet with the
+// world's key, each file replaced whole (crypto/wiping.h): its records and
+// media re-packed encrypted into a copy beside it, the copy read back
+// completely, then the plain file overwritten and the copy renamed over it.
+// The copy keeps the file's name and modification time. Only ciphertext is
+// written on the way. A file that is no readable backup is left as it is;
+// the names of those are returned.
+[[nodiscard]] QStringList sealPlainBackups(const QString& backupsFolder, const Sealing& sealing);
+
+// Finishes what a kill left of sealPlainBackups() in the folder: a copy that
+// was read back is put in place, anything before that is removed.
+void finishSealing(const QString& backupsFolder);
 
 // "schemaVersion" of a "backup.json" object: 0 when missing; a whole number
 // from 1 to the current version otherwise, else StoreError

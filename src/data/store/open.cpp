@@ -6,6 +6,7 @@
 #include "data/store/schema_catalog.h"
 #include "data/records/search_index.h"
 #include "data/store/sqlite_wrap.h"
+#include "platform/file_lock.h"
 #include "platform/platform.h"
 
 #include <QCoreApplication>
@@ -504,15 +505,19 @@ void AppDatabase::openNow()
     backup::recoverMediaSwap(dataFolder);
     const QString path = databasePath();
     if (!_demoMode) {
-        clearUnfinishedConversion();
         // Without its key an encrypted file reads as no database at all: it
         // is locked, not damaged, and must never be set aside as damaged.
         // The pictures and the backups learn that it is encrypted; the
-        // unlock and the conversions tell them the rest.
+        // unlock and the conversions tell them the rest. A locked world
+        // keeps no file of the journal open.
         if (isEncrypted() && !hasDataKey()) {
             _worldKey->setLocked(crypto::KeyFile::read(keyFilePath()));
             throw LockedWorldError(u"Diese Welt ist verschlüsselt und mit einer PIN gesperrt."_s);
         }
+        // Before anything beside the file is touched: another program may be
+        // replacing it right now.
+        shareJournal();
+        clearUnfinishedConversion();
     }
     sqlite3* handle = openFile(path);
     if (_readOnly) {
@@ -609,6 +614,12 @@ void AppDatabase::lockWorld()
         closeIdleReadConnections();
     }
     closeHandle();
+    // With no connection left, another program may replace the file; the
+    // next opening shares the lock again. A read or write still running on
+    // a worker keeps it, and so does a conversion.
+    QMutexLocker reads(&_readsLock);
+    if (_backgroundReads == 0 && _journalLock && !_journalLock->isAlone())
+        _journalLock->release();
 }
 
 void AppDatabase::useDemoMode(bool enabled)

@@ -1,18 +1,26 @@
 // Encryption at rest of the normal world: what lands on the disk, which
 // secrets open it, and the conversions in both directions.
 #include "core/app_security.h"
+#include "data/backup/zip_archive.h"
 #include "data/crypto/file_cipher.h"
 #include "data/crypto/key_file.h"
+#include "data/crypto/recovery_code.h"
 #include "data/store/page_cipher.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
+#include "platform/file_lock.h"
 #include "support/world.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+
+#include <unistd.h>
 
 namespace flirtdex {
 namespace {
@@ -23,6 +31,24 @@ QByteArray bytesOf(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Every entry of an archive, unpacked and concatenated: what anyone who
+// copies the file can read.
+QByteArray unpackedEntries(const QString& path)
+{
+    zipfile::ZipReader reader(path);
+    QByteArray all;
+    for (const zipfile::EntryInfo& entry : reader.entries())
+        all += reader.readAll(entry, 1 << 26, u"damaged"_s);
+    return all;
+}
+
+// A second name of the same file, so its old bytes can still be read once
+// the program has replaced it under its own name.
+void hardLink(const QString& path, const QString& link)
+{
+    EXPECT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(link).constData()), 0);
 }
 
 qint64 personsNamed(AppDatabase& database, const QString& name)
@@ -221,6 +247,147 @@ TEST_F(Encryption, TheUnlockFinishesThePictures)
     ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
     EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
     EXPECT_EQ(crypto::filecipher::decryptToMemory(*world.db().worldKey()->key(), picturePath(), 1 << 20), picture);
+}
+
+// The backups written before the lock, the conversion's own safety backup
+// among them, are encrypted with the new key: no name stays readable in the
+// backups folder, the old bytes are overwritten, and each backup keeps its
+// name and date and opens with the secret. A file that is no backup stays and
+// is named.
+TEST_F(Encryption, LockingEncryptsTheBackupsWrittenBefore)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    test::writeFile(picturePath(), picture);
+    const QString manual = world.db().exportBackup();
+    const QString folder = QFileInfo(manual).absolutePath();
+    const QString older = world.db().exportBackup({false, folder + u"/older.kfxbackup"_s});
+    const QString junk = folder + u"/notes.kfxbackup"_s;
+    test::writeFile(junk, QByteArray("Zebulonia Quaxtrel, not an archive"));
+    const QDateTime manualDate = QFileInfo(manual).lastModified();
+    // Outside the data folder, where the program does not look.
+    const QString oldBytes = world.path(u"old-backup"_s);
+    const QString oldPicture = world.path(u"old-picture"_s);
+    hardLink(manual, oldBytes);
+    hardLink(picturePath(), oldPicture);
+
+    (void)AppSecurity::configurePinNow(world.db(), QString::fromUtf16(secret));
+
+    const QStringList backups = QDir(folder).entryList({u"*.kfxbackup"_s}, QDir::Files);
+    // The two, the conversion's safety backup and the junk.
+    ASSERT_EQ(backups.size(), 4) << backups.join(u' ').toStdString();
+    for (const QString& name : backups) {
+        const QString path = folder + u'/' + name;
+        if (path == junk)
+            continue;
+        EXPECT_TRUE(AppDatabase::isEncryptedBackup(path)) << name.toStdString();
+        const QByteArray content = unpackedEntries(path);
+        EXPECT_FALSE(content.contains(QString::fromUtf16(firstName).toUtf8())) << name.toStdString();
+        EXPECT_FALSE(content.contains(picture.first(40))) << name.toStdString();
+        const AppDatabase::BackupInfo info = world.db().inspectBackup(path);
+        EXPECT_EQ(info.mediaCount, 1) << name.toStdString();
+    }
+    EXPECT_TRUE(QFileInfo::exists(older));
+    EXPECT_EQ(QFileInfo(manual).lastModified(), manualDate);
+    EXPECT_EQ(bytesOf(oldBytes), QByteArray(bytesOf(oldBytes).size(), '\0'));
+    EXPECT_EQ(bytesOf(oldPicture), QByteArray(picture.size(), '\0'));
+    EXPECT_EQ(bytesOf(junk), QByteArray("Zebulonia Quaxtrel, not an archive"));
+    EXPECT_TRUE(world.db().plainBackupsNotice().contains(u"notes.kfxbackup"_s));
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 4);
+
+    // Another world opens them with the secret; the own world restores them.
+    test::World elsewhere;
+    EXPECT_EQ(elsewhere.db().inspectBackup(manual, AppDatabase::BackupSecret{crypto::Slot::Secret,
+                                                                            QString::fromUtf16(secret)}).mediaCount, 1);
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(laterName)}});
+    world.db().restoreBackup(manual);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(laterName)), 0);
+}
+
+// The window's set-up: the file converted on the store's thread, then the
+// pictures and the older backups on a worker; other programs stay out until
+// the last of them is done.
+TEST_F(Encryption, TheWindowsSetUpFinishesPicturesAndBackupsOnAWorker)
+{
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    test::writeFile(picturePath(), picture);
+    const QString older = world.db().exportBackup();
+    QObject context;
+    QFuture<QString> setUp = AppSecurity::configurePin(world.db(), QString::fromUtf16(secret), &context);
+    ASSERT_TRUE(test::waitFor(setUp));
+    EXPECT_FALSE(setUp.result().isEmpty());  // the recovery code
+    EXPECT_TRUE(world.db().isEncrypted());
+    EXPECT_TRUE(crypto::filecipher::isEncryptedFile(picturePath()));
+    EXPECT_TRUE(AppDatabase::isEncryptedBackup(older));
+    platform::SharedFileLock anotherProgram(world.path(u"portable_data/flirtdex.lock"_s));
+    EXPECT_TRUE(anotherProgram.share());
+    EXPECT_EQ(personsNamed(world.db(), QString::fromUtf16(firstName)), 1);
+}
+
+// A kill while a backup or a picture is replaced by its encrypted form: the
+// copy that was not read back yet goes, the one that was takes the place of
+// the plain file at the next opening, wherever the kill left that file.
+TEST_F(Encryption, TheOpeningFinishesAReplacementAKillCutShort)
+{
+    lock();
+    const QString backup = world.db().exportBackup();
+    const QByteArray sealedBackup = bytesOf(backup);
+    const QByteArray sealedPicture = bytesOf(picturePath());
+    // Killed before the copy was read back: the plain file is kept.
+    test::writeFile(backup + u".part"_s, QByteArray("half an archive"));
+    QDir().mkpath(backup + u".sealing"_s);
+    // Killed after: the original half overwritten, or not touched yet.
+    test::writeFile(backup + u".sealed"_s, sealedBackup);
+    test::writeFile(backup, QByteArray(100, '\0'));
+    test::writeFile(picturePath() + u".sealed"_s, sealedPicture);
+    test::writeFile(picturePath(), picture);
+
+    world.reopen();
+    ASSERT_TRUE(AppSecurity::checkPinNow(world.db(), QString::fromUtf16(secret)));
+    EXPECT_EQ(bytesOf(backup), sealedBackup);
+    EXPECT_EQ(bytesOf(picturePath()), sealedPicture);
+    EXPECT_EQ(world.db().inspectBackup(backup).mediaCount, 1);
+    for (const QString& leftover : QStringList{backup + u".part"_s, backup + u".sealing"_s, backup + u".sealed"_s,
+                                    picturePath() + u".sealed"_s})
+        EXPECT_FALSE(QFileInfo::exists(leftover)) << leftover.toStdString();
+}
+
+// The file is in the SQLCipher 4 scheme: that project's own shell opens it
+// with the raw data key. Its version 3 (Debian 12 ships 3.4.1) cannot read
+// version 4 files at all (other HMAC, other page size), so the test needs a
+// shell of version 4 or later.
+TEST_F(Encryption, ASqlcipherShellOpensTheFileWithTheRawKey)
+{
+    const QString shell = QStandardPaths::findExecutable(u"sqlcipher"_s);
+    if (shell.isEmpty())
+        GTEST_SKIP() << "no sqlcipher shell on this machine";
+    QProcess version;
+    version.start(shell, {u":memory:"_s, u"PRAGMA cipher_version;"_s});
+    ASSERT_TRUE(version.waitForFinished(30000));
+    const QString versionText = QString::fromUtf8(version.readAllStandardOutput()).trimmed();
+    if (versionText.section(u'.', 0, 0).toInt() < 4)
+        GTEST_SKIP() << "sqlcipher " << versionText.toStdString() << " reads only its version 3 scheme";
+
+    world.db().savePerson({{u"name"_s, QString::fromUtf16(firstName)}});
+    crypto::SecretKey key = crypto::SecretKey::random();
+    QString literal;
+    key.withRawKeyLiteral([&](const char* text, int length) { literal = QString::fromLatin1(text, length); });
+    const crypto::KeyFile keyFile =
+        crypto::KeyFile::create(key, QString::fromUtf16(secret), crypto::recoverycode::generate(), crypto::KdfCost::least());
+    world.db().encryptWorld(std::move(key), keyFile);
+    world.reopen();  // the file closed, its log checkpointed
+
+    const auto query = [&](const QString& keyText) {
+        QProcess run;
+        run.start(shell, {databasePath()});
+        run.write((u"PRAGMA key = \""_s + keyText + u"\";\nSELECT name FROM persons;\n"_s).toUtf8());
+        run.closeWriteChannel();
+        EXPECT_TRUE(run.waitForFinished(30000));
+        return QString::fromUtf8(run.readAllStandardOutput() + run.readAllStandardError());
+    };
+    EXPECT_TRUE(query(literal).contains(QString::fromUtf16(firstName))) << query(literal).toStdString();
+    const QString wrong = u"x'"_s + QString(64, u'0') + u"'"_s;
+    EXPECT_FALSE(query(wrong).contains(QString::fromUtf16(firstName)));
 }
 
 // The demo world stays plain: its lock is the settings check of its own.
