@@ -10,6 +10,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   controls/emoji_images.h
   controls/form_state.cpp
   controls/form_state.h
+  controls/latest_read.h
   controls/long_work.h
   controls/page_state.cpp
   controls/page_state.h

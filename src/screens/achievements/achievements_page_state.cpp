@@ -49,7 +49,7 @@ AchievementsPageState::AchievementsPageState(AppDatabase& database, QObject* par
 
 void AchievementsPageState::startRead()
 {
-    read([](AppDatabase& store) { return achievementBoard(store.achievements()); },
+    read([](StoreReader store) { return achievementBoard(store.achievements()); },
          [this](const AchievementBoard& board) {
              _levels->setRows(achievementRows(board));
              _headline = board.headline();

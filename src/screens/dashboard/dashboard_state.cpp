@@ -77,7 +77,7 @@ void DashboardState::startRead()
 {
     const TimePoint now = database().now();
     read(
-        [now](AppDatabase& store) {
+        [now](StoreReader store) {
             DashboardRead result;
             result.counts = store.dashboard();
             const Rows persons = store.persons({}, true);

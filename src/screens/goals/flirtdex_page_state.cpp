@@ -63,7 +63,7 @@ void FlirtdexPageState::openFocused()
 
 void FlirtdexPageState::startRead()
 {
-    read([](AppDatabase& store) { return store.flirtdex(); },
+    read([](StoreReader store) { return store.flirtdex(); },
          [this](const Rows& goals) {
              _goals->setGoals(goals);
              emit listChanged();

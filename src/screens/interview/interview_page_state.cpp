@@ -136,7 +136,7 @@ void InterviewPageState::startRead()
     // thousands of persons are more than a frame's work, and an unchanged
     // list leaves the choice as it is.
     read(
-        [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](AppDatabase& store) {
+        [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](StoreReader store) {
             Read result;
             result.persons = store.persons();
             // The choice lists the persons in the language's order of names.

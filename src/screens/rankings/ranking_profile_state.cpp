@@ -111,7 +111,7 @@ void RankingProfileState::startRead()
     const QDate last = localDate(database().now());
     const QDate first = last.addDays(-_days);
     read(
-        [id, first, last](AppDatabase& store) {
+        [id, first, last](StoreReader store) {
             Read result;
             result.first = first;
             result.last = last;

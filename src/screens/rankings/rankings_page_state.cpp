@@ -124,7 +124,7 @@ void RankingsPageState::startRead()
         // The list's rows and the commentary are made on the worker too,
         // against the rows shown (a person whose row did not change keeps
         // it): for 2,000 persons that took the GUI thread milliseconds.
-        [days, key = _rows->keyColumn(), shown = _rows->shown()](AppDatabase& store) {
+        [days, key = _rows->keyColumn(), shown = _rows->shown()](StoreReader store) {
             Rows ranked = rankedPersons(store);
             if (days > 0)
                 ranked = withPreviousRanks(store, std::move(ranked), days);

@@ -101,7 +101,7 @@ void CompatibilityState::startRead()
     // The cards' rows are made on the worker with the analysis: thousands of
     // them, each with its factors, are more than a frame's work.
     read(
-        [key = _profiles->keyColumn()](AppDatabase& store) {
+        [key = _profiles->keyColumn()](StoreReader store) {
             const QList<CompatibilityProfile> profiles = store.compatibilityAnalysis();
             CardsRead result;
             Rows rows;

@@ -45,7 +45,7 @@ void StatisticsPageState::startRead()
 {
     const QDate today = localDate(database().now());
     read(
-        [today](AppDatabase& store) {
+        [today](StoreReader store) {
             const Rows events = store.eventFacts();
             return Read{statisticsFigures(store.persons({}, true), events), activityMonths(events, today)};
         },

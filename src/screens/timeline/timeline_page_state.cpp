@@ -37,7 +37,7 @@ QVariantMap personChoiceEntry(const QString& value, const QString& label, const 
     return {{u"value"_s, value}, {u"label"_s, label}, {u"suffix"_s, suffix}};
 }
 
-ReadEvents readEvents(AppDatabase& store, const QString& language)
+ReadEvents readEvents(StoreReader store, const QString& language)
 {
     ReadEvents read;
     read.all = store.events();
@@ -100,7 +100,7 @@ TimelinePageState::TimelinePageState(QObject* parent)
 }
 
 TimelinePageState::TimelinePageState(AppDatabase& database, QObject* parent)
-    : PageState(pageTopics, parent, &database)
+    : BackgroundPageState(pageTopics, parent, &database)
     , _entries(new TimelineListModel(this))
 {
 }
@@ -255,49 +255,31 @@ void TimelinePageState::deleteEvent(const QString& id)
         offerUndo(std::move(deleted), u"Timeline-Eintrag gelöscht."_s);
 }
 
-void TimelinePageState::load()
-{
-    ++_generation;
-    if (!_reading)
-        startRead();
-}
-
 void TimelinePageState::startRead()
 {
-    setReading(true);
-    const int generation = _generation;
-    auto read = database().readInBackground(
-        [language = FlirtdexApp::currentLanguage()](AppDatabase& store) { return readEvents(store, language); });
-    whenDone(read, this, [this, generation](const QFuture<ReadEvents>& done) {
-        if (generation != _generation) {
-            dropElsewhere(done);
-            startRead();
-            return;
-        }
-        try {
-            ReadEvents result = takeResult(done);
-            // The last read's rows go on a worker: freeing them is as long
-            // as reading them.
-            freeElsewhere(std::pair(std::exchange(_all, std::move(result.all)),
-                                    std::exchange(_byId, std::move(result.byId))));
-            _persons = std::move(result.persons);
-            _personChoices = std::move(result.choices);
-        } catch (const StoreError& failure) {
-            emit message(failure.message());
-        }
-        _read = true;
-        updateChoices();
-        setReading(false);
-        show();
-    });
+    read([language = FlirtdexApp::currentLanguage()](StoreReader store) { return readEvents(store, language); },
+         [this](ReadEvents result) {
+             // The last read's rows go on a worker: freeing them is as long
+             // as reading them.
+             freeElsewhere(std::pair(std::exchange(_all, std::move(result.all)),
+                                     std::exchange(_byId, std::move(result.byId))));
+             _persons = std::move(result.persons);
+             _personChoices = std::move(result.choices);
+             showRead();
+         });
 }
 
-void TimelinePageState::setReading(bool reading)
+void TimelinePageState::readFailed(const StoreError& failure)
 {
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    emit message(failure.message());
+    showRead();
+}
+
+void TimelinePageState::showRead()
+{
+    _read = true;
+    updateChoices();
+    show();
 }
 
 void TimelinePageState::setArranging(bool arranging)

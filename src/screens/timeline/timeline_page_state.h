@@ -1,6 +1,6 @@
 #pragma once
 
-#include "controls/page_state.h"
+#include "controls/background_page_state.h"
 #include "screens/timeline/timeline_list_model.h"
 #include "screens/timeline/timeline_rules.h"
 
@@ -26,12 +26,9 @@ class DatePickerState;
 // frame, and a read that a newer change made stale is dropped for a new one.
 // A filter, an order or a group closed works on the rows already read.
 // GUI thread only. Store failures become a short message (message).
-class TimelinePageState : public flirtdex::PageState {
+class TimelinePageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    // A read runs and nothing has been read yet: a progress indicator shows.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged)
     // Read, and there is no event at all: the empty view.
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged)
     // Events exist, but the filters let none through: only the filter card.
@@ -59,9 +56,9 @@ public:
     explicit TimelinePageState(AppDatabase& database, QObject* parent = nullptr);
 
     // The progress circle: until the first list is arranged.
-    [[nodiscard]] bool busy() const { return !_arranged && (_reading || _arranging); }
+    [[nodiscard]] bool busy() const override { return !_arranged && loading(); }
     // Reading or arranging: the list may still change.
-    [[nodiscard]] bool loading() const { return _reading || _arranging; }
+    [[nodiscard]] bool loading() const override { return reading() || _arranging; }
     [[nodiscard]] bool empty() const { return _read && _all.isEmpty(); }
     [[nodiscard]] bool noMatch() const { return _arranged && !_all.isEmpty() && _shown == 0; }
     [[nodiscard]] TimelineListModel* entries() const { return _entries; }
@@ -97,7 +94,6 @@ public:
     Q_INVOKABLE void deleteEvent(const QString& id);
 
 signals:
-    void loadingChanged();
     void listChanged();
     // The person choices or the chosen one changed; a reload that changes
     // neither does not rebuild the choice box.
@@ -105,7 +101,8 @@ signals:
     void filterChanged();
 
 protected:
-    void load() override;
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
     // How a new arrangement reaches the list: a new filter or order is a new
@@ -114,8 +111,9 @@ private:
     // position stay.
     enum class Apply { InPlace, Reset };
 
-    void startRead();
-    void setReading(bool reading);
+    // What follows a read, also one that failed: the choices and the list
+    // from the rows read.
+    void showRead();
     void setArranging(bool arranging);
     void updateChoices();
     // Filters, orders and groups the rows already read into the list, on a
@@ -135,9 +133,7 @@ private:
     bool _byRating = false;
     QSet<QString> _collapsed;
     qsizetype _shown = 0;
-    int _generation = 0;
     int _arrangement = 0;  // the newest arrangement asked for
-    bool _reading = false;
     bool _read = false;
     bool _arranging = false;
     bool _arranged = false;  // a list was arranged since the page was created
