@@ -28,6 +28,17 @@ bool isOwnMark(const QString& key)
            || key == keys::flirtdexProgressMigrationDone;
 }
 
+// The theme and the language have topics of their own: a view that shows
+// neither stays as it is when they change.
+ChangeTopics topicOfSetting(const QString& key)
+{
+    if (key == keys::themeMode)
+        return ChangeTopic::Theme;
+    if (key == keys::appLanguage)
+        return ChangeTopic::Language;
+    return ChangeTopic::Settings;
+}
+
 } // namespace
 
 Rows AppDatabase::table(const QString& name)
@@ -80,7 +91,7 @@ void AppDatabase::setSetting(const QString& key, const QString& value)
     sql::Statement statement(db(), writeSetting);
     statement.bind(1, key).bind(2, value).run();
     if (!isOwnMark(key))
-        notifyChanged(ChangeTopic::Settings);
+        notifyChanged(topicOfSetting(key));
 }
 
 void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
@@ -93,8 +104,13 @@ void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
         statement.bind(1, key).bind(2, value).run();
     }
     transaction.commit();
-    if (!std::all_of(values.begin(), values.end(), [](const auto& entry) { return isOwnMark(entry.first); }))
-        notifyChanged(ChangeTopic::Settings);
+    ChangeTopics topics;
+    for (const auto& [key, value] : values) {
+        if (!isOwnMark(key))
+            topics |= topicOfSetting(key);
+    }
+    if (topics)
+        notifyChanged(topics);
 }
 
 void AppDatabase::deleteSetting(const QString& key)
@@ -102,7 +118,7 @@ void AppDatabase::deleteSetting(const QString& key)
     sql::Statement statement(db(), "DELETE FROM settings WHERE key=?");
     statement.bind(1, key).run();
     if (!isOwnMark(key))
-        notifyChanged(ChangeTopic::Settings);
+        notifyChanged(topicOfSetting(key));
 }
 
 QList<QPair<QString, qint64>> AppDatabase::tableCounts()

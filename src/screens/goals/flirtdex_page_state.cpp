@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ChangeTopics pageTopics = ChangeTopic::Goals | ChangeTopic::Persons | ChangeTopic::Details;
+constexpr ChangeTopics pageTopics = ChangeTopic::Goals | ChangeTopic::Persons | ChangeTopic::Details
+                                     | ChangeTopic::Ratings | ChangeTopic::Catalogue;
 
 } // namespace
 

@@ -13,7 +13,9 @@ namespace {
 
 // Persons (names, trash, ended mark), the answers and questions, and the
 // contact-ended switch among the settings.
-constexpr ChangeTopics pageTopics = ChangeTopic::Persons | ChangeTopic::Interview | ChangeTopic::Settings;
+// Language: the person choice is in its order of names.
+constexpr ChangeTopics pageTopics =
+    ChangeTopic::Persons | ChangeTopic::Interview | ChangeTopic::Settings | ChangeTopic::Language;
 
 // The chosen person when still listed, else the first one, else none.
 QString shownPerson(const Rows& persons, const QString& chosen)

@@ -19,8 +19,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Persons and their own columns, ratings and statuses (score, status name),
-// and the contact-ended switch among the settings.
-constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+// the saved filters (Details), the contact-ended switch among the settings,
+// and the language, whose order of names the list follows.
+constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings
+                                    | ChangeTopic::Catalogue | ChangeTopic::Settings | ChangeTopic::Language;
 // The search also finds timeline entries, goals and interview answers.
 constexpr ChangeTopics searchTopics = listTopics | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Interview;
 

@@ -61,8 +61,8 @@ PersonDetailState::PersonDetailState(QObject* parent)
 
 PersonDetailState::PersonDetailState(AppDatabase& database, QObject* parent)
     // Events: the last contact is the newest timeline entry.
-    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::Events
-                    | ChangeTopic::World,
+    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                    | ChangeTopic::Settings | ChangeTopic::Events | ChangeTopic::World,
                 parent,
                 &database)
 {

@@ -22,7 +22,8 @@ struct RankingRead {
 
 // Scores come from ratings and categories (Details); the contact-ended mark
 // follows a setting.
-constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings
+                                       | ChangeTopic::Catalogue | ChangeTopic::Settings;
 
 constexpr std::array presetDays{7, 14, 30, 60, 90, 180, 360, 720};
 

@@ -14,7 +14,8 @@ namespace {
 // Every input of the analysis: persons, ratings, timeline, goals, interview,
 // tags and the negative-events switch.
 constexpr ChangeTopics compatibilityTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
-                                             | ChangeTopic::Details | ChangeTopic::Interview
+                                             | ChangeTopic::Details | ChangeTopic::Ratings
+                                             | ChangeTopic::Catalogue | ChangeTopic::Interview
                                              | ChangeTopic::Settings | ChangeTopic::World;
 
 QString percent(double value)

@@ -16,7 +16,8 @@ namespace {
 // Scores come from ratings and categories (Details); the contact-ended mark
 // and status names follow settings and catalogues.
 constexpr ChangeTopics statisticsTopics =
-    ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Settings;
+    ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Ratings
+    | ChangeTopic::Catalogue | ChangeTopic::Settings;
 
 } // namespace
 

@@ -20,7 +20,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Events, the persons' names and the contact-ended switch among the settings.
-constexpr ChangeTopics pageTopics = ChangeTopic::Events | ChangeTopic::Persons | ChangeTopic::Settings;
+// Language: the person choices are in its order of names.
+constexpr ChangeTopics pageTopics =
+    ChangeTopic::Events | ChangeTopic::Persons | ChangeTopic::Settings | ChangeTopic::Language;
 
 const QDate firstDay{2000, 1, 1};
 

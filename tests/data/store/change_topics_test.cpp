@@ -34,21 +34,30 @@ TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
     EXPECT_EQ(topicsOf([&] { addPerson(u"Bea"_s); }), ChangeTopic::Persons | rewarded);
     EXPECT_EQ(topicsOf([&] { db().toggleFavorite(anna, true); }), ChangeTopics(ChangeTopic::Persons));
     EXPECT_EQ(topicsOf([&] { db().saveRating(anna, idAt(u"rating_categories"_s, 0), 7); }),
-              ChangeTopic::Details | rewarded);
+              ChangeTopic::Ratings | rewarded);
     EXPECT_EQ(topicsOf([&] {
                   db().addEvent({.personId = anna, .title = u"Kaffee"_s, .happenedAt = world.clock().now()});
               }),
               ChangeTopic::Events | rewarded);
-    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::themeMode, u"light"_s); }), ChangeTopics(ChangeTopic::Settings));
-    // A catalogue row changed through the generic update: the details topic.
+    // The theme and the language are topics of their own, apart from the switches.
+    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::themeMode, u"light"_s); }), ChangeTopics(ChangeTopic::Theme));
+    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::appLanguage, u"it"_s); }), ChangeTopics(ChangeTopic::Language));
+    EXPECT_EQ(topicsOf([&] { db().setSetting(keys::negativeEventsEnabled, keys::flagTrue); }),
+              ChangeTopics(ChangeTopic::Settings));
+    EXPECT_EQ(topicsOf([&] { db().deleteSetting(keys::themeMode); }), ChangeTopics(ChangeTopic::Theme));
+    // A catalogue row changed through the generic update: the catalogue topic.
     EXPECT_EQ(topicsOf([&] { db().update(u"statuses"_s, idAt(u"statuses"_s, 0), {{u"name"_s, u"Neu"_s}}); }),
+              ChangeTopics(ChangeTopic::Catalogue));
+    EXPECT_EQ(topicsOf([&] { db().insertCategory(u"event_types"_s, u"Brunch"_s); }),
+              ChangeTopics(ChangeTopic::Catalogue));
+    EXPECT_EQ(topicsOf([&] { db().addCustomField(u"Lieblingsfarbe"_s, u"text"_s); }),
               ChangeTopics(ChangeTopic::Details));
     EXPECT_EQ(topicsOf([&] { db().update(u"persons"_s, anna, {{u"location"_s, u"Bonn"_s}}); }),
               ChangeTopics(ChangeTopic::Persons));
     // Moving a person to the trash takes their entries, goals and details out of view too.
     const ChangeTopics trashed = topicsOf([&] { db().softDeletePerson(anna); });
     for (ChangeTopic topic : {ChangeTopic::Persons, ChangeTopic::Events, ChangeTopic::Goals, ChangeTopic::Details,
-                              ChangeTopic::Interview})
+                              ChangeTopic::Ratings, ChangeTopic::Interview})
         EXPECT_TRUE(trashed.testFlag(topic)) << static_cast<unsigned>(topic);
 }
 
@@ -70,7 +79,11 @@ TEST_F(ChangeTopicsTest, TheProgramsOwnMarksReloadNothing)
     EXPECT_TRUE(spy.isEmpty());
     // A mark written together with a setting a view shows is a change.
     EXPECT_EQ(topicsOf([&] { db().setSettings({{marks.at(0), u"true"_s}, {keys::themeMode, u"light"_s}}); }),
-              ChangeTopics(ChangeTopic::Settings));
+              ChangeTopics(ChangeTopic::Theme));
+    EXPECT_EQ(topicsOf([&] {
+                  db().setSettings({{keys::appLanguage, u"it"_s}, {keys::automaticBackups, keys::flagTrue}});
+              }),
+              ChangeTopic::Language | ChangeTopic::Settings);
 }
 
 TEST_F(ChangeTopicsTest, AWorldSwitchTouchesEverything)
