@@ -44,6 +44,90 @@ Rows noteRows(const Rows& notes)
     return rows;
 }
 
+Rows tagRows(const Rows& tags)
+{
+    Rows rows;
+    for (const Row& tag : tags)
+        rows.append(Row{{u"key"_s, tag.value(u"id"_s)}, {u"name"_s, textOf(tag, u"name")}});
+    return rows;
+}
+
+// The rated categories, each with its share of the scale.
+Rows ratingRows(const Rows& categories)
+{
+    Rows rows;
+    for (const Row& category : categories) {
+        const QVariant value = category.value(u"value"_s);
+        if (isNullValue(value))
+            continue;
+        const double min = category.value(u"min_value"_s).toDouble();
+        const double max = category.value(u"max_value"_s).toDouble();
+        const double fill = max == min ? 0.0 : std::clamp((value.toDouble() - min) / (max - min), 0.0, 1.0);
+        rows.append(Row{{u"key"_s, category.value(u"id"_s)}, {u"name"_s, textOf(category, u"name")},
+                        {u"fill"_s, fill}, {u"valueText"_s, oneDecimal(value.toDouble())}});
+    }
+    return rows;
+}
+
+// The custom fields that hold a value for the person.
+Rows fieldRows(const Rows& fields, const QMap<QString, QString>& values)
+{
+    Rows rows;
+    for (const Row& field : fields) {
+        const QString id = textOf(field, u"id");
+        const QString value = values.value(id);
+        if (!value.trimmed().isEmpty())
+            rows.append(Row{{u"key"_s, id}, {u"title"_s, textOf(field, u"name")}, {u"detail"_s, value}});
+    }
+    return rows;
+}
+
+Rows goalRows(const Rows& goals)
+{
+    Rows rows;
+    for (const Row& goal : goals) {
+        const QString category = textOf(goal, u"category_name");
+        rows.append(Row{{u"key"_s, goal.value(u"id"_s)},
+                        {u"title"_s, textOf(goal, u"title")},
+                        {u"detail"_s, QString(flirtdexStatusText(goal)
+                                              + (category.isEmpty() ? QString() : QString(u" · "_s + category)))}});
+    }
+    return rows;
+}
+
+Rows timelineRows(const Rows& events)
+{
+    Rows rows;
+    for (const Row& event : events) {
+        const auto date = readableDate(event.value(u"happened_at"_s));
+        const QString type = textOf(event, u"type_name");
+        const QVariant stars = event.value(u"rating"_s);
+        rows.append(Row{{u"key"_s, event.value(u"id"_s)},
+                        {u"day"_s, date ? QString::number(date->day()) : u"–"_s},
+                        {u"title"_s, textOf(event, u"title")},
+                        {u"detail"_s, QString((type.isEmpty() ? u"Ereignis"_s : type) + u" · "_s
+                                              + datePart(textOf(event, u"happened_at"))
+                                              + (isNullValue(stars) ? QString()
+                                                                    : QString(u" · ★ "_s + QString::number(stars.toLongLong())
+                                                                              + u"/5"_s)))}});
+    }
+    return rows;
+}
+
+// The interview answers that are not blank.
+Rows answerRows(const Rows& answers)
+{
+    Rows rows;
+    for (const Row& answer : answers) {
+        const QString text = textOf(answer, u"answer").trimmed();
+        if (!text.isEmpty())
+            rows.append(Row{{u"key"_s, answer.value(u"question_id"_s)},
+                            {u"title"_s, textOf(answer, u"question")},
+                            {u"detail"_s, text}});
+    }
+    return rows;
+}
+
 } // namespace
 
 struct RankingProfileState::Read {
@@ -140,103 +224,53 @@ void RankingProfileState::show(const Read& result)
 {
     _available = result.person.has_value();
     const Row person = result.person.value_or(Row());
-    _texts.clear();
     _favorite = person.value(u"favorite"_s).toLongLong() == 1;
     _contactEnded = person.value(u"contact_ended"_s).toLongLong() == 1;
     _showsInsiders = _available && result.insidersEnabled;
-
-    if (_available) {
-        _texts.insert(u"label"_s, personLabel(person));
-        const QString image = textOf(person, u"profile_image").trimmed();
-        if (!image.isEmpty() && QFileInfo::exists(image))
-            _texts.insert(u"picture"_s, database().worldKey()->isEncrypted() ? PictureImages::urlOf(image)
-                                                                              : QUrl::fromLocalFile(image).toString());
-        else
-            _texts.insert(u"initial"_s, Common::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}}));
-        const QString status = textOf(person, u"status_name").trimmed();
-        _texts.insert(u"status"_s, status.isEmpty() ? u"Ohne Status"_s : status);
-        _texts.insert(u"rank"_s, result.rank ? QString(u"🏆 Platz "_s + QString::number(*result.rank)) : u"–"_s);
-        const QVariant score = person.value(u"score"_s);
-        _texts.insert(u"score"_s, isNullValue(score) ? u"–"_s : oneDecimal(score.toDouble()));
-        _texts.insert(u"encounters"_s, QString::number(result.events.size()));
-        const QString location = textOf(person, u"location").trimmed();
-        _texts.insert(u"location"_s, location.isEmpty() ? u"Nicht hinterlegt"_s : location);
-        const QString created = textOf(person, u"created_at");
-        _texts.insert(u"listed"_s, created.isEmpty() ? u"Unbekannt"_s : datePart(created));
-        _texts.insert(u"lastEncounter"_s, result.events.isEmpty()
-                                              ? u"Noch kein Eintrag"_s
-                                              : datePart(textOf(result.events.first(), u"happened_at")));
-        const QString notes = textOf(person, u"notes").trimmed();
-        _texts.insert(u"notes"_s, notes.isEmpty() ? u"Keine privaten Notizen hinterlegt."_s : notes);
-    }
+    _card = _available ? cardOf(result) : Card();
 
     _negativeEvents->setRows(noteRows(result.negatives));
     _insiders->setRows(_showsInsiders ? noteRows(result.insiders) : Rows());
+    _tags->setRows(tagRows(result.tags));
+    _ratings->setRows(ratingRows(result.ratings));
+    _customFields->setRows(fieldRows(result.fields, result.values));
+    _goals->setRows(goalRows(result.goals));
+    _timeline->setRows(timelineRows(result.events));
+    _interview->setRows(answerRows(result.answers));
+    showTrend(rankTrend(result.history, result.first, result.last));
+    emit profileChanged();
+}
 
-    Rows tags;
-    for (const Row& tag : result.tags)
-        tags.append(Row{{u"key"_s, tag.value(u"id"_s)}, {u"name"_s, textOf(tag, u"name")}});
-    _tags->setRows(tags);
+RankingProfileState::Card RankingProfileState::cardOf(const Read& result) const
+{
+    const Row& person = *result.person;
+    Card card;
+    card.label = personLabel(person);
+    const QString image = textOf(person, u"profile_image").trimmed();
+    if (!image.isEmpty() && QFileInfo::exists(image))
+        card.picture = database().worldKey()->isEncrypted() ? PictureImages::urlOf(image)
+                                                            : QUrl::fromLocalFile(image).toString();
+    else
+        card.initial = Common::personInitial(QVariantMap{{u"name"_s, person.value(u"name"_s)}});
+    const QString status = textOf(person, u"status_name").trimmed();
+    card.status = status.isEmpty() ? u"Ohne Status"_s : status;
+    card.rank = result.rank ? QString(u"🏆 Platz "_s + QString::number(*result.rank)) : u"–"_s;
+    const QVariant score = person.value(u"score"_s);
+    card.score = isNullValue(score) ? u"–"_s : oneDecimal(score.toDouble());
+    card.encounters = QString::number(result.events.size());
+    const QString location = textOf(person, u"location").trimmed();
+    card.location = location.isEmpty() ? u"Nicht hinterlegt"_s : location;
+    const QString created = textOf(person, u"created_at");
+    card.listed = created.isEmpty() ? u"Unbekannt"_s : datePart(created);
+    card.lastEncounter = result.events.isEmpty() ? u"Noch kein Eintrag"_s
+                                                 : datePart(textOf(result.events.first(), u"happened_at"));
+    const QString notes = textOf(person, u"notes").trimmed();
+    card.notes = notes.isEmpty() ? u"Keine privaten Notizen hinterlegt."_s : notes;
+    return card;
+}
 
-    Rows ratings;
-    for (const Row& category : result.ratings) {
-        const QVariant value = category.value(u"value"_s);
-        if (isNullValue(value))
-            continue;
-        const double min = category.value(u"min_value"_s).toDouble();
-        const double max = category.value(u"max_value"_s).toDouble();
-        const double fill = max == min ? 0.0 : std::clamp((value.toDouble() - min) / (max - min), 0.0, 1.0);
-        ratings.append(Row{{u"key"_s, category.value(u"id"_s)}, {u"name"_s, textOf(category, u"name")},
-                           {u"fill"_s, fill}, {u"valueText"_s, oneDecimal(value.toDouble())}});
-    }
-    _ratings->setRows(ratings);
-
-    Rows fields;
-    for (const Row& field : result.fields) {
-        const QString id = textOf(field, u"id");
-        const QString value = result.values.value(id);
-        if (!value.trimmed().isEmpty())
-            fields.append(Row{{u"key"_s, id}, {u"title"_s, textOf(field, u"name")}, {u"detail"_s, value}});
-    }
-    _customFields->setRows(fields);
-
-    Rows goals;
-    for (const Row& goal : result.goals) {
-        const QString category = textOf(goal, u"category_name");
-        goals.append(Row{{u"key"_s, goal.value(u"id"_s)},
-                         {u"title"_s, textOf(goal, u"title")},
-                         {u"detail"_s, QString(flirtdexStatusText(goal)
-                                               + (category.isEmpty() ? QString() : QString(u" · "_s + category)))}});
-    }
-    _goals->setRows(goals);
-
-    Rows timeline;
-    for (const Row& event : result.events) {
-        const auto date = readableDate(event.value(u"happened_at"_s));
-        const QString type = textOf(event, u"type_name");
-        const QVariant stars = event.value(u"rating"_s);
-        timeline.append(Row{{u"key"_s, event.value(u"id"_s)},
-                            {u"day"_s, date ? QString::number(date->day()) : u"–"_s},
-                            {u"title"_s, textOf(event, u"title")},
-                            {u"detail"_s, QString((type.isEmpty() ? u"Ereignis"_s : type) + u" · "_s
-                                                  + datePart(textOf(event, u"happened_at"))
-                                                  + (isNullValue(stars) ? QString()
-                                                                        : QString(u" · ★ "_s + QString::number(stars.toLongLong())
-                                                                                  + u"/5"_s)))}});
-    }
-    _timeline->setRows(timeline);
-
-    Rows answers;
-    for (const Row& answer : result.answers) {
-        const QString text = textOf(answer, u"answer").trimmed();
-        if (!text.isEmpty())
-            answers.append(Row{{u"key"_s, answer.value(u"question_id"_s)},
-                               {u"title"_s, textOf(answer, u"question")},
-                               {u"detail"_s, text}});
-    }
-    _interview->setRows(answers);
-
-    const RankTrend trend = rankTrend(result.history, result.first, result.last);
+void RankingProfileState::showTrend(const RankTrend& trend)
+{
     _trendSegments.clear();
     for (const QList<QPointF>& segment : trend.segments) {
         QVariantList points;
@@ -247,12 +281,7 @@ void RankingProfileState::show(const Read& result)
     _trendPoints.clear();
     for (const QPointF& point : trend.points)
         _trendPoints << point;
-    _texts.insert(u"trendFirst"_s, trend.firstDate);
-    _texts.insert(u"trendLast"_s, trend.lastDate);
-    _texts.insert(u"trendTop"_s, trend.topLabel);
-    _texts.insert(u"trendBottom"_s, trend.bottomLabel);
-    _texts.insert(u"trendSummary"_s, trend.summary);
-    emit profileChanged();
+    _trend = trend;
 }
 
 } // namespace flirtdex

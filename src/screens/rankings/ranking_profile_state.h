@@ -3,6 +3,7 @@
 #include "controls/privacy.h"
 #include "controls/background_page_state.h"
 #include "controls/row_list_model.h"
+#include "screens/rankings/rank_trend.h"
 
 #include <QVariantList>
 #include <QtQml/qqmlregistration.h>
@@ -81,22 +82,22 @@ public:
     void setDays(int days);
     [[nodiscard]] bool available() const { return _available; }
 
-    [[nodiscard]] QString label() const { return privateText(Privacy::Content::Name, u"label"); }
-    [[nodiscard]] QString initial() const { return privateText(Privacy::Content::Initial, u"initial"); }
-    [[nodiscard]] QString pictureSource() const { return privateText(Privacy::Content::Picture, u"picture"); }
-    [[nodiscard]] QString statusText() const { return _texts.value(QStringLiteral("status")); }
+    [[nodiscard]] QString label() const { return privateText(Privacy::Content::Name, _card.label); }
+    [[nodiscard]] QString initial() const { return privateText(Privacy::Content::Initial, _card.initial); }
+    [[nodiscard]] QString pictureSource() const { return privateText(Privacy::Content::Picture, _card.picture); }
+    [[nodiscard]] const QString& statusText() const { return _card.status; }
     [[nodiscard]] bool favorite() const { return _favorite; }
-    [[nodiscard]] QString rankText() const { return _texts.value(QStringLiteral("rank")); }
-    [[nodiscard]] QString scoreText() const { return _texts.value(QStringLiteral("score")); }
-    [[nodiscard]] QString encounterCount() const { return _texts.value(QStringLiteral("encounters")); }
-    [[nodiscard]] QString location() const { return _texts.value(QStringLiteral("location")); }
-    [[nodiscard]] QString listedSince() const { return _texts.value(QStringLiteral("listed")); }
-    [[nodiscard]] QString lastEncounter() const { return _texts.value(QStringLiteral("lastEncounter")); }
+    [[nodiscard]] const QString& rankText() const { return _card.rank; }
+    [[nodiscard]] const QString& scoreText() const { return _card.score; }
+    [[nodiscard]] const QString& encounterCount() const { return _card.encounters; }
+    [[nodiscard]] const QString& location() const { return _card.location; }
+    [[nodiscard]] const QString& listedSince() const { return _card.listed; }
+    [[nodiscard]] const QString& lastEncounter() const { return _card.lastEncounter; }
     [[nodiscard]] bool showsEnded() const { return _contactEnded || _negativeEvents->count() > 0; }
     [[nodiscard]] bool contactEnded() const { return _contactEnded; }
     [[nodiscard]] RowListModel* negativeEvents() const { return _negativeEvents; }
     [[nodiscard]] RowListModel* tags() const { return _tags; }
-    [[nodiscard]] QString notes() const { return privateText(Privacy::Content::Text, u"notes"); }
+    [[nodiscard]] QString notes() const { return privateText(Privacy::Content::Text, _card.notes); }
     [[nodiscard]] bool showsInsiders() const { return _showsInsiders; }
     [[nodiscard]] RowListModel* insiders() const { return _insiders; }
     [[nodiscard]] RowListModel* ratings() const { return _ratings; }
@@ -107,11 +108,11 @@ public:
     [[nodiscard]] bool hasTrend() const { return !_trendPoints.isEmpty(); }
     [[nodiscard]] const QVariantList& trendSegments() const { return _trendSegments; }
     [[nodiscard]] const QVariantList& trendPoints() const { return _trendPoints; }
-    [[nodiscard]] QString trendFirstDate() const { return _texts.value(QStringLiteral("trendFirst")); }
-    [[nodiscard]] QString trendLastDate() const { return _texts.value(QStringLiteral("trendLast")); }
-    [[nodiscard]] QString trendTopLabel() const { return _texts.value(QStringLiteral("trendTop")); }
-    [[nodiscard]] QString trendBottomLabel() const { return _texts.value(QStringLiteral("trendBottom")); }
-    [[nodiscard]] QString trendSummary() const { return _texts.value(QStringLiteral("trendSummary")); }
+    [[nodiscard]] const QString& trendFirstDate() const { return _trend.firstDate; }
+    [[nodiscard]] const QString& trendLastDate() const { return _trend.lastDate; }
+    [[nodiscard]] const QString& trendTopLabel() const { return _trend.topLabel; }
+    [[nodiscard]] const QString& trendBottomLabel() const { return _trend.bottomLabel; }
+    [[nodiscard]] const QString& trendSummary() const { return _trend.summary; }
     [[nodiscard]] QString trendHeading() const;
 
 signals:
@@ -122,12 +123,19 @@ protected:
     void startRead() override;
 
 private:
-    [[nodiscard]] QString privateText(Privacy::Content content, QStringView key) const
+    // The texts of the card at the top, as read (empty when the person is gone).
+    struct Card {
+        QString label, picture, initial, status, rank, score, encounters, location, listed, lastEncounter, notes;
+    };
+
+    [[nodiscard]] static QString privateText(Privacy::Content content, const QString& text)
     {
-        return Privacy::instance()->shownText(content, _texts.value(key.toString()));
+        return Privacy::instance()->shownText(content, text);
     }
     struct Read;
     void show(const Read& result);
+    [[nodiscard]] Card cardOf(const Read& result) const;
+    void showTrend(const RankTrend& trend);
 
     QString _personId;
     int _days = 30;
@@ -135,7 +143,8 @@ private:
     bool _favorite = false;
     bool _contactEnded = false;
     bool _showsInsiders = false;
-    QHash<QString, QString> _texts;
+    Card _card;
+    RankTrend _trend;  // its texts; the points as the chart reads them below
     QVariantList _trendSegments;
     QVariantList _trendPoints;
     RowListModel* _negativeEvents;
