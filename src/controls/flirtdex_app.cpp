@@ -198,7 +198,7 @@ QString FlirtdexApp::assetUrl(const QString& relativePath) const
     return QUrl::fromLocalFile(QDir(_assetsFolder).absoluteFilePath(relativePath)).toString();
 }
 
-FlirtdexApp::StoredLook FlirtdexApp::readStoredLook(AppDatabase& database)
+FlirtdexApp::StoredLook FlirtdexApp::readStoredLook(StoreReader database)
 {
     const auto* design = rewards::designById(database.setting(keys::equippedDesignId));
     return {database.valueOf(config::appLanguage),

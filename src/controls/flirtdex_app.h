@@ -16,6 +16,7 @@ class QJSEngine;
 namespace flirtdex {
 
 class AppDatabase;
+class StoreReader;
 
 // The root application object: the program-wide language (appLanguage), accent
 // colour (appAccent) and theme mode, and the theme built from them. QML reaches
@@ -91,7 +92,7 @@ public:
         QColor accent;
     };
     // Reads them from the open store; only reads, so a worker may call it.
-    [[nodiscard]] static StoredLook readStoredLook(AppDatabase& database);
+    [[nodiscard]] static StoredLook readStoredLook(StoreReader database);
     void applyStoredLook(const StoredLook& look);
 
 protected:

@@ -58,6 +58,7 @@ struct DeletedRecord;
 struct RewardSummary;
 struct CompatibilityProfile;
 struct InterviewRating;
+class StoreReader;
 struct NamedCount;
 using Counts = QList<NamedCount>;
 
@@ -105,22 +106,15 @@ public:
 
     [[nodiscard]] bool isOpen() const;
 
-    // Runs read(*this) on a worker thread, for a query too slow for a frame of
-    // the GUI thread. Inside read, db() is a read-only connection of its own
-    // (a write fails with StoreError): read sees the last committed state,
-    // never a transaction of the GUI thread that is still open or was rolled
-    // back, and the GUI thread writes on meanwhile. Switching worlds and
-    // destroying the store wait for reads in progress. The future carries
-    // read's result or failure.
+    // Runs read(StoreReader) on a worker thread, for a query too slow for a
+    // frame of the GUI thread. The reader offers only reads (see
+    // data/store/store_reader.h); they use a read-only connection of their
+    // own: read sees the last committed state, never a transaction of the GUI
+    // thread that is still open or was rolled back, and the GUI thread writes
+    // on meanwhile. Switching worlds and destroying the store wait for reads
+    // in progress. The future carries read's result or failure.
     template <typename Read>
-    [[nodiscard]] auto readInBackground(Read read) -> QFuture<std::invoke_result_t<Read&, AppDatabase&>>
-    {
-        beginBackgroundRead();
-        return QtConcurrent::run([this, read = std::move(read)]() mutable {
-            const BackgroundRead running(*this);
-            return read(*this);
-        });
-    }
+    [[nodiscard]] auto readInBackground(Read read) -> QFuture<std::invoke_result_t<Read&, StoreReader>>;
 
     // Runs write(*this) on a worker thread, for a write of many rows that the
     // user does not wait for and no page observes (raises no change). Inside
@@ -767,3 +761,5 @@ private:
 };
 
 } // namespace flirtdex
+
+#include "data/store/store_reader.h"  // IWYU pragma: export

@@ -96,6 +96,8 @@ list(APPEND FLIRTDEX_CORE_SOURCES
   data/store/settings_keys.h
   data/store/sqlite_wrap.cpp
   data/store/sqlite_wrap.h
+  data/store/store_reader.cpp
+  data/store/store_reader.h
   data/store/store_types.cpp
   data/store/store_types.h
 )

@@ -10,19 +10,16 @@ ToolButton {
     id: header
     objectName: "rewardHeader"
 
-    required property int revision
-
     signal storeRequested()
 
-    // The balance is summed on a worker, so the header loads while the window
-    // builds it behind the start-up screen.
-    onRevisionChanged: rewards.reload()
-    Component.onCompleted: rewards.reload()
     onClicked: header.storeRequested()
     Accessible.name: qsTr("Belohnungen") + " " + rewards.label
 
+    // The balance is summed on a worker, so the header loads while the window
+    // builds it behind the start-up screen.
     RewardHeaderState {
         id: rewards
+        active: true
     }
 
     contentItem: RowLayout {

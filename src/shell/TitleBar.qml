@@ -81,7 +81,6 @@ Rectangle {
             revision: bar.shellState.revision
         }
         RewardHeader {
-            revision: bar.shellState.revision
             onStoreRequested: bar.shellState.openStore()
         }
         ToolButton {

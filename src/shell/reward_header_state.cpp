@@ -4,7 +4,6 @@
 #include "data/store/settings_keys.h"
 #include "controls/flirtdex_app.h"
 #include "data/rewards/rewards.h"
-#include "states/when_done.h"
 
 #include <QRegularExpression>
 
@@ -18,32 +17,14 @@ RewardHeaderState::RewardHeaderState(QObject* parent)
 }
 
 RewardHeaderState::RewardHeaderState(AppDatabase& database, QObject* parent)
-    : QObject(parent)
-    , _database(database)
+    : BackgroundPageState(ChangeTopic::Rewards | ChangeTopic::World, parent, &database)
 {
 }
 
-void RewardHeaderState::reload()
+void RewardHeaderState::startRead()
 {
-    // One read at a time: a reload asked for while it runs is taken up when
-    // it ends, from the change counter.
-    if (_reading || _readAt == _database.changes())
-        return;
-    _readAt = _database.changes();
-    _reading = true;
-    whenDone(_database.readInBackground([](AppDatabase& database) { return database.rewardSummary(); }), this,
-             [this](QFuture<RewardSummary> reading) {
-                 _reading = false;
-                 if (_readAt != _database.changes()) {
-                     reload();  // the answer is already old
-                     return;
-                 }
-                 try {
-                     apply(reading.result());
-                 } catch (const StoreError&) {
-                     _readAt = -1;  // the display keeps what it showed; the next reload tries again
-                 }
-             });
+    read([](StoreReader store) { return store.rewardSummary(); },
+         [this](const RewardSummary& summary) { apply(summary); });
 }
 
 void RewardHeaderState::apply(const RewardSummary& summary)

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QObject>
+#include "states/background_page_state.h"
+
 #include <QString>
 #include <QtQml/qqmlregistration.h>
 
@@ -9,8 +10,12 @@ namespace flirtdex {
 class AppDatabase;
 struct RewardSummary;
 
-// The reward display of the title bar: the balance and the worn emblem.
-class RewardHeaderState : public QObject {
+// The reward display of the title bar: the balance and the worn emblem. The
+// sum over the activity log runs on a worker, so a large journal costs the
+// GUI thread no frame; it is read again on a change of rewards (activity
+// points, purchases, the items worn) or of the world, while the header is
+// active. changed follows with the newest answer only.
+class RewardHeaderState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString label READ label NOTIFY changed)
@@ -19,15 +24,6 @@ class RewardHeaderState : public QObject {
 public:
     explicit RewardHeaderState(QObject* parent = nullptr);
     explicit RewardHeaderState(AppDatabase& database, QObject* parent = nullptr);
-
-    // Loads balance and emblem again (on every change of the change counter).
-    // The sum over the activity log runs on a worker thread, so a large journal
-    // costs the GUI thread no frame. Reloads asked for while one runs become a
-    // single one after it; changed follows with the newest answer only. A
-    // reload when the store's change counter has not moved since the last one
-    // reads nothing: the window loads the header while it is being built and
-    // again when it is shown.
-    Q_INVOKABLE void reload();
 
     // balance + " ✦"; 0 while loading.
     [[nodiscard]] QString label() const;
@@ -38,12 +34,14 @@ public:
 signals:
     void changed();
 
+protected:
+    // A read that fails leaves the display as it was; the next change tries
+    // again.
+    void startRead() override;
+
 private:
-    AppDatabase& _database;
     void apply(const RewardSummary& summary);
 
-    bool _reading = false;  // a read runs on a worker
-    int _readAt = -1;       // the change counter when the last read started
     qint64 _balance = 0;
     QString _emblemSource;
 };

@@ -4,7 +4,7 @@ namespace flirtdex {
 
 void BackgroundPageState::load()
 {
-    ++_generation;
+    _latest.invalidate();
     if (!_reading)
         startRead();
 }

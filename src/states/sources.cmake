@@ -3,6 +3,7 @@ list(APPEND FLIRTDEX_VIEW_SOURCES
   states/background_page_state.cpp
   states/background_page_state.h
   states/form_state.cpp
+  states/latest_read.h
   states/form_state.h
   states/long_work.h
   states/page_state.cpp

@@ -1,5 +1,7 @@
+#include "data/store/setting.h"
 #include "data/app_database.h"
 #include "data/rewards/rewards.h"
+#include "data/store/settings_keys.h"
 #include "shell/reward_header_state.h"
 #include "support/settle.h"
 #include "support/world.h"
@@ -14,9 +16,10 @@ namespace {
 
 using namespace Qt::StringLiterals;
 
-// The balance is summed on a worker; reloads asked for while it runs become
-// one, and the display takes the newest answer.
-TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestReload)
+// The balance is summed on a worker; changes while it runs become one more
+// read, and the display takes the newest answer. A change of another topic
+// reads nothing.
+TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestRead)
 {
     test::World world;
     world.db().savePerson({{u"name"_s, u"Anna"_s}});
@@ -25,20 +28,18 @@ TEST(RewardHeaderState, ShowsTheBalanceOfTheNewestReload)
 
     RewardHeaderState header(world.db());
     QSignalSpy changed(&header, &RewardHeaderState::changed);
-    header.reload();
+    header.setActive(true);
     world.db().savePerson({{u"name"_s, u"Bea"_s}});
     const qint64 second = world.db().rewardSummary().balance();
     ASSERT_GT(second, first);
-    header.reload();
-    ASSERT_TRUE(changed.wait(5000));
-    test::finishBackgroundWork();  // an older answer arriving late must not replace it
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !header.loading(); }, 5000));
     EXPECT_EQ(header.label(), QString::number(second) + u" ✦"_s);
     EXPECT_EQ(changed.count(), 1);
 
-    // Nothing changed since: the window's second reload at the hand-over reads nothing.
-    header.reload();
-    test::finishBackgroundWork();
-    EXPECT_EQ(changed.count(), 1);
+    QSignalSpy loaded(&header, &RewardHeaderState::loaded);
+    world.db().setSetting(config::themeMode.key, u"dark"_s);
+    EXPECT_EQ(loaded.count(), 0);
+    EXPECT_FALSE(header.loading());
 }
 
 } // namespace

@@ -55,7 +55,7 @@ protected:
     void startRead() override
     {
         const int n = ++_reads;
-        read([n](AppDatabase&) { return Read{std::make_shared<Marker>(n)}; },
+        read([n](StoreReader) { return Read{std::make_shared<Marker>(n)}; },
              [this](Read result) { applied.append(result.marker->n()); });
     }
 

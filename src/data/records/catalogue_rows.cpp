@@ -32,11 +32,12 @@ bool deleteCatalogueRow(AppDatabase& database, const QString& table, const QStri
     }
     if (sqlite3_changes(handle) == 0)
         return false;
-    database.notifyChanged(table == u"tags"_s ? ChangeTopics(ChangeTopic::Details) | ChangeTopic::Persons
+    database.notifyChanged(table == u"tags"_s ? ChangeTopics(ChangeTopic::Catalogue) | ChangeTopic::Persons
                                                     | ChangeTopic::Events | ChangeTopic::Goals
                                               : table == u"rating_categories"_s
-                                                    ? ChangeTopics(ChangeTopic::Details) | ChangeTopic::Persons
-                                                    : ChangeTopics(ChangeTopic::Details));
+                                                    ? ChangeTopics(ChangeTopic::Catalogue) | ChangeTopic::Persons
+                                                          | ChangeTopic::Ratings
+                                                    : ChangeTopics(ChangeTopic::Catalogue));
     return true;
 }
 
@@ -47,7 +48,7 @@ bool addTag(AppDatabase& database, const QString& name)
     if (sql::scalarInt(handle, "SELECT count(*) FROM tags WHERE name=?", {name}) > 0)
         return false;
     sql::Statement(handle, "INSERT INTO tags(id,name) VALUES(?,?)").bindAll({id, name}).run();
-    database.notifyChanged(ChangeTopic::Details);
+    database.notifyChanged(ChangeTopic::Catalogue);
     return true;
 }
 

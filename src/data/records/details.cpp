@@ -68,7 +68,7 @@ Rows AppDatabase::ratingsFor(const QString& personId)
 void AppDatabase::saveRating(const QString& personId, const QString& categoryId, double value)
 {
     const QString now = nowText();
-    writeEarning(rewards::actions::ratingSaved, ChangeTopic::Details, [&](sqlite3* handle) {
+    writeEarning(rewards::actions::ratingSaved, ChangeTopic::Ratings, [&](sqlite3* handle) {
         sql::Statement statement(handle, "INSERT OR REPLACE INTO ratings(id,person_id,category_id,value,created_at,"
                                          "updated_at) VALUES(?,?,?,?,?,?)");
         statement.bindAll({newId(), personId, categoryId, value, now, now}).run();
@@ -214,7 +214,9 @@ void AppDatabase::insertCategory(const QString& table, const QString& name)
                                          + (weighted ? u"(id,name,position,weight,active) VALUES(?,?,?,1,1)"_s
                                                      : u"(id,name,position) VALUES(?,?,?)"_s));
     statement.bindAll({newId(), name, position}).run();
-    notifyChanged(ChangeTopic::Details);
+    // A rating category weighs in every score.
+    notifyChanged(weighted ? ChangeTopics(ChangeTopic::Catalogue) | ChangeTopic::Ratings
+                           : ChangeTopics(ChangeTopic::Catalogue));
 }
 
 } // namespace flirtdex

@@ -143,21 +143,24 @@ void AppDatabase::softDeletePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=? WHERE id=?");
     statement.bind(1, nowText()).bind(2, id).run();
-    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Ratings
+                  | ChangeTopic::Interview);
 }
 
 void AppDatabase::restorePerson(const QString& id)
 {
     sql::Statement statement(db(), "UPDATE persons SET deleted_at=NULL WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Ratings
+                  | ChangeTopic::Interview);
 }
 
 void AppDatabase::purgePerson(const QString& id)
 {
     sql::Statement statement(db(), "DELETE FROM persons WHERE id=?");
     statement.bind(1, id).run();
-    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Interview);
+    notifyChanged(ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Details | ChangeTopic::Ratings
+                  | ChangeTopic::Interview);
 }
 
 Rows AppDatabase::trash()

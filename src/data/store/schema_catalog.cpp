@@ -80,6 +80,12 @@ ChangeTopics topicOf(const Table& table)
         {u"interview_answers"_s, ChangeTopic::Interview},
         {u"activity_log"_s, ChangeTopic::Rewards},
         {u"store_purchases"_s, ChangeTopic::Rewards},
+        {u"ratings"_s, ChangeTopic::Ratings},
+        {u"statuses"_s, ChangeTopic::Catalogue},
+        {u"tags"_s, ChangeTopic::Catalogue},
+        {u"event_types"_s, ChangeTopic::Catalogue},
+        {u"flirtdex_categories"_s, ChangeTopic::Catalogue},
+        {u"rating_categories"_s, ChangeTopic::Catalogue},
     };
     return topics.value(table.name, ChangeTopic::Details);
 }

@@ -55,8 +55,9 @@ namespace config {
 
 using namespace Qt::StringLiterals;
 
-inline const ChoiceSetting appLanguage{u"app_language"_s, u"de"_s, {u"de"_s, u"it"_s}};
-inline const ChoiceSetting themeMode{u"theme_mode"_s, u"dark"_s, {u"dark"_s, u"light"_s, u"system"_s}};
+inline const ChoiceSetting appLanguage{u"app_language"_s, u"de"_s, {u"de"_s, u"it"_s}, ChangeTopic::Language};
+inline const ChoiceSetting themeMode{u"theme_mode"_s, u"dark"_s, {u"dark"_s, u"light"_s, u"system"_s},
+                                     ChangeTopic::Theme};
 inline const FlagSetting negativeEvents{u"negative_events_enabled"_s};
 inline const FlagSetting personalInsiders{u"personal_insiders_enabled"_s};
 inline const FlagSetting automaticBackups{u"automatic_backups"_s};

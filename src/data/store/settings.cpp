@@ -1,6 +1,7 @@
 // Generic row access and settings.
 #include "data/app_database.h"
 #include "data/store/schema_catalog.h"
+#include "data/store/setting.h"
 #include "data/store/settings_keys.h"
 #include "data/store/sqlite_wrap.h"
 
@@ -26,6 +27,19 @@ bool isOwnMark(const QString& key)
 {
     return key == keys::onboardingComplete || key == keys::bodyCountLevelSeen
            || key == keys::flirtdexProgressMigrationDone;
+}
+
+// The theme and the language have topics of their own: a view that shows
+// neither stays as it is when they change.
+ChangeTopics topicOfSetting(const QString& key)
+{
+    // The theme and the language move topics of their own (their descriptions
+    // say which), apart from the switches.
+    for (const ChoiceSetting* described : {&config::themeMode, &config::appLanguage}) {
+        if (key == described->key)
+            return described->topic;
+    }
+    return ChangeTopic::Settings;
 }
 
 } // namespace
@@ -79,7 +93,7 @@ void AppDatabase::setSetting(const QString& key, const QString& value)
 {
     putSetting(key, value);
     if (!isOwnMark(key))
-        notifyChanged(ChangeTopic::Settings);
+        notifyChanged(topicOfSetting(key));
 }
 
 bool AppDatabase::valueOf(const FlagSetting& setting)
@@ -139,8 +153,13 @@ void AppDatabase::setSettings(const QList<QPair<QString, QString>>& values)
         statement.bind(1, key).bind(2, value).run();
     }
     transaction.commit();
-    if (!std::all_of(values.begin(), values.end(), [](const auto& entry) { return isOwnMark(entry.first); }))
-        notifyChanged(ChangeTopic::Settings);
+    ChangeTopics topics;
+    for (const auto& [key, value] : values) {
+        if (!isOwnMark(key))
+            topics |= topicOfSetting(key);
+    }
+    if (topics)
+        notifyChanged(topics);
 }
 
 void AppDatabase::deleteSetting(const QString& key)
@@ -148,7 +167,7 @@ void AppDatabase::deleteSetting(const QString& key)
     sql::Statement statement(db(), "DELETE FROM settings WHERE key=?");
     statement.bind(1, key).run();
     if (!isOwnMark(key))
-        notifyChanged(ChangeTopic::Settings);
+        notifyChanged(topicOfSetting(key));
 }
 
 QList<QPair<QString, qint64>> AppDatabase::tableCounts()

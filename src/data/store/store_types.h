@@ -67,17 +67,22 @@ enum class ChangeTopic : unsigned {
     Persons = 1u << 0,    // persons and their own columns, tags of persons, trash
     Events = 1u << 1,     // timeline entries and their tags
     Goals = 1u << 2,      // goals (flirtdex entries) and their tags
-    Details = 1u << 3,    // ratings, custom fields and values, saved filters, insiders,
-                          // negative events, catalogue rows (statuses, types, tags, categories)
+    Details = 1u << 3,    // custom fields and values, notes, saved filters, insiders,
+                          // negative events
     Interview = 1u << 4,  // interview questions and answers
     Rewards = 1u << 5,    // activity points, purchases, equipped items
-    Settings = 1u << 6,   // the settings table
+    Settings = 1u << 6,   // the settings table, but for the theme and the language
     World = 1u << 7,      // the whole world was replaced (demo switch, restore)
+    Ratings = 1u << 8,    // the ratings of persons
+    Catalogue = 1u << 9,  // the editable lists: statuses, event types, tags, rating and
+                          // goal categories
+    Theme = 1u << 10,     // the theme setting
+    Language = 1u << 11,  // the language setting
 };
 Q_DECLARE_FLAGS(ChangeTopics, ChangeTopic)
 Q_DECLARE_OPERATORS_FOR_FLAGS(ChangeTopics)
 
 // Every topic at once: what a world switch or a restore reports.
-inline constexpr ChangeTopics allTopics = ChangeTopics::fromInt(0xffu);
+inline constexpr ChangeTopics allTopics = ChangeTopics::fromInt(0xfffu);
 
 } // namespace flirtdex

@@ -12,7 +12,8 @@ namespace {
 // interview answers and backup files; a backup raises no topic of its own
 // but the world topic after a restore.
 constexpr ChangeTopics achievementTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
-                                           | ChangeTopic::Details | ChangeTopic::Interview | ChangeTopic::Settings
+                                           | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                                           | ChangeTopic::Interview | ChangeTopic::Settings
                                            | ChangeTopic::Rewards | ChangeTopic::World;
 
 } // namespace
@@ -49,7 +50,7 @@ AchievementsPageState::AchievementsPageState(AppDatabase& database, QObject* par
 
 void AchievementsPageState::startRead()
 {
-    read([](AppDatabase& store) { return achievementBoard(store.achievements()); },
+    read([](StoreReader store) { return achievementBoard(store.achievements()); },
          [this](const AchievementBoard& board) {
              _levels->setRows(achievementRows(board));
              _headline = board.headline();

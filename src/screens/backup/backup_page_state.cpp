@@ -430,7 +430,7 @@ void BackupPageState::confirmExport()
                      path += u".zip"_s;
                  // Only reads: a background read, so the window goes on drawing.
                  auto written = database().readInBackground(
-                     [path](AppDatabase& store) { return store.exportOpenFormats(path); });
+                     [path](StoreReader store) { return store.exportOpenFormats(path); });
                  whenDone(written, this, [this, path](const QFuture<QStringList>& done) {
                      const QString failure = errorText(QFuture<void>(done));
                      finish();
@@ -553,7 +553,7 @@ void BackupPageState::importVCard()
                  }
                  // Read and compared with the journal on a worker: a file of
                  // thousands of cards takes longer than a frame.
-                 auto read = database().readInBackground([path](AppDatabase& store) {
+                 auto read = database().readInBackground([path](StoreReader store) {
                      QList<vcard::Contact> contacts = vcard::readFile(path);
                      QList<AppDatabase::ContactPreview> preview = store.previewContacts(contacts);
                      return std::pair{std::move(contacts), std::move(preview)};

@@ -12,10 +12,11 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-// Scores come from ratings and categories (Details); the contact-ended mark
-// follows a setting.
+// Scores come from ratings and categories, the reminders from custom date
+// fields (Details); the contact-ended mark follows a setting.
 constexpr ChangeTopics dashboardTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
-                                         | ChangeTopic::Details | ChangeTopic::Settings;
+                                         | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                                         | ChangeTopic::Settings;
 
 struct DashboardRead {
     Counts counts;
@@ -77,7 +78,7 @@ void DashboardState::startRead()
 {
     const TimePoint now = database().now();
     read(
-        [now](AppDatabase& store) {
+        [now](StoreReader store) {
             DashboardRead result;
             result.counts = store.dashboard();
             const Rows persons = store.persons({}, true);

@@ -10,7 +10,8 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-constexpr ChangeTopics pageTopics = ChangeTopic::Goals | ChangeTopic::Persons | ChangeTopic::Details;
+constexpr ChangeTopics pageTopics = ChangeTopic::Goals | ChangeTopic::Persons | ChangeTopic::Details
+                                     | ChangeTopic::Ratings | ChangeTopic::Catalogue;
 
 } // namespace
 
@@ -63,7 +64,7 @@ void FlirtdexPageState::openFocused()
 
 void FlirtdexPageState::startRead()
 {
-    read([](AppDatabase& store) { return store.flirtdex(); },
+    read([](StoreReader store) { return store.flirtdex(); },
          [this](const Rows& goals) {
              _goals->setGoals(goals);
              emit listChanged();

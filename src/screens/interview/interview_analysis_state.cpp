@@ -99,7 +99,7 @@ QVariantList InterviewAnalysisState::reflectionParts() const
 void InterviewAnalysisState::startRead()
 {
     read(
-        [key = _ranking->keyColumn()](AppDatabase& store) {
+        [key = _ranking->keyColumn()](StoreReader store) {
             InterviewAnalysis analysis = summarizeInterviewRatings(store.interviewRatingsAnalysis());
             RowListModel::Prepared ranking = RowListModel::prepare(rankingRows(analysis), key);
             return AnalysisRead{std::move(analysis), std::move(ranking)};

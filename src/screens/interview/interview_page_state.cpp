@@ -15,7 +15,9 @@ namespace {
 
 // Persons (names, trash, ended mark), the answers and questions, and the
 // contact-ended switch among the settings.
-constexpr ChangeTopics pageTopics = ChangeTopic::Persons | ChangeTopic::Interview | ChangeTopic::Settings;
+// Language: the person choice is in its order of names.
+constexpr ChangeTopics pageTopics =
+    ChangeTopic::Persons | ChangeTopic::Interview | ChangeTopic::Settings | ChangeTopic::Language;
 
 // The chosen person when still listed, else the first one, else none.
 QString shownPerson(const Rows& persons, const QString& chosen)
@@ -138,7 +140,7 @@ void InterviewPageState::startRead()
     // thousands of persons are more than a frame's work, and an unchanged
     // list leaves the choice as it is.
     read(
-        [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](AppDatabase& store) {
+        [chosen, shownChoices = _choices, language = FlirtdexApp::currentLanguage()](StoreReader store) {
             Read result;
             result.persons = store.persons();
             // The choice lists the persons in the language's order of names.

@@ -19,8 +19,10 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Persons and their own columns, ratings and statuses (score, status name),
-// and the contact-ended switch among the settings.
-constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+// the saved filters (Details), the contact-ended switch among the settings,
+// and the language, whose order of names the list follows.
+constexpr ChangeTopics listTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings
+                                    | ChangeTopic::Catalogue | ChangeTopic::Settings | ChangeTopic::Language;
 // The search also finds timeline entries, goals and interview answers.
 constexpr ChangeTopics searchTopics = listTopics | ChangeTopic::Events | ChangeTopic::Goals | ChangeTopic::Interview;
 
@@ -40,7 +42,7 @@ PeoplePageState::PeoplePageState(QObject* parent)
 }
 
 PeoplePageState::PeoplePageState(AppDatabase& database, QObject* parent)
-    : PageState(listTopics, parent, &database)
+    : BackgroundPageState(listTopics, parent, &database)
     , _sortMode(sortmodes::ranking.toString())
     , _persons(new PersonListModel(this))
     , _results(new SearchResultModel(this))
@@ -226,54 +228,32 @@ struct PeoplePageState::Read {
     Rows hits;
 };
 
-void PeoplePageState::load()
-{
-    ++_generation;
-    if (!_reading)
-        startRead();
-}
-
 void PeoplePageState::startRead()
 {
-    setReading(true);
-    const int generation = _generation;
     const QString query = _query;
     const bool search = searching();
-    auto read = database().readInBackground([query, search](AppDatabase& store) {
-        Read result;
-        result.persons = store.persons(query);
-        if (search)
-            result.hits = store.searchAll(query);
-        return result;
-    });
-    whenDone(read, this, [this, generation, search](const QFuture<Read>& done) {
-        // One read at a time: a load during this one reads again now.
-        if (generation != _generation) {
-            dropElsewhere(done);
-            startRead();
-            return;
-        }
-        try {
-            Read result = takeResult(done);
+    read(
+        [query, search](StoreReader store) {
+            Read result;
+            result.persons = store.persons(query);
+            if (search)
+                result.hits = store.searchAll(query);
+            return result;
+        },
+        [this](Read result) {
             // The last read's rows go on a worker: freeing thousands of
             // rows is as long as reading them.
             freeElsewhere(std::exchange(_all, std::move(result.persons)));
             _results->setResults(std::move(result.hits));
-        } catch (const StoreError& failure) {
-            emit message(failure.message());
-        }
-        // Arranging before the read ends, so that the page stays loading.
-        show();
-        setReading(false);
-    });
+            // Arranging before the read ends, so that the page stays loading.
+            show();
+        });
 }
 
-void PeoplePageState::setReading(bool reading)
+void PeoplePageState::readFailed(const StoreError& failure)
 {
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    emit message(failure.message());
+    show();
 }
 
 void PeoplePageState::setArranging(bool arranging)

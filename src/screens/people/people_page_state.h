@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/page_state.h"
+#include "states/background_page_state.h"
 #include "states/row_list_model.h"
 #include "screens/people/filter_sheet_state.h"
 #include "screens/people/person_filter.h"
@@ -28,18 +28,13 @@ namespace flirtdex {
 // stale is dropped for a new read. A new filter or sort order works on the
 // rows already read. GUI thread only. Store failures become a short message
 // (message).
-class PeoplePageState : public flirtdex::PageState {
+class PeoplePageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
     Q_PROPERTY(QString query READ query WRITE setQuery NOTIFY queryChanged FINAL)
     Q_PROPERTY(bool privacy READ privacy WRITE setPrivacy NOTIFY privacyChanged FINAL)
     // The search text is not blank after trimming: the results view shows.
     Q_PROPERTY(bool searching READ searching NOTIFY queryChanged FINAL)
-    // A read runs, or the list is being filtered and sorted.
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
-    // Nothing has been shown yet and a read or its arrangement runs: the page
-    // shows a progress indicator.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged FINAL)
     Q_PROPERTY(QString title READ title NOTIFY queryChanged FINAL)
     Q_PROPERTY(QString subtitle READ subtitle NOTIFY queryChanged FINAL)
     Q_PROPERTY(flirtdex::PersonListModel* persons READ persons CONSTANT FINAL)
@@ -76,8 +71,11 @@ public:
     [[nodiscard]] bool privacy() const;
     void setPrivacy(bool on);
     [[nodiscard]] bool searching() const;
-    [[nodiscard]] bool loading() const { return _reading || _arranging; }
-    [[nodiscard]] bool busy() const { return !_arranged && loading(); }
+    // A read runs, or the list is being filtered and sorted.
+    [[nodiscard]] bool loading() const override { return reading() || _arranging; }
+    // Nothing has been shown yet and a read or its arrangement runs: the page
+    // shows a progress indicator.
+    [[nodiscard]] bool busy() const override { return !_arranged && loading(); }
     [[nodiscard]] QString title() const;
     [[nodiscard]] QString subtitle() const;
     [[nodiscard]] PersonListModel* persons() const { return _persons; }
@@ -142,19 +140,17 @@ public:
 signals:
     void queryChanged();
     void privacyChanged();
-    void loadingChanged();
     void listChanged();
     void filterChanged();
     void sortModeChanged();
 
 protected:
-    void load() override;
+    // Reads the persons (and the search hits) for the current text.
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
     struct Read;
-    // Starts a read of the persons (and the search hits) for the current text.
-    void startRead();
-    void setReading(bool reading);
     // Filters and sorts the rows already read into the list, on a worker;
     // the newest arrangement is applied, an older one dropped.
     void show();
@@ -165,8 +161,6 @@ private:
     PersonFilter _filter;
     Rows _all;
     QString _trashedId;
-    int _generation = 0;  // raised by every load; a read of an older one is stale
-    bool _reading = false;
     bool _arranging = false;
     bool _arranged = false;  // a list was shown
     int _arrangement = 0;  // raised by every show(); an older arrangement is stale

@@ -61,8 +61,8 @@ PersonDetailState::PersonDetailState(QObject* parent)
 
 PersonDetailState::PersonDetailState(AppDatabase& database, QObject* parent)
     // Events: the last contact is the newest timeline entry.
-    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::Events
-                    | ChangeTopic::World,
+    : PageState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                    | ChangeTopic::Settings | ChangeTopic::Events | ChangeTopic::World,
                 parent,
                 &database)
 {
@@ -78,7 +78,7 @@ void PersonDetailState::setPersonId(const QString& id)
     _person.reset();
     _rank.reset();
     _rankRead = false;
-    ++_rankGeneration;
+    _rankReads.invalidate();
     if (const std::optional<Row> row = database().personById(id))
         _person = row->toMap();
     emit personChanged();
@@ -131,19 +131,21 @@ void PersonDetailState::load()
 // new one is in.
 void PersonDetailState::readRank()
 {
-    const int generation = ++_rankGeneration;
-    whenDone(database().readInBackground([id = _personId](AppDatabase& store) { return store.rankForPerson(id); }),
-             this, [this, generation](const QFuture<std::optional<int>>& done) {
-                 if (generation != _rankGeneration)
-                     return;
-                 try {
-                     _rank = takeResult(done);
-                 } catch (const StoreError&) {
-                     return;  // the row keeps what it shows
-                 }
-                 _rankRead = true;
-                 emit infoChanged();
-             });
+    _rankReads.invalidate();
+    if (_rankReads.running())
+        return;  // taken up when the running read ends
+    _rankReads.start(
+        database(), this, [id = _personId](StoreReader store) { return store.rankForPerson(id); },
+        [this](const QFuture<std::optional<int>>& done) {
+            try {
+                _rank = takeResult(done);
+            } catch (const StoreError&) {
+                return;  // the row keeps what it shows
+            }
+            _rankRead = true;
+            emit infoChanged();
+        },
+        [this] { readRank(); });
 }
 
 QVariantMap PersonDetailState::person() const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "states/latest_read.h"
 #include "states/page_state.h"
 
 #include <QColor>
@@ -146,7 +147,7 @@ private:
     QString _currentTab = QString::fromLatin1(overviewTab);
     std::optional<int> _rank;
     bool _rankRead = false;  // false until the person's first rank read is in
-    int _rankGeneration = 0;  // raised by every rank read; an older one is dropped
+    LatestRead _rankReads;  // the place, read on a worker
     QStringList _tags;
     int _pictureRevision = 0;
 };

@@ -27,8 +27,9 @@ PersonTimelineState::PersonTimelineState(QObject* parent)
 
 PersonTimelineState::PersonTimelineState(AppDatabase& database, QObject* parent)
     // Type and tag names are catalogue rows (Details); the contact-ended mark follows a setting.
-    : PersonTabState(ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Settings | ChangeTopic::World, parent,
-                &database)
+    : PersonTabState(ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                         | ChangeTopic::Settings | ChangeTopic::World,
+                     parent, &database)
     , _events({u"eventId"_s, u"title"_s, u"description"_s, u"happened_at"_s, u"rating"_s, u"type_id"_s,
                u"type_name"_s, u"tag_names"_s, u"person_id"_s, u"summary"_s, u"id"_s})
 {

@@ -14,7 +14,7 @@ RatingsTabState::RatingsTabState(QObject* parent)
 }
 
 RatingsTabState::RatingsTabState(AppDatabase& database, QObject* parent)
-    : PersonTabState(ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Ratings | ChangeTopic::Catalogue | ChangeTopic::World, parent, &database)
     , _categories({u"categoryId"_s, u"name"_s, u"maximum"_s, u"steps"_s, u"position"_s}, u"categoryId"_s)
 {
 }

@@ -14,7 +14,7 @@ TagDialogState::TagDialogState(QObject* parent)
 }
 
 TagDialogState::TagDialogState(AppDatabase& database, QObject* parent)
-    : PersonTabState(ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    : PersonTabState(ChangeTopic::Persons | ChangeTopic::Catalogue | ChangeTopic::World, parent, &database)
     , _tags({u"tagId"_s, u"name"_s, u"assigned"_s}, u"tagId"_s)
 {
 }

@@ -24,8 +24,8 @@ namespace {
 // The dossier shows persons, ratings, timeline, goals, custom fields,
 // interview answers, notes and settings: every topic but the rewards.
 constexpr ChangeTopics profileTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
-                                       | ChangeTopic::Details | ChangeTopic::Interview | ChangeTopic::Settings
-                                       | ChangeTopic::World;
+                                       | ChangeTopic::Details | ChangeTopic::Ratings | ChangeTopic::Catalogue
+                                       | ChangeTopic::Interview | ChangeTopic::Settings | ChangeTopic::World;
 
 const QStringList lineRoles{u"key"_s, u"title"_s, u"detail"_s};
 
@@ -112,7 +112,7 @@ void RankingProfileState::startRead()
     const QDate last = localDate(database().now());
     const QDate first = last.addDays(-_days);
     read(
-        [id, first, last](AppDatabase& store) {
+        [id, first, last](StoreReader store) {
             Read result;
             result.first = first;
             result.last = last;

@@ -22,7 +22,8 @@ struct RankingRead {
 
 // Scores come from ratings and categories (Details); the contact-ended mark
 // follows a setting.
-constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Settings;
+constexpr ChangeTopics rankingTopics = ChangeTopic::Persons | ChangeTopic::Details | ChangeTopic::Ratings
+                                       | ChangeTopic::Catalogue | ChangeTopic::Settings;
 
 constexpr std::array presetDays{7, 14, 30, 60, 90, 180, 360, 720};
 
@@ -124,7 +125,7 @@ void RankingsPageState::startRead()
         // The list's rows and the commentary are made on the worker too,
         // against the rows shown (a person whose row did not change keeps
         // it): for 2,000 persons that took the GUI thread milliseconds.
-        [days, key = _rows->keyColumn(), shown = _rows->shown()](AppDatabase& store) {
+        [days, key = _rows->keyColumn(), shown = _rows->shown()](StoreReader store) {
             Rows ranked = rankedPersons(store);
             if (days > 0)
                 ranked = withPreviousRanks(store, std::move(ranked), days);

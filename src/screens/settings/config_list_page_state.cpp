@@ -45,7 +45,7 @@ ConfigListPageState::ConfigListPageState(QObject* parent)
 }
 
 ConfigListPageState::ConfigListPageState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopics(ChangeTopic::Details) | ChangeTopic::World, parent, &database)
+    : PageState(ChangeTopics(ChangeTopic::Catalogue) | ChangeTopic::World, parent, &database)
     , _rows(new RowListModel({u"id"_s, u"name"_s}, u"id"_s, this))
 {
 }

@@ -61,7 +61,8 @@ SettingsPageState::SettingsPageState(QObject* parent)
 }
 
 SettingsPageState::SettingsPageState(AppDatabase& database, QObject* parent)
-    : PageState(ChangeTopics(ChangeTopic::Settings) | ChangeTopic::Details | ChangeTopic::World, parent, &database)
+    // Catalogue: the rating categories. Theme and language are the window's own.
+    : PageState(ChangeTopics(ChangeTopic::Settings) | ChangeTopic::Catalogue | ChangeTopic::World, parent, &database)
     , _categories(new CategoryListModel(this))
 {
     for (const QString& section : settingsSections())

@@ -14,6 +14,9 @@ namespace {
 // The trash rows with the two lines a row shows.
 class TrashListModel : public RowListModel {
 public:
+    // In the order of the columns below.
+    enum Role : int { Id = firstRole, Name, DeletedAt, PersonId, Title, DeletedText };
+
     explicit TrashListModel(QObject* parent)
         : RowListModel({u"id"_s, u"name"_s, u"deleted_at"_s, u"personId"_s, u"title"_s, u"deletedText"_s},
                        u"id"_s, parent)
@@ -23,19 +26,18 @@ public:
 
     [[nodiscard]] QVariant rowData(const QModelIndex& index, int role) const override
     {
-        const int own = role - firstRole - 3;
-        if (own < 0 || !checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
+        if (!checkIndex(index, CheckIndexOption::IndexIsValid | CheckIndexOption::ParentIsInvalid))
             return RowListModel::rowData(index, role);
         const Row& person = rows().at(index.row());
-        switch (own) {
-        case 0:
+        switch (role) {
+        case PersonId:
             return person.value(u"id").toString();
-        case 1:
+        case Title:
             return personLabel(person);
-        case 2:
+        case DeletedText:
             return QString(u"Gelöscht: "_s + Formats::date(person.value(u"deleted_at").toString()));
         default:
-            return {};
+            return RowListModel::rowData(index, role);
         }
     }
 };

@@ -14,7 +14,8 @@ namespace {
 // Every input of the analysis: persons, ratings, timeline, goals, interview,
 // tags and the negative-events switch.
 constexpr ChangeTopics compatibilityTopics = ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Goals
-                                             | ChangeTopic::Details | ChangeTopic::Interview
+                                             | ChangeTopic::Details | ChangeTopic::Ratings
+                                             | ChangeTopic::Catalogue | ChangeTopic::Interview
                                              | ChangeTopic::Settings | ChangeTopic::World;
 
 QString percent(double value)
@@ -91,7 +92,7 @@ void CompatibilityState::startRead()
     // The cards' rows are made on the worker with the analysis: thousands of
     // them, each with its factors, are more than a frame's work.
     read(
-        [key = _profiles->keyColumn()](AppDatabase& store) {
+        [key = _profiles->keyColumn()](StoreReader store) {
             const QList<CompatibilityProfile> profiles = store.compatibilityAnalysis();
             CardsRead result;
             Rows rows;

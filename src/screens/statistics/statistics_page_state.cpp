@@ -16,7 +16,8 @@ namespace {
 // Scores come from ratings and categories (Details); the contact-ended mark
 // and status names follow settings and catalogues.
 constexpr ChangeTopics statisticsTopics =
-    ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Settings;
+    ChangeTopic::Persons | ChangeTopic::Events | ChangeTopic::Details | ChangeTopic::Ratings
+    | ChangeTopic::Catalogue | ChangeTopic::Settings;
 
 } // namespace
 
@@ -45,7 +46,7 @@ void StatisticsPageState::startRead()
 {
     const QDate today = localDate(database().now());
     read(
-        [today](AppDatabase& store) {
+        [today](StoreReader store) {
             const Rows events = store.eventFacts();
             return Read{statisticsFigures(store.persons({}, true), events), activityMonths(events, today)};
         },

@@ -131,7 +131,7 @@ QList<StoreCard> StorePageState::designCards(const RewardSummary& summary, QColo
 // The summary sums the whole activity log: read on a worker.
 void StorePageState::startRead()
 {
-    read([](AppDatabase& store) { return store.rewardSummary(); },
+    read([](StoreReader store) { return store.rewardSummary(); },
          [this](RewardSummary summary) {
              _summary = std::move(summary);
              emit summaryChanged();

@@ -11,9 +11,9 @@
 #include <QDateTime>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <numeric>
-
 #include <utility>
+
+#include <numeric>
 
 namespace flirtdex {
 
@@ -22,7 +22,9 @@ using namespace Qt::StringLiterals;
 namespace {
 
 // Events, the persons' names and the contact-ended switch among the settings.
-constexpr ChangeTopics pageTopics = ChangeTopic::Events | ChangeTopic::Persons | ChangeTopic::Settings;
+// Language: the person choices are in its order of names.
+constexpr ChangeTopics pageTopics =
+    ChangeTopic::Events | ChangeTopic::Persons | ChangeTopic::Settings | ChangeTopic::Language;
 
 const QDate firstDay{2000, 1, 1};
 
@@ -39,7 +41,7 @@ QVariantMap personChoiceEntry(const QString& value, const QString& label, const 
     return {{u"value"_s, value}, {u"label"_s, label}, {u"suffix"_s, suffix}};
 }
 
-ReadEvents readEvents(AppDatabase& store, const QString& language)
+ReadEvents readEvents(StoreReader store, const QString& language)
 {
     ReadEvents read;
     read.all = store.events();
@@ -84,16 +86,6 @@ ReadEvents readEvents(AppDatabase& store, const QString& language)
     return read;
 }
 
-// The newest entries, as many as a long screen shows.
-constexpr int firstLookRows = 200;
-
-// The newest entries and the list they make, grouped with each year's count
-// of every entry.
-struct FirstLook {
-    Rows events;
-    RowListModel::Prepared rows;
-};
-
 struct Arranged {
     RowListModel::Prepared rows;
     qsizetype shown = 0;
@@ -104,6 +96,17 @@ QString dayLabel(const std::optional<QDate>& day, const QString& none)
     return day ? day->toString(u"yyyy-MM-dd"_s) : none;
 }
 
+
+// The newest entries, as many as a long screen shows.
+constexpr int firstLookRows = 200;
+
+// The newest entries and the list they make, grouped with each year's count
+// of every entry.
+struct FirstLook {
+    Rows events;
+    RowListModel::Prepared rows;
+};
+
 } // namespace
 
 TimelinePageState::TimelinePageState(QObject* parent)
@@ -112,7 +115,7 @@ TimelinePageState::TimelinePageState(QObject* parent)
 }
 
 TimelinePageState::TimelinePageState(AppDatabase& database, QObject* parent)
-    : PageState(pageTopics, parent, &database)
+    : BackgroundPageState(pageTopics, parent, &database)
     , _entries(new TimelineListModel(this))
 {
 }
@@ -269,40 +272,23 @@ void TimelinePageState::deleteEvent(const QString& id)
 
 void TimelinePageState::load()
 {
-    ++_generation;
-    if (!_reading)
-        startRead();
+    ++_changes;
+    BackgroundPageState::load();
 }
 
 void TimelinePageState::startRead()
 {
-    setReading(true);
     startFirstLook();
-    const int generation = _generation;
-    auto read = database().readInBackground(
-        [language = FlirtdexApp::currentLanguage()](AppDatabase& store) { return readEvents(store, language); });
-    whenDone(read, this, [this, generation](const QFuture<ReadEvents>& done) {
-        if (generation != _generation) {
-            dropElsewhere(done);
-            startRead();
-            return;
-        }
-        try {
-            ReadEvents result = takeResult(done);
-            // The last read's rows go on a worker: freeing them is as long
-            // as reading them.
-            freeElsewhere(std::pair(std::exchange(_all, std::move(result.all)),
-                                    std::exchange(_byId, std::move(result.byId))));
-            _persons = std::move(result.persons);
-            _personChoices = std::move(result.choices);
-        } catch (const StoreError& failure) {
-            emit message(failure.message());
-        }
-        _read = true;
-        updateChoices();
-        setReading(false);
-        show();
-    });
+    read([language = FlirtdexApp::currentLanguage()](StoreReader store) { return readEvents(store, language); },
+         [this](ReadEvents result) {
+             // The last read's rows go on a worker: freeing them is as long
+             // as reading them.
+             freeElsewhere(std::pair(std::exchange(_all, std::move(result.all)),
+                                     std::exchange(_byId, std::move(result.byId))));
+             _persons = std::move(result.persons);
+             _personChoices = std::move(result.choices);
+             showRead();
+         });
 }
 
 void TimelinePageState::startFirstLook()
@@ -313,8 +299,8 @@ void TimelinePageState::startFirstLook()
     if (_lookedFirst || _read || _arranged || !plain())
         return;
     _lookedFirst = true;
-    const int generation = _generation;
-    auto look = database().readInBackground([key = _entries->keyColumn(), from = _firstLookFrom](AppDatabase& store) {
+    const int changes = _changes;
+    auto look = database().readInBackground([key = _entries->keyColumn(), from = _firstLookFrom](StoreReader store) {
         FirstLook first;
         const QHash<QString, qsizetype> counts = store.eventsPerYear();
         if (std::accumulate(counts.cbegin(), counts.cend(), qsizetype(0)) < from)
@@ -323,10 +309,10 @@ void TimelinePageState::startFirstLook()
         first.rows = RowListModel::prepare(TimelineListModel::grouped(first.events, {}, &counts), key);
         return first;
     });
-    whenDone(look, this, [this, generation, plain](const QFuture<FirstLook>& done) {
+    whenDone(look, this, [this, changes, plain](const QFuture<FirstLook>& done) {
         // The whole list came first, a change made the look stale, or the
         // user chose a filter meanwhile: the whole read shows the list.
-        if (_read || _arranged || generation != _generation || !plain()) {
+        if (_read || _arranged || changes != _changes || !plain()) {
             dropElsewhere(done);
             return;
         }
@@ -349,12 +335,17 @@ void TimelinePageState::startFirstLook()
     });
 }
 
-void TimelinePageState::setReading(bool reading)
+void TimelinePageState::readFailed(const StoreError& failure)
 {
-    if (reading == _reading)
-        return;
-    _reading = reading;
-    emit loadingChanged();
+    emit message(failure.message());
+    showRead();
+}
+
+void TimelinePageState::showRead()
+{
+    _read = true;
+    updateChoices();
+    show();
 }
 
 void TimelinePageState::setArranging(bool arranging)

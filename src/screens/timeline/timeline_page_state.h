@@ -1,6 +1,6 @@
 #pragma once
 
-#include "states/page_state.h"
+#include "states/background_page_state.h"
 #include "screens/timeline/timeline_list_model.h"
 #include "screens/timeline/timeline_rules.h"
 
@@ -25,16 +25,14 @@ class DatePickerState;
 // worker, since a journal of tens of thousands of events takes longer than a
 // frame, and a read that a newer change made stale is dropped for a new one.
 // A filter, an order or a group closed works on the rows already read.
+// GUI thread only. Store failures become a short message (message).
 // Until the first read of a large journal is in, its newest entries are
 // shown, read on their own with the count of each year (a first look):
 // reading every one of 400,000 entries takes seconds.
 // GUI thread only. Store failures become a short message (message).
-class TimelinePageState : public flirtdex::PageState {
+class TimelinePageState : public flirtdex::BackgroundPageState {
     Q_OBJECT
     QML_ELEMENT
-    // A read runs and nothing has been read yet: a progress indicator shows.
-    Q_PROPERTY(bool busy READ busy NOTIFY loadingChanged FINAL)
-    Q_PROPERTY(bool loading READ loading NOTIFY loadingChanged FINAL)
     // Read, and there is no event at all: the empty view.
     Q_PROPERTY(bool empty READ empty NOTIFY listChanged FINAL)
     // Events exist, but the filters let none through: only the filter card.
@@ -62,9 +60,9 @@ public:
     explicit TimelinePageState(AppDatabase& database, QObject* parent = nullptr);
 
     // The progress circle: until the first list is arranged.
-    [[nodiscard]] bool busy() const { return !_arranged && (_reading || _arranging); }
+    [[nodiscard]] bool busy() const override { return !_arranged && loading(); }
     // Reading or arranging: the list may still change.
-    [[nodiscard]] bool loading() const { return _reading || _arranging; }
+    [[nodiscard]] bool loading() const override { return reading() || _arranging; }
     [[nodiscard]] bool empty() const { return _read && _all.isEmpty(); }
     [[nodiscard]] bool noMatch() const { return _arranged && !_all.isEmpty() && _shown == 0; }
     [[nodiscard]] TimelineListModel* entries() const { return _entries; }
@@ -81,10 +79,6 @@ public:
     [[nodiscard]] bool hasTo() const { return _filter.to.has_value(); }
     [[nodiscard]] const timeline::Filter& filter() const { return _filter; }
     [[nodiscard]] const QSet<QString>& collapsedYears() const { return _collapsed; }
-
-    // The number of entries from which the first read shows the newest
-    // entries before the whole list; below, the whole list comes about as soon.
-    void setFirstLookFrom(qsizetype entries) { _firstLookFrom = entries; }
 
     // Index 0 ("Alle Personen") clears the person filter; others choose that person.
     Q_INVOKABLE void choosePerson(int index);
@@ -103,8 +97,11 @@ public:
     // "Löschen" in the question: deletes the event.
     Q_INVOKABLE void deleteEvent(const QString& id);
 
+    // The number of entries from which the first read shows the newest
+    // entries before the whole list; below, the whole list comes about as soon.
+    void setFirstLookFrom(qsizetype entries) { _firstLookFrom = entries; }
+
 signals:
-    void loadingChanged();
     void listChanged();
     // The person choices or the chosen one changed; a reload that changes
     // neither does not rebuild the choice box.
@@ -113,6 +110,8 @@ signals:
 
 protected:
     void load() override;
+    void startRead() override;
+    void readFailed(const StoreError& failure) override;
 
 private:
     // How a new arrangement reaches the list: a new filter or order is a new
@@ -121,10 +120,11 @@ private:
     // position stay.
     enum class Apply { InPlace, Reset };
 
-    void startRead();
+    // What follows a read, also one that failed: the choices and the list
+    // from the rows read.
+    void showRead();
     // Reads and shows the first look, unless the whole list comes first.
     void startFirstLook();
-    void setReading(bool reading);
     void setArranging(bool arranging);
     void updateChoices();
     // Filters, orders and groups the rows already read into the list, on a
@@ -144,11 +144,10 @@ private:
     bool _byRating = false;
     QSet<QString> _collapsed;
     qsizetype _shown = 0;
-    int _generation = 0;
     int _arrangement = 0;  // the newest arrangement asked for
-    bool _reading = false;
     bool _read = false;
     bool _arranging = false;
+    int _changes = 0;  // raised by every change; a first look of fewer is stale
     bool _arranged = false;  // a list was arranged since the page was created
     bool _lookedFirst = false;  // the first look was asked for
     qsizetype _firstLookFrom = 100000;

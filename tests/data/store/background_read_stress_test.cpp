@@ -2,6 +2,7 @@
 // switches, many thousand times over.
 #include "support/world.h"
 
+#include "data/rewards/rewards.h"
 #include "data/store/sqlite_wrap.h"
 
 #include <QElapsedTimer>
@@ -54,14 +55,14 @@ private:
 
 struct Seen {
     qint64 rolledBack = 0;    // rows of a transaction that was rolled back
-    qint64 logRows = 0;       // activity rows seen
+    qint64 points = 0;        // activity points seen
     bool duringRollback = false;  // a rolled-back transaction was open while the read ran
 };
 
 // The GUI thread writes (committed person saves, each with its points) and,
 // twice as often, opens transactions that insert marked rows and roll them
-// back, switching worlds now and then, while reads on workers sum the activity log and look
-// for the marked rows. A read must never see a marked row, never fail, and
+// back, switching worlds now and then, while reads on workers sum the activity
+// points and look for the marked rows. A read must never see a marked row, never fail, and
 // every switch must return.
 TEST(BackgroundReadStress, ReadsNeverSeeRolledBackChangesNorFailBesideWrites)
 {
@@ -86,20 +87,19 @@ TEST(BackgroundReadStress, ReadsNeverSeeRolledBackChangesNorFailBesideWrites)
     reads.reserve(rounds);
     QElapsedTimer spin;
     for (int round = 0; round < rounds; ++round) {
-        reads.append(db.readInBackground([&rollbackOpen](AppDatabase& database) {
+        reads.append(db.readInBackground([&rollbackOpen](StoreReader store) {
             Seen seen;
             seen.duringRollback = rollbackOpen.load();
-            seen.rolledBack = sql::scalarInt(database.db(), "SELECT count(*) FROM activity_log WHERE action='rolled_back'");
-            seen.logRows = sql::scalarInt(database.db(), "SELECT count(*) FROM activity_log a JOIN activity_log b "
-                                                         "ON b.id=a.id WHERE a.points>=0");
+            seen.rolledBack = store.persons(u"Zurückgerollt"_s).size();
+            seen.points = store.rewardSummary().earned;
             seen.duringRollback = seen.duringRollback || rollbackOpen.load();
             return seen;
         }));
         if (round % 3 != 0) {
             sqlite3* handle = db.db();
             sql::Transaction transaction(handle, sql::Transaction::Kind::Immediate);
-            sql::exec(handle, "INSERT INTO activity_log(id,action,points,created_at) "
-                              "SELECT 'x'||id,'rolled_back',1,created_at FROM activity_log LIMIT 50");
+            sql::exec(handle, "INSERT INTO persons(id,alias,name,created_at,updated_at) "
+                              "SELECT 'x'||id,'a','Zurückgerollt',created_at,updated_at FROM persons LIMIT 50");
             rollbackOpen = true;
             spin.start();
             while (spin.nsecsElapsed() < 200'000)

@@ -1,5 +1,6 @@
 // Each changing operation tells what it touched, so views reload only when
 // something they show may have changed.
+#include "data/store/setting.h"
 #include "data/record_fixture.h"
 #include "data/records/records.h"
 #include "data/store/settings_keys.h"
@@ -34,21 +35,30 @@ TEST_F(ChangeTopicsTest, EachOperationNamesWhatItTouched)
     EXPECT_EQ(topicsOf([&] { addPerson(u"Bea"_s); }), ChangeTopic::Persons | rewarded);
     EXPECT_EQ(topicsOf([&] { db().toggleFavorite(anna, true); }), ChangeTopics(ChangeTopic::Persons));
     EXPECT_EQ(topicsOf([&] { db().saveRating(anna, idAt(u"rating_categories"_s, 0), 7); }),
-              ChangeTopic::Details | rewarded);
+              ChangeTopic::Ratings | rewarded);
     EXPECT_EQ(topicsOf([&] {
                   db().addEvent({.personId = anna, .title = u"Kaffee"_s, .happenedAt = world.clock().now()});
               }),
               ChangeTopic::Events | rewarded);
-    EXPECT_EQ(topicsOf([&] { db().setSetting(config::themeMode.key, u"light"_s); }), ChangeTopics(ChangeTopic::Settings));
-    // A catalogue row changed through the generic update: the details topic.
+    // The theme and the language are topics of their own, apart from the switches.
+    EXPECT_EQ(topicsOf([&] { db().setSetting(config::themeMode.key, u"light"_s); }), ChangeTopics(ChangeTopic::Theme));
+    EXPECT_EQ(topicsOf([&] { db().setSetting(config::appLanguage.key, u"it"_s); }), ChangeTopics(ChangeTopic::Language));
+    EXPECT_EQ(topicsOf([&] { db().setSetting(config::negativeEvents.key, keys::flagTrue); }),
+              ChangeTopics(ChangeTopic::Settings));
+    EXPECT_EQ(topicsOf([&] { db().deleteSetting(config::themeMode.key); }), ChangeTopics(ChangeTopic::Theme));
+    // A catalogue row changed through the generic update: the catalogue topic.
     EXPECT_EQ(topicsOf([&] { db().update(u"statuses"_s, idAt(u"statuses"_s, 0), {{u"name"_s, u"Neu"_s}}); }),
+              ChangeTopics(ChangeTopic::Catalogue));
+    EXPECT_EQ(topicsOf([&] { db().insertCategory(u"event_types"_s, u"Brunch"_s); }),
+              ChangeTopics(ChangeTopic::Catalogue));
+    EXPECT_EQ(topicsOf([&] { db().addCustomField(u"Lieblingsfarbe"_s, u"text"_s); }),
               ChangeTopics(ChangeTopic::Details));
     EXPECT_EQ(topicsOf([&] { db().update(u"persons"_s, anna, {{u"location"_s, u"Bonn"_s}}); }),
               ChangeTopics(ChangeTopic::Persons));
     // Moving a person to the trash takes their entries, goals and details out of view too.
     const ChangeTopics trashed = topicsOf([&] { db().softDeletePerson(anna); });
     for (ChangeTopic topic : {ChangeTopic::Persons, ChangeTopic::Events, ChangeTopic::Goals, ChangeTopic::Details,
-                              ChangeTopic::Interview})
+                              ChangeTopic::Ratings, ChangeTopic::Interview})
         EXPECT_TRUE(trashed.testFlag(topic)) << static_cast<unsigned>(topic);
 }
 
@@ -70,7 +80,11 @@ TEST_F(ChangeTopicsTest, TheProgramsOwnMarksReloadNothing)
     EXPECT_TRUE(spy.isEmpty());
     // A mark written together with a setting a view shows is a change.
     EXPECT_EQ(topicsOf([&] { db().setSettings({{marks.at(0), u"true"_s}, {config::themeMode.key, u"light"_s}}); }),
-              ChangeTopics(ChangeTopic::Settings));
+              ChangeTopics(ChangeTopic::Theme));
+    EXPECT_EQ(topicsOf([&] {
+                  db().setSettings({{config::appLanguage.key, u"it"_s}, {config::automaticBackups.key, keys::flagTrue}});
+              }),
+              ChangeTopic::Language | ChangeTopic::Settings);
 }
 
 TEST_F(ChangeTopicsTest, AWorldSwitchTouchesEverything)

@@ -179,20 +179,32 @@ TEST(BackgroundRead, AnswersFromAWorkerAndCarriesTheStoreError)
     World world;
     world.db().savePerson({{u"name"_s, u"Anna"_s}});
     const QThread* mainThread = QThread::currentThread();
-    auto count = world.db().readInBackground([mainThread](AppDatabase& db) {
+    auto count = world.db().readInBackground([mainThread](StoreReader store) {
         EXPECT_NE(QThread::currentThread(), mainThread);
-        return db.activePersonCount();
+        return store.activePersonCount();
     });
     ASSERT_TRUE(waitFor(count));
     EXPECT_EQ(count.result(), 1);
 
-    auto failing = world.db().readInBackground([](AppDatabase& db) {
-        sql::Statement statement(db.db(), "SELECT no_such_column FROM persons");
-        return statement.step();
+    auto failing = world.db().readInBackground([](StoreReader store) -> bool {
+        if (store.activePersonCount() > 0)
+            throw StoreError(u"Die Datenbank konnte nicht gelesen werden."_s);
+        return true;
     });
     ASSERT_TRUE(waitFor(failing));
     EXPECT_THROW((void)failing.result(), StoreError);
 }
+
+// A background read is handed a reader, never the store: a read that wants
+// the store (and so could write) does not compile.
+template <typename Read>
+concept AcceptedAsBackgroundRead = requires(AppDatabase& database, Read read) { database.readInBackground(read); };
+static_assert(AcceptedAsBackgroundRead<decltype([](StoreReader store) { return store.activePersonCount(); })>);
+static_assert(!AcceptedAsBackgroundRead<decltype([](AppDatabase& store) { return store.activePersonCount(); })>);
+template <typename Reader>
+concept WritesPersons = requires(Reader reader, const QVariantMap& values) { reader.savePerson(values); };
+static_assert(WritesPersons<AppDatabase&>);
+static_assert(!WritesPersons<StoreReader>);
 
 // A read that is still running keeps the world it started in: the switch to
 // the demo world waits instead of closing the connection under it.
@@ -202,10 +214,10 @@ TEST(BackgroundRead, SwitchingWorldsWaitsForAReadInProgress)
     ASSERT_TRUE(waitFor(world.db().openAsync()));
     QSemaphore started;
     QSemaphore proceed;
-    auto count = world.db().readInBackground([&](AppDatabase& db) {
+    auto count = world.db().readInBackground([&](StoreReader store) {
         started.release();
         proceed.acquire();
-        return db.activePersonCount();
+        return store.activePersonCount();
     });
     started.acquire();
     std::thread release([&] {

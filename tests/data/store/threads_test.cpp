@@ -29,8 +29,8 @@ TEST(BackgroundReadThreads, ReadsBesideWritesAndWorldSwitchesAllEnd)
     QList<QFuture<qint64>> reads;
     qint64 written = 0;
     for (int round = 0; round < 120; ++round) {
-        reads.append(db.readInBackground([](AppDatabase& store) { return store.activePersonCount(); }));
-        reads.append(db.readInBackground([](AppDatabase& store) { return store.rewardSummary().earned; }));
+        reads.append(db.readInBackground([](StoreReader store) { return store.activePersonCount(); }));
+        reads.append(db.readInBackground([](StoreReader store) { return store.rewardSummary().earned; }));
         if (!db.demoMode()) {
             db.savePerson(QVariantMap{{u"name"_s, QString(u"Person "_s + QString::number(round))}});
             ++written;

@@ -53,8 +53,8 @@ protected:
 TEST_F(WorldLock, WipesTheKeyAndClosesEveryConnection)
 {
     // A background read leaves its connection in the pool.
-    ASSERT_TRUE(test::waitFor(world.db().readInBackground([](AppDatabase& db) {
-        return sql::scalarInt(db.db(), "SELECT count(*) FROM persons");
+    ASSERT_TRUE(test::waitFor(world.db().readInBackground([](StoreReader store) {
+        return store.activePersonCount();
     })));
     if (systemTellsOpenFiles()) {
         ASSERT_FALSE(openDatabaseFiles().isEmpty());
@@ -71,8 +71,8 @@ TEST_F(WorldLock, WipesTheKeyAndClosesEveryConnection)
         EXPECT_EQ(openDatabaseFiles(), QStringList());
     }
     EXPECT_THROW((void)world.db().db(), LockedWorldError);
-    QFuture<qint64> read = world.db().readInBackground([](AppDatabase& db) {
-        return sql::scalarInt(db.db(), "SELECT count(*) FROM persons");
+    QFuture<qint64> read = world.db().readInBackground([](StoreReader store) {
+        return store.activePersonCount();
     });
     ASSERT_TRUE(test::waitFor(read));
     EXPECT_THROW(read.waitForFinished(), LockedWorldError);
@@ -91,11 +91,11 @@ TEST_F(WorldLock, AReadRunningAtTheLockFinishesAndLetsGoOfItsConnection)
 {
     QSemaphore started;
     QSemaphore goOn;
-    QFuture<qint64> read = world.db().readInBackground([&](AppDatabase& db) {
-        const qint64 first = sql::scalarInt(db.db(), "SELECT count(*) FROM persons");
+    QFuture<qint64> read = world.db().readInBackground([&](StoreReader store) {
+        const qint64 first = store.activePersonCount();
         started.release();
         goOn.acquire();
-        return first + sql::scalarInt(db.db(), "SELECT count(*) FROM persons");
+        return first + store.activePersonCount();
     });
     ASSERT_TRUE(started.tryAcquire(1, 30000));
     world.db().lockWorld();

@@ -187,6 +187,31 @@ INSTANTIATE_TEST_SUITE_P(
                  {u"Berlin"_s}, {u"Platz %1"_s}, {u"Vor %1 Tagen"_s}, "3"}),
     [](const auto& row) { return std::string(row.param.name); });
 
+// The page moves on to another person while the first one's place is read:
+// the place shown is the second person's, never the first's arriving late.
+TEST_F(PersonDetailStates, APlaceReadForTheLastPersonIsNotShownForTheNext)
+{
+    const QString first = addPerson({{u"name"_s, u"Mia"_s}});
+    const QString second = addPerson({{u"name"_s, u"Lena"_s}});
+    world.db().saveRating(first, firstId("rating_categories"), 9);
+    world.db().saveRating(second, firstId("rating_categories"), 5);
+    PersonDetailState detail(world.db());
+    detail.setActive(true);
+    detail.setPersonId(first);
+    detail.setPersonId(second);
+    // The place as the row shows it: its sentence and the number filled in.
+    const auto rankText = [&detail] {
+        const QVariantMap row = detail.infoRows().at(2).toMap();
+        return row.value(u"value"_s).toStringList() << row.value(u"filler"_s).toString();
+    };
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rankText().first() != u"…"_s; }, 10000));
+    EXPECT_EQ(rankText(), (QStringList{u"Platz %1"_s, u"2"_s}));
+    // A rating that moves the second person up reads the place again.
+    world.db().saveRating(second, firstId("rating_categories"), 10);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return rankText() == QStringList{u"Platz %1"_s, u"1"_s}; }, 10000))
+        << rankText().join(u""_s).toStdString();
+}
+
 TEST_F(PersonDetailStates, PictureTextFollowsTheRecordedPathAndPrivacy)
 {
     const QString id = addPerson({{u"name"_s, u"mia"_s}, {u"notes"_s, u"Trifft sich gern am See."_s}});

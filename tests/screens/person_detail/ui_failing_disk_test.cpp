@@ -114,7 +114,7 @@ TEST_F(FailingDiskWindow, AReloadThatCannotReadShowsTheFailure)
     ASSERT_EQ(sqlite3_open(world.db().databasePath().toUtf8().constData(), &other), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(other, "ALTER TABLE ratings RENAME TO ratings_gone", nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(other);
-    world.db().notifyChanged(ChangeTopic::Details);
+    world.db().notifyChanged(ChangeTopic::Ratings);
     expectMessage(failureOf([&] { (void)world.db().ratingsFor(personId); }));
 }
 

@@ -146,6 +146,10 @@ TEST_F(RankingProfile, APersonMovedToTheTrashIsNoLongerAvailable)
     settle(page);
     EXPECT_FALSE(page.available());
     EXPECT_FALSE(page.busy());
+    // The card keeps nothing of the person.
+    EXPECT_EQ(page.label(), QString());
+    EXPECT_EQ(page.statusText(), QString());
+    EXPECT_EQ(page.notes(), QString());
 }
 
 } // namespace
