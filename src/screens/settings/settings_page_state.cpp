@@ -24,8 +24,8 @@ QVariantMap choice(const QString& value, const QString& label)
     return {{u"value"_s, value}, {u"label"_s, label}};
 }
 
-// The kind's name for the view, in the order of SettingsRowSpec::Kind.
-QString kindName(SettingsRowSpec::Kind kind)
+// The kind's name for the view, in the order of SettingsRowEntry::Kind.
+QString kindName(SettingsRowEntry::Kind kind)
 {
     static const QStringList names{u"switch"_s,  u"choice"_s, u"demo"_s,   u"list"_s,
                                    u"overlay"_s, u"dialog"_s, u"update"_s, u"info"_s};
@@ -41,9 +41,9 @@ QString valueIn(const QList<std::pair<QString, QString>>& pairs, const QString& 
     return {};
 }
 
-const SettingsRowSpec* rowSpec(const QString& name)
+const SettingsRowEntry* rowEntry(const QString& name)
 {
-    for (const SettingsRowSpec& row : settingsRows()) {
+    for (const SettingsRowEntry& row : settingsRows()) {
         if (row.name == name)
             return &row;
     }
@@ -92,10 +92,10 @@ RowListModel* SettingsPageState::rows(const QString& section) const
 
 Row SettingsPageState::shownRow(const QString& name) const
 {
-    const SettingsRowSpec* spec = rowSpec(name);
-    if (!spec)
+    const SettingsRowEntry* entry = rowEntry(name);
+    if (!entry)
         return {};
-    for (const Row& row : _sections.value(spec->section)->rows()) {
+    for (const Row& row : _sections.value(entry->section)->rows()) {
         if (row.value(u"name").toString() == name)
             return row;
     }
@@ -105,16 +105,16 @@ Row SettingsPageState::shownRow(const QString& name) const
 QVariantList SettingsPageState::choicesOf(const QString& name) const
 {
     QVariantList list;
-    if (const SettingsRowSpec* spec = rowSpec(name)) {
-        for (const auto& [value, label] : spec->offered)
+    if (const SettingsRowEntry* entry = rowEntry(name)) {
+        for (const auto& [value, label] : entry->offered)
             list << choice(value, label);
     }
     return list;
 }
 
-QString SettingsPageState::shownValue(const SettingsRowSpec& row) const
+QString SettingsPageState::shownValue(const SettingsRowEntry& row) const
 {
-    using Kind = SettingsRowSpec::Kind;
+    using Kind = SettingsRowEntry::Kind;
     if (row.kind == Kind::Demo)
         return FlagSetting::text(demo());
     // The language the window shows, which the program applies at once.
@@ -125,32 +125,32 @@ QString SettingsPageState::shownValue(const SettingsRowSpec& row) const
 
 void SettingsPageState::showRows()
 {
-    using Kind = SettingsRowSpec::Kind;
+    using Kind = SettingsRowEntry::Kind;
     QHash<QString, Rows> sections;
-    for (const SettingsRowSpec& spec : settingsRows()) {
-        const QString value = shownValue(spec);
-        QString detail = spec.detail;
+    for (const SettingsRowEntry& entry : settingsRows()) {
+        const QString value = shownValue(entry);
+        QString detail = entry.detail;
         QString detailValue;
-        if (detail.isEmpty() && (spec.kind == Kind::Choice || spec.kind == Kind::Demo)) {
-            detail = valueIn(spec.lines, value);
+        if (detail.isEmpty() && (entry.kind == Kind::Choice || entry.kind == Kind::Demo)) {
+            detail = valueIn(entry.lines, value);
             if (detail.isEmpty())
-                detail = valueIn(spec.offered, value);
+                detail = valueIn(entry.offered, value);
             if (detail.isEmpty()) {
                 // A value stored by another way than the choice.
-                detail = spec.otherLine;
+                detail = entry.otherLine;
                 detailValue = value;
             }
         }
-        sections[spec.section].append(Row{{u"name"_s, spec.name},
-                                          {u"kind"_s, kindName(spec.kind)},
-                                          {u"symbol"_s, spec.icon},
-                                          {u"label"_s, spec.label},
+        sections[entry.section].append(Row{{u"name"_s, entry.name},
+                                          {u"kind"_s, kindName(entry.kind)},
+                                          {u"symbol"_s, entry.icon},
+                                          {u"label"_s, entry.label},
                                           {u"detailText"_s, detail},
                                           {u"detailValue"_s, detailValue},
                                           {u"checked"_s, value == u"true"_s},
                                           {u"current"_s, value},
-                                          {u"target"_s, spec.target},
-                                          {u"argument"_s, spec.argument}});
+                                          {u"target"_s, entry.target},
+                                          {u"argument"_s, entry.argument}});
     }
     for (auto it = _sections.cbegin(); it != _sections.cend(); ++it)
         it.value()->setRows(sections.value(it.key()));
@@ -164,9 +164,9 @@ bool SettingsPageState::store(Change change)
 
 void SettingsPageState::load()
 {
-    using Kind = SettingsRowSpec::Kind;
+    using Kind = SettingsRowEntry::Kind;
     store([this](AppDatabase& db) {
-        for (const SettingsRowSpec& row : settingsRows()) {
+        for (const SettingsRowEntry& row : settingsRows()) {
             if (row.kind == Kind::Switch && row.flag)
                 _stored.insert(row.name, FlagSetting::text(db.valueOf(*row.flag) != row.inverted));
             else if (row.number)
@@ -181,12 +181,12 @@ void SettingsPageState::load()
 
 void SettingsPageState::setSwitch(const QString& name, bool on)
 {
-    const SettingsRowSpec* row = rowSpec(name);
-    if (row && row->kind == SettingsRowSpec::Kind::Demo) {
+    const SettingsRowEntry* row = rowEntry(name);
+    if (row && row->kind == SettingsRowEntry::Kind::Demo) {
         switchDemo(on);
         return;
     }
-    if (!row || row->kind != SettingsRowSpec::Kind::Switch || !row->flag)
+    if (!row || row->kind != SettingsRowEntry::Kind::Switch || !row->flag)
         return;
     store([&](AppDatabase& db) { db.store(*row->flag, on != row->inverted); });
     // Whatever was stored, the switch shows it (also after a failure).
@@ -195,8 +195,8 @@ void SettingsPageState::setSwitch(const QString& name, bool on)
 
 void SettingsPageState::choose(const QString& name, const QString& value)
 {
-    const SettingsRowSpec* row = rowSpec(name);
-    if (!row || row->kind != SettingsRowSpec::Kind::Choice || valueIn(row->offered, value).isEmpty())
+    const SettingsRowEntry* row = rowEntry(name);
+    if (!row || row->kind != SettingsRowEntry::Kind::Choice || valueIn(row->offered, value).isEmpty())
         return;
     const bool stored = store([&](AppDatabase& db) {
         if (row->number)

@@ -94,7 +94,7 @@ private:
     // The rows of every section from the stored values.
     void showRows();
     // The value a row shows ("true"/"false" for a switch, the stored value of a choice).
-    [[nodiscard]] QString shownValue(const SettingsRowSpec& row) const;
+    [[nodiscard]] QString shownValue(const SettingsRowEntry& row) const;
 
     QString _language = QStringLiteral("de");
     QHash<QString, QString> _stored;  // row name -> shown value, as last read

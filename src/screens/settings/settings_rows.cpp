@@ -6,7 +6,7 @@ using namespace Qt::StringLiterals;
 
 namespace {
 
-using Kind = SettingsRowSpec::Kind;
+using Kind = SettingsRowEntry::Kind;
 
 QList<std::pair<QString, QString>> idleLockOffers()
 {
@@ -18,7 +18,7 @@ QList<std::pair<QString, QString>> idleLockOffers()
             {u"60"_s, u"Nach 60 Minuten ohne Eingabe"_s}};
 }
 
-QList<SettingsRowSpec> makeRows()
+QList<SettingsRowEntry> makeRows()
 {
     const QString appearance = u"appearance"_s;
     const QString profiles = u"profiles"_s;
@@ -54,9 +54,9 @@ QList<SettingsRowSpec> makeRows()
 
 } // namespace
 
-const QList<SettingsRowSpec>& settingsRows()
+const QList<SettingsRowEntry>& settingsRows()
 {
-    static const QList<SettingsRowSpec> rows = makeRows();
+    static const QList<SettingsRowEntry> rows = makeRows();
     return rows;
 }
 

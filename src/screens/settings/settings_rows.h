@@ -13,7 +13,7 @@ namespace flirtdex {
 // shows and which described setting it switches or chooses. The page builds
 // its rows from this table; the rating categories, which fold open into a
 // list, are the only row the page draws by hand.
-struct SettingsRowSpec {
+struct SettingsRowEntry {
     enum class Kind {
         Switch,   // flag (shown inverted when inverted is set)
         Choice,   // number or choice, one of offered, in the page's choice dialog
@@ -45,7 +45,7 @@ struct SettingsRowSpec {
 };
 
 // Every row of the settings page, in the page's order.
-[[nodiscard]] const QList<SettingsRowSpec>& settingsRows();
+[[nodiscard]] const QList<SettingsRowEntry>& settingsRows();
 
 // The sections of the page, in order.
 [[nodiscard]] const QStringList& settingsSections();

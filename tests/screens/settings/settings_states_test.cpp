@@ -107,12 +107,12 @@ TEST(SettingsPage, RowsComeFromTheDescriptions)
             shown << row.value(u"name").toString();
     }
     QStringList described;
-    for (const SettingsRowSpec& row : settingsRows()) {
+    for (const SettingsRowEntry& row : settingsRows()) {
         described << row.name;
-        if (row.kind == SettingsRowSpec::Kind::Switch) {
+        if (row.kind == SettingsRowEntry::Kind::Switch) {
             EXPECT_NE(row.flag, nullptr) << row.name.toStdString();
         }
-        if (row.kind == SettingsRowSpec::Kind::Choice) {
+        if (row.kind == SettingsRowEntry::Kind::Choice) {
             EXPECT_TRUE(row.number || row.choice) << row.name.toStdString();
             for (const auto& [value, label] : row.offered) {
                 EXPECT_TRUE(row.number ? row.number->allows(value.toInt()) : row.choice->choices.contains(value))
