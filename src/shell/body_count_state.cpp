@@ -110,8 +110,6 @@ QString BodyCountState::emoji() const
     return levelAt(levelIndexFor(shownCount())).emoji;
 }
 
-
-
 void BodyCountState::setPrivacy(bool on)
 {
     if (on == _privacy)

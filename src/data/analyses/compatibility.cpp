@@ -214,7 +214,6 @@ QList<CompatibilityProfile> AppDatabase::compatibilityAnalysis()
         return found == indexOf.cend() ? nullptr : &inputs[*found];
     };
 
-
     const queries::CompatibilityReads& reads = queries::compatibilityReads();
     // Sorting a person's few ratings by category position here is cheaper
     // than sorting all ratings in SQL.

@@ -136,7 +136,6 @@ void listMedia(const fs::path& folder, const QString& prefix, std::set<fs::path>
     }
 }
 
-
 void createFolder(const QString& path)
 {
     if (!QDir().mkpath(path))

@@ -240,5 +240,4 @@ QString AppDatabase::placeAvatar(const QString& pictureFile, const QString& pers
     return target;
 }
 
-
 } // namespace flirtdex

@@ -2,7 +2,6 @@
 
 #include "states/row_list_model.h"
 
-
 namespace flirtdex {
 
 // The hits of the full-text search (AppDatabase::searchAll), plus what a

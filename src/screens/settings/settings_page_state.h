@@ -13,7 +13,6 @@
 
 namespace flirtdex {
 
-
 // The settings page: the rows of its sections, built from the described
 // settings (settings_rows.h), the rating categories, and the choices of theme
 // and language, each stored at once. Theme and language are also applied to

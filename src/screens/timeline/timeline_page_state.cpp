@@ -96,7 +96,6 @@ QString dayLabel(const std::optional<QDate>& day, const QString& none)
     return day ? day->toString(u"yyyy-MM-dd"_s) : none;
 }
 
-
 // The newest entries, as many as a long screen shows.
 constexpr int firstLookRows = 200;
 

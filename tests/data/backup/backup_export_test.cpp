@@ -12,7 +12,6 @@
 
 #include <nlohmann/json.hpp>
 
-
 namespace flirtdex::test {
 namespace {
 

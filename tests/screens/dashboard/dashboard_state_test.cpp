@@ -92,7 +92,6 @@ TEST_F(Dashboard, AHiddenPageCatchesUpWhenShown)
     EXPECT_EQ(page.lastListed(), u"Lena · 2024-05-01"_s);
 }
 
-
 // A favourite not seen for the set days is named; privacy mode leaves the
 // count only; a dismissed reminder stays away after a reload; the setting
 // hides the card.

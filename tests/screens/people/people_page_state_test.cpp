@@ -481,7 +481,6 @@ TEST_F(PeopleState, AHiddenPageReadsOnlyWhenShownAgain)
     EXPECT_EQ(PersonListModel::detailPartsOf(page.persons()->rows().first()).last(), u"7.0"_s);
 }
 
-
 // A journal in which every figure that counts persons counts a different set.
 class PeopleFocus : public PeopleState {
 protected:

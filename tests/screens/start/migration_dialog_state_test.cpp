@@ -29,7 +29,6 @@ TEST(MigrationDialogState, TicksFollowTheGoalOrder)
     EXPECT_TRUE(selection.selectedIds().isEmpty());
 }
 
-
 TEST(MigrationDialogState, PrivacyModeHidesTheTitlesAndKeepsTheProgress)
 {
     MigrationDialogState selection;
