@@ -17,7 +17,7 @@ AppDialog {
 
     objectName: "backup.profileDialog"
     title: qsTr("Profil als PDF exportieren?")
-    width: Math.min(480, parent ? parent.width - 32 : 480)
+    preferredWidth: 480
     onAboutToShow: {
         dialog.accepted = false;
         person.currentIndex = 0;
