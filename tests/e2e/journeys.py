@@ -247,6 +247,20 @@ class Journey(unittest.TestCase):
             self.assertEqual(rows[1][1:4], ["Jörg Weiß", "", "Hamburg"])
             self.assertIn("FN:Jörg Weiß", archive.read("personen.vcf").decode("utf-8"))
 
+        # The printable profile of the chosen person, saved through the same dialog.
+        program.press(program.reach("push button", "Profil als PDF exportieren", over=page))
+        confirm = program.dialog()
+        self.assertEqual(confirm.name, "Profil als PDF exportieren?")
+        program.find("label", re.compile("(?s).*nicht verschlüsselt"), under=confirm)
+        program.press(program.find("push button", "Exportieren", under=confirm))
+        profile = os.path.join(program.root, "profil.pdf")
+        self.choose_file(profile, "Speichern")
+        self.message("PDF gespeichert: ")
+        with open(profile, "rb") as pdf:
+            self.assertEqual(pdf.read(5), b"%PDF-")
+        text = subprocess.run(["pdftotext", profile, "-"], capture_output=True, text=True, check=True).stdout
+        self.assertIn("Jörg Weiß", text)
+
     def test_pin_lock(self):
         program = self.program
         program.start()
