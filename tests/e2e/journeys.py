@@ -226,20 +226,28 @@ class Journey(unittest.TestCase):
         rows = program.query("select name, location from persons order by name")
         self.assertEqual(rows, [("Jörg Weiß", "Hamburg"), ("Lena Krüger", None)])
 
+    def export_unencrypted(self, page, button, question, target, done):
+        """Presses an export button of the backup page, confirms its question,
+        which warns that the files are not encrypted, saves to target through
+        the file dialog and waits for the message that starts with done."""
+        program = self.program
+        program.press(program.reach("push button", button, over=page))
+        confirm = program.dialog()
+        self.assertEqual(confirm.name, question)
+        program.find("label", re.compile("(?s).*nicht verschlüsselt"), under=confirm)
+        program.press(program.find("push button", "Exportieren", under=confirm))
+        self.choose_file(target, "Speichern")
+        self.message(done)
+
     def test_export(self):
         program = self.program
         program.add_person("Jörg Weiß", location="Hamburg")
         program.start()
         program.nav("Backup & Daten")
         page = program.find("heading", "Backup & Daten").parent
-        program.press(program.reach("push button", "Daten exportieren (CSV, vCard)", over=page))
-        confirm = program.dialog()
-        self.assertEqual(confirm.name, "Daten exportieren?")
-        program.find("label", re.compile("(?s).*nicht verschlüsselt"), under=confirm)
-        program.press(program.find("push button", "Exportieren", under=confirm))
         target = os.path.join(program.root, "daten")
-        self.choose_file(target, "Speichern")
-        self.message("Export erstellt: ")
+        self.export_unencrypted(page, "Daten exportieren (CSV, vCard)", "Daten exportieren?", target,
+                                "Export erstellt: ")
         with zipfile.ZipFile(target + ".zip") as archive:
             self.assertEqual(sorted(archive.namelist()), ["bewertungen.csv", "eigene_felder.csv", "personen.csv",
                                                          "personen.vcf", "timeline.csv", "ziele.csv"])
@@ -248,14 +256,9 @@ class Journey(unittest.TestCase):
             self.assertIn("FN:Jörg Weiß", archive.read("personen.vcf").decode("utf-8"))
 
         # The printable profile of the chosen person, saved through the same dialog.
-        program.press(program.reach("push button", "Profil als PDF exportieren", over=page))
-        confirm = program.dialog()
-        self.assertEqual(confirm.name, "Profil als PDF exportieren?")
-        program.find("label", re.compile("(?s).*nicht verschlüsselt"), under=confirm)
-        program.press(program.find("push button", "Exportieren", under=confirm))
         profile = os.path.join(program.root, "profil.pdf")
-        self.choose_file(profile, "Speichern")
-        self.message("PDF gespeichert: ")
+        self.export_unencrypted(page, "Profil als PDF exportieren", "Profil als PDF exportieren?", profile,
+                                "PDF gespeichert: ")
         with open(profile, "rb") as pdf:
             self.assertEqual(pdf.read(5), b"%PDF-")
         text = subprocess.run(["pdftotext", profile, "-"], capture_output=True, text=True, check=True).stdout
